@@ -1,0 +1,17 @@
+#include "workshop/scenes/scenes.h"
+
+namespace morvaine::workshop {
+
+std::span<const SceneEntry> Scenes() {
+  static constexpr SceneEntry kScenes[] = {
+      {"mesh", "a textured mesh that turns and reacts to the pointer", BuildMeshScene},
+      {"ui", "images, labels, widgets, layouts and a skeleton", BuildUiScene},
+      {"inspector", "every family of inspector widgets", BuildInspectorScene},
+      {"visuals", "rounded graphics, linked values, texture fades and blur", BuildVisualsScene},
+      {"journey", "the layered journey map and its chest", BuildJourneyScene},
+      {"assets", "the game's pictures, creatures and sounds", BuildAssetsScene},
+  };
+  return kScenes;
+}
+
+}  // namespace morvaine::workshop

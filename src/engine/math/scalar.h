@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace morvaine {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr float kDegToRad = kPi / 180;
+inline constexpr float kRadToDeg = 180 / kPi;
+
+/// Unlike `std::clamp`, defined for `min > max`: the lower bound is tested first.
+template <class T>
+constexpr T Clamp(T value, T min, T max) {
+  return value < min ? min : value > max ? max : value;
+}
+
+constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+
+/// Interpolates numbers, vectors and colours. `t` is clamped, and 1 gives exactly `to`.
+template <class T>
+constexpr T Lerp(const T& from, const T& to, float t) {
+  return t >= 1 ? to : from + (to - from) * Clamp01(t);
+}
+
+/// +1 for zero too.
+constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+
+/// Truncates toward zero. Saturates where a plain cast is undefined; NaN gives 0.
+constexpr int32_t ToInt32(double value) {
+  if (value != value) return 0;
+  return static_cast<int32_t>(Clamp<double>(value, INT32_MIN, INT32_MAX));
+}
+
+/// Ties go to the even neighbour.
+inline int32_t RoundToInt(double value) { return ToInt32(std::nearbyint(value)); }
+inline int32_t FloorToInt(double value) { return ToInt32(std::floor(value)); }
+inline int32_t CeilToInt(double value) { return ToInt32(std::ceil(value)); }
+
+/// Equal to within a millionth of the larger magnitude.
+inline bool Approximately(float a, float b) {
+  return std::abs(a - b) <= 1e-6f * std::fmax(std::abs(a), std::abs(b));
+}
+
+}  // namespace morvaine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// Services of the operating system.
+namespace morvaine::System {
+
+std::string Clipboard();
+void SetClipboard(std::string_view text);
+
+/// Opens a link, a mail link or a folder in the user's program for it. The target is passed as one
+/// argument, with no shell. An empty target, or one that would read as an option, is logged and
+/// refused.
+bool Open(std::string_view target);
+/// Sends the targets that `Open` accepts to `opener` instead of the desktop.
+void SetOpener(std::function<void(const std::string& target)> opener);
+
+/// The user's language as a two-letter code; "en" when it is not known.
+std::string Language();
+
+struct MemoryUse {
+  uint64_t allocated = 0;  ///< Bytes of the heap in use.
+  uint64_t reserved = 0;   ///< Bytes that the heap holds from the system.
+  uint64_t resident = 0;   ///< Bytes of the whole process in physical memory.
+};
+MemoryUse Memory();
+
+/// Asks the frame loop to end after this frame. Safe in a signal handler.
+void RequestQuit();
+bool QuitRequested();
+
+}  // namespace morvaine::System
