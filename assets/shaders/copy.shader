@@ -1,0 +1,6 @@
+// Writes the texture as it is, alpha included.
+@shader Copy
+@property texture _MainTex
+
+@fragment
+void main() { fragColor = texture(_MainTex, vUv0.xy); }

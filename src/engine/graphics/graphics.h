@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/image.h"
+#include "engine/graphics/triangle_list.h"
+#include "engine/math/color.h"
+#include "engine/math/geometry.h"
+#include "engine/math/vector.h"
+
+namespace morvaine {
+
+class Material;
+class Mesh;
+class PropertyBlock;
+class RenderTexture;
+class Texture;
+
+/// Immediate drawing, on the main thread. Pixel rectangles start at the target's bottom-left
+/// corner. While there is no window, draws do nothing and read-backs give transparent black.
+namespace graphics {
+
+bool HasContext();
+
+/// Where draws go; null is the screen. Setting it resets the viewport to the whole target.
+const std::shared_ptr<RenderTexture>& Target();
+void SetTarget(std::shared_ptr<RenderTexture> target);
+Vec2Int TargetSize();
+void SetViewport(const Rect& pixels);
+
+/// From world space to clip space. A camera sets it while its renderers draw.
+const Mat4& ViewProjection();
+void SetViewProjection(const Mat4& matrix);
+/// Maps `area` onto the viewport, for z from -1000 to 1000. A negative height gives y down.
+Mat4 Orthographic(const Rect& area);
+/// Makes anticlockwise triangles the front faces.
+void SetInvertCulling(bool invert);
+
+/// Puts back the target, viewport, view-projection and culling when it goes out of scope.
+class StateScope {
+ public:
+  StateScope();
+  StateScope(const StateScope&) = delete;
+  StateScope& operator=(const StateScope&) = delete;
+  ~StateScope();
+
+ private:
+  std::shared_ptr<RenderTexture> target_;
+  std::optional<Rect> viewport_;
+  Mat4 viewProjection_;
+  bool invertCulling_;
+};
+
+/// Fills the viewport's colour, if one is given, and resets its depth.
+void Clear(std::optional<Color> color, bool depth = true);
+
+struct DrawOptions {
+  /// Null is `Material::DefaultSprite()`.
+  const Material* material = nullptr;
+  /// Stands in for "_MainTex".
+  Texture* texture = nullptr;
+  const PropertyBlock* properties = nullptr;
+  /// From the vertices' space to world space.
+  Mat4 model{1};
+  /// In pixels of the target.
+  std::optional<Rect> scissor = std::nullopt;
+  /// A promise that every fragment has alpha 1, so alpha blending can be skipped. It saves about a
+  /// third of a large quad's cost on a software driver.
+  bool opaque = false;
+};
+
+/// One draw call each. An index that names no vertex throws.
+void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
+                   const DrawOptions& options = {});
+void DrawTriangles(const TriangleList& list, const DrawOptions& options = {});
+/// A line, one pixel wide, between each two vertices.
+void DrawLines(std::span<const Vertex2D> vertices, const DrawOptions& options = {});
+/// A white quad over `area`, with texture coordinates from 0 to 1.
+void DrawQuad(const Rect& area, const DrawOptions& options = {});
+void DrawMesh(Mesh& mesh, int submesh, const DrawOptions& options);
+
+/// Covers `destination` (null is the screen) with `source`, which the material sees as "_MainTex".
+/// Without a material it is a plain copy; without a source the material keeps its own texture.
+/// The current target stays as it was. Throws when source and destination are the same.
+void Blit(Texture* source, RenderTexture* destination, const Material* material = nullptr);
+
+/// Compiles the variant that the material would draw with now, so that no later frame stalls on
+/// it. Drivers specialise for the blending too, hence `opaque`.
+void Warm(const Material& material, bool opaque = false);
+
+/// Pixels of the current target. What lies outside it reads as transparent black.
+Image ReadPixels(const Rect& pixels);
+/// The same with the full range and precision of a float target.
+std::vector<Color> ReadColors(const Rect& pixels);
+/// What has been drawn on the screen so far, opaque. In a real window it is lost at `Present`.
+Image ReadScreen();
+/// Saves the screen as a PNG, enlarged `scale` times, once this frame is drawn. Logs a failure.
+void CaptureScreen(std::filesystem::path file, int scale = 1);
+/// Waits until everything drawn so far has been rasterised. For measuring.
+void Finish();
+
+struct Statistics {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+/// Counted since `Window::BeginFrame`.
+const Statistics& Stats();
+
+}  // namespace graphics
+}  // namespace morvaine

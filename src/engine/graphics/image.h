@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace morvaine {
+
+/// Plain 8-bit pixels with straight alpha, row by row from the bottom. Usable on any thread.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Color32> pixels;
+
+  /// Transparent black. Throws for a negative size.
+  static Image Blank(int width, int height);
+  /// Throws, with the decoder's reason, when `bytes` is not a whole PNG file.
+  static Image FromPng(std::string_view bytes);
+
+  std::string ToPng() const;
+
+  Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  const Color32& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+  /// Half as wide and high (at least one pixel). Colours are averaged by their alpha.
+  Image Halved() const;
+  /// Gives invisible pixels the colour of their visible neighbours, so that filtering across an
+  /// outline shows no dark fringe.
+  void BleedEdges();
+};
+
+}  // namespace morvaine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/graphics/property_block.h"
+
+namespace morvaine {
+
+class ShaderProgram;
+
+/// `Alpha` and `Additive` expect straight alpha from the shader.
+enum class BlendMode { Off, Alpha, Premultiplied, Additive, Multiply };
+enum class CullMode { Off, Back, Front };
+/// `Test` hides what lies behind; `Write` also records the depth.
+enum class DepthMode { Off, Test, Write };
+enum class PropertyKind { Float, Vector, Color, Matrix, Texture };
+
+/// What a `.shader` file says of one shader. assets/shaders/README.md describes the format.
+struct ShaderDeclaration {
+  struct Property {
+    PropertyId id;
+    PropertyKind kind = PropertyKind::Float;
+  };
+
+  std::string name;
+  std::string file;
+  std::vector<Property> properties;
+  PropertyBlock defaults;
+  std::vector<std::string> keywords;
+  std::map<std::string, std::string, std::less<>> tags;
+  BlendMode blend = BlendMode::Off;
+  CullMode cull = CullMode::Off;
+  DepthMode depth = DepthMode::Off;
+  /// GLSL: the defines, the properties' uniforms and the `@common` section.
+  std::string common;
+  std::string vertex;
+  std::string fragment;
+
+  /// Every shader that `source` declares. Throws, naming the file and line, when it is malformed.
+  static std::vector<ShaderDeclaration> Parse(std::string_view source, const std::string& file);
+};
+
+/// A named GLSL program with its draw state. Each combination of its keywords is a variant, which
+/// compiles on first use; one that does not compile is logged once and draws nothing.
+class Shader final : public Object {
+ public:
+  explicit Shader(ShaderDeclaration declaration);
+  ~Shader() override;
+
+  /// A shader declared under assets/shaders. Null, after one logged error, when there is none.
+  /// Built in: "Sprites/Default", "Sprites/Additive", "Unlit/Texture", "Unlit/Transparent",
+  /// "Diffuse" and "Copy".
+  static std::shared_ptr<Shader> Find(std::string_view name);
+  /// All that `Find` knows, sorted.
+  static std::vector<std::string> Names();
+
+  /// The values and keywords that every material sees.
+  static PropertyBlock& Globals();
+  static KeywordSet& GlobalKeywords();
+
+  const ShaderDeclaration& Declaration() const { return declaration_; }
+  bool HasProperty(PropertyId id) const;
+  std::string Tag(std::string_view key, std::string_view defaultValue = {}) const;
+  /// From the tag "Queue": Background 1000, Geometry 2000 (the default), AlphaTest 2450,
+  /// Transparent 3000, Overlay 4000.
+  int RenderQueue() const { return queue_; }
+  /// Whether the plain variant compiles. False while there is no window.
+  bool IsSupported();
+
+  /// The variant for these and the global keywords; null when it is broken. For the renderer.
+  ShaderProgram* Variant(const KeywordSet& keywords);
+
+ private:
+  ShaderDeclaration declaration_;
+  int queue_;
+  std::map<std::uint32_t, std::unique_ptr<ShaderProgram>> variants_;
+};
+
+}  // namespace morvaine

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/graphics/gpu_handle.h"
+#include "engine/graphics/image.h"
+#include "engine/math/color.h"
+#include "engine/math/geometry.h"
+#include "engine/math/vector.h"
+
+namespace morvaine {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class WrapMode { Repeat, Clamp, Mirror };
+
+/// Anything a shader can sample. Texture coordinate (0, 0) is the bottom-left corner.
+class Texture : public Object {
+ public:
+  int Width() const { return size_.x; }
+  int Height() const { return size_.y; }
+  Vec2Int Size() const { return size_; }
+
+  FilterMode Filter() const { return filter_; }
+  void SetFilter(FilterMode filter);
+  WrapMode Wrap() const { return wrap_; }
+  void SetWrap(WrapMode wrap);
+
+  /// Binds to the active texture unit, uploading first when needed. For the renderer.
+  void Bind();
+
+ protected:
+  /// Throws unless both sides are from 1 to 16384.
+  explicit Texture(Vec2Int size);
+  void SetSize(Vec2Int size);
+
+  /// Fills the bound GL texture. Returns the number of mip levels it then has.
+  virtual int Upload() = 0;
+  virtual bool CanFilter() const { return true; }
+  /// Has the next `Bind` upload again.
+  void Invalidate() { stale_ = true; }
+  GpuHandle& Handle() { return handle_; }
+
+ private:
+  Vec2Int size_{1, 1};
+  FilterMode filter_ = FilterMode::Bilinear;
+  WrapMode wrap_ = WrapMode::Clamp;
+  GpuHandle handle_{GpuHandle::Kind::Texture};
+  int levels_ = 1;
+  bool stale_ = true;
+  bool samplingStale_ = true;
+};
+
+/// Which channels a `Texture2D` keeps; each is stored in 8 bits. `Rgb24` is always opaque and
+/// `Alpha8` always white.
+enum class TextureFormat { Alpha8, Rgb24, Rgba32 };
+
+/// A texture whose pixels the CPU can read and write, row by row from the bottom. Changes show
+/// after `Apply`. A wrong mip level or number of pixels throws.
+class Texture2D : public Texture {
+ public:
+  /// Starts as transparent black, as far as the format allows.
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::Rgba32,
+            bool mipmaps = false);
+  explicit Texture2D(Image image, bool mipmaps = false);
+
+  /// The picture that `Sprite::Load(name)` shows, whole and in a texture of its own, which can
+  /// therefore repeat. Shared between callers. Null, after one logged error, when it is missing.
+  static std::shared_ptr<Texture2D> Load(std::string_view name);
+  /// One white pixel: what a missing texture samples.
+  static const std::shared_ptr<Texture2D>& White();
+
+  TextureFormat Format() const { return format_; }
+  int MipCount() const { return static_cast<int>(mips_.size()); }
+  const Image& Mip(int mip = 0) const { return mips_.at(mip); }
+
+  /// Coordinates outside the texture follow the wrap mode.
+  Color GetPixel(int x, int y, int mip = 0) const;
+  void SetPixel(int x, int y, Color color, int mip = 0);
+  std::vector<Color> GetPixels(int mip = 0) const;
+  void SetPixels(std::span<const Color> pixels, int mip = 0);
+  const std::vector<Color32>& GetPixels32(int mip = 0) const { return Mip(mip).pixels; }
+  void SetPixels32(std::span<const Color32> pixels, int mip = 0);
+  /// Copies `block` with its bottom-left corner at (x, y), cutting off what does not fit.
+  void SetBlock(int x, int y, const Image& block);
+
+  /// Copies `source`, in pixels of the current render target, to (x, y).
+  void ReadPixels(const Rect& source, int x = 0, int y = 0);
+  void Apply(bool updateMipmaps = true);
+
+  /// Changes the size and clears the pixels.
+  void Resize(int width, int height);
+  /// Takes the size and pixels of a PNG file and applies them. A broken file is logged, changes
+  /// nothing and gives false.
+  bool LoadPng(std::string_view bytes);
+  std::string EncodePng() const { return Mip().ToPng(); }
+
+ private:
+  int Upload() override;
+  void Adopt(Image image);
+  Color32 Stored(Color32 color) const;
+
+  TextureFormat format_ = TextureFormat::Rgba32;
+  bool mipmaps_ = false;
+  std::vector<Image> mips_;
+};
+
+}  // namespace morvaine

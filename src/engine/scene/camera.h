@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/color.h"
+#include "engine/math/geometry.h"
+#include "engine/scene/component.h"
+
+namespace morvaine {
+
+class RenderTexture;
+
+enum class ClearMode { SolidColor, DepthOnly, Nothing };
+
+/// Draws the scene's renderers, looking along its transform's +z. A running camera renders every
+/// frame; any camera renders on request. Screen points are pixels from the bottom-left corner of
+/// the screen, or of the target when there is one.
+class Camera : public Component {
+ public:
+  Camera();
+  ~Camera() override;
+
+  /// The running camera whose object has the tag "MainCamera", else the oldest running one, or
+  /// null.
+  static Camera* Main();
+  /// Renders every running camera, by rising `order`. Without one the screen is cleared.
+  static void RenderAll();
+
+  /// Draws now. The object's `OnAfterRender` callbacks have run when this returns; during them the
+  /// camera's target is the current one.
+  void Render();
+
+  /// The part of the screen or target that shows the scene, bars excluded. In whole pixels.
+  Rect PixelRect() const;
+  int PixelWidth() const { return static_cast<int>(PixelRect().width); }
+  int PixelHeight() const { return static_cast<int>(PixelRect().height); }
+  /// Width over height.
+  float Aspect() const;
+
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix() const;
+
+  /// The z of a screen point is its distance in front of the camera, in world units.
+  Vec3 WorldToScreenPoint(const Vec3& world) const;
+  Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+  /// Starts on the near plane.
+  Ray ScreenPointToRay(Vec2 screen) const;
+
+  bool orthographic = false;
+  /// Half the height of an orthographic view, in world units.
+  float orthographicSize = 5;
+  /// Vertical, in degrees.
+  float fieldOfView = 60;
+  float nearPlane = 0.3f;
+  float farPlane = 1000;
+
+  /// In fractions of the screen or target.
+  Rect viewport{0, 0, 1, 1};
+  /// When positive, the view keeps this width over height, and bars fill the rest of the viewport.
+  float fixedAspect = 0;
+  Color barColor = Color::Black();
+
+  ClearMode clearMode = ClearMode::SolidColor;
+  Color backgroundColor = Color::Black();
+  /// One bit for each layer that is drawn.
+  std::uint32_t cullingMask = ~0u;
+  int order = 0;
+  /// Null is the screen.
+  std::shared_ptr<RenderTexture> target;
+
+ private:
+  Rect ViewportPixels() const;
+  void ClearTarget() const;
+  void DrawRenderers() const;
+};
+
+}  // namespace morvaine
