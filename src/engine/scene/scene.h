@@ -58,7 +58,6 @@ class Scene {
   void ForEachRunning(const Call& call);
   static void CallRunning(SceneObject& object, void (Component::*callback)());
   void CallStarted(void (Component::*callback)());
-  void StartNewComponents();
   void TidyRunningList();
   void Enlist(Component& component);
   RoutineHandle Start(Component& owner, Routine routine);

@@ -1,0 +1,16 @@
+#include "engine/platform/screen.h"
+
+namespace morvaine::Screen {
+namespace {
+
+Vec2Int& Current() {
+  static Vec2Int size{540, 960};
+  return size;
+}
+
+}  // namespace
+
+Vec2Int Size() { return Current(); }
+void SetSize(Vec2Int pixels) { Current() = glm::max(pixels, Vec2Int(1)); }
+
+}  // namespace morvaine::Screen

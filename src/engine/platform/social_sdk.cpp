@@ -1,0 +1,30 @@
+#include "engine/platform/social_sdk.h"
+
+namespace morvaine::SocialSdk {
+namespace {
+
+constexpr size_t kEventsKept = 2048;
+
+struct State {
+  bool initialized = false;
+  std::deque<AppEvent> events;
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+void Initialize() { Shared().initialized = true; }
+bool IsInitialized() { return Shared().initialized; }
+const std::deque<AppEvent>& Events() { return Shared().events; }
+
+void LogAppEvent(AppEvent event) {
+  auto& events = Shared().events;
+  if (events.size() == kEventsKept) events.pop_front();
+  events.push_back(std::move(event));
+}
+
+}  // namespace morvaine::SocialSdk
