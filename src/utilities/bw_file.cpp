@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/utf8.h"
+#include "engine/graphics/texture.h"
 #include "engine/platform/files.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/system.h"
@@ -138,6 +139,18 @@ Path Save::CreateDirectoryPath(const Path& fullDirectoryPath, std::string_view f
 Path Save::CreateDirectoryPath(const Path& path1, const Path& path2, std::string_view filename,
                                std::string_view extension) {
   return CreateDirectoryPath(path1 / path2, filename, extension);
+}
+
+void Save::TextureToAssetsFolder(std::string_view subFolder, std::string_view fileName,
+                                 const Texture2D& texture) {
+  Files::Write(Inside(Files::AssetsFolder(), {subFolder, FileName(fileName, ".png")}),
+               texture.EncodePng());
+}
+
+void Save::TextureOutsideAssetsFolder(std::string_view subFolder, std::string_view fileName,
+                                      std::string_view extension, const Texture2D& texture) {
+  Files::Write(Inside(OutsideOfAssetsFolder(), {subFolder, FileName(fileName, extension)}),
+               texture.EncodePng());
 }
 
 std::optional<std::string> Load::FromPersistentPath(std::string_view subPath,
