@@ -1,0 +1,251 @@
+#include "inspector_gui/english_texts.h"
+
+#include "utilities/format.h"
+
+namespace morvaine::LazyLocalization {
+
+std::optional<LazyTranslation> EnglishText(Msg key) {
+  using enum Msg;
+  using T = LazyTranslation;
+  switch (key) {
+    case Texture2D:
+      return T{"Texture"};
+    case RenderTexture:
+      return T{"Render Texture"};
+    case EditDelayed_HitEnter:
+      return T{"Press Enter to Complete Edit"};
+    case InspectElement:
+      return T{"Inspect element"};
+    case HighlightElement:
+      return T{"Highlight this element in the project"};
+    case RemoveFromCollection:
+      return T{"Remove element from this collection"};
+    case AddNewCollectionElement:
+      return T{"Add New element to a list"};
+    case AddEmptyCollectionElement:
+      return T{"Add NULL/default collection element"};
+    case ReturnToCollection:
+      return T{"Return to collection"};
+    case MakeElementNull:
+      return T{"Null this element."};
+    case NameNewBeforeInstancing_1p:
+      return T{"Name for the new {0} you'll instantiate"};
+    case New:
+      return T{"New"};
+    case ToolTip:
+      return T{"ToolTip", "What is this?"};
+    case ClickYesToConfirm:
+      return T{"Click yes to confirm operation"};
+    case Yes:
+      return T{"YES"};
+    case No:
+      return T{"NO"};
+    case AreYouSure:
+      return T{"Are you sure?"};
+    case ClickToInspect:
+      return T{"Click to Inspect"};
+    case FinishMovingCollectionElements:
+      return T{"Finish moving"};
+    case MoveCollectionElements:
+      return T{"Organize collection elements"};
+    case TryDuplicateSelected:
+      return T{"Try duplicate selected items"};
+    case TryCopyReferences:
+      return T{"Try Copy References"};
+    case Init:
+      return T{"Init"};
+    case List:
+      return T{"List"};
+    case Collection:
+      return T{"Collection"};
+    case Array:
+      return T{"Array"};
+    case Dictionary:
+      return T{"Dictionary"};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<LazyTranslation> EnglishText(icon key) {
+  using enum icon;
+  using T = LazyTranslation;
+  switch (key) {
+    case Add:
+      return T{"Add"};
+    case DeSelectAll:
+      return T{"Deselect All"};
+    case Enter:
+      return T{"Enter", "Click to enter"};
+    case Exit:
+      return T{"Exit", "Click to exit"};
+    case Empty:
+      return T{"Empty"};
+    case Search:
+      return T{"Serch"};
+    case Show:
+      return T{"Show"};
+    case SelectAll:
+      return T{"Select All"};
+    case Question:
+      return T{"Question", "What is this?"};
+    case Hide:
+      return T{"Hide"};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<LazyTranslation> EnglishText(MsgPainter key) {
+  using enum MsgPainter;
+  using T = LazyTranslation;
+  switch (key) {
+    case PreserveTransparency:
+      return T{"Preserve Transparency",
+               "An image whose every pixel has alpha 1 would be saved without transparency. To "
+               "keep the alpha channel, the first pixel's alpha is set to 0.9."};
+    case RoundedGraphic:
+      return T{"Rounded Graphic",
+               "A UI graphic with rounded corners. It passes its corners and its place on the "
+               "screen to the shader, which draws the shape, so it stays sharp at any size."};
+    case BrushType:
+      return T{"Brush Type"};
+    case BrushTypeNormal:
+      return T{"Normal", "Paints a round stroke in texture space, following the pointer directly."};
+    case BrushTypeDecal:
+      return T{"Decal ",
+               "Stamps a picture onto the surface instead of drawing a line. Good for scratches, "
+               "dents and labels."};
+    case BrushTypeLazy:
+      return T{"Lazy ",
+               "Trails behind the pointer, which evens out a shaky hand and gives smooth curves."};
+    case BrushTypeSphere:
+      return T{"Sphere ",
+               "Paints all of the surface that lies inside a sphere in the world. It crosses "
+               "texture seams without a gap and keeps its size however the texture is stretched."};
+    case BrushTypePixel:
+      return T{
+          "Pixel ",
+          "Paints whole pixels with hard edges, for pixel art and for textures that hold data."};
+    case BlitMode:
+      return T{"Blit Mode"};
+    case BlitModeAlpha:
+      return T{"Alpha Blit", "Ordinary painting: blends the texture toward the brush color."};
+    case BlitModeAdd:
+      return T{"Add", "Adds brush color to texture color."};
+    case BlitModeSubtract:
+      return T{"Subtract", "Subtracts brush color from texture color."};
+    case BlitModeCopy:
+      return T{"Copy ", "Paints with the pixels of another texture."};
+    case BlitModeMin:
+      return T{"Min ",
+               "Keeps the smaller of the brush and texture values in each channel, so it can only "
+               "darken."};
+    case BlitModeMax:
+      return T{"Max ",
+               "Keeps the larger of the brush and texture values in each channel, so it can only "
+               "lighten."};
+    case BlitModeBlur:
+      return T{"Blur ", "Mixes each pixel under the brush with its neighbours."};
+    case BlitModeOff:
+      return T{"Pixel Reshape ",
+               "Paints offsets instead of colors. A shader that reads them samples the texture "
+               "from a shifted place, which changes the shape of its pixels."};
+    case BlitModeBloom:
+      return T{"Bloom ", "Lets bright pixels spill onto their darker neighbours, like a glow."};
+    case BlitModeProjector:
+      return T{
+          "Projection ",
+          "Casts a picture from the projector camera onto the surfaces that this camera sees."};
+    case BlitModeFiller:
+      return T{"Ink Filler ",
+               "Spreads the brush color outward from the stroke and stops at dark lines, like "
+               "filling in an ink drawing."};
+    case BlitModeCustom:
+      return T{"Custom", "Plug your own shader"};
+    case LockToolToUseTransform:
+      return T{"Lock texture to use transform tools. Or click 'Hide transform tool'"};
+    case HideTransformTool:
+      return T{"Hide transform tool"};
+    case AboutTintwrightPainter:
+      return T{
+          "About Tintwright Painter Component",
+          BwUtils::F(
+              "This component lets you paint on the textures of its object with the pointer. "
+              "Choose a material and one of its textures, set up the brush, and drag across the "
+              "surface.{0}Strokes change the texture in memory only: save it to keep them.",
+              krin::EnvironmentNl)};
+    case MeshProfileUsage:
+      return T{
+          "Mesh Profile usage",
+          BwUtils::F(
+              "If using projected UV, place sharpNormal in TANGENT. {0}Vectors should be placed in "
+              "normal and tangent slots to batch correctly.{0}Keep uv1 as is for baked light and "
+              "damage shaders.{0}I place Shadows in UV2{0}I place Edge in UV3.{0}",
+              krin::EnvironmentNl)};
+    case Flow:
+      return T{"Flow"};
+    case Scale:
+      return T{"Scale"};
+    case Hardness:
+      return T{"Sharpness", "Makes edges more clear."};
+    case CopyFrom:
+      return T{"Copy From"};
+    case TextureSettings:
+      return T{"Fancy options"};
+    case previewRGBA:
+      return T{"Preview Edited RGBA",
+               "While the preview shader is on, shows only the channels that the brush changes."};
+    case AutoSelectMaterial:
+      return T{
+          "Auto Select Materials",
+          "On a mesh with several materials, picks the material of the part that you point at."};
+    case aboutDisableDocumentation:
+      return T{"Hide what?",
+               "Hides the small question-mark and warning buttons of the painter once you know "
+               "your way around. Switch it off to get them back."};
+    case SampleColor:
+      return T{"Sampling Texture colors",
+               "Hold Control and click the surface to take its color as the brush color."};
+    case PreviewRecommended:
+      return T{"Preview is recommended",
+               "With these settings it is hard to guess what a stroke will do. The preview shader "
+               "shows the result under the pointer before you paint."};
+    case AlphaBufferBlit:
+      return T{"AlphaBufferBlit",
+               "Collects a stroke in a buffer of its own and applies it as a whole, so the stroke "
+               "does not build up where it crosses itself and never exceeds the chosen opacity."};
+    case Opacity:
+      return T{"Opacity"};
+    case SpreadSpeed:
+      return T{"Spread"};
+    case BlurAmount:
+      return T{"Radius"};
+    case Unnamed:
+      return T{"Unnamed ", "The selected class doesn't have a Readable name."};
+    case TransparentLayer:
+      return T{"Transparent",
+               "Toggle this ON if texture has transparent areas which will not be visible. This "
+               "will affect how they are painted: color of the transparent areas will be neglected "
+               "to avoid outline artifacts."};
+    case PleaseSelect:
+      return T{"Painter tool is not selected (Select it in the top left area)"};
+    case MeshPoint:
+      return T{"Mesh Point",
+               "A position in the mesh. Several vertices can share one, each with its own texture "
+               "coordinates and color, and they move together."};
+    case Vertex:
+      return T{"Vertex",
+               "A corner of one or more triangles. It holds texture coordinates and a color, and "
+               "takes its position from its mesh point."};
+    case MeshPointPositionTool:
+      return T{"VERTICES",
+               BwUtils::F("LMB - Drag {1} {0} Alt - Move {1} To Grid {0}U - make Triangle unique. "
+                          "{0}M - merge with nearest {1} while dragging {0}This tool also contains "
+                          "functionality related to smoothing and sharpening of the edges.",
+                          krin::EnvironmentNl, GetText(MeshPoint))};
+  }
+  return std::nullopt;
+}
+
+}  // namespace morvaine::LazyLocalization
