@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/triangle_list.h"
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
@@ -94,11 +94,11 @@ void Blit(Texture* source, RenderTexture* destination, const Material* material 
 void Warm(const Material& material, bool opaque = false);
 
 /// Pixels of the current target. What lies outside it reads as transparent black.
-Image ReadPixels(const Rect& pixels);
+Bitmap ReadPixels(const Rect& pixels);
 /// The same with the full range and precision of a float target.
 std::vector<Color> ReadColors(const Rect& pixels);
 /// What has been drawn on the screen so far, opaque. In a real window it is lost at `Present`.
-Image ReadScreen();
+Bitmap ReadScreen();
 /// Saves the screen as a PNG, enlarged `scale` times, once this frame is drawn. Logs a failure.
 void CaptureScreen(std::filesystem::path file, int scale = 1);
 /// Waits until everything drawn so far has been rasterised. For measuring.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/gpu_handle.h"
-#include "engine/graphics/image.h"
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
 #include "engine/math/vector.h"
@@ -67,7 +67,7 @@ class Texture2D : public Texture {
   /// Starts as transparent black, as far as the format allows.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::Rgba32,
             bool mipmaps = false);
-  explicit Texture2D(Image image, bool mipmaps = false);
+  explicit Texture2D(Bitmap image, bool mipmaps = false);
 
   /// The picture that `Sprite::Load(name)` shows, whole and in a texture of its own, which can
   /// therefore repeat. Shared between callers. Null, after one logged error, when it is missing.
@@ -77,7 +77,7 @@ class Texture2D : public Texture {
 
   TextureFormat Format() const { return format_; }
   int MipCount() const { return static_cast<int>(mips_.size()); }
-  const Image& Mip(int mip = 0) const { return mips_.at(mip); }
+  const Bitmap& Mip(int mip = 0) const { return mips_.at(mip); }
 
   /// Coordinates outside the texture follow the wrap mode.
   Color GetPixel(int x, int y, int mip = 0) const;
@@ -87,7 +87,7 @@ class Texture2D : public Texture {
   const std::vector<Color32>& GetPixels32(int mip = 0) const { return Mip(mip).pixels; }
   void SetPixels32(std::span<const Color32> pixels, int mip = 0);
   /// Copies `block` with its bottom-left corner at (x, y), cutting off what does not fit.
-  void SetBlock(int x, int y, const Image& block);
+  void SetBlock(int x, int y, const Bitmap& block);
 
   /// Copies `source`, in pixels of the current render target, to (x, y).
   void ReadPixels(const Rect& source, int x = 0, int y = 0);
@@ -102,12 +102,12 @@ class Texture2D : public Texture {
 
  private:
   int Upload() override;
-  void Adopt(Image image);
+  void Adopt(Bitmap image);
   Color32 Stored(Color32 color) const;
 
   TextureFormat format_ = TextureFormat::Rgba32;
   bool mipmaps_ = false;
-  std::vector<Image> mips_;
+  std::vector<Bitmap> mips_;
 };
 
 }  // namespace morvaine

@@ -8,7 +8,7 @@
 
 namespace morvaine {
 
-struct Image;
+struct Bitmap;
 
 struct WindowOptions {
   std::string title;
@@ -38,7 +38,7 @@ class Window {
 
   void Resize(Vec2Int size);
   void SetTitle(const std::string& title);
-  void SetIcon(const Image& icon);
+  void SetIcon(const Bitmap& icon);
   /// False when the driver cannot pace frames, so the caller has to.
   bool SetVsync(bool on);
 

@@ -25,6 +25,12 @@ struct Rect {
   bool Overlaps(const Rect& o) const {
     return o.x < x + width && x < o.x + o.width && o.y < y + height && y < o.y + o.height;
   }
+  bool IsEmpty() const { return !(width > 0 && height > 0); }
+  /// Empty when the two do not overlap.
+  Rect Intersection(const Rect& o) const {
+    const Vec2 min = glm::max(Min(), o.Min());
+    return FromMinMax(min, glm::max(min, glm::min(Max(), o.Max())));
+  }
 
   bool operator==(const Rect&) const = default;
 };

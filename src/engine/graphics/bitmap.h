@@ -10,15 +10,15 @@
 namespace morvaine {
 
 /// Plain 8-bit pixels with straight alpha, row by row from the bottom. Usable on any thread.
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<Color32> pixels;
 
   /// Transparent black. Throws for a negative size.
-  static Image Blank(int width, int height);
+  static Bitmap Blank(int width, int height);
   /// Throws, with the decoder's reason, when `bytes` is not a whole PNG file.
-  static Image FromPng(std::string_view bytes);
+  static Bitmap FromPng(std::string_view bytes);
 
   std::string ToPng() const;
 
@@ -26,7 +26,7 @@ struct Image {
   const Color32& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
   /// Half as wide and high (at least one pixel). Colours are averaged by their alpha.
-  Image Halved() const;
+  Bitmap Halved() const;
   /// Gives invisible pixels the colour of their visible neighbours, so that filtering across an
   /// outline shows no dark fringe.
   void BleedEdges();
