@@ -1,0 +1,122 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/drawing/batch_list.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/ui_state.h"
+
+namespace morvaine {
+
+Canvas::Canvas() : batches_(std::make_unique<BatchList>()) {
+  SetSortingOrder(kDefaultSortingOrder);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  renderMode_ = mode;
+  FitToScreen();
+}
+
+Camera* Canvas::GetCamera() const { return Camera::Main(); }
+
+void Canvas::SetChannel(Channel channel, bool passed) {
+  if (HasChannel(channel) == passed) return;
+  channels_ ^= 1 << static_cast<int>(channel);
+  UiState::NoteChange();
+}
+
+Vec2 Canvas::WorldToScreen(const Vec3& world) const {
+  if (const Camera* camera = GetCamera()) return Vec2(camera->WorldToScreenPoint(world));
+  const Rect area = ScreenArea();
+  return area.Center() + Vec2(world - GetTransform().Position()) * area.Size() / kSize;
+}
+
+Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) const {
+  const Vec3 origin = GetTransform().Position();
+  if (const Camera* camera = GetCamera()) {
+    return camera->ScreenToWorldPoint({screenPoint, camera->WorldToScreenPoint(origin).z});
+  }
+  const Rect area = ScreenArea();
+  return origin + Vec3((screenPoint - area.Center()) * kSize / area.Size(), 0);
+}
+
+void Canvas::FitToScreen() {
+  if (renderMode_ != RenderMode::World) {
+    GetRectTransform().SetSizeDelta(kSize);
+    if (Camera* camera = GetCamera()) {
+      camera->orthographic = true;
+      camera->orthographicSize = kSize.y / 2;
+      camera->fixedAspect = kSize.x / kSize.y;
+      GetTransform().SetPosition(camera->GetTransform().Position() +
+                                 kForward * kDistanceFromCamera);
+    }
+  }
+
+  const float pixelsPerUnit = std::max(ScreenArea().height, 1.0f) / kSize.y;
+  if (screenSize_ == Screen::Size() && pixelsPerUnit_ == pixelsPerUnit) return;
+  if (screenSize_ != Vec2Int(0) && pixelsPerUnit_ != pixelsPerUnit) GlyphAtlas::Get().Clear();
+  screenSize_ = Screen::Size();
+  pixelsPerUnit_ = pixelsPerUnit;
+  for (Graphic* graphic : GetObject().GetAllInChildren<Graphic>()) graphic->SetVerticesDirty();
+}
+
+InheritedState Canvas::RootState() const { return {.clip = GetRectTransform().WorldBounds()}; }
+
+const BatchList& Canvas::Batches() {
+  UiState& state = UiState::Get();
+  if (std::exchange(batchedVersion_, state.version) != state.version) {
+    ++state.statistics.batchRebuilds;
+    const InheritedState root = RootState();
+    batches_->Begin({.area = root.clip,
+                     .z = GetTransform().Position().z,
+                     .pixelSize = root.clip.Size() / glm::max(ScreenArea().Size(), Vec2(1)),
+                     .channels = channels_});
+    AddToBatches(GetRectTransform(), root);
+    batches_->End();
+  }
+  return *batches_;
+}
+
+void Canvas::Draw(const Camera& camera) {
+  if (renderMode_ == RenderMode::World || &camera == GetCamera()) Batches().Draw();
+}
+
+void Canvas::OnEnable() {
+  FitToScreen();
+  UiState::Get().canvases.push_back(this);
+  UiState::NoteChange();
+}
+
+void Canvas::OnDisable() {
+  std::erase(UiState::Get().canvases, this);
+  UiState::NoteChange();
+}
+
+Rect Canvas::ScreenArea() const {
+  if (const Camera* camera = GetCamera()) return camera->PixelRect();
+  const Vec2 screen(Screen::Size());
+  const Vec2 size = kSize * std::min(screen.x / kSize.x, screen.y / kSize.y);
+  return Rect::FromMinMax((screen - size) / 2.0f, (screen + size) / 2.0f);
+}
+
+void Canvas::AddToBatches(const RectTransform& rect, const InheritedState& inherited) {
+  const InheritedState state = inherited.Entering(rect);
+  if (state.tint.a <= 0) return;
+  for (UiComponent* component : rect.UiComponents()) {
+    if (Graphic* graphic = component->AsGraphic()) {
+      Log::Guard([&] { batches_->Add(*graphic, state); });
+    }
+  }
+  for (const RectTransform* child : rect.ChildRects()) {
+    if (child->IsObjectActiveInHierarchy()) AddToBatches(*child, state);
+  }
+}
+
+}  // namespace morvaine

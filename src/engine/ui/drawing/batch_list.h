@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/ui/drawing/placed_mesh.h"
+
+namespace morvaine {
+
+/// Gathers graphics, given back to front, into few draw calls. A graphic joins an earlier call of
+/// its kind when nothing drawn in between overlaps it, which leaves the picture as it would be.
+class BatchList {
+ public:
+  struct Batch {
+    DrawKey key;
+    TriangleList triangles;
+    std::vector<Rect> areas;  ///< The bounds of each piece.
+    Rect bounds;              ///< Around all of them.
+
+    bool Overlaps(const Rect& area) const;
+  };
+
+  void Begin(const CanvasPlane& plane);
+  void Add(Graphic& graphic, const InheritedState& state);
+  void End();
+
+  /// In drawing order.
+  std::span<const Batch> All() const { return batches_; }
+  void Draw() const;
+
+ private:
+  Batch& BatchFor(const PlacedMesh::Piece& piece);
+
+  CanvasPlane plane_;
+  std::vector<Batch> batches_;  ///< Beyond `usedCount_`, the last frame's, kept for their memory.
+  std::size_t usedCount_ = 0;
+};
+
+}  // namespace morvaine
