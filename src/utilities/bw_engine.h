@@ -13,4 +13,5 @@
 #include "utilities/bw_engine/meshes.h"
 #include "utilities/bw_engine/objects.h"
 #include "utilities/bw_engine/textures.h"
+#include "utilities/bw_engine/ui.h"
 #include "utilities/chill_logger.h"

@@ -17,7 +17,7 @@ int Nearest(int index, int count, int sourceCount) {
 
 std::vector<Color> GetPixels(const Texture2D& texture, int width, int height) {
   if (width < 0 || height < 0) throw std::out_of_range("A picture cannot have a negative size");
-  const Image& source = texture.Mip();
+  const Bitmap& source = texture.Mip();
   std::vector<Color> pixels;
   pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
