@@ -37,8 +37,6 @@ class Application {
   void SetPaused(bool paused);
 
  private:
-  void PollEvents();
-
   std::unique_ptr<Window> window_;
   bool paused_ = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 
 namespace morvaine {
 
@@ -19,10 +20,9 @@ class AudioClip final : public Object {
   static std::shared_ptr<AudioClip> Load(std::string_view path);
 
   AudioClip(std::string name, std::span<const float> values, int channels, int frequency);
-  ~AudioClip() override;
 
   /// Starts decoding on the thread pool, so that the first play does not stall a frame.
-  void Preload();
+  void Preload() const;
 
   int Channels() const;
   int Frequency() const;
@@ -33,12 +33,20 @@ class AudioClip final : public Object {
 
  private:
   friend class Voice;
-  struct Data;
 
-  explicit AudioClip(std::string name);
-  const Data& Decoded() const;
+  struct Samples {
+    std::vector<int16_t> values;
+    int channels = 1;
+    int frequency = 44100;
+  };
 
-  std::shared_ptr<Data> data_;
+  explicit AudioClip(std::string name) : Object(std::move(name)) {}
+  static Samples DecodeOgg(const std::string& file);
+  const Samples& Decoded() const;
+
+  std::shared_ptr<Samples> samples_ = std::make_shared<Samples>();
+  mutable std::string undecodedFile_;
+  mutable Task decoding_;
 };
 
 }  // namespace morvaine

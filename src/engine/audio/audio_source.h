@@ -3,18 +3,14 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/component.h"
 
 namespace morvaine {
 
-class Voice;
-
 /// Plays one clip at a time, once or looping. It falls silent when it ceases to run.
 class AudioSource final : public Component {
  public:
-  AudioSource();
-  ~AudioSource() override;
-
   const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
   /// Another clip stops the one that plays.
   void SetClip(std::shared_ptr<AudioClip> clip);
@@ -37,20 +33,9 @@ class AudioSource final : public Component {
   void OnDisable() override { Stop(); }
 
   std::shared_ptr<AudioClip> clip_;
-  std::unique_ptr<Voice> voice_;
+  Voice voice_;
   float volume_ = 1;
   bool loops_ = false;
 };
 
-/// The sound device. While it is not open, everything plays silently.
-namespace Audio {
-
-/// False, with no error logged, where there is no device.
-bool Open();
-void Close();
-
-/// Plays a clip once, over whatever else sounds. Nothing for a missing clip.
-void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume = 1);
-
-}  // namespace Audio
 }  // namespace morvaine

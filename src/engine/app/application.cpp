@@ -1,0 +1,102 @@
+#include "engine/app/application.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "engine/app/window_events.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/graphics/window.h"
+#include "engine/gui/gui.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/platform/input.h"
+#include "engine/platform/resources.h"
+#include "engine/platform/system.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
+
+namespace morvaine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A software driver allocates and frees large blocks in every frame. By default each would go back
+/// to the system, and come again as fresh pages.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+}
+
+void NotifyColliderUnderPointer() {
+  const Camera* camera = Camera::Main();
+  const Vec2 pointer = Input::PointerPosition();
+  if (!camera || Input::PointerCapturedByGui() || !camera->PixelRect().Contains(pointer)) return;
+  const Ray ray = camera->ScreenPointToRay(pointer);
+  if (const auto hit = Physics::Raycast(ray, camera->farPlane, camera->cullingMask)) {
+    Scene::NotifyPointerOver(hit->collider->GetObject());
+  }
+}
+
+}  // namespace
+
+Application::Application(const Settings& settings) {
+  KeepFreedMemory();
+  window_ = std::make_unique<Window>(
+      WindowOptions{.title = settings.title, .size = settings.size, .vsync = Time::VerticalSync()});
+  if (settings.sound) Audio::Open();
+}
+
+Application::~Application() {
+  Scene::Get().Clear();
+  Audio::Close();
+  Resources::UnloadUnused();
+}
+
+void Application::Run() {
+  bool verticalSync = Time::VerticalSync();
+  auto previous = Clock::now();
+  auto due = previous;
+  while (!System::QuitRequested()) {
+    if (const auto paused = PumpWindowEvents(*window_)) SetPaused(*paused);
+    const auto now = Clock::now();
+    Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+
+    if (std::exchange(verticalSync, Time::VerticalSync()) != Time::VerticalSync()) {
+      window_->SetVsync(verticalSync);
+    }
+    if (const int rate = Time::TargetFrameRate(); rate > 0) {
+      // A late frame is not made up for.
+      due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+      std::this_thread::sleep_until(due);
+    }
+  }
+  Scene::Get().NotifyQuit();
+}
+
+void Application::Step(float seconds, bool draw) {
+  Time::BeginFrame(seconds);
+  Input::BeginFrame();
+  window_->BeginFrame();
+
+  Log::Guard(Ui::DispatchPointerEvents);
+  Log::Guard(NotifyColliderUnderPointer);
+  Scene::Get().Update();
+  Log::Guard(Ui::UpdateLayout);
+  if (draw) Log::Guard(Camera::RenderAll);
+
+  Gui::BeginPass();
+  Scene::Get().RunGuiPass();
+  Log::Guard(Gui::EndPass);
+  if (draw) window_->Present();
+}
+
+void Application::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) != paused) Scene::Get().NotifyPause(paused);
+}
+
+}  // namespace morvaine
