@@ -87,7 +87,11 @@ void Application::Step(float seconds, bool draw) {
   Log::Guard(NotifyColliderUnderPointer);
   Scene::Get().Update();
   Log::Guard(Ui::UpdateLayout);
-  if (draw) Log::Guard(Camera::RenderAll);
+  if (draw) {
+    Log::Guard(Camera::RenderAll);
+  } else if (const Camera* camera = Camera::Main()) {
+    Scene::NotifyAfterRender(camera->GetObject());
+  }
 
   Gui::BeginPass();
   Scene::Get().RunGuiPass();

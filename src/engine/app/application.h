@@ -30,7 +30,7 @@ class Application {
   void Run();
 
   /// Runs one frame that lasts `seconds`. Without `draw` no camera renders; the frame is
-  /// otherwise the same.
+  /// otherwise the same, the main camera's after-render callbacks included.
   void Step(float seconds, bool draw = true);
 
   /// Tells the scene, when the state changes.
