@@ -1,7 +1,10 @@
 # Sets `variable` to every source file below the given folders, so a new file needs no edit here.
 function(morvaine_sources variable)
-  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(sources)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
     set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
@@ -26,11 +29,11 @@ function(morvaine_library name)
   morvaine_precompile(${name})
 endfunction()
 
-# morvaine_program(name FOLDERS ... LIBRARIES ...): a program that runs on the engine.
+# morvaine_program(name FOLDERS|SOURCES ... LIBRARIES ...): a program that runs on the engine.
 function(morvaine_program name)
-  cmake_parse_arguments(arg "" "" "FOLDERS;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(arg "" "" "FOLDERS;SOURCES;LIBRARIES" ${ARGN})
   morvaine_sources(sources ${arg_FOLDERS})
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
   add_dependencies(${name} assets)
   if(MORVAINE_SANITIZE)

@@ -63,10 +63,13 @@ void Driver::Until(std::string_view what, const std::function<bool()>& condition
 }
 
 void Driver::Until(std::string_view name, float timeout) {
-  Until(name, [&] { return Sees(name); }, timeout);
+  Until(
+      name, [&] { return Sees(name); }, timeout);
 }
 
-bool Driver::Sees(std::string_view name) const { return FirstReachable(FindTargets(name)).has_value(); }
+bool Driver::Sees(std::string_view name) const {
+  return FirstReachable(FindTargets(name)).has_value();
+}
 
 Vec2 Driver::Locate(std::string_view name) const {
   const std::vector<ScreenTarget> targets = FindTargets(name);

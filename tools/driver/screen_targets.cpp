@@ -98,7 +98,8 @@ std::vector<ScreenTarget> FindTargets(std::string_view name) {
   }
 
   if (ordinal == 0) return targets;
-  return ordinal <= targets.size() ? std::vector{targets[ordinal - 1]} : std::vector<ScreenTarget>{};
+  return ordinal <= targets.size() ? std::vector{targets[ordinal - 1]}
+                                   : std::vector<ScreenTarget>{};
 }
 
 std::optional<Vec2> ReachablePoint(const ScreenTarget& target) {
@@ -108,7 +109,9 @@ std::optional<Vec2> ReachablePoint(const ScreenTarget& target) {
   for (const float y : {0.5f, 0.2f, 0.8f}) {
     for (const float x : {0.5f, 0.2f, 0.8f}) {
       const Vec2 point = target.area.Min() + target.area.Size() * Vec2(x, y);
-      const auto under = [&](const Gui::VisibleItem& item) { return ToScreen(item.rect).Contains(point); };
+      const auto under = [&](const Gui::VisibleItem& item) {
+        return ToScreen(item.rect).Contains(point);
+      };
       if (std::ranges::any_of(gui, under)) continue;
       const Graphic* top = Ui::HitTest(point);
       if (!top || !Covers(*top, target.object->GetTransform())) return point;

@@ -58,7 +58,8 @@ void RunStep(Driver& driver, Arguments arguments, std::ostream& output) {
     driver.Scroll(name, arguments.Number());
   } else if (step == "key") {
     const std::string name = arguments.Word();
-    const auto key = ParseEnum<Key>(name.size() == 1 && std::isdigit(name[0] & 0xFF) ? "Digit" + name : name);
+    const auto key =
+        ParseEnum<Key>(name.size() == 1 && std::isdigit(name[0] & 0xFF) ? "Digit" + name : name);
     if (!key) throw std::runtime_error("There is no key " + name);
     driver.Press(*key);
   } else if (step == "type") {

@@ -10,19 +10,29 @@ namespace morvaine {
 namespace {
 
 Key ToKey(const SDL_Keysym& pressed) {
-  constexpr std::pair<SDL_Keycode, Key> kNamed[] = {
-      {SDLK_ESCAPE, Key::Escape},     {SDLK_AC_BACK, Key::Escape},
-      {SDLK_RETURN, Key::Enter},      {SDLK_KP_ENTER, Key::KeypadEnter},
-      {SDLK_SPACE, Key::Space},       {SDLK_TAB, Key::Tab},
-      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-      {SDLK_INSERT, Key::Insert},     {SDLK_HOME, Key::Home},
-      {SDLK_END, Key::End},           {SDLK_PAGEUP, Key::PageUp},
-      {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_LEFT, Key::Left},
-      {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},
-      {SDLK_DOWN, Key::Down},         {SDLK_LSHIFT, Key::LeftShift},
-      {SDLK_RSHIFT, Key::RightShift}, {SDLK_LCTRL, Key::LeftControl},
-      {SDLK_RCTRL, Key::RightControl}, {SDLK_LALT, Key::LeftAlt},
-      {SDLK_RALT, Key::RightAlt}};
+  constexpr std::pair<SDL_Keycode, Key> kNamed[] = {{SDLK_ESCAPE, Key::Escape},
+                                                    {SDLK_AC_BACK, Key::Escape},
+                                                    {SDLK_RETURN, Key::Enter},
+                                                    {SDLK_KP_ENTER, Key::KeypadEnter},
+                                                    {SDLK_SPACE, Key::Space},
+                                                    {SDLK_TAB, Key::Tab},
+                                                    {SDLK_BACKSPACE, Key::Backspace},
+                                                    {SDLK_DELETE, Key::Delete},
+                                                    {SDLK_INSERT, Key::Insert},
+                                                    {SDLK_HOME, Key::Home},
+                                                    {SDLK_END, Key::End},
+                                                    {SDLK_PAGEUP, Key::PageUp},
+                                                    {SDLK_PAGEDOWN, Key::PageDown},
+                                                    {SDLK_LEFT, Key::Left},
+                                                    {SDLK_RIGHT, Key::Right},
+                                                    {SDLK_UP, Key::Up},
+                                                    {SDLK_DOWN, Key::Down},
+                                                    {SDLK_LSHIFT, Key::LeftShift},
+                                                    {SDLK_RSHIFT, Key::RightShift},
+                                                    {SDLK_LCTRL, Key::LeftControl},
+                                                    {SDLK_RCTRL, Key::RightControl},
+                                                    {SDLK_LALT, Key::LeftAlt},
+                                                    {SDLK_RALT, Key::RightAlt}};
   const auto after = [](Key first, int offset) {
     return static_cast<Key>(static_cast<int>(first) + offset);
   };

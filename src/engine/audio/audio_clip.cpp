@@ -28,7 +28,8 @@ AudioClip::AudioClip(std::string name, std::span<const float> values, int channe
   samples_->channels = channels;
   samples_->frequency = frequency;
   for (const float value : values.first(values.size() - values.size() % channels)) {
-    samples_->values.push_back(static_cast<int16_t>(RoundToInt(Clamp(value, -1.0f, 1.0f) * kFullScale)));
+    samples_->values.push_back(
+        static_cast<int16_t>(RoundToInt(Clamp(value, -1.0f, 1.0f) * kFullScale)));
   }
 }
 
@@ -61,9 +62,10 @@ AudioClip::Samples AudioClip::DecodeOgg(const std::string& file) {
   Samples samples{std::vector<int16_t>(static_cast<size_t>(frames * info.channels)), info.channels,
                   static_cast<int>(info.rate)};
   for (auto rest = std::as_writable_bytes(std::span(samples.values)); !rest.empty();) {
-    const long read = ov_read(&ogg, reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size()),
-                              std::endian::native == std::endian::big, sizeof(int16_t),
-                              /*signed=*/1, nullptr);
+    const long read =
+        ov_read(&ogg, reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size()),
+                std::endian::native == std::endian::big, sizeof(int16_t),
+                /*signed=*/1, nullptr);
     if (read <= 0) throw broken;
     rest = rest.subspan(static_cast<size_t>(read));
   }
@@ -94,7 +96,8 @@ float AudioClip::Length() const {
 std::vector<float> AudioClip::Values() const {
   std::vector<float> values;
   values.reserve(Decoded().values.size());
-  for (const int16_t value : Decoded().values) values.push_back(static_cast<float>(value) / kFullScale);
+  for (const int16_t value : Decoded().values)
+    values.push_back(static_cast<float>(value) / kFullScale);
   return values;
 }
 

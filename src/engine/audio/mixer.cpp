@@ -61,7 +61,8 @@ int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLU
 bool Audio::Open() {
   Device& device = TheDevice();
   if (device.open) return true;
-  device.open = Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kStereo, kBlockFrames, nullptr, 0) == 0;
+  device.open =
+      Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kStereo, kBlockFrames, nullptr, 0) == 0;
   if (device.open) {
     Mix_AllocateChannels(kChannelCount);
   } else {
@@ -91,8 +92,8 @@ void Audio::SetMixListener(std::function<void(std::span<const int16_t>)> listene
   if (!TheDevice().listener) return;
   Mix_SetPostMix(
       [](void*, Uint8* bytes, int count) {
-        TheDevice().listener(
-            {reinterpret_cast<const int16_t*>(bytes), static_cast<size_t>(count) / sizeof(int16_t)});
+        TheDevice().listener({reinterpret_cast<const int16_t*>(bytes),
+                              static_cast<size_t>(count) / sizeof(int16_t)});
       },
       nullptr);
 }

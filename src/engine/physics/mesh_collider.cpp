@@ -49,7 +49,8 @@ struct MeshCollider::Shape {
       : mesh(source.Clone()), indices(source.Triangles()), bounds(source.GetBounds()) {
     const std::vector<Vec3>& vertices = mesh->Vertices();
     for (size_t i = 0; i < indices.size(); i += 3) {
-      triangles.addTriangle(ToBullet(vertices.at(indices[i])), ToBullet(vertices.at(indices[i + 1])),
+      triangles.addTriangle(ToBullet(vertices.at(indices[i])),
+                            ToBullet(vertices.at(indices[i + 1])),
                             ToBullet(vertices.at(indices[i + 2])));
     }
     if (indices.empty()) return;
@@ -84,7 +85,8 @@ std::optional<RaycastHit> MeshCollider::Raycast(const Ray& ray, float maxDistanc
   const Vec3 from = TransformPoint(toLocal, ray.origin);
   const Vec3 step = Vec3(toLocal * Vec4(Normalized(ray.direction), 0));
   if (!shape_->tree || step == Vec3(0)) return std::nullopt;
-  const float beyond = glm::distance(from, shape_->bounds.center) + glm::length(shape_->bounds.Size());
+  const float beyond =
+      glm::distance(from, shape_->bounds.center) + glm::length(shape_->bounds.Size());
   const float reach = std::min(maxDistance, beyond / glm::length(step));
   if (!(reach > 0)) return std::nullopt;
   const Vec3 to = from + step * reach;
@@ -103,7 +105,8 @@ std::optional<RaycastHit> MeshCollider::Raycast(const Ray& ray, float maxDistanc
   const auto coordinate = [&](int channel, Vec2 fallback) {
     const std::vector<Vec4>& uvs = mesh.Uvs(channel);
     if (uvs.size() < mesh.Vertices().size()) return fallback;
-    return Vec2(uvs[corners[0]] * shares.x + uvs[corners[1]] * shares.y + uvs[corners[2]] * shares.z);
+    return Vec2(uvs[corners[0]] * shares.x + uvs[corners[1]] * shares.y +
+                uvs[corners[2]] * shares.z);
   };
 
   RaycastHit hit;

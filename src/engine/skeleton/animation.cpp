@@ -9,12 +9,18 @@ float Apply(Ease ease, float t) {
   constexpr float kOvershoot = 1.70158f;
   const float left = 1 - t;
   switch (ease) {
-    case Ease::Smooth: return 0.5f - 0.5f * std::cos(t * kPi);
-    case Ease::Linear: return t;
-    case Ease::In: return t * t;
-    case Ease::Out: return 1 - left * left;
-    case Ease::Back: return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
-    case Ease::Step: return 0;
+    case Ease::Smooth:
+      return 0.5f - 0.5f * std::cos(t * kPi);
+    case Ease::Linear:
+      return t;
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return 1 - left * left;
+    case Ease::Back:
+      return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
+    case Ease::Step:
+      return 0;
   }
   return t;
 }

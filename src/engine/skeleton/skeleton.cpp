@@ -99,11 +99,21 @@ void Skeleton::TakePose() {
       const Vec4 value = track.Sample(playback_->time);
       using enum AnimationTrack::Property;
       switch (track.property) {
-        case Position: pose_.bones[track.target].position += Vec2(value); break;
-        case Rotation: pose_.bones[track.target].rotation += value.x; break;
-        case Scale: pose_.bones[track.target].scale *= Vec2(value); break;
-        case Color: pose_.slots[track.target] = morvaine::Color(value); break;
-        case Tint: tint = morvaine::Color(value); break;
+        case Position:
+          pose_.bones[track.target].position += Vec2(value);
+          break;
+        case Rotation:
+          pose_.bones[track.target].rotation += value.x;
+          break;
+        case Scale:
+          pose_.bones[track.target].scale *= Vec2(value);
+          break;
+        case Color:
+          pose_.slots[track.target] = morvaine::Color(value);
+          break;
+        case Tint:
+          tint = morvaine::Color(value);
+          break;
       }
     }
     for (Color& slot : pose_.slots) slot = slot * tint;

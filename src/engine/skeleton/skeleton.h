@@ -39,8 +39,8 @@ class Skeleton {
   const SkeletonData& Data() const { return *data_; }
 
   /// Replaces the current playback. One that does not loop holds its last pose. A figure that is
-  /// still in motion blends into the new animation over `defaultMix`; one at rest starts it at once.
-  /// An unknown name throws `std::invalid_argument` and changes nothing.
+  /// still in motion blends into the new animation over `defaultMix`; one at rest starts it at
+  /// once. An unknown name throws `std::invalid_argument` and changes nothing.
   std::shared_ptr<const Playback> Play(std::string_view animation, bool loop);
   /// Blends back to the set-up pose.
   std::shared_ptr<const Playback> PlayEmpty(float mixSeconds);

@@ -8,7 +8,9 @@
 
 namespace morvaine {
 
-SkeletonAnimation::SkeletonAnimation(std::shared_ptr<SkeletonData> data) { SetData(std::move(data)); }
+SkeletonAnimation::SkeletonAnimation(std::shared_ptr<SkeletonData> data) {
+  SetData(std::move(data));
+}
 
 void SkeletonAnimation::OnFrame() {
   if (Skeleton* skeleton = GetSkeleton()) skeleton->Advance(Time::Delta());

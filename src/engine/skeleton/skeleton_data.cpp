@@ -132,7 +132,8 @@ Animation ReadAnimation(const SkeletonData& data, const std::string& name, const
     if (slot == "*") {
       animation.tracks.push_back(ReadTrack(Property::Tint, 0, keys));
     } else if (!fromRig || IndexOf(data.slots, slot) >= 0) {
-      animation.tracks.push_back(ReadTrack(Property::Color, Require(data.slots, slot, "slot"), keys));
+      animation.tracks.push_back(
+          ReadTrack(Property::Color, Require(data.slots, slot, "slot"), keys));
     }
   }
   for (const Json& event : Member(json, "events")) {
@@ -148,7 +149,8 @@ Animation ReadAnimation(const SkeletonData& data, const std::string& name, const
 
 void ReadAnimations(SkeletonData& data, const Json& file, bool fromRig) {
   for (const auto& [name, json] : Member(file, "animations").items()) {
-    if (!data.FindAnimation(name)) data.animations.push_back(ReadAnimation(data, name, json, fromRig));
+    if (!data.FindAnimation(name))
+      data.animations.push_back(ReadAnimation(data, name, json, fromRig));
   }
 }
 
@@ -192,7 +194,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string name, std::string_
     ReadFigure(*data, file);
     ReadAnimations(*data, file, /*fromRig=*/false);
     if (file.contains("rig")) {
-      ReadAnimations(*data, Json::parse(ReadFile(file["rig"].get<std::string>())), /*fromRig=*/true);
+      ReadAnimations(*data, Json::parse(ReadFile(file["rig"].get<std::string>())),
+                     /*fromRig=*/true);
     }
   } catch (const std::exception& error) {
     Fail("The skeleton {} is broken: {}", data->Name(), error.what());

@@ -5,8 +5,9 @@
 
 namespace morvaine {
 
-/// Shows a skeleton on a canvas, with its origin at the rect transform's pivot and one skeleton unit
-/// to one canvas unit. The rectangle only matters to the pointer, which a new one lets through.
+/// Shows a skeleton on a canvas, with its origin at the rect transform's pivot and one skeleton
+/// unit to one canvas unit. The rectangle only matters to the pointer, which a new one lets
+/// through.
 class SkeletonGraphic final : public Graphic, public SkeletonPlayer {
  public:
   explicit SkeletonGraphic(std::shared_ptr<SkeletonData> data = nullptr);
