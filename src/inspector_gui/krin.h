@@ -18,6 +18,9 @@
 ///         if (krin::Click({"Fire", "Launches at once"})) Fire();
 ///         if (krin::ClickConfirm(icon::Delete, "scuttle", "Scuttle it").nl()) Scuttle();
 ///       }
+///       krin::select("Target", target, ships).nl();
+///       krin::enter_Inspect("Warhead", warhead, _section, 1).nl();
+///       krin::enter_List("Waypoints", waypoints, _waypoint, _section, 2).nl();
 ///       if (charge == 0) krin::writeWarning("Harmless");
 ///       return changed;
 ///     }
@@ -37,16 +40,23 @@
 #include "inspector_gui/choice.h"
 #include "inspector_gui/compound_editors.h"
 #include "inspector_gui/confirmation.h"
+#include "inspector_gui/dictionary_editor.h"
 #include "inspector_gui/editors.h"
 #include "inspector_gui/full_window_service.h"
 #include "inspector_gui/game_view.h"
 #include "inspector_gui/icons.h"
 #include "inspector_gui/labels.h"
 #include "inspector_gui/lazy_localization.h"
+#include "inspector_gui/list_editor.h"
+#include "inspector_gui/lookup.h"
 #include "inspector_gui/material_editors.h"
+#include "inspector_gui/nested_inspection.h"
 #include "inspector_gui/object_fields.h"
 #include "inspector_gui/sections.h"
+#include "inspector_gui/selection.h"
+#include "inspector_gui/skeleton_inspector.h"
 #include "inspector_gui/state.h"
 #include "inspector_gui/styles.h"
+#include "inspector_gui/summaries.h"
 #include "inspector_gui/toggles.h"
 #include "utilities/interfaces.h"
