@@ -1,0 +1,178 @@
+#include "serialisation/cfg/cfg_decoder.h"
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
+#include "serialisation/cfg/cfg_encoder.h"
+#include "serialisation/cfg/cfg_numbers.h"
+#include "serialisation/cfg/unrecognized_tags_list.h"
+
+namespace morvaine {
+namespace {
+
+constexpr std::size_t kNotFound = std::string_view::npos;
+
+/// Tags and lengths are a few bytes long, where a plain loop beats a library search.
+std::size_t FindSplitter(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == CfgEncoder::Splitter) return i;
+  }
+  return kNotFound;
+}
+
+std::optional<std::int32_t> ParseLength(std::string_view field) {
+  if (field.empty() || field.size() > 9) return cfg_numbers::ParseInt(field);
+  std::int32_t length = 0;
+  for (const char c : field) {
+    if (c < '0' || c > '9') return cfg_numbers::ParseInt(field);
+    length = length * 10 + (c - '0');
+  }
+  return length;
+}
+
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+/// The position `units` UTF-16 units on; `kNotFound` past the end or inside a character.
+std::size_t Advance(std::string_view text, std::size_t position, std::size_t units) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  // A unit takes at least one byte, so while this holds the reads below stay inside the text.
+  while (units <= text.size() - position) {
+    for (std::uint64_t word; units >= sizeof word; units -= sizeof word, position += sizeof word) {
+      std::memcpy(&word, text.data() + position, sizeof word);
+      if (word & kHighBits) break;
+    }
+    for (; units > 0 && IsAscii(text[position]); --units) ++position;
+    if (units == 0) return position;
+    const std::size_t width = Utf8::Next(text, position) > 0xFFFF ? 2 : 1;
+    if (width > units) break;
+    units -= width;
+  }
+  return kNotFound;
+}
+
+/// The terminator is not checked, and the last record may lack it.
+std::size_t SkipTerminator(std::string_view text, std::size_t position) {
+  if (position >= text.size()) return position;
+  if (IsAscii(text[position])) return position + 1;
+  Utf8::Next(text, position);
+  return position;
+}
+
+[[noreturn]] void ThrowEmptyTag(std::string_view previous, std::size_t position,
+                                std::string_view text) {
+  Log::Error(fmt::format("Tag was empty after [{1}] tag. Position: {2} Length: {3}  {0} {4}", "\n",
+                         previous, Utf8::Utf16Length(text.substr(0, position)),
+                         Utf8::Utf16Length(text), text));
+  throw std::invalid_argument("Tag length was 0");
+}
+
+[[noreturn]] void ThrowBadLength(bool isNumber, std::string_view tag, std::string_view text) {
+  Log::Error(fmt::format("Couldn't get next splitter section [{0}] of {1}", tag, text));
+  if (!isNumber) throw std::invalid_argument("The length of a Cfg record is not a number");
+  throw std::out_of_range("The length of a Cfg record does not fit its text");
+}
+
+/// Appends a tag to a keeper's chain for as long as it lives.
+class ChainLink {
+ public:
+  ChainLink(std::vector<std::string>& chain, std::string_view tag) : chain_(chain) {
+    chain_.emplace_back(tag);
+  }
+  ChainLink(const ChainLink&) = delete;
+  ~ChainLink() { chain_.pop_back(); }
+
+ private:
+  std::vector<std::string>& chain_;
+};
+
+}  // namespace
+
+void ICfg::Decode(std::string_view data) { CfgDecoder(data).DecodeTagsFor(*this); }
+
+void CfgDecoder::ThrowTooDeep() { throw std::out_of_range("Cfg text is nested too deeply"); }
+
+inline std::string_view CfgDecoder::ReadSection() {
+  const std::size_t end = FindSplitter(_data, _position);
+  if (end == kNotFound) throw std::out_of_range("Cfg text ends inside a tag or a length");
+  const std::string_view section(_data.data() + _position, end - _position);
+  _position = end + 1;
+  return section;
+}
+
+std::string_view CfgDecoder::GetNextTag() {
+  if (!GotData()) return {};
+  if (_expectingGetData) throw std::invalid_argument("Was expecting Get Data");
+  _expectingGetData = true;
+  const std::string_view tag = ReadSection();
+  if (tag.empty()) ThrowEmptyTag(currentTag, _position, _data);
+  currentTag = tag;
+  return tag;
+}
+
+bool CfgDecoder::GotNextTag() {
+  if (_expectingGetData) throw std::invalid_argument("Was expecting Get Data");
+  return !GetNextTag().empty();
+}
+
+std::string_view CfgDecoder::GetData() {
+  if (!_expectingGetData) throw std::invalid_argument("Was expecting Get Tag");
+  _expectingGetData = false;
+  const std::optional<std::int32_t> length = ParseLength(ReadSection());
+  const std::size_t end = length >= 0 ? Advance(_data, _position, *length) : kNotFound;
+  if (end == kNotFound) ThrowBadLength(length.has_value(), currentTag, _data);
+  const std::string_view data(_data.data() + _position, end - _position);
+  _position = SkipTerminator(_data, end);
+  return data;
+}
+
+std::size_t CfgDecoder::WellFormedLength(std::string_view text) {
+  std::size_t position = 0;
+  while (position < text.size()) {
+    const std::size_t tagEnd = FindSplitter(text, position);
+    if (tagEnd == kNotFound || tagEnd == position) break;
+    const std::size_t lengthEnd = FindSplitter(text, tagEnd + 1);
+    if (lengthEnd == kNotFound) break;
+    const auto length = ParseLength(text.substr(tagEnd + 1, lengthEnd - tagEnd - 1));
+    const std::size_t end = length >= 0 ? Advance(text, lengthEnd + 1, *length) : kNotFound;
+    if (end == kNotFound) break;
+    position = SkipTerminator(text, end);
+  }
+  return position;
+}
+
+void CfgDecoder::DecodeObject(ICfg& object) {
+  UnrecognizedTagsList* const kept = object.KeptTags();
+  for (const std::string_view tag : *this) {
+    const std::string_view data = GetData();
+    try {
+      if (!object.Decode(tag, data) && kept) kept->Add(tag, data);
+    } catch (const std::exception& error) {
+      if (!_ignoreErrors) throw;
+      Log::Error(fmt::format("{}\n{}", _data, error.what()));
+    }
+  }
+}
+
+void CfgDecoder::DecodeTagsFor(const DecodeDelegate& decodeDelegate,
+                               IKeepUnrecognizedCfg& unrecognizedKeeper, std::string_view tag) {
+  UnrecognizedTagsList& kept = unrecognizedKeeper.UnrecognizedStd();
+  const ChainLink level(kept.BaseClassChain, tag);
+  for (const std::string_view recordTag : *this) {
+    const std::string_view data = GetData();
+    if (decodeDelegate(recordTag, data)) continue;
+    const ChainLink record(kept.BaseClassChain, recordTag);
+    kept.Add(kept.BaseClassChain, data);
+  }
+}
+
+void CfgDecoder::DecodeTagsIgnoreErrors(ICfg& std) {
+  _ignoreErrors = true;
+  Log::Guard([&] { DecodeObject(std); });
+  _ignoreErrors = false;
+}
+
+}  // namespace morvaine

@@ -1,0 +1,128 @@
+#include "serialisation/cfg/cfg_numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace morvaine::cfg_numbers {
+namespace {
+
+constexpr int kDigits = 7;
+constexpr int kLowestFixedExponent = -4;
+constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+
+/// The number d.dddddd x 10^exponent.
+struct Decimal {
+  char digits[kDigits];
+  int exponent;
+};
+
+/// Rounds a positive, finite float to 7 digits, ties to even.
+Decimal ToDecimal(float magnitude) {
+  Decimal decimal;
+  if (magnitude > 1e-4f && magnitude < 1e7f) {
+    // A float times a power of ten up to 1e10 is exact in a double, so one rounding is enough.
+    int shift = 0;
+    while (magnitude * kPowersOfTen[shift] < 1e6) ++shift;
+    auto whole = static_cast<std::uint32_t>(std::rint(magnitude * kPowersOfTen[shift]));
+    if (whole == 10'000'000) {
+      whole /= 10;
+      --shift;
+    }
+    std::to_chars(decimal.digits, decimal.digits + kDigits, whole);
+    decimal.exponent = kDigits - 1 - shift;
+    return decimal;
+  }
+  char text[16];  // "d.dddddde+xx"
+  std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, kDigits - 1);
+  decimal.digits[0] = text[0];
+  std::copy_n(text + 2, kDigits - 1, decimal.digits + 1);
+  decimal.exponent = ((text[10] - '0') * 10 + (text[11] - '0')) * (text[9] == '-' ? -1 : 1);
+  return decimal;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+/// Drops the white space and the sign around a number; returns whether it was negative.
+bool TakeSign(std::string_view& text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  return negative;
+}
+
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  return result.ec == std::errc{} && result.ptr == end;
+}
+
+template <class T>
+std::optional<T> ParseInteger(std::string_view text) {
+  const bool negative = TakeSign(text);
+  std::uint32_t magnitude = 0;
+  if (!ParseWhole(text, magnitude)) return std::nullopt;
+  const std::int64_t value = negative ? -std::int64_t{magnitude} : std::int64_t{magnitude};
+  if (!std::in_range<T>(value)) return std::nullopt;
+  return static_cast<T>(value);
+}
+
+}  // namespace
+
+std::string_view FormatFloat(float value, Buffer& buffer) {
+  if (value == 0) return "0";
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+
+  const auto [digits, exponent] = ToDecimal(std::abs(value));
+  int used = kDigits;
+  while (digits[used - 1] == '0') --used;
+
+  char* out = buffer.data();
+  if (value < 0) *out++ = '-';
+  const bool fixed = exponent >= kLowestFixedExponent && exponent < kDigits;
+  const int beforePoint = fixed ? exponent + 1 : 1;
+  int next = 0;
+  if (beforePoint <= 0) *out++ = '0';
+  while (next < beforePoint) *out++ = digits[next++];
+  if (next < used) *out++ = '.';
+  for (int zero = beforePoint; zero < 0; ++zero) *out++ = '0';
+  while (next < used) *out++ = digits[next++];
+  if (!fixed) {
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    *out++ = static_cast<char>('0' + std::abs(exponent) / 10);
+    *out++ = static_cast<char>('0' + std::abs(exponent) % 10);
+  }
+  return {buffer.data(), out};
+}
+
+std::optional<std::int32_t> ParseInt(std::string_view text) {
+  return ParseInteger<std::int32_t>(text);
+}
+
+std::optional<std::uint32_t> ParseUInt(std::string_view text) {
+  return ParseInteger<std::uint32_t>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+  const bool negative = TakeSign(text);
+  float value = 0;
+  if (!text.empty() && (IsDigit(text.front()) || text.front() == '.')) {
+    if (!ParseWhole(text, value)) return std::nullopt;
+  } else if (text == "Infinity") {
+    value = std::numeric_limits<float>::infinity();
+  } else if (text == "NaN") {
+    value = std::numeric_limits<float>::quiet_NaN();
+  } else {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace morvaine::cfg_numbers

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+/// The text forms of numbers in Cfg. None of them depends on the locale.
+namespace morvaine::cfg_numbers {
+
+/// Room for the longest float or integer text.
+using Buffer = std::array<char, 24>;
+
+/// At most 7 significant digits: "0.1", "1234567", "1.234568E+07", "1E-05", "NaN", "-Infinity".
+/// The result points into `buffer` or at a literal.
+std::string_view FormatFloat(float value, Buffer& buffer);
+
+/// These accept white space around the number and a leading sign, and give nothing for any other
+/// text or for a number out of range.
+std::optional<std::int32_t> ParseInt(std::string_view text);
+std::optional<std::uint32_t> ParseUInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+}  // namespace morvaine::cfg_numbers
