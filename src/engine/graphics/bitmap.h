@@ -11,11 +11,13 @@ namespace morvaine {
 
 /// Plain 8-bit pixels with straight alpha, row by row from the bottom. Usable on any thread.
 struct Bitmap {
+  static constexpr int kMaxSide = 16384;
+
   int width = 0;
   int height = 0;
   std::vector<Color32> pixels;
 
-  /// Transparent black. Throws for a negative size.
+  /// Transparent black. Throws for a side that is negative or above `kMaxSide`.
   static Bitmap Blank(int width, int height);
   /// Throws, with the decoder's reason, when `bytes` is not a whole PNG file.
   static Bitmap FromPng(std::string_view bytes);

@@ -69,8 +69,7 @@ struct DrawOptions {
   Mat4 model{1};
   /// In pixels of the target.
   std::optional<Rect> scissor = std::nullopt;
-  /// A promise that every fragment has alpha 1, so alpha blending can be skipped. It saves about a
-  /// third of a large quad's cost on a software driver.
+  /// A promise that every fragment has alpha 1, so alpha blending can be skipped.
   bool opaque = false;
 };
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -69,8 +68,8 @@ class Mesh final : public Object {
   };
 
   Data& Edit();
-  void CheckIndices(std::span<const std::uint32_t> indices) const;
   void Upload();
+  void Dispose() override;
 
   Data data_;
   std::uint32_t version_ = 1;

@@ -35,6 +35,7 @@ class RenderTexture : public Texture {
  private:
   int Upload() override;
   bool CanFilter() const override;
+  void Dispose() override;
 
   RenderTextureFormat format_;
   int depthBits_;
@@ -48,7 +49,6 @@ class SelfUpdatingTexture final : public RenderTexture {
  public:
   SelfUpdatingTexture(int width, int height,
                       RenderTextureFormat format = RenderTextureFormat::Rgba8);
-  ~SelfUpdatingTexture() override;
 
   const std::shared_ptr<Material>& GetMaterial() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }

@@ -50,6 +50,8 @@ struct ShaderDeclaration {
 /// compiles on first use; one that does not compile is logged once and draws nothing.
 class Shader final : public Object {
  public:
+  static constexpr int kTransparentQueue = 3000;
+
   explicit Shader(ShaderDeclaration declaration);
   ~Shader() override;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/graphics/bitmap.h"
 #include "engine/graphics/gpu_handle.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
 #include "engine/math/vector.h"
@@ -44,7 +44,9 @@ class Texture : public Object {
   virtual bool CanFilter() const { return true; }
   /// Has the next `Bind` upload again.
   void Invalidate() { stale_ = true; }
-  GpuHandle& Handle() { return handle_; }
+  bool NeedsUpload() const { return stale_ || !handle_; }
+  std::uint32_t GlName() const { return handle_.Id(); }
+  void Dispose() override;
 
  private:
   Vec2Int size_{1, 1};
@@ -72,7 +74,7 @@ class Texture2D : public Texture {
   /// The picture that `Sprite::Load(name)` shows, whole and in a texture of its own, which can
   /// therefore repeat. Shared between callers. Null, after one logged error, when it is missing.
   static std::shared_ptr<Texture2D> Load(std::string_view name);
-  /// One white pixel: what a missing texture samples.
+  /// What a missing texture samples.
   static const std::shared_ptr<Texture2D>& White();
 
   TextureFormat Format() const { return format_; }
@@ -103,10 +105,11 @@ class Texture2D : public Texture {
  private:
   int Upload() override;
   void Adopt(Bitmap image);
+  Vec2Int Wrapped(int x, int y, int mip) const;
   Color32 Stored(Color32 color) const;
 
-  TextureFormat format_ = TextureFormat::Rgba32;
-  bool mipmaps_ = false;
+  TextureFormat format_;
+  bool mipmaps_;
   std::vector<Bitmap> mips_;
 };
 

@@ -42,6 +42,8 @@ class Window {
   /// False when the driver cannot pace frames, so the caller has to.
   bool SetVsync(bool on);
 
+  /// Takes over a size that the user gave the window, as `Screen::Size()`.
+  void FollowSize();
   /// Call before a frame's first draw: follows the window's size, makes the screen the target,
   /// zeroes the statistics and steps the continuous `SelfUpdatingTexture`s.
   void BeginFrame();

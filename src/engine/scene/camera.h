@@ -71,6 +71,8 @@ class Camera : public Component {
 
  private:
   Rect ViewportPixels() const;
+  /// Half the width and height, in world units, of what the camera sees at a distance.
+  Vec2 HalfViewAt(float distance) const;
   void ClearTarget() const;
   void DrawRenderers() const;
 };

@@ -38,7 +38,7 @@ class Renderer : public Component {
 
   /// Values that beat those of the material in `slot`, for this renderer alone.
   const PropertyBlock& GetPropertyBlock(int slot = 0) const;
-  void SetPropertyBlock(const PropertyBlock& block, int slot = 0);
+  void SetPropertyBlock(PropertyBlock block, int slot = 0);
 
  protected:
   Renderer();

@@ -1,0 +1,115 @@
+#include "engine/graphics/bitmap.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace morvaine {
+namespace {
+
+/// libpng's description of one file, freed however the work ends.
+struct PngImage : png_image {
+  PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }
+  ~PngImage() { png_image_free(this); }
+
+  void Check(int succeeded) const {
+    if (!succeeded) throw std::runtime_error(std::string("PNG error: ") + message);
+  }
+  /// Negative, because a PNG file starts with its top row.
+  png_int_32 Stride() const { return -4 * static_cast<png_int_32>(width); }
+};
+
+/// Averages colours by their alpha, or evenly when all are invisible.
+class ColorMix {
+ public:
+  void Add(Color32 c) {
+    const glm::uvec3 rgb(c.r, c.g, c.b);
+    even_ += rgb;
+    weighted_ += rgb * static_cast<unsigned>(c.a);
+    alpha_ += c.a;
+    ++count_;
+  }
+
+  bool IsVisible() const { return alpha_ > 0; }
+
+  Color32 Result() const {
+    const glm::uvec3 rgb = IsVisible() ? (weighted_ + alpha_ / 2) / alpha_ : even_ / count_;
+    const auto byte = [](unsigned value) { return static_cast<uint8_t>(value); };
+    return {byte(rgb.x), byte(rgb.y), byte(rgb.z), byte((alpha_ + count_ / 2) / count_)};
+  }
+
+ private:
+  glm::uvec3 even_{0};
+  glm::uvec3 weighted_{0};
+  unsigned alpha_ = 0;
+  unsigned count_ = 0;
+};
+
+}  // namespace
+
+Bitmap Bitmap::Blank(int width, int height) {
+  if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
+    throw std::invalid_argument("An image cannot be " + std::to_string(width) + " by " +
+                                std::to_string(height) + " pixels");
+  }
+  return {width, height, std::vector<Color32>(static_cast<std::size_t>(width) * height)};
+}
+
+Bitmap Bitmap::FromPng(std::string_view bytes) {
+  PngImage png;
+  png.Check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()));
+  png.format = PNG_FORMAT_RGBA;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  Bitmap image = Blank(static_cast<int>(png.width), static_cast<int>(png.height));
+  png.Check(png_image_finish_read(&png, nullptr, image.pixels.data(), png.Stride(), nullptr));
+  return image;
+}
+
+std::string Bitmap::ToPng() const {
+  if (pixels.empty()) throw std::invalid_argument("An empty image cannot be a PNG");
+  PngImage png;
+  png.width = width;
+  png.height = height;
+  png.format = PNG_FORMAT_RGBA;
+  png.flags = PNG_IMAGE_FLAG_FAST;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  png.Check(png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), png.Stride(),
+                                      nullptr));
+  return bytes.substr(0, size);
+}
+
+Bitmap Bitmap::Halved() const {
+  if (pixels.empty()) return *this;
+  Bitmap half = Blank(std::max(width / 2, 1), std::max(height / 2, 1));
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      ColorMix mix;
+      for (int corner = 0; corner < 4; ++corner) {
+        mix.Add(At(std::min(2 * x + corner % 2, width - 1), std::min(2 * y + corner / 2, height - 1)));
+      }
+      half.At(x, y) = mix.Result();
+    }
+  }
+  return half;
+}
+
+void Bitmap::BleedEdges() {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (At(x, y).a > 0) continue;
+      ColorMix mix;
+      for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
+        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
+          if (At(column, row).a > 0) mix.Add(At(column, row));
+        }
+      }
+      if (!mix.IsVisible()) continue;
+      At(x, y) = mix.Result();
+      At(x, y).a = 0;
+    }
+  }
+}
+
+}  // namespace morvaine

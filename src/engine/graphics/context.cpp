@@ -1,0 +1,127 @@
+#include "engine/graphics/context.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <string_view>
+
+#include "engine/graphics/render_texture.h"
+#include "engine/platform/screen.h"
+
+namespace morvaine::graphics {
+namespace {
+
+// Plain integers, because handles in other statics read them while the program exits.
+int currentContext = 0;
+int contextsMade = 0;
+
+bool HasExtension(std::string_view name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    if (name == reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i))) return true;
+  }
+  return false;
+}
+
+Rect WholeTarget() { return Rect::FromMinMax({}, TargetSize()); }
+
+/// Rounds the edges, not the size, so that rectangles which meet leave no gap.
+void CallWithPixels(void (*function)(GLint, GLint, GLsizei, GLsizei), const Rect& rect) {
+  const auto edge = [](float value) { return Clamp(RoundToInt(value), -32768, 32768); };
+  const int x = edge(rect.x);
+  const int y = edge(rect.y);
+  function(x, y, std::max(edge(rect.Max().x) - x, 0), std::max(edge(rect.Max().y) - y, 0));
+}
+
+}  // namespace
+
+Context& GetContext() {
+  static Context context;
+  return context;
+}
+
+void OpenContext() {
+  currentContext = ++contextsMade;
+  GetContext().floatTargets = HasExtension("GL_EXT_color_buffer_float");
+  GetContext().floatFiltering = HasExtension("GL_OES_texture_float_linear");
+  glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);
+  // What a shader reads from a channel that the geometry lacks.
+  glVertexAttrib4f(kColor, 1, 1, 1, 1);
+  for (GLuint attribute = kUv0; attribute <= kTangent; ++attribute) {
+    glVertexAttrib4f(attribute, 0, 0, 0, 0);
+  }
+}
+
+void CloseContext() {
+  GetContext() = {};
+  currentContext = 0;
+}
+
+int ContextNumber() { return currentContext; }
+bool HasContext() { return currentContext != 0; }
+
+GLuint TargetFramebuffer() {
+  const Context& context = GetContext();
+  RenderTexture* target = context.target ? context.target.get() : context.offscreen.get();
+  return target ? target->Framebuffer() : 0;
+}
+
+void ApplyScissor(const std::optional<Rect>& pixels) {
+  if (!pixels) return glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  CallWithPixels(glScissor, *pixels);
+}
+
+void ApplyViewport() { CallWithPixels(glViewport, GetContext().viewport.value_or(WholeTarget())); }
+
+const std::shared_ptr<RenderTexture>& Target() { return GetContext().target; }
+
+void SetTarget(std::shared_ptr<RenderTexture> target) {
+  GetContext().target = std::move(target);
+  GetContext().viewport.reset();
+}
+
+Vec2Int TargetSize() { return Target() ? Target()->Size() : Screen::Size(); }
+
+void SetViewport(const Rect& pixels) {
+  GetContext().viewport = pixels == WholeTarget() ? std::nullopt : std::optional(pixels);
+}
+
+const Mat4& ViewProjection() { return GetContext().viewProjection; }
+void SetViewProjection(const Mat4& matrix) { GetContext().viewProjection = matrix; }
+void SetInvertCulling(bool invert) { GetContext().invertCulling = invert; }
+
+Mat4 Orthographic(const Rect& area) {
+  return glm::orthoLH_NO(area.x, area.Max().x, area.y, area.Max().y, -1000.0f, 1000.0f);
+}
+
+StateScope::StateScope()
+    : target_(GetContext().target),
+      viewport_(GetContext().viewport),
+      viewProjection_(GetContext().viewProjection),
+      invertCulling_(GetContext().invertCulling) {}
+
+StateScope::~StateScope() {
+  Context& context = GetContext();
+  context.target = std::move(target_);
+  context.viewport = viewport_;
+  context.viewProjection = viewProjection_;
+  context.invertCulling = invertCulling_;
+}
+
+void Clear(std::optional<Color> color, bool depth) {
+  if (!HasContext()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer());
+  ApplyScissor(GetContext().viewport);
+  glDepthMask(GL_TRUE);
+  if (color) glClearColor(color->r, color->g, color->b, color->a);
+  glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void Finish() {
+  if (HasContext()) glFinish();
+}
+
+const Statistics& Stats() { return GetContext().statistics; }
+
+}  // namespace morvaine::graphics

@@ -1,0 +1,51 @@
+#pragma once
+
+// The GL context as the rest of this folder sees it. Private to the renderer.
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/graphics/graphics.h"
+
+namespace morvaine::graphics {
+
+/// The attribute locations of assets/shaders/include/prelude.glsl.
+enum Attribute : GLuint { kPosition, kColor, kUv0, kNormal = kUv0 + 4, kTangent };
+
+struct Context {
+  /// Stands in for the window's framebuffer when there is no display.
+  std::shared_ptr<RenderTexture> offscreen;
+  std::shared_ptr<RenderTexture> target;
+  std::optional<Rect> viewport;  ///< None is the whole target.
+  Mat4 viewProjection{1};
+  bool invertCulling = false;
+  bool floatTargets = false;
+  bool floatFiltering = false;
+  Statistics statistics;
+};
+
+Context& GetContext();
+
+/// The window calls these just after it has made its GL context and just before it deletes it.
+void OpenContext();
+void CloseContext();
+/// Tells one context from the next; 0 while there is none.
+int ContextNumber();
+
+/// The framebuffer of the current target. Making it may change the texture bindings.
+GLuint TargetFramebuffer();
+/// Sets GL's scissor test; none turns it off.
+void ApplyScissor(const std::optional<Rect>& pixels);
+void ApplyViewport();
+
+/// Throws unless the indices come in threes and are all below `vertexCount`.
+void CheckTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount);
+/// A place in the bound buffer, in the form that GL takes it.
+inline const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+/// Writes the files that `CaptureScreen` asked for.
+void ServeCaptures();
+
+}  // namespace morvaine::graphics

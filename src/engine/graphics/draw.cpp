@@ -1,0 +1,163 @@
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/graphics/context.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/shader_program.h"
+
+namespace morvaine::graphics {
+namespace {
+
+void ApplyBlend(BlendMode blend, bool opaque) {
+  const bool covers = blend == BlendMode::Alpha || blend == BlendMode::Premultiplied;
+  if (blend == BlendMode::Off || (opaque && covers)) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  if (covers) {
+    glBlendFuncSeparate(blend == BlendMode::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA,
+                        GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else if (blend == BlendMode::Additive) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+  }
+}
+
+void ApplyCull(CullMode cull) {
+  if (cull == CullMode::Off) return glDisable(GL_CULL_FACE);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GetContext().invertCulling ? GL_CCW : GL_CW);
+  glCullFace(cull == CullMode::Back ? GL_BACK : GL_FRONT);
+}
+
+void ApplyDepth(DepthMode depth) {
+  if (depth == DepthMode::Off) return glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(depth == DepthMode::Write);
+}
+
+/// Sets all the state of one draw call and counts it. False when nothing can be drawn.
+bool BeginDraw(const DrawOptions& options, std::size_t indexCount) {
+  if (!HasContext()) return false;
+  const Material& material = options.material ? *options.material : *Material::DefaultSprite();
+  if (material.IsDestroyed() || !IsAlive(material.GetShader())) return false;
+  const ShaderProgram* program = material.GetShader()->Variant(material.Keywords());
+  if (!program) return false;
+
+  // A render texture's first use changes bindings: make the target, bind the textures, and only
+  // then bind the target.
+  const GLuint framebuffer = TargetFramebuffer();
+  program->Use(material, options);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  ApplyViewport();
+  ApplyScissor(options.scissor);
+
+  const ShaderDeclaration& shader = material.GetShader()->Declaration();
+  ApplyBlend(shader.blend, options.opaque);
+  ApplyCull(shader.cull);
+  ApplyDepth(shader.depth);
+
+  Statistics& statistics = GetContext().statistics;
+  ++statistics.drawCalls;
+  statistics.triangles += static_cast<int>(indexCount / 3);
+  return true;
+}
+
+/// The buffers that all streamed geometry passes through.
+class Stream {
+ public:
+  static Stream& Get() {
+    static Stream stream;
+    return stream;
+  }
+
+  /// Gives the buffers new storage each time, so the driver never waits for an earlier draw.
+  void Fill(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices) {
+    if (!vertexArray_) Create();
+    glBindVertexArray(vertexArray_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+  }
+
+ private:
+  void Create() {
+    glBindVertexArray(vertexArray_.Create());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Create());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Create());
+    const auto describe = [](GLuint attribute, GLint size, GLenum type, std::size_t offset) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex2D),
+                            BufferOffset(offset));
+    };
+    describe(kPosition, 3, GL_FLOAT, offsetof(Vertex2D, position));
+    describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex2D, color));
+    for (GLuint i = 0; i < 4; ++i) {
+      describe(kUv0 + i, 4, GL_FLOAT, offsetof(Vertex2D, uv) + i * sizeof(Vec4));
+    }
+  }
+
+  GpuHandle vertexArray_{GpuHandle::Kind::VertexArray};
+  GpuHandle vertexBuffer_{GpuHandle::Kind::Buffer};
+  GpuHandle indexBuffer_{GpuHandle::Kind::Buffer};
+};
+
+}  // namespace
+
+void CheckTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
+  if (indices.size() % 3 != 0) throw std::invalid_argument("Triangle indices must come in threes");
+  if (!indices.empty() && std::ranges::max(indices) >= vertexCount) {
+    throw std::out_of_range("A triangle names a vertex that does not exist");
+  }
+}
+
+void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
+                   const DrawOptions& options) {
+  CheckTriangles(indices, vertices.size());
+  if (indices.empty() || !BeginDraw(options, indices.size())) return;
+  Stream::Get().Fill(vertices, indices);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void DrawTriangles(const TriangleList& list, const DrawOptions& options) {
+  DrawTriangles(list.vertices, list.indices, options);
+}
+
+void DrawLines(std::span<const Vertex2D> vertices, const DrawOptions& options) {
+  if (vertices.empty() || !BeginDraw(options, 0)) return;
+  Stream::Get().Fill(vertices, {});
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void DrawQuad(const Rect& area, const DrawOptions& options) {
+  TriangleList quad;
+  quad.AddQuad(area, {0, 0, 1, 1}, ToColor32(Color::White()));
+  DrawTriangles(quad, options);
+}
+
+void DrawMesh(Mesh& mesh, int submesh, const DrawOptions& options) {
+  const std::size_t indexCount = mesh.Triangles(submesh).size();
+  if (indexCount > 0 && !mesh.IsDestroyed() && BeginDraw(options, indexCount)) mesh.Submit(submesh);
+}
+
+void Blit(Texture* source, RenderTexture* destination, const Material* material) {
+  if (source && source == destination) throw std::invalid_argument("A blit cannot read its target");
+  if (!HasContext()) return;
+  static const auto copy = Material::Create("Copy");
+  const Rect unit{0, 0, 1, 1};
+  const StateScope scope;
+  // The pointer owns nothing, and the scope drops it again.
+  SetTarget({std::shared_ptr<void>(), destination});
+  SetViewProjection(Orthographic(unit));
+  SetInvertCulling(false);
+  DrawQuad(unit, {.material = material ? material : copy.get(), .texture = source});
+}
+
+void Warm(const Material& material, bool opaque) {
+  // Drivers finish compiling at the first draw, even one that covers no pixel.
+  DrawQuad({}, {.material = &material, .opaque = opaque});
+}
+
+}  // namespace morvaine::graphics

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/graphics/context.h"
+#include "engine/graphics/gpu_handle.h"
+#include "engine/graphics/shader.h"
+
+namespace morvaine {
+
+/// One compiled variant of a shader. Private to the renderer.
+class ShaderProgram {
+ public:
+  /// `keywords` has a bit for each of the declaration's keywords. A failure is logged.
+  ShaderProgram(const ShaderDeclaration& declaration, std::uint32_t keywords);
+
+  bool IsLinked() const { return linked_; }
+  bool IsFromOldContext() const { return !program_; }
+
+  /// Makes the program current and gives every uniform its value for one draw.
+  void Use(const Material& material, const graphics::DrawOptions& options) const;
+
+ private:
+  struct Uniform {
+    PropertyId id;  ///< For a texel size, that of its texture.
+    GLint location;
+    GLenum type;
+    bool texelSize;
+  };
+
+  void Link(const ShaderDeclaration& declaration, std::uint32_t keywords);
+  void ListUniforms();
+
+  GpuHandle program_{GpuHandle::Kind::Program};
+  bool linked_ = false;
+  std::vector<Uniform> uniforms_;
+};
+
+}  // namespace morvaine

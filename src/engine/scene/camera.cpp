@@ -1,0 +1,159 @@
+#include "engine/scene/camera.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/debug_lines.h"
+#include "engine/scene/renderer.h"
+#include "engine/scene/scene.h"
+
+namespace morvaine {
+namespace {
+
+/// Never freed: the scene, another static, may destroy its cameras later than this would be.
+std::vector<Camera*>& Cameras() {
+  static auto& cameras = *new std::vector<Camera*>;
+  return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() { Cameras().push_back(this); }
+Camera::~Camera() { std::erase(Cameras(), this); }
+
+Camera* Camera::Main() {
+  Camera* oldest = nullptr;
+  for (Camera* camera : Cameras()) {
+    if (!camera->IsRunning()) continue;
+    if (camera->GetObject().Tag() == "MainCamera") return camera;
+    if (!oldest) oldest = camera;
+  }
+  return oldest;
+}
+
+void Camera::RenderAll() {
+  std::vector<Ref<Camera>> cameras;
+  for (Camera* camera : Cameras()) {
+    if (camera->IsRunning()) cameras.emplace_back(camera);
+  }
+  if (cameras.empty()) graphics::Clear(Color::Black());
+  std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->order; });
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera && camera->IsRunning()) Log::Guard([&] { camera->Render(); });
+  }
+}
+
+void Camera::Render() {
+  const graphics::StateScope scope;
+  graphics::SetTarget(IsAlive(target) ? target : nullptr);
+  ClearTarget();
+  graphics::SetViewProjection(ProjectionMatrix() * ViewMatrix());
+  DrawRenderers();
+  if (this == Main()) DebugLines::Draw();
+  Scene::NotifyAfterRender(GetObject());
+}
+
+Rect Camera::ViewportPixels() const {
+  const Vec2 size = IsAlive(target) ? target->Size() : Screen::Size();
+  const Vec2 min = glm::roundEven(viewport.Min() * size);
+  return Rect::FromMinMax(min, glm::max(glm::roundEven(viewport.Max() * size), min + 1.0f));
+}
+
+Rect Camera::PixelRect() const {
+  const Rect whole = ViewportPixels();
+  if (fixedAspect <= 0) return whole;
+  const Vec2 widest(whole.height * fixedAspect, whole.width / fixedAspect);
+  const Vec2 size = glm::clamp(glm::roundEven(widest), Vec2(1), whole.Size());
+  const Vec2 min = whole.Min() + glm::floor((whole.Size() - size) / 2.0f);
+  return Rect::FromMinMax(min, min + size);
+}
+
+float Camera::Aspect() const {
+  if (fixedAspect > 0) return fixedAspect;
+  const Rect pixels = ViewportPixels();
+  return pixels.width / pixels.height;
+}
+
+Mat4 Camera::ViewMatrix() const {
+  const Quat inverse = glm::conjugate(GetTransform().Rotation());
+  return Trs(inverse * -GetTransform().Position(), inverse, Vec3(1));
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+  if (!orthographic) {
+    return glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearPlane, farPlane);
+  }
+  const Vec2 half(orthographicSize * Aspect(), orthographicSize);
+  return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+}
+
+Vec2 Camera::HalfViewAt(float distance) const {
+  const float height =
+      orthographic ? orthographicSize : distance * std::tan(fieldOfView * kDegToRad / 2);
+  return {height * Aspect(), height};
+}
+
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+  const Vec3 view = TransformPoint(ViewMatrix(), world);
+  const Vec2 half = HalfViewAt(view.z);
+  const Rect pixels = PixelRect();
+  if (half.y == 0) return {pixels.Center(), view.z};
+  return {pixels.Center() + Vec2(view) * pixels.Size() / (2.0f * half), view.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+  const Rect pixels = PixelRect();
+  const Vec2 view = (Vec2(screen) - pixels.Center()) * 2.0f * HalfViewAt(screen.z) / pixels.Size();
+  return GetTransform().Position() + GetTransform().Rotation() * Vec3(view, screen.z);
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+  const Vec3 origin = ScreenToWorldPoint({screen, nearPlane});
+  if (orthographic) return {origin, GetTransform().Forward()};
+  return {origin, Normalized(ScreenToWorldPoint({screen, farPlane}) - origin)};
+}
+
+void Camera::ClearTarget() const {
+  const Rect whole = ViewportPixels();
+  const Rect view = PixelRect();
+  const bool sideBars = view.width < whole.width;
+  const Vec2 firstBarEnd = sideBars ? Vec2(view.x, view.Max().y) : Vec2(view.Max().x, view.y);
+  const Vec2 secondBarStart = sideBars ? Vec2(view.Max().x, view.y) : Vec2(view.x, view.Max().y);
+  for (const Rect& bar : {Rect::FromMinMax(whole.Min(), firstBarEnd),
+                          Rect::FromMinMax(secondBarStart, whole.Max())}) {
+    if (bar.width * bar.height == 0) continue;
+    graphics::SetViewport(bar);
+    graphics::Clear(barColor, false);
+  }
+
+  graphics::SetViewport(view);
+  if (clearMode == ClearMode::SolidColor) graphics::Clear(backgroundColor);
+  if (clearMode == ClearMode::DepthOnly) graphics::Clear(std::nullopt);
+}
+
+void Camera::DrawRenderers() const {
+  struct Item {
+    std::tuple<int, int, float> key;
+    Ref<Renderer> renderer;
+  };
+  const Mat4 view = ViewMatrix();
+  std::vector<Item> items;
+  for (Renderer* renderer : Renderer::All()) {
+    if (!renderer->IsRunning() || !(cullingMask >> renderer->GetObject().Layer() & 1)) continue;
+    const float distance = TransformPoint(view, renderer->GetTransform().Position()).z;
+    if (std::isnan(distance)) continue;
+    items.push_back({{renderer->SortingOrder(), renderer->RenderQueue(), -distance}, renderer});
+  }
+  std::ranges::stable_sort(items, {}, &Item::key);
+  for (const Item& item : items) {
+    if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
+  }
+}
+
+}  // namespace morvaine
