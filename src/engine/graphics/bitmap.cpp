@@ -87,7 +87,8 @@ Bitmap Bitmap::Halved() const {
     for (int x = 0; x < half.width; ++x) {
       ColorMix mix;
       for (int corner = 0; corner < 4; ++corner) {
-        mix.Add(At(std::min(2 * x + corner % 2, width - 1), std::min(2 * y + corner / 2, height - 1)));
+        mix.Add(
+            At(std::min(2 * x + corner % 2, width - 1), std::min(2 * y + corner / 2, height - 1)));
       }
       half.At(x, y) = mix.Result();
     }

@@ -20,7 +20,7 @@ std::shared_ptr<Mesh> Squares(const char* name, std::initializer_list<Vec3> norm
     for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) {
       indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
     }
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
       vertices.push_back(normal * distance + right * (uv.x - 0.5f) + up * (uv.y - 0.5f));
       uvs.push_back(uv);
     }
@@ -82,7 +82,8 @@ void Mesh::RecalculateNormals() {
   std::vector<Vec3> normals(vertices.size());
   for (std::size_t i = 0; i < indices.size(); i += 3) {
     const Vec3& first = vertices[indices[i]];
-    const Vec3 face = glm::cross(vertices[indices[i + 1]] - first, vertices[indices[i + 2]] - first);
+    const Vec3 face =
+        glm::cross(vertices[indices[i + 1]] - first, vertices[indices[i + 2]] - first);
     for (std::size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += face;
   }
   for (Vec3& normal : normals) {

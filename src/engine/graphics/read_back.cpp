@@ -35,7 +35,9 @@ std::vector<Pixel> Read(const Rect& pixels, GLenum type) {
   if (TargetFormat() == RenderTextureFormat::Depth) {
     throw std::logic_error("A depth texture cannot be read back; blit it into a colour one first");
   }
-  const auto edge = [](float v) { return Clamp(RoundToInt(v), -Bitmap::kMaxSide, Bitmap::kMaxSide); };
+  const auto edge = [](float v) {
+    return Clamp(RoundToInt(v), -Bitmap::kMaxSide, Bitmap::kMaxSide);
+  };
   const Vec2Int origin(edge(pixels.x), edge(pixels.y));
   const Vec2Int size = SizeOf(pixels);
   std::vector<Pixel> result(static_cast<std::size_t>(size.x) * size.y);

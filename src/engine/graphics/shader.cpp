@@ -40,10 +40,11 @@ const Library& Shaders() {
 }
 
 int QueueNamed(std::string_view name) {
-  constexpr std::pair<std::string_view, int> kQueues[] = {{"Background", 1000},
-                                                          {"AlphaTest", 2450},
-                                                          {"Transparent", Shader::kTransparentQueue},
-                                                          {"Overlay", 4000}};
+  constexpr std::pair<std::string_view, int> kQueues[] = {
+      {"Background", 1000},
+      {"AlphaTest", 2450},
+      {"Transparent", Shader::kTransparentQueue},
+      {"Overlay", 4000}};
   for (const auto& [queueName, queue] : kQueues) {
     if (name == queueName) return queue;
   }

@@ -55,7 +55,8 @@ class DrawValues {
     static const PropertyId kMainTexture("_MainTex");
     Texture* texture = id == kMainTexture ? options_.texture : nullptr;
     if (!texture) {
-      if (const auto* value = std::get_if<std::shared_ptr<Texture>>(Find(id))) texture = value->get();
+      if (const auto* value = std::get_if<std::shared_ptr<Texture>>(Find(id)))
+        texture = value->get();
     }
     return IsAlive(texture) ? *texture : *Texture2D::White();
   }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/graphics/gpu_handle.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/gpu_handle.h"
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
 #include "engine/math/vector.h"
