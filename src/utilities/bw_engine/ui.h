@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "utilities/if_alive.h"
