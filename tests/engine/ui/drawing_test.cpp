@@ -1,0 +1,110 @@
+#include "engine/graphics/sprite.h"
+#include "engine/ui/drawing/batch_list.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace morvaine::test {
+namespace {
+
+class UiDrawing : public UiTest {
+ protected:
+  static UiNode Picture(UiNode parent, const std::shared_ptr<Texture>& texture) {
+    const UiNode node = parent.Child<RawImage>("Picture");
+    node.Get<RawImage>().SetTexture(texture);
+    return node;
+  }
+
+  /// The textures of the draw calls, in order, as letters.
+  std::string Calls() {
+    std::string calls;
+    for (const auto& batch : canvas.Batches().All()) calls += batch.key.texture == a ? 'a' : 'b';
+    return calls;
+  }
+
+  const std::vector<Vertex2D>& Vertices() {
+    const auto batches = canvas.Batches().All();
+    if (batches.size() != 1) throw std::logic_error("Expected one draw call");
+    return batches[0].triangles.vertices;
+  }
+
+  /// The box around the positions of the only draw call, or around its texture coordinates.
+  Rect Extent(bool ofUv = false) {
+    Vec2 min(1e9f), max(-1e9f);
+    for (const Vertex2D& vertex : Vertices()) {
+      const Vec2 point = ofUv ? Vec2(vertex.uv[0]) * 100.0f : Vec2(vertex.position);
+      min = glm::min(min, point);
+      max = glm::max(max, point);
+    }
+    return Rect::FromMinMax(min, max);
+  }
+  Rect UvPercent() { return Extent(true); }
+
+  const std::shared_ptr<Texture> a = std::make_shared<Texture2D>(100, 100);
+  const std::shared_ptr<Texture> b = std::make_shared<Texture2D>(100, 100);
+};
+
+TEST_F(UiDrawing, DrawsMergeUnlessSomethingBetweenThemOverlaps) {
+  std::vector<UiNode> cards;
+  for (const float x : {-200.0f, 0.0f, 200.0f}) {
+    cards.push_back(Picture(root, a).Center({100, 100}, {x, 0}));
+    Picture(cards.back(), b).Fill(10);
+  }
+  EXPECT_EQ(Calls(), "ab");
+  cards[2].GetRectTransform().SetAnchoredPosition({50, 0});
+  EXPECT_EQ(Calls(), "abab");
+  cards[1].Hidden();
+  EXPECT_EQ(Calls(), "ab");
+  DestroyNow(cards[0].GetObject());
+  cards[2].Tint(Color::Clear());
+  EXPECT_EQ(Calls(), "b");
+}
+
+TEST_F(UiDrawing, MovingFadingAndClippingRebuildNoMesh) {
+  const UiNode mask = root.Group("Mask").Size({100, 100}).Clip().With<CanvasGroup>();
+  const UiNode picture = Picture(mask, a).Size({100, 100});
+  canvas.Batches();
+  const auto meshRebuilds = Ui::Stats().meshRebuilds;
+
+  picture.GetRectTransform().SetAnchoredPosition({75, -50});
+  EXPECT_TRUE(IsAbout(Extent(), {25, -50, 25, 50}));
+  EXPECT_TRUE(IsAbout(UvPercent(), {0, 50, 25, 50}));
+  mask.Get<CanvasGroup>().SetAlpha(0.2f);
+  EXPECT_EQ(Vertices()[0].color.a, 51);
+  picture.Get<Graphic>().SetMaskable(false);
+  EXPECT_TRUE(IsAbout(Extent(), {25, -100, 100, 100}));
+  EXPECT_EQ(Ui::Stats().meshRebuilds, meshRebuilds);
+}
+
+TEST_F(UiDrawing, AFilledImageIsCutWhereItsWholePictureWouldBe) {
+  auto& image = root.Image("Bar").Size({400, 100}).Get<Image>();
+  image.SetSprite(std::make_shared<Sprite>(
+      a, SpriteLayout{{100, 50}, /*trim=*/{20, 0, 60, 50}, /*textureRect=*/{0, 0, 60, 50}, {}}));
+  image.SetFillAmount(0.5f);
+  EXPECT_TRUE(IsAbout(Extent(), {-120, -50, 120, 100}));
+  EXPECT_TRUE(IsAbout(UvPercent(), {0, 0, 30, 50}));
+  image.SetFillAmount(NAN);
+  EXPECT_EQ(Calls(), "");
+}
+
+TEST_F(UiDrawing, SlicedCornersKeepTheirSizeOrShrinkEvenly) {
+  const UiNode panel = root.Image("Panel").Size({400, 200});
+  const Rect whole{0, 0, 100, 100};
+  panel.Get<Image>().SetSprite(
+      std::make_shared<Sprite>(a, SpriteLayout{{100, 100}, whole, whole, {10, 20, 30, 40}}));
+  const auto firstCorner = [&] { return Vec2(Vertices()[2].position - Vertices()[0].position); };
+  EXPECT_EQ(firstCorner(), Vec2(10, 40));
+  panel.Size({20, 200});
+  EXPECT_EQ(firstCorner(), Vec2(5, 20));
+}
+
+TEST_F(UiDrawing, AButtonShowsWhenItIsPressedOrDisabled) {
+  auto& button = Picture(root, a).Size({100, 100}).Add<Button>();
+  PressAt({0, 0});
+  EXPECT_EQ(Vertices()[0].color, ToColor32(button.pressedTint));
+  MoveTo({300, 0});
+  EXPECT_EQ(Vertices()[0].color, ToColor32(Color::White()));
+  button.SetInteractable(false);
+  EXPECT_EQ(Vertices()[0].color, ToColor32(button.disabledTint));
+}
+
+}  // namespace
+}  // namespace morvaine::test
