@@ -1,0 +1,118 @@
+#include <cstdlib>
+
+#include "engine/platform/files.h"
+#include "engine/platform/screen.h"
+#include "support/pixel_fixture.h"
+
+namespace morvaine::test {
+namespace {
+
+using Drawing = PixelTest;
+
+TEST(Window, SaysSoWhenThereIsNoDisplay) {
+  setenv("SDL_VIDEODRIVER", "no such driver", 1);
+  EXPECT_THAT([] { Window window; },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("display")));
+}
+
+TEST_F(Drawing, BlitsKeepRowZeroAtTheBottomAndLeaveTheTargetAlone) {
+  const auto source = FourColors();
+  const auto middle = std::make_shared<RenderTexture>(2, 2);
+  graphics::Blit(source.get(), middle.get());
+  EXPECT_EQ(graphics::Target(), nullptr);
+  EXPECT_ANY_THROW(graphics::Blit(middle.get(), middle.get()));
+
+  graphics::SetTarget(middle);
+  Texture2D copy(2, 2);
+  copy.ReadPixels({0, 0, 2, 2});
+  EXPECT_EQ(copy.GetPixels32(), source->GetPixels32());
+  EXPECT_THAT(graphics::ReadColors({-1, 1, 2, 2}),
+              testing::ElementsAre(Color::Clear(), kBlue, Color::Clear(), Color::Clear()));
+
+  source->SetPixel(0, 0, kBlue);
+  source->Apply();
+  graphics::Blit(source.get(), middle.get());
+  EXPECT_THAT(PixelAt(0, 0), IsColor(kBlue));
+}
+
+TEST_F(Drawing, BlendsTrianglesInsideTheScissor) {
+  TriangleList quad;
+  quad.AddQuad(kScreen, {0, 0, 1, 1}, {255, 0, 0, 128});
+  const struct {
+    const Material* material;
+    bool opaque;
+    Color result;
+  } cases[] = {{nullptr, false, {0.5f, 0, 0.5f}},
+               {nullptr, true, {1, 0, 0, 0.5f}},
+               {Material::AdditiveSprite().get(), true, {0.5f, 0, 1}}};
+  window.BeginFrame();
+  for (const auto& c : cases) {
+    graphics::Clear(kBlue);
+    graphics::DrawTriangles(
+        quad, {.material = c.material, .scissor = Rect{0, 0, 64, 10}, .opaque = c.opaque});
+    EXPECT_THAT(PixelAt(5, 9), IsColor(c.result));
+    EXPECT_THAT(PixelAt(5, 10), IsColor(kBlue));
+  }
+  EXPECT_EQ(graphics::Stats().drawCalls, 3);
+
+  quad.indices.back() = 4;
+  EXPECT_THROW(graphics::DrawTriangles(quad), std::out_of_range);
+}
+
+TEST_F(Drawing, PassesEveryUvChannel) {
+  const auto material = MaterialOf(R"(@shader Channels
+    @fragment
+    void main() { fragColor = vec4(vUv0.w, vUv1.x, vUv2.y, vUv3.z); })");
+  TriangleList quad;
+  quad.AddQuad(kScreen, {}, {});
+  for (Vertex2D& vertex : quad.vertices) {
+    vertex.uv = {Vec4(0, 0, 0, 0.2f), Vec4(0.4f, 0, 0, 0), Vec4(0, 0.6f, 0, 0),
+                 Vec4(0, 0, 0.8f, 0)};
+  }
+  graphics::DrawTriangles(quad, {.material = material.get()});
+  EXPECT_THAT(PixelAt(9, 9), IsColor(Color(0.2f, 0.4f, 0.6f, 0.8f)));
+}
+
+TEST_F(Drawing, AFloatTextureUpdatesItselfBeyondTheRangeOfColours) {
+  ASSERT_TRUE(RenderTexture::Supports(RenderTextureFormat::RgbaFloat));
+  const auto texture = std::make_shared<SelfUpdatingTexture>(4, 4, RenderTextureFormat::RgbaFloat);
+  texture->SetMaterial(MaterialOf(R"(@shader Count
+    @property texture _MainTex
+    @fragment
+    void main() { fragColor = texture(_MainTex, vUv0.xy) + vec4(1, -1, _MainTex_TexelSize.xz); })"));
+  texture->Update();
+  texture->SetContinuous(true);
+  window.BeginFrame();
+  texture->SetContinuous(false);
+  window.BeginFrame();
+  graphics::SetTarget(texture);
+  EXPECT_EQ(PixelAt(1, 1), Color(2, -2, 0.5f, 8));
+}
+
+TEST_F(Drawing, ADepthTextureSamplesAsTheNearestDepth) {
+  const auto depth = std::make_shared<RenderTexture>(4, 4, 32, RenderTextureFormat::Depth);
+  const auto solid = Material::Create("Unlit/Texture");
+  graphics::SetTarget(depth);
+  for (const float z : {-500.0f, 500.0f}) {
+    graphics::DrawQuad(kScreen, {.material = solid.get(), .model = Trs({0, 0, z}, {}, Vec3(1))});
+  }
+  graphics::SetTarget(nullptr);
+  graphics::Blit(depth.get(), nullptr);
+  EXPECT_NEAR(PixelAt(9, 9).r, 0.25f, 0.01f);
+}
+
+TEST_F(Drawing, TheScreenFollowsAResizeAndIsCapturedAtPresent) {
+  window.Resize({200, 100});
+  EXPECT_EQ(Screen::Size(), Vec2Int(200, 100));
+  const Files::Path file = Files::PersistentFolder() / "shots/screen.png";
+  graphics::CaptureScreen(file, 2);
+  graphics::Blit(FourColors().get(), nullptr);
+  window.Present();
+
+  const Texture2D shot(Bitmap::FromPng(Files::Read(file).value()));
+  EXPECT_EQ(shot.Size(), Vec2Int(400, 200));
+  EXPECT_THAT(shot.GetPixel(399, 0), IsColor(kGreen));
+}
+
+}  // namespace
+}  // namespace morvaine::test

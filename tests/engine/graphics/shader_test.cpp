@@ -1,0 +1,107 @@
+#include "support/pixel_fixture.h"
+#include "support/test_environment.h"
+
+namespace morvaine::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Shading = PixelTest;
+
+constexpr std::string_view kTinted = R"(
+@keywords INVERT
+@property color _Tint 1 0 0
+@property texture _Mask
+@tag Queue Background
+@shader Plain
+@shader Dim
+@define DIM 0.5
+@tag Queue Overlay
+@fragment
+void main() {
+  fragColor = _Tint * texture(_Mask, vUv0.xy);
+#ifdef INVERT
+  fragColor.rgb = 1.0 - fragColor.rgb;
+#endif
+#ifdef DIM
+  fragColor.rgb *= DIM;
+#endif
+})";
+
+Color Shade(const Material& material, const PropertyBlock* block = nullptr) {
+  graphics::DrawQuad({0, 0, 64, 64}, {.material = &material, .properties = block});
+  return PixelAt(1, 1);
+}
+
+TEST_F(Shading, BlockBeatsMaterialBeatsGlobalBeatsDefault) {
+  const auto material = MaterialOf(kTinted);
+  EXPECT_THAT(Shade(*material), IsColor(kRed));
+  Shader::Globals().SetColor("_Tint", kGreen);
+  EXPECT_THAT(Shade(*material), IsColor(kGreen));
+  material->SetColor("_Tint", kBlue);
+  EXPECT_THAT(Shade(*material), IsColor(kBlue));
+  PropertyBlock block;
+  block.SetColor("_Tint", Color::White());
+  EXPECT_THAT(Shade(*material, &block), IsColor(Color::White()));
+
+  const auto mask = FourColors();
+  Shader::Globals().SetTexture("_Mask", mask);
+  EXPECT_THAT(Shade(*material, &block), IsColor(kRed));
+  DestroyNow(*mask);
+  EXPECT_THAT(Shade(*material, &block), IsColor(Color::White()));
+}
+
+TEST_F(Shading, KeywordsPickVariantsAndValuesSurviveAChangeOfShader) {
+  const auto material = MaterialOf(kTinted);
+  material->SetColor("_Tint", kGreen);
+  Shader::GlobalKeywords().Set("INVERT", true);
+  EXPECT_THAT(Shade(*material), IsColor(Color(1, 0, 1)));
+  Shader::GlobalKeywords().Set("INVERT", false);
+  EXPECT_THAT(Shade(*material), IsColor(kGreen));
+
+  material->Keywords().Set("INVERT", true);
+  const auto dim = material->Clone();
+  dim->SetShader(std::make_shared<Shader>(ShaderDeclaration::Parse(kTinted, "").at(1)));
+  EXPECT_THAT(Shade(*dim), IsColor(Color(0.5f, 0, 0.5f)));
+  EXPECT_EQ(material->Tag("Queue"), "Background");
+  EXPECT_EQ(dim->Tag("Queue"), "Overlay");
+}
+
+TEST_F(Shading, AMissingOrBrokenShaderIsLoggedOnceAndDrawsNothing) {
+  const auto broken = MaterialOf("@shader Broken\n@fragment\nvoid main() {\n  oops;\n}");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_THAT(Shade(*broken), IsColor(Color::Black()));
+    EXPECT_THAT(Shade(*Material::Create("Nowhere")), IsColor(Color::Black()));
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("inline.shader"), HasSubstr(":4(")),
+                                        HasSubstr("Nowhere")));
+}
+
+TEST(ShaderDeclaration, NamesThePlaceOfAMistake) {
+  const struct {
+    const char* source;
+    const char* message;
+  } cases[] = {{"@shader A\n@blend sideways", "a.shader:2: \"sideways\""},
+               {"@shader A\n@property float", "a.shader:2: a word is missing"},
+               {"@shader A\n@fragment\n#include \"gone.glsl\"", "a.shader:3: there is no file"},
+               {"@fragment\nvoid main() {}", "no @shader"},
+               {"@shader A", "no @fragment"}};
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { ShaderDeclaration::Parse(c.source, "a.shader"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(c.message)));
+  }
+}
+
+TEST_F(Shading, EveryShippedShaderCompilesWithNoKeywordAndWithAll) {
+  ASSERT_FALSE(Shader::Names().empty());
+  for (const std::string& name : Shader::Names()) {
+    const auto shader = Shader::Find(name);
+    KeywordSet all;
+    for (const std::string& keyword : shader->Declaration().keywords) all.Set(keyword, true);
+    EXPECT_TRUE(shader->IsSupported() && shader->Variant(all)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace morvaine::test

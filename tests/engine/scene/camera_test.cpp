@@ -1,0 +1,158 @@
+#include "engine/scene/camera.h"
+
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/debug_lines.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/sprite_renderer.h"
+#include "support/pixel_fixture.h"
+#include "support/test_environment.h"
+
+namespace morvaine::test {
+namespace {
+
+/// An orthographic camera, 10 units before the origin, that shows one unit a pixel.
+class Cameras : public PixelTest {
+ protected:
+  Cameras() {
+    camera.GetTransform().SetPosition({0, 0, -10});
+    camera.orthographic = true;
+    camera.orthographicSize = 32;
+  }
+
+  template <class T>
+  static T& Place(T& component, float z, float scale) {
+    component.GetTransform().SetPosition({0, 0, z});
+    component.GetTransform().SetLocalScale(Vec3(scale));
+    return component;
+  }
+
+  static MeshRenderer& AddQuad(Color color, float z) {
+    SceneObject& object = SceneObject::Create("Quad");
+    object.Add<MeshFilter>(Mesh::Quad());
+    auto& renderer = object.Add<MeshRenderer>(Material::Create("Unlit/Texture"));
+    renderer.SharedMaterial()->SetColor("_Color", color);
+    return Place(renderer, z, 8);
+  }
+
+  static SpriteRenderer& AddSprite(Color color, float z) {
+    auto& renderer = SceneObject::Create("Sprite").Add<SpriteRenderer>(
+        std::make_shared<Sprite>(Texture2D::White()));
+    renderer.SetColor(color);
+    return Place(renderer, z, 100);
+  }
+
+  static Color Centre() {
+    Camera::RenderAll();
+    return PixelAt(32, 32);
+  }
+
+  Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+};
+
+TEST_F(Cameras, ShowTheNearestFrontFaceOfTheirLayers) {
+  MeshRenderer& near = AddQuad(kRed, 0);
+  AddQuad(kGreen, 1).SetSortingOrder(1);
+  EXPECT_THAT(Centre(), IsColor(kRed));
+  near.GetTransform().SetLocalScale({-8, 8, 8});
+  EXPECT_THAT(Centre(), IsColor(kRed)) << "mirrored";
+  near.GetTransform().SetLocalRotation(FromEuler({0, 180, 0}));
+  EXPECT_THAT(Centre(), IsColor(kGreen)) << "turned away";
+
+  AddQuad(kBlue, -1).GetObject().SetLayer(31);
+  EXPECT_THAT(Centre(), IsColor(kBlue));
+  camera.cullingMask = 1;
+  EXPECT_THAT(Centre(), IsColor(kGreen));
+}
+
+TEST_F(Cameras, DrawSpritesBySortingOrderThenFromFarToNear) {
+  AddSprite(kRed, 0);
+  SpriteRenderer& far = AddSprite(kGreen, 5);
+  EXPECT_THAT(Centre(), IsColor(kRed));
+  far.SetSortingOrder(1);
+  EXPECT_THAT(Centre(), IsColor(kGreen));
+  far.SetEnabled(false);
+  EXPECT_THAT(Centre(), IsColor(kRed));
+}
+
+TEST_F(Cameras, SubmeshesFollowTheirOwnMaterialsBlocksAndEdits) {
+  MeshRenderer& renderer = AddQuad(kRed, 0);
+  const auto shared = renderer.SharedMaterial();
+  renderer.SetSharedMaterials({shared, shared});
+  EXPECT_THAT(Centre(), IsColor(kRed));
+
+  Mesh& mesh = *renderer.GetObject().Get<MeshFilter>()->OwnMesh();
+  mesh.SetSubmeshCount(2);
+  mesh.SetTriangles({0, 1, 2}, 0);
+  mesh.SetTriangles({2, 3, 0}, 1);
+  mesh.SetColors(std::vector(4, Color::Grey()));
+  renderer.OwnMaterial()->SetColor("_Color", kGreen);
+  PropertyBlock block;
+  block.SetColor("_Color", kBlue);
+  renderer.SetPropertyBlock(block, 1);
+  camera.Render();
+  EXPECT_THAT(PixelAt(29, 34), IsColor(Color(0, 0.5f, 0)));
+  EXPECT_THAT(PixelAt(34, 29), IsColor(Color(0, 0, 0.5f)));
+  EXPECT_EQ(shared->GetColor("_Color"), kRed);
+
+  mesh.SetVertices({Vec3()});
+  camera.Render();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("vertex")));
+}
+
+TEST_F(Cameras, KeepAFixedAspectBetweenBars) {
+  AddSprite(kRed, 0);
+  camera.barColor = kBlue;
+  for (const float aspect : {0.5f, 2.0f}) {
+    camera.fixedAspect = aspect;
+    camera.Render();
+    const auto across = [&](float at) { return aspect < 1 ? PixelAt(at, 3) : PixelAt(3, at); };
+    EXPECT_THAT((std::array{across(15), across(16), across(47), across(48)}),
+                testing::ElementsAre(kBlue, kRed, kRed, kBlue));
+  }
+}
+
+TEST_F(Cameras, ADisabledOneRendersOnRequestAndCallsBackOnItsTarget) {
+  struct Grabber : Component {
+    void OnAfterRender() override { seen.push_back(PixelAt(0, 0)); }
+    std::vector<Color> seen;
+  };
+  const Grabber& grabber = camera.GetObject().Add<Grabber>();
+  camera.target = std::make_shared<RenderTexture>(4, 4, 16);
+  camera.backgroundColor = kGreen;
+  camera.SetEnabled(false);
+  Camera::RenderAll();
+  camera.Render();
+  EXPECT_THAT(grabber.seen, testing::ElementsAre(kGreen));
+  EXPECT_THAT(PixelAt(0, 0), IsColor(Color::Black()));
+}
+
+TEST_F(Cameras, ScreenPointsAndRaysAgreeWithWhatIsDrawn) {
+  camera.GetTransform().SetRotation(FromEuler({5, 10, 20}));
+  camera.viewport = {0.25f, 0, 0.75f, 0.5f};
+  camera.orthographicSize = 8;
+  const Vec3 world(3, -2, 4);
+  Transform& quad = Place(AddQuad(kRed, 0), 0, 2).GetTransform();
+  quad.SetPosition(world);
+  for (const bool orthographic : {true, false}) {
+    camera.orthographic = orthographic;
+    camera.Render();
+    const Vec3 screen = camera.WorldToScreenPoint(world);
+    EXPECT_THAT(PixelAt(std::floor(screen.x), std::floor(screen.y)), IsColor(kRed));
+    EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), world), 1e-3f);
+    const Ray ray = camera.ScreenPointToRay(screen);
+    EXPECT_LT(glm::distance(ray.GetPoint(glm::distance(ray.origin, world)), world), 1e-3f);
+  }
+}
+
+TEST_F(Cameras, ADebugLineLastsAsLongAsAsked) {
+  DebugLines::Add({-20, 0.5f, 0}, {20, 0.5f, 0}, kGreen, 0.15f);
+  StepFrames(1, 0.1f);
+  EXPECT_THAT(Centre(), IsColor(kGreen));
+  StepFrames(1, 0.1f);
+  EXPECT_THAT(Centre(), IsColor(Color::Black()));
+}
+
+}  // namespace
+}  // namespace morvaine::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/window.h"
+
+namespace morvaine::test {
+
+inline constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(IsColor, expected, "is near #" + ToHexRgba(expected)) {
+  *result_listener << "#" << ToHexRgba(arg);
+  const Vec4 error = glm::abs(arg.ToVec4() - expected.ToVec4());
+  return glm::all(glm::lessThan(error, Vec4(0.012f)));
+}
+
+/// A pixel of the current target.
+inline Color PixelAt(float x, float y) { return graphics::ReadColors({x, y, 1, 1}).front(); }
+
+/// Red and green along the bottom, blue and white along the top.
+inline std::shared_ptr<Texture2D> FourColors() {
+  auto texture = std::make_shared<Texture2D>(2, 2);
+  texture->SetPixels(std::vector{kRed, kGreen, kBlue, Color::White()});
+  texture->SetFilter(FilterMode::Point);
+  texture->Apply();
+  return texture;
+}
+
+inline std::shared_ptr<Material> MaterialOf(std::string_view source) {
+  return std::make_shared<Material>(
+      std::make_shared<Shader>(ShaderDeclaration::Parse(source, "inline.shader").front()));
+}
+
+/// An offscreen window of 64 by 64 pixels, cleared to black, with one world unit a pixel.
+class PixelTest : public testing::Test {
+ protected:
+  static constexpr Rect kScreen{0, 0, 64, 64};
+
+  PixelTest() {
+    graphics::SetViewProjection(graphics::Orthographic(kScreen));
+    graphics::Clear(Color::Black());
+  }
+
+  Window window{{.title = "Test", .size = {64, 64}}};
+};
+
+}  // namespace morvaine::test
