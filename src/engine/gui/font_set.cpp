@@ -1,5 +1,7 @@
 #include "engine/gui/font_set.h"
 
+#include <imgui_freetype.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -56,11 +58,11 @@ void FontSet::Bake(ImFontAtlas& atlas) {
   faces_.try_emplace(plain);
 
   atlas.Clear();
+  atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   ImFontConfig config;
   config.FontDataOwnedByAtlas = false;
-  config.OversampleH = 1;
   config.PixelSnapH = true;
-  config.RasterizerMultiply = 1.15f;  // Thin light strokes on a dark ground look too faint.
+  config.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   for (auto& [key, face] : faces_) {
     std::string& file = key.bold ? boldFile_ : regularFile_;
     face = atlas.AddFontFromMemoryTTF(file.data(), static_cast<int>(file.size()),
@@ -71,7 +73,7 @@ void FontSet::Bake(ImFontAtlas& atlas) {
   unsigned char* coverage = nullptr;
   int width = 0, height = 0;
   atlas.GetTexDataAsAlpha8(&coverage, &width, &height);
-  auto image = morvaine::Image::Blank(width, height);
+  auto image = Bitmap::Blank(width, height);
   for (Color32& pixel : image.pixels) pixel = {255, 255, 255, *coverage++};
   texture_ = std::make_shared<Texture2D>(std::move(image));
   atlas.SetTexID(texture_.get());

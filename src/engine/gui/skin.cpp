@@ -236,7 +236,7 @@ void Skin::DrawCheckbox(ImDrawList& list, const Item& item, const Rect& rect, To
   DrawPlate(list, item, box, kWell, touch);
   list.AddRect(ToImGui(box.Min()), ToImGui(box.Max()), ToImGui(kOutline), Px(kRounding));
   if (item.value != 0) {
-    for (const Vec2 point : {Vec2(0.22f, 0.52f), Vec2(0.43f, 0.72f), Vec2(0.78f, 0.29f)}) {
+    for (const Vec2& point : {Vec2(0.22f, 0.52f), Vec2(0.43f, 0.72f), Vec2(0.78f, 0.29f)}) {
       list.PathLineTo(ToImGui(box.Min() + point * side));
     }
     list.PathStroke(ToImGui(kAccent * item.tint), 0, 2.2f * scale_);

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "inspector_gui/krin.h"
+#include "support/inspector_driver.h"
+
+namespace morvaine {
+namespace {
+
+using test::InspectorDriver;
+
+TEST(KrinSections, OnlyOneAnonymousFoldoutIsOpen) {
+  InspectorDriver ui([] {
+    krin::foldout("A");
+    return krin::foldout("B");
+  });
+  ui.Click("A");
+  EXPECT_EQ(ui.Text(), "[[Hide] A...] [>B [Show]]");
+  EXPECT_TRUE(ui.Click("B")) << "open in the pass of the click";
+  EXPECT_EQ(ui.Text(), "[>A [Show]] [[Hide] B...]");
+}
+
+TEST(KrinSections, AnEnteredSectionHidesItsSiblings) {
+  int section = -1;
+  InspectorDriver ui([&] {
+    krin::enter("Hull", section, 0).nl();
+    if (krin::enter(icon::Config, "Engine", section, 1, false).nl()) krin::write("inside");
+    return krin::enter(section, 2);
+  });
+  EXPECT_EQ(ui.Text(), "[Enter|Hull] [Hull]\n[Config|Engine] [Engine]\n[Enter]");
+  ui.Click("Engine");
+  EXPECT_EQ(ui.Text(), "[Exit|Exit Engine]\ninside");
+  ui.Click(icon::Exit);
+  EXPECT_EQ(section, -1);
+}
+
+TEST(KrinSections, AnUnavailableSectionIsFalseWhateverCameBefore) {
+  bool entered = true;
+  int section = 4;
+  const std::pair<const char*, std::function<bool()>> cases[] = {
+      {"All Done here", [&] { return krin::conditional_enter("S", false, entered); }},
+      {"Back", [&] { return krin::conditional_enter("S", false, section, 4); }},
+      {"Exit S Inspector", [&] { return krin::conditional_foldout("S", false, entered); }},
+      {"Exit S Inspector", [&] { return krin::conditional_foldout("S", false, section, 4); }},
+  };
+  for (const auto& each : cases) {
+    entered = true;
+    section = 4;
+    InspectorDriver ui([&] {
+      bool open = true;
+      krin::foldout("Open", open);
+      return each.second();
+    });
+    EXPECT_FALSE(ui.Draw()) << each.first;
+    EXPECT_FALSE(ui.Click(each.first));
+    EXPECT_TRUE(!entered || section == -1);
+    EXPECT_EQ(ui.Text(), "[[Hide] Open...]");
+  }
+}
+
+TEST(KrinSections, SwitchingAToggleOffLeavesItsSection) {
+  bool on = false, changed = false;
+  int section = -1;
+  InspectorDriver ui([&] { return krin::toggle_enter("Sonar", on, section, 3, changed); });
+  EXPECT_FALSE(ui.Shows(icon::Enter));
+  ui.Click("Sonar");
+  EXPECT_TRUE(changed);
+  EXPECT_TRUE(ui.Click(icon::Enter));
+  EXPECT_FALSE(ui.Click("Sonar"));
+  EXPECT_EQ(section, -1);
+}
+
+TEST(KrinObjectFields, ShowTheReferenceAndOfferAMissingComponent) {
+  struct Sonar : Component {};
+  SceneObject& hull = SceneObject::Create("Hull");
+  const Ref<SceneObject> part = hull;
+  Ref<Sonar> sonar;
+  InspectorDriver ui([&] {
+    krin::edit("Part", part).nl();
+    return part && krin::edit_ifNull(*part, sonar);
+  });
+  EXPECT_TRUE(ui.Shows("Part [Hull]"));
+  EXPECT_TRUE(ui.Click("Get Component()"));
+  EXPECT_FALSE(sonar);
+  ui.Click("Add Component");
+  EXPECT_EQ(sonar.Get(), hull.Get<Sonar>());
+  EXPECT_FALSE(ui.Shows("Add Component"));
+  DestroyNow(hull);
+  EXPECT_TRUE(ui.Shows("Part [NULL]"));
+}
+
+}  // namespace
+}  // namespace morvaine
