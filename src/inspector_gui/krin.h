@@ -52,6 +52,7 @@
 #include "inspector_gui/material_editors.h"
 #include "inspector_gui/nested_inspection.h"
 #include "inspector_gui/object_fields.h"
+#include "inspector_gui/object_sections.h"
 #include "inspector_gui/sections.h"
 #include "inspector_gui/selection.h"
 #include "inspector_gui/skeleton_inspector.h"

@@ -8,6 +8,7 @@
 #include "inspector_gui/compound_editors.h"
 #include "inspector_gui/editors.h"
 #include "inspector_gui/labels.h"
+#include "inspector_gui/nested_inspection.h"
 #include "inspector_gui/sections.h"
 
 namespace morvaine {
@@ -172,7 +173,7 @@ bool Inspect() {
   for (const auto& [name, style] : samples) {
     if (!krin::enter(name, _inspectedFont, _iteratiedFont++).nl()) continue;
     krin::nl(fmt::format("Example text in {} style ", name), *style);
-    style->Inspect();
+    krin::Nested_Inspect(style);
   }
   return false;
 }

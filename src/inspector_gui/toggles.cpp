@@ -3,6 +3,7 @@
 #include "inspector_gui/buttons.h"
 #include "inspector_gui/items.h"
 #include "inspector_gui/labels.h"
+#include "serialisation/cfg/countless_bool.h"
 
 namespace morvaine::krin {
 namespace {
@@ -39,6 +40,13 @@ Result toggle(bool& value, const Caption& text) {
             .tooltip = text.Tooltip(),
             .value = value ? 1.0f : 0.0f});
   return FlipIf(ec(), value);
+}
+
+Result toggle(int index, CountlessBool& bits) {
+  bool value = bits.Get(index);
+  if (!toggle(value)) return false;
+  bits.Toggle(index);
+  return true;
 }
 
 Result toggleInt(int& value) {

@@ -5,6 +5,7 @@
 
 #include "engine/platform/system.h"
 #include "inspector_gui/krin.h"
+#include "shader_properties/shader_property.h"
 #include "support/inspector_driver.h"
 #include "utilities/my_int_vec2.h"
 
@@ -20,7 +21,8 @@ T AfterTyping(T value, std::string_view text) {
 }
 
 TEST(KrinEditors, NumbersParseAsTheirOwnTypeOrStay) {
-  const std::pair<const char*, int> cases[] = {{" +12 ", 12}, {"-3", -3}, {"1x", 7}, {"", 7}, {"+-1", 7}, {"3000000000", 7}};
+  const std::pair<const char*, int> cases[] = {{" +12 ", 12}, {"-3", -3}, {"1x", 7},
+                                               {"", 7},       {"+-1", 7}, {"3000000000", 7}};
   for (const auto& [text, value] : cases) EXPECT_EQ(AfterTyping(7, text), value) << text;
   EXPECT_EQ(AfterTyping(7u, "4000000000"), 4000000000u);
   EXPECT_EQ(AfterTyping(7u, "-1"), 7u);
@@ -31,9 +33,13 @@ TEST(KrinEditors, NumbersParseAsTheirOwnTypeOrStay) {
 }
 
 TEST(KrinEditors, AFloatReadsBackAsItIsShown) {
-  const std::pair<float, const char*> cases[] = {{0.1f, "0.1"}, {100000, "100000"}, {1e-20f, "1e-20"}, {-3e38f, "-3e+38"}};
+  const std::pair<float, const char*> cases[] = {
+      {0.1f, "0.1"}, {100000, "100000"}, {1e-20f, "1e-20"}, {-3e38f, "-3e+38"}};
   for (auto [value, text] : cases) {
-    EXPECT_EQ(InspectorDriver([value = value]() mutable { return krin::edit("n", value); }).FieldText("n"), text);
+    EXPECT_EQ(InspectorDriver([value = value]() mutable {
+                return krin::edit("n", value);
+              }).FieldText("n"),
+              text);
     EXPECT_EQ(AfterTyping(0.0f, text), value);
   }
 }
@@ -143,6 +149,23 @@ TEST(KrinCompoundEditors, AColourOpensIntoItsChannels) {
   ui.Click("Hull");
   EXPECT_TRUE(ui.Slide(icon::Blue, 1));
   EXPECT_EQ(color, (Color32{255, 0, 255, 255}));
+}
+
+TEST(KrinMaterialEditors, EditsReachTheMaterial) {
+  Material material;
+  ShaderProperty::FloatValue edges("_Edges");
+  ShaderProperty::VectorValue wind("_Wind");
+  InspectorDriver ui([&] {
+    krin::toggle(material, "FOG").nl();
+    krin::edit(material, wind).nl();
+    return krin::edit(material, edges, "Softness", 0, 1);
+  });
+  ui.Click("FOG");
+  ui.Type("_Wind", "3", 3);
+  EXPECT_TRUE(ui.Slide("Softness", 0.5f));
+  EXPECT_TRUE(material.Keywords().Has("FOG"));
+  EXPECT_EQ(wind.Get(material).w, 3);
+  EXPECT_EQ(edges.Get(material), 0.5f);
 }
 
 enum class Lamps { None = 0, A = 1, B = 2, Both = 3, C = 8, Every = INT32_MAX };

@@ -64,7 +64,9 @@ class KrinGameView : public testing::Test {
     Settle();
   }
 
-  void Click(ItemKind kind, int nth = 0) { Drag(RectOf(kind, nth).Center(), RectOf(kind, nth).Center()); }
+  void Click(ItemKind kind, int nth = 0) {
+    Drag(RectOf(kind, nth).Center(), RectOf(kind, nth).Center());
+  }
 
   void Type(std::string_view text) {
     Input::PostText(text);

@@ -18,7 +18,8 @@ TEST(LazyLocalization, FallsBackToEnglishAndThenToTheKey) {
   EXPECT_EQ(GetDescription(Msg::Exit), "Exit");
   EXPECT_EQ(GetIn(Msg::Exit, 15).text, "Exit");
   EXPECT_EQ(GetDescription(MsgPainter::BrushType), "");
-  EXPECT_THAT(GetDescription(MsgPainter::MeshPointPositionTool), testing::StartsWith("LMB - Drag Mesh Point \n"));
+  EXPECT_THAT(GetDescription(MsgPainter::MeshPointPositionTool),
+              testing::StartsWith("LMB - Drag Mesh Point \n"));
 
   Translate(Msg::Yes, {"JA"}, 15);
   EXPECT_EQ(GetText(Msg::Yes), "JA");

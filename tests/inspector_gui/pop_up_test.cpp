@@ -31,14 +31,16 @@ TEST(KrinPopUp, HelpReplacesItsOwnInspectorUntilClosed) {
 }
 
 TEST(KrinPopUp, LinksAndContactsOpenOnlyWhenSet) {
-  InspectorDriver ui([] { return PopUp::DocumentationWithLinkClickOpen("Text", "https://example.org/", "More"); });
+  InspectorDriver ui(
+      [] { return PopUp::DocumentationWithLinkClickOpen("Text", "https://example.org/", "More"); });
   ui.Click("What is this?");
   EXPECT_FALSE(ui.Mentions("Didn't get the answer"));
   PopUp::SupportEmail() = "help@example.org";
   EXPECT_FALSE(ui.Shows(icon::Discord));
   ui.Click("More");
   ui.Click(icon::Email);
-  EXPECT_THAT(test::OpenedTargets(), ElementsAre("https://example.org/", HasSubstr("mailto:help@example.org")));
+  EXPECT_THAT(test::OpenedTargets(),
+              ElementsAre("https://example.org/", HasSubstr("mailto:help@example.org")));
 }
 
 TEST(KrinPopUp, AnInspectorMayCloseItself) {

@@ -72,6 +72,58 @@ TEST(KrinSections, SwitchingAToggleOffLeavesItsSection) {
   EXPECT_EQ(section, -1);
 }
 
+TEST(KrinSections, CountedHeadersAreDimWhenEmpty) {
+  std::vector<int> items;
+  int section = -1;
+  InspectorDriver ui([&] { return krin::enter("Items", section, 0, items); });
+  EXPECT_FALSE(ui.Items().back().style.bold);
+  items = {1, 2};
+  EXPECT_TRUE(ui.Items().back().style.bold);
+  EXPECT_TRUE(ui.Click("Items [2]"));
+}
+
+struct Pump : Component, IKRIN {
+  bool Inspect() override { return krin::edit("Rate", rate); }
+  int rate = 0;
+};
+
+TEST(KrinSections, AnObjectIsEnteredByItsRowOrItsHeader) {
+  struct Valve : IKRIN, IKRIN_ListInspect {
+    bool InspectInList(IInspectedList&, int index, int& edited) override {
+      if (krin::Click("Open")) edited = index;
+      return false;
+    }
+    bool Inspect() override { return krin::Click("Turn"); }
+  } valve;
+  const Ref<Pump> pump = SceneObject::Create("Bilge").Add<Pump>();
+  bool inValve = false, inPump = false, inNumber = false;
+  InspectorDriver ui([&] {
+    krin::TryEnter_Inspect("Number", 5, inNumber);
+    krin::TryEnter_Inspect("Valve", valve, inValve);
+    return krin::TryEnter_Inspect("Pump", pump, inPump);
+  });
+  EXPECT_FALSE(ui.Shows("Number"));
+  ui.Click("Open");
+  EXPECT_TRUE(ui.Shows("Turn"));
+  ui.Click("Pump");
+  EXPECT_TRUE(ui.Type("Rate", "4"));
+  EXPECT_EQ(pump->rate, 4);
+}
+
+TEST(KrinSections, AReferenceLeadsToItsObjectsInspectorAndCanBeCleared) {
+  Ref<SceneObject> bilge = SceneObject::Create("Bilge");
+  bilge->Add<Pump>();
+  int section = -1;
+  InspectorDriver ui([&] { return krin::edit_enter_Inspect("", bilge, section, 2); });
+  ui.Click("Bilge");
+  EXPECT_TRUE(ui.Shows("Rate"));
+  EXPECT_FALSE(ui.Shows(icon::Delete));
+  ui.Click(icon::Exit);
+  EXPECT_TRUE(ui.Click(icon::Delete));
+  EXPECT_TRUE(bilge.IsNull());
+  EXPECT_EQ(ui.Text(), "[SceneObject|Click to Inspect]");
+}
+
 TEST(KrinObjectFields, ShowTheReferenceAndOfferAMissingComponent) {
   struct Sonar : Component {};
   SceneObject& hull = SceneObject::Create("Hull");

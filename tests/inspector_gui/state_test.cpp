@@ -24,8 +24,11 @@ TEST(KrinLines, WidgetsShareALineUntilItEnds) {
 
 TEST(KrinSizes, ApproximateLengthIsCappedOnlyBeforeCapitalsCount) {
   krin::SetPaintingGameViewUI(true);
-  const std::pair<std::string, int> cases[] = {
-      {"", 1}, {"Ab", 25}, {"\u00e9", 10}, {std::string(50, 'a'), 400}, {"ABC" + std::string(36, 'a'), 405}};
+  const std::pair<std::string, int> cases[] = {{"", 1},
+                                               {"Ab", 25},
+                                               {"\u00e9", 10},
+                                               {std::string(50, 'a'), 400},
+                                               {"ABC" + std::string(36, 'a'), 405}};
   for (const auto& [text, width] : cases) EXPECT_EQ(krin::ApproximateLength(text), width) << text;
   krin::SetPaintingGameViewUI(false);
   EXPECT_EQ(krin::ApproximateLength(std::string(50, 'a')), 450);

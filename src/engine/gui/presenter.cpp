@@ -34,10 +34,14 @@ bool IsField(const Item& item) {
   return item.kind == ItemKind::TextField || item.kind == ItemKind::TextArea;
 }
 
-int NumberOf(const Item& item) { return item.ordinal * kItemKindCount + static_cast<int>(item.kind); }
+int NumberOf(const Item& item) {
+  return item.ordinal * kItemKindCount + static_cast<int>(item.kind);
+}
 
 /// The id that the toolkit gives to a widget with an empty label under `PushID(NumberOf(item))`.
-ImGuiID IdOf(const Item& item) { return ImGui::GetCurrentWindow()->GetIDNoKeepAlive(NumberOf(item)); }
+ImGuiID IdOf(const Item& item) {
+  return ImGui::GetCurrentWindow()->GetIDNoKeepAlive(NumberOf(item));
+}
 
 struct Press {
   bool clicked = false;
@@ -207,8 +211,10 @@ void Presenter::PresentGrip(Window& window, const Skin& skin, const Rect& frame)
   const float side = skin.Px(kGripSide);
   const Vec2 tip = frame.Max() - skin.Px(3);
   ImGui::GetWindowDrawList()->AddTriangleFilled(ToImGui(tip), {tip.x - side * 0.6f, tip.y},
-                                                {tip.x, tip.y - side * 0.6f}, ToImGui(Skin::kOutline));
-  if (const auto corner = Drag("grip", Rect::FromMinMax(frame.Max() - side, frame.Max()), frame.Max())) {
+                                                {tip.x, tip.y - side * 0.6f},
+                                                ToImGui(Skin::kOutline));
+  if (const auto corner =
+          Drag("grip", Rect::FromMinMax(frame.Max() - side, frame.Max()), frame.Max())) {
     const float smallest = skin.Px(kSmallestWindow);
     const float widest = window.maxWidth > 0 ? window.maxWidth : Screen::Width();
     window.rect.width = Clamp(corner->x - frame.x, smallest, widest);

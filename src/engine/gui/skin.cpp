@@ -124,7 +124,8 @@ float Skin::HeightOf(const Item& item, float width, bool fitsOneLine) const {
 Vec2 Skin::TextSize(const Item& item, float wrapWidth) const {
   const auto [face, size] = FontOf(item);
   const char* text = item.text.data();
-  const ImVec2 measured = face->CalcTextSizeA(size, FLT_MAX, wrapWidth, text, text + item.text.size());
+  const ImVec2 measured =
+      face->CalcTextSizeA(size, FLT_MAX, wrapWidth, text, text + item.text.size());
   return {measured.x, measured.y};
 }
 
@@ -155,7 +156,9 @@ void Skin::Draw(ImDrawList& list, const Item& item, const Rect& rect, Touch touc
     case ItemKind::TextArea:
       DrawPlate(list, item, rect, kWell, Touch::None);
       list.AddRect(ToImGui(rect.Min()), ToImGui(rect.Max()),
-                   ToImGui(touch == Touch::Pressed ? kAccent : touch == Touch::Hovered ? kOutline : kPlate),
+                   ToImGui(touch == Touch::Pressed   ? kAccent
+                           : touch == Touch::Hovered ? kOutline
+                                                     : kPlate),
                    Px(kRounding));
       break;
     case ItemKind::Checkbox:
@@ -176,7 +179,8 @@ void Skin::Draw(ImDrawList& list, const Item& item, const Rect& rect, Touch touc
 void Skin::DrawImage(ImDrawList& list, const Item& item, const Rect& rect) const {
   const Image& image = item.image;
   const bool onPlate = item.style.framed && item.background.a > 0;
-  const Rect room = Inset(Inset(rect, item.style.padding), onPlate ? Offsets{3, 3, 3, 3} : Offsets{1, 1, 1, 1});
+  const Rect room =
+      Inset(Inset(rect, item.style.padding), onPlate ? Offsets{3, 3, 3, 3} : Offsets{1, 1, 1, 1});
   const float height = std::min(room.height, room.width / image.aspect);
   const Vec2 size(height * image.aspect, height);
   const Vec2 corner = glm::round(room.Center() - size / 2.0f);
@@ -209,7 +213,8 @@ void Skin::DrawText(ImDrawList& list, const Item& item, const Rect& rect) const 
   } else if (extent.x > rect.width) {
     const char* cut = nullptr;
     extent.x = size + face->CalcTextSizeA(size, rect.width - size, 0, text.data(),
-                                          text.data() + text.size(), &cut).x;
+                                          text.data() + text.size(), &cut)
+                          .x;
     text = shortened = std::string(text.data(), cut) + "\u2026";
   }
 

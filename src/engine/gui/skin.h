@@ -46,7 +46,8 @@ class Skin {
   float TextIndent(const Item& item) const;
   Rect Inset(const Rect& rect, const Offsets& by) const;
 
-  void DrawPlate(ImDrawList& list, const Item& item, const Rect& rect, Color base, Touch touch) const;
+  void DrawPlate(ImDrawList& list, const Item& item, const Rect& rect, Color base,
+                 Touch touch) const;
   void DrawText(ImDrawList& list, const Item& item, const Rect& rect) const;
   void DrawCheckbox(ImDrawList& list, const Item& item, const Rect& rect, Touch touch) const;
   void DrawSlider(ImDrawList& list, const Item& item, const Rect& rect, Touch touch) const;
