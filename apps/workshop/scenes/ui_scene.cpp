@@ -65,7 +65,7 @@ class Gallery final : public Component {
 
  private:
   static constexpr int kMaxPearls = 5;
-  static constexpr int kTilesPerList = 15;
+  static constexpr int kTilesPerList = 24;
 
   void SetPearls(int pearls) {
     pearls_ = pearls;
