@@ -47,7 +47,8 @@ void Sway(Canvas& canvas) {
 }
 
 const Comparison kUiFrame = AtMost("ui_frame", 4, FrameOfIcons([](Canvas&) {}), TimeOf(BareQuad));
-const Comparison kUiFrameMoving = AtMost("ui_frame_moving", 4, FrameOfIcons(Sway), TimeOf(BareQuad));
+const Comparison kUiFrameMoving =
+    AtMost("ui_frame_moving", 4, FrameOfIcons(Sway), TimeOf(BareQuad));
 
 }  // namespace
 }  // namespace morvaine::bench

@@ -1,3 +1,5 @@
+#include "engine/app/application.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/drawing/batch_list.h"
 #include "engine/ui/ui_fixture.h"
@@ -104,6 +106,20 @@ TEST_F(UiDrawing, AButtonShowsWhenItIsPressedOrDisabled) {
   EXPECT_EQ(Vertices()[0].color, ToColor32(Color::White()));
   button.SetInteractable(false);
   EXPECT_EQ(Vertices()[0].color, ToColor32(button.disabledTint));
+}
+
+TEST(CanvasOnScreen, IsLetterboxedAndDrawnInOrder) {
+  Application application({.size = {400, 320}, .sound = false});
+  BuildCanvas("Canvas", [](UiNode root) {
+    root.Image("Back").Fill(-2000).Tint({1, 0, 0});
+    root.Image("Top").Top(960).Tint({0, 0, 1}).Scale({-1, 1});
+  });
+  application.Step(1.0f / 60);
+
+  const Bitmap screen = graphics::ReadScreen();
+  EXPECT_EQ(screen.At(112, 150), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(screen.At(112, 170), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(screen.At(108, 150), (Color32{0, 0, 0, 255}));
 }
 
 }  // namespace
