@@ -32,7 +32,8 @@ TEST(BwFile, SavesLoadsAndDeletesBothForms) {
   EXPECT_FALSE(Delete::FromPersistentFolder("Logs/Deep", "Dive", ".bytes"));
   EXPECT_EQ(Load::FromPersistentPath("Logs/Deep", "Dive"), "plain é");
 
-  EXPECT_THROW(Delete::DirectoryFromPersistentPath("Logs", false), std::filesystem::filesystem_error);
+  EXPECT_THROW(Delete::DirectoryFromPersistentPath("Logs", false),
+               std::filesystem::filesystem_error);
   Delete::DirectoryFromPersistentPath("Logs");
   EXPECT_FALSE(std::filesystem::exists(Persistent("Logs")));
 }
@@ -108,7 +109,8 @@ TEST(BwFile, ListsNamesWithoutTheirLastExtension) {
   for (const char* file : {"d/a.txt", "d/b.tar.gz", "d/.hidden", "d/sub.v2/c.txt"}) {
     Files::Write(Persistent(file), "");
   }
-  EXPECT_THAT(Explorer::GetFileNamesFromPersistentFolder("d"), ElementsAre(".hidden", "a", "b.tar"));
+  EXPECT_THAT(Explorer::GetFileNamesFromPersistentFolder("d"),
+              ElementsAre(".hidden", "a", "b.tar"));
   EXPECT_THAT(Explorer::GetFolderNamesFromPersistentFolder("d"), ElementsAre("sub.v2"));
   EXPECT_THROW(Explorer::GetFileNamesFromPersistentFolder("e"), std::filesystem::filesystem_error);
 }
@@ -119,8 +121,9 @@ TEST(Links, GoToTheSystemWholeAndNeverAsAnOption) {
   Explorer::OpenPath("-folder");
   Explorer::OpenUrl("--link");
   BwEngine::OpenBrowser("--link");
-  EXPECT_THAT(test::OpenedTargets(),
-              ElementsAre("/a b; $(c)", "mailto:a@example.org?subject=1%20%2B%201&body=%C3%A9%26(x)"));
+  EXPECT_THAT(
+      test::OpenedTargets(),
+      ElementsAre("/a b; $(c)", "mailto:a@example.org?subject=1%20%2B%201&body=%C3%A9%26(x)"));
   EXPECT_EQ(test::TakeErrors().size(), 3u);
 }
 

@@ -23,10 +23,12 @@ TEST(NrbfString, WritesThePublishedLayout) {
 TEST(NrbfString, RefusesAnythingButOneString) {
   const std::string cases[] = {
       "",
-      kHeader + "\x0C\2\0\0\0\1a\x0B"s,                          // a library record
-      kHeader + "\6\2\0\0\0\1a\x0B"s,                            // not the root
-      kHeader + kStringRecord + "\xFF\xFF\xFF\xFF\7a\x0B",       // 2 GiB announced
-      kHeader + kStringRecord + "\x81\x80\x80\x80\x10" "a\x0B",  // 1 only if cut to 32 bits
+      kHeader + "\x0C\2\0\0\0\1a\x0B"s,                     // a library record
+      kHeader + "\6\2\0\0\0\1a\x0B"s,                       // not the root
+      kHeader + kStringRecord + "\xFF\xFF\xFF\xFF\7a\x0B",  // 2 GiB announced
+      kHeader + kStringRecord +
+          "\x81\x80\x80\x80\x10"
+          "a\x0B",  // 1 only if cut to 32 bits
       kHeader + kStringRecord + "\1a",
       Write("a") + "more",
   };
@@ -43,12 +45,20 @@ TEST(NrbfString, SurvivesMutatedInput) {
     std::string bytes = Write(std::string(random() % 200, 'x'));
     for (auto edits = 1 + random() % 3; edits > 0 && !bytes.empty(); --edits) {
       // Every other edit aims at the records, which the text would otherwise outweigh.
-      const std::size_t at = random() % (edits % 2 ? bytes.size() : std::min<size_t>(bytes.size(), 25));
+      const std::size_t at =
+          random() % (edits % 2 ? bytes.size() : std::min<size_t>(bytes.size(), 25));
       switch (random() % 4) {
-        case 0: bytes[at] = static_cast<char>(random()); break;
-        case 1: bytes.erase(at, 1); break;
-        case 2: bytes.insert(at, 1 + random() % 5, '\xFF'); break;
-        default: bytes.resize(at);
+        case 0:
+          bytes[at] = static_cast<char>(random());
+          break;
+        case 1:
+          bytes.erase(at, 1);
+          break;
+        case 2:
+          bytes.insert(at, 1 + random() % 5, '\xFF');
+          break;
+        default:
+          bytes.resize(at);
       }
     }
 

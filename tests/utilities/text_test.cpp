@@ -99,9 +99,9 @@ TEST(TextAnimation, FadesWordsSkipsTagsAndPausesAtPunctuation) {
     frames.emplace_back();
   } while (reveal.Resume());
 
-  EXPECT_THAT(frames, ElementsAre("<alpha=#5F>Hi,<alpha=#00> <b> you",
-                                  "<alpha=#BF>Hi,<alpha=#00> <b> you", "", "",
-                                  "Hi, <b> <alpha=#1F>you<alpha=#00>", "Hi, <b> you"));
+  EXPECT_THAT(frames,
+              ElementsAre("<alpha=#5F>Hi,<alpha=#00> <b> you", "<alpha=#BF>Hi,<alpha=#00> <b> you",
+                          "", "", "Hi, <b> <alpha=#1F>you<alpha=#00>", "Hi, <b> you"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <atomic>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
@@ -31,6 +32,7 @@ struct Device {
   std::array<Channel, kChannelCount> channels;
   std::function<void(std::span<const int16_t>)> listener;
   uint64_t voicesStarted = 0;
+  std::atomic<uint64_t> mixedBytes = 0;
   bool open = false;
 };
 
@@ -65,6 +67,9 @@ bool Audio::Open() {
       Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kStereo, kBlockFrames, nullptr, 0) == 0;
   if (device.open) {
     Mix_AllocateChannels(kChannelCount);
+    Mix_RegisterEffect(
+        MIX_CHANNEL_POST, [](int, void*, int bytes, void*) { TheDevice().mixedBytes += bytes; },
+        nullptr, nullptr);
   } else {
     Log::Info(fmt::format("Playing without sound: {}", Mix_GetError()));
   }
@@ -79,6 +84,10 @@ void Audio::Close() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   device.channels = {};
   device.open = false;
+}
+
+double Audio::Clock() {
+  return static_cast<double>(TheDevice().mixedBytes) / (kFrequency * kStereo * sizeof(int16_t));
 }
 
 void Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {

@@ -16,6 +16,9 @@ namespace Audio {
 bool Open();
 void Close();
 
+/// The seconds of sound that the device has mixed. It stands still while the device is closed.
+double Clock();
+
 /// Plays a clip once, over whatever else sounds. Nothing for a missing clip.
 void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume = 1);
 
