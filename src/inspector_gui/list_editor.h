@@ -115,6 +115,10 @@ Result write_List(const ListHeading& heading, List& list, F&& draw) {
   return write_List_Rows(heading, list, [&](int index) { return bool(draw(list[index])); });
 }
 
+/// One row as the list editor draws it, for an element that is in no list. Entering the element
+/// sets `inspected` to `index`.
+Result InspectValueInCollection(const Subject& element, int index, int& inspected);
+
 // ---- Lists of engine objects. `inspected` may be left out with a `ListMetaData`.
 
 /// Components.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <concepts>
 #include <memory>
 #include <string>
@@ -46,7 +48,7 @@ concept ObjectHandle = requires(const Handle& handle) {
 template <ObjectHandle Handle>
 Result edit(const Caption& label, const Handle& field) {
   const Object* object = LivingObject(field);
-  write({label.text + " [" + (object ? object->Name() : "NULL") + "]",
+  write({fmt::format("{} [{}]", label.text, object ? object->Name() : "NULL"),
          label.tip.empty() ? GetNameForInspector(field) : label.tip});
   return false;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/object.h"
+#include "utilities/display_name.h"
 
 namespace morvaine {
 
@@ -23,6 +24,7 @@ class ObjectReference {
   ObjectReference(std::shared_ptr<T> asset) : ref_(asset.get()), asset_(std::move(asset)) {}
 
   bool IsNull() const { return ref_.IsNull(); }
+  bool IsDestroyed() const { return ref_.IsDestroyed(); }
   /// Null unless the object is alive.
   Object* Get() const { return ref_.Get(); }
   const Ref<Object>& AsRef() const { return ref_; }
@@ -46,6 +48,12 @@ class ObjectReference {
  private:
   Ref<Object> ref_;
   std::shared_ptr<Object> asset_;
+};
+
+/// Names and inspectors see it as one more kind of handle.
+template <>
+struct naming::Held<ObjectReference> : Held<Object*> {
+  static const Object* Get(const ObjectReference& handle) { return handle.Get(); }
 };
 
 }  // namespace morvaine

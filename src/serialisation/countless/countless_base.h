@@ -24,6 +24,9 @@ class CountlessBase : public virtual IKRIN, public virtual IGotCount {
   virtual bool IsDefault() const { return count == 0; }
   int CountForInspector() const override { return count; }
 
+  /// Whether the tree has a fruit at the index.
+  bool Contains(int index) const { return FindFruit(index) != nullptr; }
+
   /// The number of branch levels above the one that holds the fruits.
   int Depth() const { return depth; }
   /// One past the highest index that fits without growing.

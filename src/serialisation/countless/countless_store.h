@@ -42,9 +42,8 @@ class CountlessStore : public Base {
   T GetIfExists(int ind) const { return Get(ind); }
   bool TryGet(int index, T& value) const {
     value = Get(index);
-    return Contains(index);
+    return this->Contains(index);
   }
-  bool Contains(int ind) const { return this->FindFruit(ind) != nullptr; }
 
   /// For reading only; store with `Set`.
   const T operator[](int ind) const { return Get(ind); }
@@ -53,7 +52,7 @@ class CountlessStore : public Base {
   /// Throws `std::out_of_range` for a negative index, and for a value above `MaxIndex`.
   void Set(int ind, T obj) {
     if (DeRader::IsDefaultOrNull(obj)) return Remove(ind);
-    const bool isNew = !Contains(ind);
+    const bool isNew = !this->Contains(ind);
     auto& fruit = this->FindOrAddFruit(ind);
     if (isNew) fruit.value = FindFreeSlot();
     std::swap(objs[fruit.value].value, obj);
