@@ -43,6 +43,17 @@ TEST(KrinPopUp, LinksAndContactsOpenOnlyWhenSet) {
               ElementsAre("https://example.org/", HasSubstr("mailto:help@example.org")));
 }
 
+TEST(KrinPopUp, ANewPopUpKeepsNothingOfTheLast) {
+  InspectorDriver ui([] { return PopUp::DocumentationWithLinkClickOpen("Text", "link"); });
+  ui.Draw();
+  PopUp::AreYouSureOpen([] { FAIL(); }, "Scuttle?");
+  PopUp::DocumentationOpen("Help");
+  ui.Click("Got it!");
+  ui.Click(icon::Question);
+  EXPECT_TRUE(ui.Shows("Text"));
+  EXPECT_FALSE(ui.Shows("Scuttle?"));
+}
+
 TEST(KrinPopUp, AnInspectorMayCloseItself) {
   const std::string captured(100, 'x');
   InspectorDriver ui([&] {

@@ -263,9 +263,10 @@ void Presenter::PresentControl(Page& page, const Skin& skin, const Item& item, c
     if (press.clicked) page.actions.push_back({item.Id()});
   } else if (item.kind == ItemKind::Slider) {
     press = Pressable(IdOf(item), rect);
+    // A label that shows the value changes width with it; the track must not move under the hand.
+    if (ImGui::IsItemActivated()) heldTrack_ = skin.SliderTrack(rect);
     if (press.held && (ImGui::IsItemActivated() || ImGui::GetIO().MouseDelta.x != 0)) {
-      const Rect track = skin.SliderTrack(rect);
-      const float value = Lerp(item.min, item.max, (Pointer().x - track.x) / track.width);
+      const float value = Lerp(item.min, item.max, (Pointer().x - heldTrack_.x) / heldTrack_.width);
       if (value != item.value) {
         page.actions.push_back({.target = item.Id(), .type = Action::Type::Slide, .value = value});
       }

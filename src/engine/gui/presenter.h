@@ -67,6 +67,7 @@ class Presenter {
   Typing typing_;
   std::string wantedFocus_;
   Vec2 dragOffset_{0};
+  Rect heldTrack_;
   bool inFrame_ = false;
 };
 
