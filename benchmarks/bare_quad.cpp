@@ -14,7 +14,7 @@ void BareQuad(benchmark::State& state) {
   const Rect unit{0, 0, 1, 1};
   graphics::SetViewProjection(graphics::Orthographic(unit));
   const auto draw = [&] {
-    graphics::DrawQuad(unit, {.texture = &texture});
+    graphics::DrawQuad(unit, {.texture = &texture, .opaque = true});
     graphics::Finish();
   };
   draw();  // Compiles the shader.

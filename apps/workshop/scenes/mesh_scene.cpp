@@ -52,7 +52,7 @@ void BuildMeshScene() {
 
   const auto mesh = Mesh::Cube();
   const auto material = Material::Create("Diffuse");
-  material->SetMainTexture(Texture2D::Load("portraits/old_clatter"));
+  material->SetMainTexture(Texture2D::Load("modules/harpoon"));
 
   SceneObject& cube = SceneObject::Create("Cube");
   cube.Add<MeshFilter>(mesh);
