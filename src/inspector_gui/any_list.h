@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "inspector_gui/collection.h"
+#include "serialisation/list_admission.h"
 #include "utilities/unique_names.h"
 
 namespace morvaine::krin {
@@ -20,6 +21,9 @@ struct ElementTraits {
   bool canConstruct;  ///< An element of exactly `type` can be made without arguments.
   bool hasName;
   bool hasIndex;
+  bool isComponent;
+  const TypeList* derivedClasses;  ///< Null unless the class lists them.
+  TaggedTypesCfg* taggedTypes;     ///< Null unless the class has a class tag.
 };
 
 namespace erasure {
@@ -35,6 +39,7 @@ class VectorEdits {
   virtual bool AddNew(void* list, const TypeInfo& type) const = 0;
   virtual bool Add(void* list, const Subject& element, bool onlyIfNew) const = 0;
   virtual bool AddCopy(void* list, const Subject& element) const = 0;
+  virtual bool CanAddTagged(void* list, const TaggedTypesCfg& types, int typeIndex) const = 0;
   virtual void MakeLastUnique(void* list, std::string_view name) const = 0;
 
  protected:
@@ -68,7 +73,10 @@ class VectorEditsOf final : public VectorEdits {
             std::derived_from<Held, Object>,
             kCanConstruct,
             std::derived_from<Held, IGotName>,
-            std::derived_from<Held, IGotIndex>};
+            std::derived_from<Held, IGotIndex>,
+            std::derived_from<Held, Component>,
+            StdExtensions::TryGetDerivedClasses<Held>(),
+            TaggedTypesCfg::TryGetOrCreate<Held>()};
   }
 
   void Swap(void* list, int a, int b) const override { std::swap(Of(list)[a], Of(list)[b]); }
@@ -95,13 +103,18 @@ class VectorEditsOf final : public VectorEdits {
   }
 
   bool Add(void* list, const Subject& element, bool onlyIfNew) const override {
-    std::optional<T> converted = element.To<T>();
-    if (!converted) return false;
-    if constexpr (std::equality_comparable<T> && !std::ranges::range<Held>) {
-      if (onlyIfNew && std::ranges::count(Of(list), *converted) > 0) return false;
+    const size_t before = Of(list).size();
+    if constexpr (std::derived_from<Held, Object> && naming::OneOf<T, Ref<Held>, Held*>) {
+      DeRader::TryAdd(Of(list), element.LiveObject(), onlyIfNew);
+    } else if constexpr (std::same_as<T, ObjectReference>) {
+      const auto asset = element.To<std::shared_ptr<Object>>();
+      const T added = asset ? T(*asset) : T(element.LiveObject());
+      if (added.Get() && !(onlyIfNew && std::ranges::count(Of(list), added)))
+        Of(list).push_back(added);
+    } else if constexpr (Shared<T> || (!naming::Handle<T> && std::semiregular<T>)) {
+      if (const auto converted = element.To<T>()) DeRader::TryAdd(Of(list), *converted, onlyIfNew);
     }
-    Of(list).push_back(std::move(*converted));
-    return true;
+    return Of(list).size() > before;
   }
 
   bool AddCopy(void* list, const Subject& element) const override {
@@ -110,6 +123,13 @@ class VectorEditsOf final : public VectorEdits {
     } else if constexpr (kOwns && std::is_copy_constructible_v<Held>) {
       const Held* original = &element.Type() == &TypeOf<Held>() ? element.Get<Held>() : nullptr;
       if (original) return Construct(list, *original), true;
+    }
+    return false;
+  }
+
+  bool CanAddTagged(void* list, const TaggedTypesCfg& types, int typeIndex) const override {
+    if constexpr (Shared<T> && std::derived_from<Held, IGotClassTag>) {
+      return types.CanAdd(typeIndex, Of(list));
     }
     return false;
   }
@@ -150,6 +170,11 @@ class AnyList : public Items {
   bool Add(const Subject& element, bool onlyIfNew) const;
   /// A copy of the object, made from its Cfg text if it has one.
   bool AddCopy(const Subject& element) const;
+
+  /// Whether the class at that position of `types` may be added once more.
+  bool CanAddTagged(const TaggedTypesCfg& types, int typeIndex) const;
+  /// Replaces an element by an object of `type` that reads the old one's Cfg text.
+  bool ChangeClass(int index, const TypeInfo& type) const;
 
  private:
   void* list_;

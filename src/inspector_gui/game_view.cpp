@@ -1,4 +1,5 @@
 #include "inspector_gui/game_view.h"
+#include "inspector_gui/collections/list_owner.h"
 
 #include <optional>
 
@@ -58,7 +59,12 @@ void Window::Render(IKRIN& target) { Render(target, GetNameForInspector(target))
 
 void Window::Render(IKRIN& target, std::string_view windowName) {
   Render(
-      &target, [&target] { return target.Inspect(); }, windowName);
+      &target,
+      [&target] {
+        const ListOwner::Scope owner(target);
+        return target.Inspect();
+      },
+      windowName);
 }
 
 void Window::Render(const void* target, const WindowFunction& doWindow,

@@ -36,6 +36,7 @@
 ///
 /// Tests drive any inspector by its labels with "support/inspector_driver.h".
 
+#include "inspector_gui/asset_selection.h"
 #include "inspector_gui/buttons.h"
 #include "inspector_gui/choice.h"
 #include "inspector_gui/compound_editors.h"
@@ -60,4 +61,5 @@
 #include "inspector_gui/styles.h"
 #include "inspector_gui/summaries.h"
 #include "inspector_gui/toggles.h"
+#include "inspector_gui/type_selection.h"
 #include "utilities/interfaces.h"

@@ -12,6 +12,7 @@
 #include "inspector_gui/choice.h"
 #include "inspector_gui/collection.h"
 #include "inspector_gui/labels.h"
+#include "serialisation/cfg/countless_int.h"
 #include "utilities/collections.h"
 
 /// Choosing among the elements of a collection. Each widget is true when the user has chosen, and
@@ -188,6 +189,15 @@ Result select(T& value, const Map& map, SelectOptions options = {}) {
   } else {
     return selecting::Element(value, map, options);
   }
+}
+
+/// The same for the key that a sparse array of ints holds at `index`.
+template <selecting::IntKeyed Map>
+Result select(CountlessInt& keys, int index, const Map& map) {
+  int key = keys[index];
+  if (!select(key, map)) return false;
+  keys.Set(index, key);
+  return true;
 }
 
 /// The index of a value of a sparse array, or of one that passes a test.

@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
+#include "serialisation/cfg/cfg_interfaces.h"
 #include "utilities/display_name.h"
 #include "utilities/interfaces.h"
 
@@ -42,6 +43,7 @@ struct Kind {
   void* (*ability)(void*, const char* key);
   std::string (*name)(const void*);
   std::string (*text)(const void*);
+  bool isEngineObject;
 };
 
 template <class T, class... Interfaces>
@@ -56,9 +58,10 @@ inline constexpr Kind kKind{
     []() -> const TypeInfo& { return TypeOf<T>(); },
     [](const void* object) -> const TypeInfo& { return TypeOf(*static_cast<const T*>(object)); },
     &AbilityAmong<T, IKRIN, IKRIN_ListInspect, IKRIN_Searchable, INeedAttention, IGotName,
-                  IGotDisplayName, IGotIndex, IGotCount, IEditorDropdown, Object>,
+                  IGotDisplayName, IGotIndex, IGotCount, IEditorDropdown, Object, ICfg>,
     [](const void* object) { return GetNameForInspector(*static_cast<const T*>(object)); },
     [](const void* object) { return TextOf(*static_cast<const T*>(object)); },
+    std::derived_from<T, Object>,
 };
 
 }  // namespace erasure
@@ -98,7 +101,7 @@ class Subject {
   template <class T>
   T* Get() const {
     if (kind_ == &erasure::kKind<T>) return static_cast<T*>(object_);
-    if constexpr (std::is_polymorphic_v<T>) return CastThrough<T, Object, IKRIN, IGotName>();
+    if constexpr (std::is_polymorphic_v<T>) return CastThrough<T, Object, IKRIN, ICfg, IGotName>();
     return nullptr;
   }
 
@@ -121,6 +124,9 @@ class Subject {
 
   /// The engine object, if this is one and it has not been destroyed.
   Object* LiveObject() const;
+
+  /// Whether the declared class is that of an engine object, even if there is none.
+  bool IsEngineHandle() const { return kind_ && kind_->isEngineObject; }
 
   /// The most derived class; that of the handle when there is no object.
   const TypeInfo& Type() const;

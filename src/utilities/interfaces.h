@@ -3,6 +3,7 @@
 // The optional abilities that the inspector looks for. A class implements any subset of them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,24 @@ class IKRIN {
   virtual ~IKRIN() = default;
   /// Draws the object's state with the `krin` widgets. True when anything changed.
   virtual bool Inspect() = 0;
+
+  /// Expires with this object, so the list editor can tell whether the object's lists still exist.
+  std::weak_ptr<const void> InspectorToken() const {
+    if (!life_.token) life_.token = std::make_shared<char>();
+    return life_.token;
+  }
+
+ private:
+  /// Belongs to the object's address, not to its value: it is never copied.
+  struct Life {
+    Life() = default;
+    Life(const Life&) noexcept {}
+    Life& operator=(const Life&) noexcept { return *this; }
+
+    std::shared_ptr<char> token;
+  };
+
+  mutable Life life_;
 };
 
 class IKRIN_ListInspect {

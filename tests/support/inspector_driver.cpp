@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/gui/recorder.h"
+#include "inspector_gui/collections/list_owner.h"
 #include "inspector_gui/lazy_localization.h"
 #include "inspector_gui/state.h"
 
@@ -122,7 +123,10 @@ const Item& Locate(const Frame& frame, const Widget& widget, KindTest wanted, in
 Widget::Widget(icon id, int nth) : text(LazyLocalization::GetText(id)), nth(nth) {}
 
 InspectorDriver::InspectorDriver(IKRIN& target)
-    : target_(&target), inspect_([&target] { return target.Inspect(); }) {}
+    : target_(&target), inspect_([&target] {
+        const krin::ListOwner::Scope owner(target);
+        return target.Inspect();
+      }) {}
 
 InspectorDriver::InspectorDriver(std::function<bool()> inspect)
     : target_(this), inspect_(std::move(inspect)) {}

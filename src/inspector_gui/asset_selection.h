@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "inspector_gui/selection.h"
+
+namespace morvaine {
+class AudioClip;
+class Material;
+class Sprite;
+class Texture;
+namespace ShaderProperty {
+class TextureValue;
+}
+}  // namespace morvaine
+
+/// Choosing among the engine's assets and objects.
+namespace morvaine::krin {
+
+/// The position of a texture.
+Result selectTexture(int& position, std::span<const std::shared_ptr<Texture>> textures);
+
+/// The name of one of an atlas's sprites, without any suffix in parentheses.
+Result selectSprite(std::string& spriteName, std::span<const std::shared_ptr<Sprite>> atlas);
+
+/// A sound, followed by a button that plays it.
+Result selectClip(const Caption& label, std::shared_ptr<AudioClip>& clip,
+                  std::vector<std::shared_ptr<AudioClip>>& clips, SelectOptions options = {});
+
+/// The components of class `T` that the latest `FindObjects` found.
+template <class T>
+std::optional<std::vector<Ref<T>>>& objectsInScene() {
+  static std::optional<std::vector<Ref<T>>> found;
+  return found;
+}
+
+template <std::derived_from<Component> T>
+std::vector<Ref<T>>& FindObjects() {
+  const std::vector<T*> all = Scene::Get().FindAll<T>();
+  return objectsInScene<T>().emplace(all.begin(), all.end());
+}
+
+/// A component of the scene. The scene is searched once, and again by a button.
+template <std::derived_from<Component> T>
+Result selectInScene(const Caption& label, Ref<T>& object) {
+  const Result chosen =
+      select(label, object, objectsInScene<T>() ? *objectsInScene<T>() : FindObjects<T>());
+  if (Click(icon::Refresh, "Refresh List")) FindObjects<T>();
+  return chosen;
+}
+
+/// The name of one of a material's properties; a text field where those cannot be listed.
+Result select_or_edit_ColorProperty(std::string& property, const Material* material);
+Result select_or_edit_ColorPropertyName(const Caption& label, std::string& property,
+                                        const Material* material);
+Result select_or_edit_TexturePropertyName(std::string& property, const Material* material);
+Result select_or_edit_TexturePropertyName(const Caption& label, std::string& property,
+                                          const Material* material);
+Result select_or_edit_TextureProperty(ShaderProperty::TextureValue& property,
+                                      const Material* material);
+
+}  // namespace morvaine::krin
