@@ -11,12 +11,14 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/system.h"
+#include "game/scene/game_scene.h"
 #include "workshop/scenes/scenes.h"
 
 int main(int argc, char** argv) try {
   using namespace morvaine;
 
-  std::map<std::string, std::function<void()>> scenes;
+  GameOptions game;
+  std::map<std::string, std::function<void()>> scenes{{"game", [&] { BuildGameScene(game); }}};
   for (const auto& scene : workshop::Scenes()) scenes.emplace(scene.name, scene.build);
 
   CLI::App options("Plays a scene by script, with no display.", "drive");
@@ -31,6 +33,8 @@ int main(int argc, char** argv) try {
   options.add_option("--seed", settings.seed, "Of the random numbers");
   options.add_option("--size", size, "The window's width and height");
   options.add_flag("!--no-draw", settings.draw, "Draw only the frames of screenshots");
+  options.add_flag("--inspector", game.inspector, "As for the game");
+  options.add_flag("--debug-combat", game.debugCombat, "As for the game");
   options.add_option("script", scriptFile, "A file, or - for standard input")->required();
   CLI11_PARSE(options, argc, argv);
 

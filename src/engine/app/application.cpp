@@ -10,9 +10,11 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/window.h"
 #include "engine/gui/gui.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/system.h"
@@ -32,6 +34,15 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
 }
 
+void SetIcon(Window& window, const std::string& picture) {
+  const std::string file = "art/" + picture + ".png";
+  try {
+    window.SetIcon(Bitmap::FromPng(Files::Read(Files::AssetsFolder() / file).value_or("")));
+  } catch (const std::exception& error) {
+    Log::Error("Cannot read the icon " + file + ": " + error.what());
+  }
+}
+
 void NotifyColliderUnderPointer() {
   const Camera* camera = Camera::Main();
   const Vec2 pointer = Input::PointerPosition();
@@ -48,6 +59,7 @@ Application::Application(const Settings& settings) {
   KeepFreedMemory();
   window_ = std::make_unique<Window>(
       WindowOptions{.title = settings.title, .size = settings.size, .vsync = Time::VerticalSync()});
+  if (!settings.icon.empty()) SetIcon(*window_, settings.icon);
   if (settings.sound) Audio::Open();
 }
 

@@ -14,6 +14,7 @@ class Application {
  public:
   struct Settings {
     std::string title = "Morvaine";
+    std::string icon{};      ///< The name of a picture, as for `Sprite::Load`.
     Vec2Int size{540, 960};  ///< Shrunk to what the display fits.
     bool sound = true;
   };

@@ -1,0 +1,67 @@
+#include "game/scene/game_scene.h"
+
+#include "animation_ui/screen_blur_controller.h"
+#include "engine/scene/camera.h"
+#include "game/model/shipped_services.h"
+#include "game/model/test_bootstrap.h"
+#include "game/presentation/animations_manager.h"
+#include "game/scene/stage.h"
+#include "game/scene/theme.h"
+#include "game/scene/windows.h"
+#include "game/screens/shell/ui_manager.h"
+
+namespace morvaine {
+namespace {
+
+/// From back to front.
+constexpr void (*kWindows[])(UiNode, MorvaineUiManager&) = {
+    BuildHomeBase,       BuildCombatScreen,    BuildPrototypeCombat, BuildHitNumbers,
+    BuildShop,           BuildGarage,          BuildRevuraSelector,  BuildDungeonSelector,
+    BuildBestiary,       BuildMobDetails,      BuildLaboratory,      BuildSettings,
+    BuildPrototypeBase,  BuildCombatResult,    BuildStartScreen,     BuildComic,
+    BuildTutorials,      BuildCharacterSelector, BuildModuleDetails, BuildStartWarnings,
+    BuildPopUp,          BuildGate};
+
+void BuildInspectorButton(UiNode canvas, TestBootstrap& locator) {
+  const UiNode shade = canvas.Image("Inspector shade").Tint(Color::Hex(0x06121F, 0.6f));
+  locator.InspectorContent = shade.Hittable(false).Hidden().Get<Image>();
+  theme::RoundButton(canvas, "Inspector", "inspect")
+      .At(Align::Right, Vec2(88), {8, 360})
+      .OnClick(locator, &TestBootstrap::ShowHideInspector)
+      .Bind(locator.inspectorButton);
+}
+
+}  // namespace
+
+void BuildGameScene(const GameOptions& options) {
+  // Nothing below it runs until every reference is bound. The locator is its first component, so
+  // the stored files are loaded before anything else is enabled.
+  SceneObject& game = SceneObject::Create("Game");
+  game.SetActive(false);
+  auto& locator = game.Add<TestBootstrap>();
+  InstallShippedServices(locator, {options.sheetUrl, options.inspector});
+  FillCatalogue(*locator.Assets);
+
+  locator.animationManager = game.Add<MorvaineAnimationsManager>();
+  auto& ui = game.Add<MorvaineUiManager>();
+  ui._useDebugCombatController = options.debugCombat;
+  locator.uiManager = ui;
+  locator.screens = ui;
+  BuildAudio(locator);
+  BuildSea(locator);
+
+  ui.mainCanvas = BuildCanvas("Canvas", [&](UiNode canvas) {
+    for (const auto build : kWindows) build(canvas, ui);
+    BuildInspectorButton(canvas, locator);
+  });
+  ui.screenBlur = ScreenBlurController::AddTo(*ui.mainCanvas->GetCamera());
+
+  REQUIRE_BOUND(locator.audioManager, ui.homeBase, ui.bestiary, ui.mobDetails,
+                ui.shop, ui.garage, ui.revuraSelector, ui.dungeonSelector, ui._combatControllerNew,
+                ui.combatResultWindow, ui.tutorialMgmt, ui.settings, ui.comic, ui.startScreen,
+                ui.topLeftPanel, ui.prototypeHomeBase, ui.laboratory, ui.popUpManager,
+                ui._combatControllerOld);
+  game.SetActive(true);
+}
+
+}  // namespace morvaine

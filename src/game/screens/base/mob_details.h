@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/presentation/behaviour_base.h"
+
+namespace morvaine {
+
+class MorvaineMobDetails final : public MorvaineBehaviourBase {
+ public:
+  void Fill() {}
+};
+
+}  // namespace morvaine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/presentation/behaviour_base.h"
+#include "game/screens/combat/combat_screen_manager_base.h"
+
+namespace morvaine {
+
+class MorvainePrototypeCombatUiController final : public MorvaineCombatScreenManagerBase {};
+
+}  // namespace morvaine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "engine/ui/rect_transform.h"
+#include "game/model/content/entity_base.h"
+#include "game/presentation/behaviour_base.h"
+
+namespace morvaine {
+
+/// A list of views that are made from one template.
+template <class T>
+class SimpleListFillerBase : public MorvaineBehaviourBase {
+ public:
+  virtual void Fill() = 0;
+
+  /// Makes elements, or destroys the oldest ones.
+  virtual void SetCount(int count) {
+    while (!elements.empty() && std::ssize(elements) > count) {
+      if (elements.front()) Destroy(elements.front()->GetObject());
+      elements.erase(elements.begin());
+    }
+    while (std::ssize(elements) < count) CreateElement();
+  }
+
+  virtual T& CreateElement() {
+    return *elements.emplace_back(ElementTemplate.Instantiate(&ListRoot->GetObject()));
+  }
+
+  /// Grows the list to reach the position.
+  T& operator[](int position) {
+    if (position < 0) throw std::out_of_range("A list has no negative positions");
+    if (position >= std::ssize(elements)) SetCount(position + 1);
+    return *elements[position];
+  }
+
+  Ref<RectTransform> ListRoot;
+  Template<T> ElementTemplate;
+  std::vector<Ref<T>> elements;
+};
+
+/// A view of one prototype of the content. `Id` is its typed id, such as `ModuleId`.
+template <class Id>
+class SimpleListElementBase : public MorvaineBehaviourBase {
+ public:
+  virtual void OnClick() {}
+
+  /// Names the object after the prototype.
+  virtual void Fill(const Id& smartId) {
+    mySmartId = smartId;
+    if (const auto entity = mySmartId.GetEntity()) SetName(entity->name);
+  }
+
+  Id mySmartId;
+};
+
+}  // namespace morvaine
