@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/camera.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/builder.h"
 #include "workshop/scenes/scenes.h"
 
@@ -36,11 +37,15 @@ class Gallery final : public Component {
   Ref<CanvasGroup> fadedGroup;
   Ref<RectTransform> tiltingCard;
   Ref<RawImage> waves;
+  Ref<SkeletonGraphic> creature;
   std::vector<Ref<SceneObject>> tileLists;
   Template<Tile> tile;
 
   void Collect() { SetPearls(std::min(pearls_ + 1, kMaxPearls)); }
   void Spend() { SetPearls(pearls_ - 1); }
+
+  void Attack() { Creature().Play("attack_1", /*loop=*/false); }
+  void Flip() { Creature().flipX = !Creature().flipX; }
 
   void SetFaded(bool faded) {
     fadedGroup->SetAlpha(faded ? 0.3f : 1);
@@ -51,6 +56,7 @@ class Gallery final : public Component {
  protected:
   void OnStart() override {
     SetPearls(0);
+    Creature().onEvent.Add([this](const std::string& name) { status->SetText("Event: " + name); });
     int number = 0;
     for (const Ref<SceneObject>& list : tileLists) {
       for (int i = 0; i < kTilesPerList; ++i) AddTile(*list, ++number);
@@ -58,6 +64,9 @@ class Gallery final : public Component {
   }
 
   void OnFrame() override {
+    if (const auto playback = Creature().Current(); !playback || (playback->completed && !playback->loops)) {
+      Creature().Play("idle_1", /*loop=*/true);
+    }
     const auto time = static_cast<float>(Time::Now());
     tiltingCard->SetLocalRotation(FromEuler({30 * std::cos(time), 40 * std::sin(time), 8}));
     waves->SetUvRect({std::fmod(time / 2, 1.0f), 0, 3, 3});
@@ -66,6 +75,8 @@ class Gallery final : public Component {
  private:
   static constexpr int kMaxPearls = 5;
   static constexpr int kTilesPerList = 24;
+
+  Skeleton& Creature() const { return *creature->GetSkeleton(); }
 
   void SetPearls(int pearls) {
     pearls_ = pearls;
@@ -194,6 +205,16 @@ void BuildPictures(UiNode panel, Gallery& gallery) {
   exhibit("Drag me").Image("Fish", "workshop/fish").Add<Draggable>().status = gallery.status;
 }
 
+void BuildStage(UiNode panel, Gallery& gallery) {
+  panel.Child<SkeletonGraphic>("Snipjaw", SkeletonData::Load("mobs/snipjaw"))
+      .Center({600, 480}, {0, 60})
+      .Scale(Vec2(0.55f))
+      .Bind(gallery.creature);
+  const UiNode row = panel.Group("Row").Bottom(96, Margins::All(kGap)).Row(kGap).Stretch();
+  BrassButton(row, "Attack").Weight().OnClick(gallery, &Gallery::Attack);
+  BrassButton(row, "Flip").Weight().OnClick(gallery, &Gallery::Flip);
+}
+
 void BuildLists(UiNode area, Gallery& gallery) {
   Panel(area, "Shelf")
       .Top(188)
@@ -213,7 +234,7 @@ void BuildLists(UiNode area, Gallery& gallery) {
       .Grid({140, 140}, {16, 16})
       .Padding(Margins::Sides(0, 18))
       .Bind(gallery.tileLists);
-  Panel(below, "Stage").Weight();
+  Panel(below, "Stage").Weight().Do(BuildStage, gallery);
 }
 
 void BuildGallery(UiNode window) {
@@ -231,7 +252,7 @@ void BuildGallery(UiNode window) {
   Panel(window, "Pictures").Size({0, 238}).Do(BuildPictures, gallery);
 
   REQUIRE_BOUND(gallery.status, gallery.bar, gallery.spendButton, gallery.fadedGroup,
-                gallery.tiltingCard, gallery.waves, gallery.tileLists, gallery.tile);
+                gallery.tiltingCard, gallery.waves, gallery.creature, gallery.tileLists, gallery.tile);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "driver/driver.h"
+#include "driver/script.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/builder.h"
+#include "support/test_environment.h"
+#include "workshop/scenes/scenes.h"
+
+namespace morvaine {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Play(Driver& driver, const std::string& script) {
+  std::istringstream input(script);
+  std::ostringstream output;
+  RunScript(driver, input, output);
+  return output.str();
+}
+
+TEST(UiScene, WorksByScriptAtTwoWindowSizes) {
+  Driver driver({}, workshop::BuildUiScene);
+  EXPECT_THAT(Play(driver, R"(
+      tap Collect
+      until Pearls: 1
+      drag "Drag me/Fish" Attack
+      until Dropped on Attack
+      resize 900 600
+      # The bars at the sides move every target.
+      tap Attack
+      until Event: attack
+      scroll "Grid List" -20
+      wait 1
+      tap Grid List/Tile 30
+      list)"),
+              HasSubstr("Canvas/Header/Status \"Picked 30\""));
+}
+
+TEST(UiScene, AStepThatNoPersonCouldTakeFailsAndListsWhatIsInView) {
+  Driver driver({.draw = false}, workshop::BuildUiScene);
+  const struct { const char *script, *complaint; } cases[] = {
+      {"wait 0.1\ntap Nothing", "Line 2: \"Nothing\" is not in view"},
+      {"tap Tile 30", "not in view"},
+      {"until Never", "in vain"}};
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { Play(driver, c.script); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(c.complaint), HasSubstr("Retained UI"))));
+  }
+
+  UiNode(*Scene::Get().Find("Canvas")).Image("Lid").IgnoreLayout();
+  EXPECT_THAT([&] { driver.Tap("Collect"); }, ThrowsMessage<std::runtime_error>(HasSubstr("is covered")));
+}
+
+TEST(Workshop, EverySceneRunsAndDrawsWithoutAnError) {
+  Driver driver({}, [] {});
+  for (const workshop::SceneEntry& scene : workshop::Scenes()) {
+    SCOPED_TRACE(scene.name);
+    scene.build();
+    driver.Step(3);
+    EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+    Scene::Get().Clear();
+  }
+}
+
+}  // namespace
+}  // namespace morvaine
