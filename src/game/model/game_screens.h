@@ -11,6 +11,7 @@ namespace morvaine {
 class AnimationGateLock;
 class AppliedStatusEffectState;
 class DetailsPanel;
+class LaboratoryController;
 class MorvaineCombatScreenManagerBase;
 class PopUpMessageSystem;
 
@@ -34,20 +35,27 @@ MORVAINE_ENUM_NAMES(CurrentOverlayWindow, NoOverlayWindow, Laboratory, Shop, Gar
                     DungeonSelector, MobDetails, PrototypeHomeBase, Bestiary, CombatResult,
                     Settings, IntroWindow, Comic);
 
-/// All that the model asks of the screens. The screen manager implements it.
+/// All that the model and the presentation ask of the screens. The screen manager implements it.
 class IGameScreens {
  public:
   virtual ~IGameScreens() = default;
 
   /// Something that a view may show has changed.
   virtual void LayoutSetDirty() = 0;
+  /// Counts the calls of `LayoutSetDirty`.
+  virtual int32_t DataVersion() const = 0;
+  /// Whether a blurred modal panel or a tutorial covers the windows, which are then not refilled.
+  virtual bool ViewsOverlayed() const = 0;
 
+  virtual CurrentOverlayWindow CurrentOverlay() const = 0;
   /// Does not mark the layout dirty.
   virtual void SetCurrentOverlay(CurrentOverlayWindow overlay) = 0;
   virtual void ToggleCombatResult() = 0;
   virtual void ToggleComic() = 0;
   virtual void ShowPopUp(std::string_view text) = 0;
   virtual bool IsTutorialShowing() const = 0;
+  /// The page that the intro comic shows, counted from 0.
+  virtual int ComicPage() const = 0;
 
   virtual void PlaySound(SoundEffects sound, float volume) = 0;
   /// Floats the number of an over-time effect after `delay` seconds. False when there is no
@@ -68,6 +76,7 @@ class IGameScreens {
     Ref<MorvaineCombatScreenManagerBase> combat;
     Ref<PopUpMessageSystem> popUp;
     Ref<DetailsPanel> details;
+    Ref<LaboratoryController> laboratory;
   };
   virtual Windows SharedWindows() const = 0;
 };

@@ -37,7 +37,6 @@ class MorvaineUiManager final : public MorvaineBehaviourBase, public IGameScreen
  public:
   void LayoutSetDirty() override;
   int32_t DataVersion() const override { return _dataVersion; }
-  /// Whether a blurred modal panel or a tutorial covers the windows, which are then not refilled.
   bool ViewsOverlayed() const override;
   /// The combat screen in use.
   Ref<MorvaineCombatScreenManagerBase> CombatController() const;
