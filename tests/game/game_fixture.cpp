@@ -29,7 +29,8 @@ void GameTest::Launch(const GameOptions& options) {
 void GameTest::LaunchAtHome(const GameOptions& options) {
   Launch(options);
   Progression().firstLaunchDone = true;
-  for (const Tutorials tutorial : EnumValues<Tutorials>()) Progression().SetTutorialCompleted(tutorial);
+  for (const Tutorials tutorial : EnumValues<Tutorials>())
+    Progression().SetTutorialCompleted(tutorial);
   Ui().currentOverlay = CurrentOverlayWindow::NoOverlayWindow;
   Refresh();
 }

@@ -43,17 +43,20 @@ TEST(UiScene, WorksByScriptAtTwoWindowSizes) {
 
 TEST(UiScene, AStepThatNoPersonCouldTakeFailsAndListsWhatIsInView) {
   Driver driver({.draw = false}, workshop::BuildUiScene);
-  const struct { const char *script, *complaint; } cases[] = {
-      {"wait 0.1\ntap Nothing", "Line 2: \"Nothing\" is not in view"},
-      {"tap Tile 30", "not in view"},
-      {"until Never", "in vain"}};
+  const struct {
+    const char *script, *complaint;
+  } cases[] = {{"wait 0.1\ntap Nothing", "Line 2: \"Nothing\" is not in view"},
+               {"tap Tile 30", "not in view"},
+               {"until Never", "in vain"}};
   for (const auto& c : cases) {
-    EXPECT_THAT([&] { Play(driver, c.script); },
-                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(c.complaint), HasSubstr("Retained UI"))));
+    EXPECT_THAT(
+        [&] { Play(driver, c.script); },
+        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(c.complaint), HasSubstr("Retained UI"))));
   }
 
   UiNode(*Scene::Get().Find("Canvas")).Image("Lid").IgnoreLayout();
-  EXPECT_THAT([&] { driver.Tap("Collect"); }, ThrowsMessage<std::runtime_error>(HasSubstr("is covered")));
+  EXPECT_THAT([&] { driver.Tap("Collect"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("is covered")));
 }
 
 TEST(Workshop, EverySceneRunsAndDrawsWithoutAnError) {

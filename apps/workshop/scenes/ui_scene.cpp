@@ -64,7 +64,8 @@ class Gallery final : public Component {
   }
 
   void OnFrame() override {
-    if (const auto playback = Creature().Current(); !playback || (playback->completed && !playback->loops)) {
+    if (const auto playback = Creature().Current();
+        !playback || (playback->completed && !playback->loops)) {
       Creature().Play("idle_1", /*loop=*/true);
     }
     const auto time = static_cast<float>(Time::Now());
@@ -252,7 +253,8 @@ void BuildGallery(UiNode window) {
   Panel(window, "Pictures").Size({0, 238}).Do(BuildPictures, gallery);
 
   REQUIRE_BOUND(gallery.status, gallery.bar, gallery.spendButton, gallery.fadedGroup,
-                gallery.tiltingCard, gallery.waves, gallery.creature, gallery.tileLists, gallery.tile);
+                gallery.tiltingCard, gallery.waves, gallery.creature, gallery.tileLists,
+                gallery.tile);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation_ui/animation_gate_lock.h"
+#include "animation_ui/animation_gate.h"
 #include "game/presentation/behaviour_base.h"
 
 namespace morvaine {

@@ -14,13 +14,28 @@ namespace morvaine {
 namespace {
 
 /// From back to front.
-constexpr void (*kWindows[])(UiNode, MorvaineUiManager&) = {
-    BuildHomeBase,       BuildCombatScreen,    BuildPrototypeCombat, BuildHitNumbers,
-    BuildShop,           BuildGarage,          BuildRevuraSelector,  BuildDungeonSelector,
-    BuildBestiary,       BuildMobDetails,      BuildLaboratory,      BuildSettings,
-    BuildPrototypeBase,  BuildCombatResult,    BuildStartScreen,     BuildComic,
-    BuildTutorials,      BuildCharacterSelector, BuildModuleDetails, BuildStartWarnings,
-    BuildPopUp,          BuildGate};
+constexpr void (*kWindows[])(UiNode, MorvaineUiManager&) = {BuildHomeBase,
+                                                            BuildCombatScreen,
+                                                            BuildPrototypeCombat,
+                                                            BuildHitNumbers,
+                                                            BuildShop,
+                                                            BuildGarage,
+                                                            BuildRevuraSelector,
+                                                            BuildDungeonSelector,
+                                                            BuildBestiary,
+                                                            BuildMobDetails,
+                                                            BuildLaboratory,
+                                                            BuildSettings,
+                                                            BuildPrototypeBase,
+                                                            BuildCombatResult,
+                                                            BuildStartScreen,
+                                                            BuildComic,
+                                                            BuildTutorials,
+                                                            BuildCharacterSelector,
+                                                            BuildModuleDetails,
+                                                            BuildStartWarnings,
+                                                            BuildPopUp,
+                                                            BuildGate};
 
 void BuildInspectorButton(UiNode canvas, TestBootstrap& locator) {
   const UiNode shade = canvas.Image("Inspector shade").Tint(Color::Hex(0x06121F, 0.6f));
@@ -56,8 +71,8 @@ void BuildGameScene(const GameOptions& options) {
   });
   ui.screenBlur = ScreenBlurController::AddTo(*ui.mainCanvas->GetCamera());
 
-  REQUIRE_BOUND(locator.audioManager, ui.homeBase, ui.bestiary, ui.mobDetails,
-                ui.shop, ui.garage, ui.revuraSelector, ui.dungeonSelector, ui._combatControllerNew,
+  REQUIRE_BOUND(locator.audioManager, ui.homeBase, ui.bestiary, ui.mobDetails, ui.shop, ui.garage,
+                ui.revuraSelector, ui.dungeonSelector, ui._combatControllerNew,
                 ui.combatResultWindow, ui.tutorialMgmt, ui.settings, ui.comic, ui.startScreen,
                 ui.topLeftPanel, ui.prototypeHomeBase, ui.laboratory, ui.popUpManager,
                 ui._combatControllerOld);

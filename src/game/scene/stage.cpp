@@ -9,7 +9,8 @@ namespace morvaine {
 void FillCatalogue(RuzedeZezoAssets& /*assets*/) {}
 
 void BuildAudio(TestBootstrap& locator) {
-  locator.audioManager = SceneObject::Create("Audio", &locator.GetObject()).Add<RuzedeZezoAudioManager>();
+  locator.audioManager =
+      SceneObject::Create("Audio", &locator.GetObject()).Add<RuzedeZezoAudioManager>();
 }
 
 void BuildSea(TestBootstrap& /*locator*/) {}

@@ -1,6 +1,6 @@
+#include "game/screens/base/bestiary.h"
 #include "game/scene/theme.h"
 #include "game/scene/windows.h"
-#include "game/screens/base/bestiary.h"
 #include "game/screens/shell/ui_manager.h"
 
 namespace morvaine {

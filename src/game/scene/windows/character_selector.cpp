@@ -4,7 +4,6 @@
 
 namespace morvaine {
 
-void BuildCharacterSelector(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {
-}
+void BuildCharacterSelector(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {}
 
 }  // namespace morvaine

@@ -4,7 +4,6 @@
 
 namespace morvaine {
 
-void BuildGate(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {
-}
+void BuildGate(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {}
 
 }  // namespace morvaine

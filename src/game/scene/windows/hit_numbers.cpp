@@ -4,7 +4,6 @@
 
 namespace morvaine {
 
-void BuildHitNumbers(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {
-}
+void BuildHitNumbers(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {}
 
 }  // namespace morvaine

@@ -4,7 +4,6 @@
 
 namespace morvaine {
 
-void BuildModuleDetails(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {
-}
+void BuildModuleDetails(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {}
 
 }  // namespace morvaine

@@ -6,7 +6,8 @@
 namespace morvaine {
 
 void BuildPrototypeCombat(UiNode canvas, MorvaineUiManager& ui) {
-  ui._combatControllerOld = canvas.Group("Prototype combat").Hidden().Add<MorvainePrototypeCombatUiController>();
+  ui._combatControllerOld =
+      canvas.Group("Prototype combat").Hidden().Add<MorvainePrototypeCombatUiController>();
 }
 
 }  // namespace morvaine

@@ -4,7 +4,6 @@
 
 namespace morvaine {
 
-void BuildStartWarnings(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {
-}
+void BuildStartWarnings(UiNode /*canvas*/, MorvaineUiManager& /*ui*/) {}
 
 }  // namespace morvaine

@@ -1,6 +1,6 @@
 #include "game/screens/shell/ui_manager.h"
 
-#include "animation_ui/animation_gate_lock.h"
+#include "animation_ui/animation_gate.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
@@ -53,7 +53,8 @@ void MorvaineUiManager::OnEnable() {
 }
 
 void MorvaineUiManager::LayoutSetDirty() {
-  if (consectutiveUpdates > kSuspiciousRun && consectutiveUpdates <= kSuspiciousRun + kReportedFrames) {
+  if (consectutiveUpdates > kSuspiciousRun &&
+      consectutiveUpdates <= kSuspiciousRun + kReportedFrames) {
     Log::Error("100 at a time, that is a lot");
   }
   ++_dataVersion;
@@ -104,20 +105,31 @@ void MorvaineUiManager::FillCurrentWindow() const {
   switch (currentOverlay) {
     case Overlay::NoOverlayWindow:
       return Progression().InTheBase() ? homeBase->Fill() : CombatController()->Fill();
-    case Overlay::Laboratory: return laboratory->Fill();
-    case Overlay::Shop: return shop->Fill();
-    case Overlay::Garage: return garage->Fill();
-    case Overlay::RevuraSelector: return revuraSelector->Fill();
-    case Overlay::DungeonSelector: return dungeonSelector->Fill();
-    case Overlay::MobDetails: return mobDetails->Fill();
+    case Overlay::Laboratory:
+      return laboratory->Fill();
+    case Overlay::Shop:
+      return shop->Fill();
+    case Overlay::Garage:
+      return garage->Fill();
+    case Overlay::RevuraSelector:
+      return revuraSelector->Fill();
+    case Overlay::DungeonSelector:
+      return dungeonSelector->Fill();
+    case Overlay::MobDetails:
+      return mobDetails->Fill();
     case Overlay::PrototypeHomeBase:
       prototypeHomeBase->Fill();
       return topLeftPanel->Fill();
-    case Overlay::Bestiary: return bestiary->Fill();
-    case Overlay::CombatResult: return combatResultWindow->Fill();
-    case Overlay::Settings: return settings->Fill();
-    case Overlay::IntroWindow: return;
-    case Overlay::Comic: return comic->Fill();
+    case Overlay::Bestiary:
+      return bestiary->Fill();
+    case Overlay::CombatResult:
+      return combatResultWindow->Fill();
+    case Overlay::Settings:
+      return settings->Fill();
+    case Overlay::IntroWindow:
+      return;
+    case Overlay::Comic:
+      return comic->Fill();
   }
   Log::Error(BwUtils::F("Window not implemented: {0}", EnumName(currentOverlay)));
 }
@@ -144,7 +156,9 @@ void MorvaineUiManager::ToggleBack(Overlay overlayToToggle, Overlay previous) {
 }
 
 void MorvaineUiManager::ToggleMobDetails() { ToggleBack(Overlay::MobDetails, Overlay::Bestiary); }
-void MorvaineUiManager::ToggleRevuraWindow() { ToggleBack(Overlay::RevuraSelector, Overlay::Garage); }
+void MorvaineUiManager::ToggleRevuraWindow() {
+  ToggleBack(Overlay::RevuraSelector, Overlay::Garage);
+}
 
 void MorvaineUiManager::ToggleBestiary() {
   if (ToggleOverlay(Overlay::Bestiary)) Analytics().OnViewOpen("Bestiary");
@@ -205,7 +219,9 @@ bool MorvaineUiManager::ShowStatusEffects(const AppliedStatusEffectState& effect
   return IsAlive(hitEffectsManager);
 }
 
-AnimationGateLock& MorvaineUiManager::BaseGate() { return AnimationsManager().baseGateTransitionLock; }
+AnimationGateLock& MorvaineUiManager::BaseGate() {
+  return AnimationsManager().baseGateTransitionLock;
+}
 
 AnimationGateLock& MorvaineUiManager::CombatGate() {
   return AnimationsManager().combatTurnBlockingAnimationsLock;

@@ -29,12 +29,13 @@ void MorvaineBlurThenShow::OnEnable() {
   backgroundBaked = false;
   canvas->SetAlpha(0);
   background->SetEnabled(false);
-  UiManager().screenBlur->RequestUpdate(MorvaineUiSetDirty, [self = Ref<MorvaineBlurThenShow>(this)] {
-    if (!self) return;
-    self->background->SetEnabled(true);
-    self->background->SetTexture(UiManager().screenBlur->CurrentTexture());
-    self->backgroundBaked = true;
-  });
+  UiManager().screenBlur->RequestUpdate(
+      MorvaineUiSetDirty, [self = Ref<MorvaineBlurThenShow>(this)] {
+        if (!self) return;
+        self->background->SetEnabled(true);
+        self->background->SetTexture(UiManager().screenBlur->CurrentTexture());
+        self->backgroundBaked = true;
+      });
   MorvaineUiSetDirty();
 }
 

@@ -8,7 +8,8 @@
 
 namespace morvaine {
 
-/// Gives a button its press, release and leave sounds. What a click does is the button's own affair.
+/// Gives a button its press, release and leave sounds. What a click does is the button's own
+/// affair.
 class MorvaineButton : public Component,
                        public IPointerDownHandler,
                        public IPointerUpHandler,

@@ -4,13 +4,15 @@
 
 namespace morvaine {
 
-void CombatEventLogCell::Fill(std::shared_ptr<Sprite> sprite, std::string text, std::string bigText) {
+void CombatEventLogCell::Fill(std::shared_ptr<Sprite> sprite, std::string text,
+                              std::string bigText) {
   image->SetSprite(std::move(sprite));
   lable->SetText(std::move(text));
   _bigText = std::move(bigText);
 }
 
-void CombatEventsLogController::Log(ModuleTextures sprite, std::string label, std::string bigLabel) {
+void CombatEventsLogController::Log(ModuleTextures sprite, std::string label,
+                                    std::string bigLabel) {
   Ref<CombatEventLogCell> cell;
   if (!logCells.empty() && std::ssize(logCells) > maximumLogs) {
     cell = logCells.back();
@@ -18,7 +20,8 @@ void CombatEventsLogController::Log(ModuleTextures sprite, std::string label, st
   } else {
     cell = cellTemplate.Instantiate(&gridGroup->GetObject());
   }
-  cell->Fill(MorvaineCombatAssetExtensions::GetSprite(sprite), std::move(label), std::move(bigLabel));
+  cell->Fill(MorvaineCombatAssetExtensions::GetSprite(sprite), std::move(label),
+             std::move(bigLabel));
   cell->GetTransform().SetAsFirstSibling();
   logCells.insert(logCells.begin(), cell);
   padding += gridGroup->CellSize().x + gridGroup->Spacing().x;

@@ -15,7 +15,8 @@ void FlyingTextController::Play(std::string text, Vec2 initialOffset, Vec2 targe
 
 void FlyingTextController::OnFrame() {
   const float portion = std::min(Time::Delta() * 5, 0.5f);
-  _rectTransform->SetAnchoredPosition(Lerp(_rectTransform->AnchoredPosition(), _targetPosition, portion));
+  _rectTransform->SetAnchoredPosition(
+      Lerp(_rectTransform->AnchoredPosition(), _targetPosition, portion));
   duration -= Time::Delta();
   if (duration < 0) Destroy(GetObject());
 }
