@@ -78,6 +78,7 @@ Presenter::Presenter() {
   ImGuiStyle& style = ImGui::GetStyle();
   style.WindowPadding = style.ItemSpacing = {0, 0};
   style.WindowMinSize = {1, 1};
+  style.CircleTessellationMaxError = 0.5f;  // Rounded corners are most of what a frame costs.
   const std::pair<ImGuiCol, Color> colors[] = {
       {ImGuiCol_WindowBg, Skin::kWindow},
       {ImGuiCol_Border, Skin::kOutline},

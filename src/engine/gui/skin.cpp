@@ -11,7 +11,7 @@ namespace morvaine::Gui {
 namespace {
 
 constexpr Color kPlate = Color::Hex(0x35485C);
-constexpr Color kWell = Color::Hex(0x0F161F);  // Fields, check boxes and slider tracks.
+constexpr Color kWell = Color::Hex(0x0B1118);  // Behind the text of a field.
 
 constexpr float kRounding = 4;
 constexpr float kControlHeight = 22;
@@ -155,11 +155,9 @@ void Skin::Draw(ImDrawList& list, const Item& item, const Rect& rect, Touch touc
     case ItemKind::TextField:
     case ItemKind::TextArea:
       DrawPlate(list, item, rect, kWell, Touch::None);
+      if (touch == Touch::None) break;
       list.AddRect(ToImGui(rect.Min()), ToImGui(rect.Max()),
-                   ToImGui(touch == Touch::Pressed   ? kAccent
-                           : touch == Touch::Hovered ? kOutline
-                                                     : kPlate),
-                   Px(kRounding));
+                   ToImGui(touch == Touch::Pressed ? kAccent : kOutline), Px(kRounding));
       break;
     case ItemKind::Checkbox:
       DrawCheckbox(list, item, rect, touch);
@@ -238,8 +236,7 @@ void Skin::DrawText(ImDrawList& list, const Item& item, const Rect& rect) const 
 void Skin::DrawCheckbox(ImDrawList& list, const Item& item, const Rect& rect, Touch touch) const {
   const float side = Px(kCheckboxSide);
   const Rect box{rect.x, std::round(rect.Center().y - side / 2), side, side};
-  DrawPlate(list, item, box, kWell, touch);
-  list.AddRect(ToImGui(box.Min()), ToImGui(box.Max()), ToImGui(kOutline), Px(kRounding));
+  DrawPlate(list, item, box, kPlate, touch);
   if (item.value != 0) {
     for (const Vec2& point : {Vec2(0.22f, 0.52f), Vec2(0.43f, 0.72f), Vec2(0.78f, 0.29f)}) {
       list.PathLineTo(ToImGui(box.Min() + point * side));
