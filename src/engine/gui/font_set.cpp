@@ -35,7 +35,7 @@ FontSet::FontSet()
     : regularFile_(ReadFont("DejaVuSans.ttf")), boldFile_(ReadFont("DejaVuSans-Bold.ttf")) {}
 
 FontSet::Key FontSet::KeyOf(const Style& style, float scale) {
-  const int size = RoundToInt(style.fontSize * kLineHeight * scale);
+  const int size = ToInt32(style.fontSize * kLineHeight * scale + 0.5f);
   return {std::clamp(size, kSmallestSize, kLargestSize), style.bold};
 }
 

@@ -40,9 +40,9 @@ size_t PlaceRow(std::span<Slot> slots, float rowWidth) {
 
   float x = 0;
   for (Slot& slot : row) {
-    slot.x = std::round(x);
+    slot.x = std::rint(x);
     x += slot.width;
-    slot.width = std::round(x) - slot.x;
+    slot.width = std::rint(x) - slot.x;
   }
   return row.size();
 }

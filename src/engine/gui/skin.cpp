@@ -154,10 +154,11 @@ void Skin::Draw(ImDrawList& list, const Item& item, const Rect& rect, Touch touc
       break;
     case ItemKind::TextField:
     case ItemKind::TextArea:
-      DrawPlate(list, item, rect, kWell, Touch::None);
+      list.AddRectFilled(ToImGui(rect.Min()), ToImGui(rect.Max()),
+                         ToImGui(Tinted(kWell, item.background) * item.tint));
       if (touch == Touch::None) break;
       list.AddRect(ToImGui(rect.Min()), ToImGui(rect.Max()),
-                   ToImGui(touch == Touch::Pressed ? kAccent : kOutline), Px(kRounding));
+                   ToImGui(touch == Touch::Pressed ? kAccent : kOutline));
       break;
     case ItemKind::Checkbox:
       DrawCheckbox(list, item, rect, touch);

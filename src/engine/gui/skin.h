@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <bit>
+#include <cmath>
 #include <span>
 
 #include "engine/gui/font_set.h"
@@ -24,7 +26,7 @@ class Skin {
   Skin(const FontSet& fonts, float scale) : fonts_(fonts), scale_(scale) {}
 
   /// From GUI pixels to whole screen pixels.
-  float Px(float length) const { return std::round(length * scale_); }
+  float Px(float length) const { return std::rint(length * scale_); }
 
   /// Gives each item its rectangle, from (0, 0) down, and returns the height of them all.
   float Arrange(std::span<const Item> items, float width, std::span<Rect> rects) const;
@@ -57,6 +59,6 @@ class Skin {
 };
 
 inline ImVec2 ToImGui(Vec2 v) { return {v.x, v.y}; }
-inline ImU32 ToImGui(Color c) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}); }
+inline ImU32 ToImGui(Color c) { return std::bit_cast<ImU32>(ToColor32(c)); }
 
 }  // namespace morvaine::Gui
