@@ -58,6 +58,13 @@ TEST_F(Mix, OneShotsOverlapALoopThatFollowsItsVolume) {
   EXPECT_TRUE(Reaches(0));
 }
 
+TEST_F(Mix, TheClockRunsWithTheMix) {
+  const double before = Audio::Clock();
+  Audio::PlayOneShot(Constant(0.1f, 44100));
+  ASSERT_TRUE(Reaches(0.1f) && Reaches(0));
+  EXPECT_GE(Audio::Clock() - before, 1);
+}
+
 TEST(Audio, WithoutADeviceAllIsSilent) {
   setenv("SDL_AUDIODRIVER", "none", 1);
   EXPECT_FALSE(Audio::Open());
