@@ -17,17 +17,21 @@ void InvisibleButton::OnLateFrame() {
   if (!clickVisualFeedTarget || (!_targetDirty && !MouseDown())) return;
   CancelHopelessPress(Input::PointerPosition());
   if (transition != ClickableElementTransition::Fade) return;
-  LerpUtils::IsLerpingAlphaBySpeed(clickVisualFeedTarget, MouseDown() ? kPressedAlpha : 1, kFadeSpeed);
+  LerpUtils::IsLerpingAlphaBySpeed(clickVisualFeedTarget, MouseDown() ? kPressedAlpha : 1,
+                                   kFadeSpeed);
   _targetDirty = clickVisualFeedTarget->Alpha() != 1;
 }
 
 bool InvisibleButton::Inspect() {
   const krin::ChangeWatch changed;
   if (MouseDown()) krin::nl("Is pressed");
-  krin::edit({"Max Click Duration", "How much time can pass between Mouse Button Down and Up events"},
-             maxHoldForClick).nl();
+  krin::edit(
+      {"Max Click Duration", "How much time can pass between Mouse Button Down and Up events"},
+      maxHoldForClick)
+      .nl();
   krin::edit({"Max Position Change (pix)", "How much mouse can move between Down and Up"},
-             maxMousePositionPixOffsetForClick).nl();
+             maxMousePositionPixOffsetForClick)
+      .nl();
   krin::edit_Property("On Click").nl();
   krin::edit("Target", clickVisualFeedTarget).nl();
   if (clickVisualFeedTarget) krin::editEnum("On Mouse Down", transition).nl();

@@ -6,9 +6,7 @@
 
 namespace morvaine {
 
-void ILinkedLerping::CopyNameTo(std::string& name) const {
-  name = DeRader::GetNameForInspector(*this);
-}
+void ILinkedLerping::CopyNameTo(std::string& name) const { name = GetNameForInspector(*this); }
 
 void LerpData::Reset() {
   _linkedPortion = 1;
@@ -20,7 +18,7 @@ void LerpData::AddPortion(float value, ILinkedLerping& lerp) {
   if (std::ranges::find(portions, &lerp) == portions.end()) {
     portions.push_back(&lerp);
   } else {
-    Log::Error(BwUtils::F("Duplicated Portion calculation for {0}", DeRader::TextOf(lerp)));
+    Log::Error(BwUtils::F("Duplicated Portion calculation for {0}", TextOf(lerp)));
   }
   if (value < _linkedPortion) {
     lerp.CopyNameTo(dominantParameter);

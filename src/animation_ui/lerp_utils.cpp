@@ -59,13 +59,25 @@ float LerpBySpeed(float from, float to, float speed) { return Step(from, to, spe
 Vec2 LerpBySpeed(Vec2 from, Vec2 to, float speed) { return Step(from, to, speed); }
 Vec3 LerpBySpeed(Vec3 from, Vec3 to, float speed) { return Step(from, to, speed); }
 Vec4 LerpBySpeed(Vec4 from, Vec4 to, float speed) { return Step(from, to, speed); }
-Quat LerpBySpeed(Quat from, Quat to, float speedInDegrees) { return Step(from, to, speedInDegrees); }
+Quat LerpBySpeed(Quat from, Quat to, float speedInDegrees) {
+  return Step(from, to, speedInDegrees);
+}
 
-float LerpBySpeed(float from, float to, float speed, float& portion) { return Step(from, to, speed, portion); }
-Vec2 LerpBySpeed(Vec2 from, Vec2 to, float speed, float& portion) { return Step(from, to, speed, portion); }
-Vec3 LerpBySpeed(Vec3 from, Vec3 to, float speed, float& portion) { return Step(from, to, speed, portion); }
-Vec4 LerpBySpeed(Vec4 from, Vec4 to, float speed, float& portion) { return Step(from, to, speed, portion); }
-Quat LerpBySpeed(Quat from, Quat to, float speedInDegrees, float& portion) { return Step(from, to, speedInDegrees, portion); }
+float LerpBySpeed(float from, float to, float speed, float& portion) {
+  return Step(from, to, speed, portion);
+}
+Vec2 LerpBySpeed(Vec2 from, Vec2 to, float speed, float& portion) {
+  return Step(from, to, speed, portion);
+}
+Vec3 LerpBySpeed(Vec3 from, Vec3 to, float speed, float& portion) {
+  return Step(from, to, speed, portion);
+}
+Vec4 LerpBySpeed(Vec4 from, Vec4 to, float speed, float& portion) {
+  return Step(from, to, speed, portion);
+}
+Quat LerpBySpeed(Quat from, Quat to, float speedInDegrees, float& portion) {
+  return Step(from, to, speedInDegrees, portion);
+}
 
 bool LerpAngle_bySpeed(float& from, float to, float speed) {
   float turn = std::remainder(to - from, 360.0f);

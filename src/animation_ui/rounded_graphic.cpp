@@ -19,11 +19,22 @@ namespace {
 
 constexpr std::string_view kShaderFolder = "Tintwright Painter/UI/";
 constexpr std::array<std::string_view, 17> kShaderNames = {
-    "Rounded/Lit Button", "Rounded/Box", "Rounded/Unlinked/Box Unlinked", "Rounded/Pixel Perfect",
-    "Rounded/Outline", "Rounded/Unlinked/Outline Unlinked", "Rounded/Button With Shadow",
-    "Rounded/Shadow", "Rounded/Glow", "Rounded/Gradient", "Rounded/Unlinked/Gradient Unlinked",
-    "Rounded/Preserve Aspect", "Rounded/SubtractiveGraphic", "Rounded/Image",
-    "Primitives/Pixel Line", "Primitives/Pixel Line With Shadow",
+    "Rounded/Lit Button",
+    "Rounded/Box",
+    "Rounded/Unlinked/Box Unlinked",
+    "Rounded/Pixel Perfect",
+    "Rounded/Outline",
+    "Rounded/Unlinked/Outline Unlinked",
+    "Rounded/Button With Shadow",
+    "Rounded/Shadow",
+    "Rounded/Glow",
+    "Rounded/Gradient",
+    "Rounded/Unlinked/Gradient Unlinked",
+    "Rounded/Preserve Aspect",
+    "Rounded/SubtractiveGraphic",
+    "Rounded/Image",
+    "Primitives/Pixel Line",
+    "Primitives/Pixel Line With Shadow",
     "Rounded/Pixel Perfect Screen Space",
 };
 
@@ -62,7 +73,8 @@ RoundedGraphic::RoundedGraphic() { SetMaterial(SharedMaterial("Box")); }
 const std::vector<std::shared_ptr<Shader>>& RoundedGraphic::CompatibleShaders() {
   if (_compatibleShaders.empty()) {
     for (const std::string_view name : kShaderNames) {
-      if (auto shader = Shader::Find(FullName(name))) _compatibleShaders.push_back(std::move(shader));
+      if (auto shader = Shader::Find(FullName(name)))
+        _compatibleShaders.push_back(std::move(shader));
     }
   }
   return _compatibleShaders;

@@ -95,7 +95,9 @@ class RoundedGraphic : public Image, public ClickDetector, public virtual IKeepM
   friend class RoundedGraphicInspector;
 
   static Corner CornerAt(bool upper, bool right);
-  std::size_t Wrapped(int index) const { return static_cast<unsigned>(index) % _roundedCorners.size(); }
+  std::size_t Wrapped(int index) const {
+    return static_cast<unsigned>(index) % _roundedCorners.size();
+  }
   void SetFadeArea(Vec2 min, Vec2 max);
   /// Channel 2 in x and y, channel 3 in z and w.
   Vec4 PositionData() const;
@@ -113,12 +115,14 @@ class RoundedGraphic : public Image, public ClickDetector, public virtual IKeepM
 };
 
 MORVAINE_ENUM_NAMES(RoundedGraphic::Corner, Down_Left, Up_Left, Up_Right, Down_Right);
-MORVAINE_ENUM_NAMES(RoundedGraphic::PositionDataType, ScreenPosition, AtlasPosition, FadeOutPosition);
+MORVAINE_ENUM_NAMES(RoundedGraphic::PositionDataType, ScreenPosition, AtlasPosition,
+                    FadeOutPosition);
 
 namespace RoundedUiExtensions {
 
 inline void AddFull(TriangleList& mesh, const Vertex2D& vertex) { mesh.vertices.push_back(vertex); }
-/// A copy with texture coordinate 0 at (uvX, uvY), and placed at the x of `posX` and the y of `posY`.
+/// A copy with texture coordinate 0 at (uvX, uvY), and placed at the x of `posX` and the y of
+/// `posY`.
 Vertex2D Set(Vertex2D vertex, float uvX, float uvY, Vec2 posX, Vec2 posY);
 
 }  // namespace RoundedUiExtensions

@@ -35,7 +35,7 @@ void RoundedPanel::PopulateMesh(UiMesh& mesh) {
 
   TriangleList& list = mesh.Use();
   const Vertex2D common = CommonVertex();
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     const Vec2 inward = 1.0f - 2.0f * corner;
     const auto first = static_cast<std::uint32_t>(list.vertices.size());
     const std::uint32_t next = (first + 2) % 8;

@@ -68,7 +68,8 @@ void ScreenBlurController::BlitRt(const std::shared_ptr<Shader>& shader) {
     _effetBuffer->Update();
   } else {
     Swap();
-    graphics::Blit(PreviousTexture().get(), MainTexture().get(), shader ? &EffectMaterial() : nullptr);
+    graphics::Blit(PreviousTexture().get(), MainTexture().get(),
+                   shader ? &EffectMaterial() : nullptr);
   }
   NotifyUpdated();
 }

@@ -93,7 +93,8 @@ class ScreenBlurController final : public Component, public IKRIN {
   bool _showDependencies = false;
 };
 
-MORVAINE_ENUM_NAMES(ScreenBlurController::PostProcessMethod, CustomRenderTexture, GraphicsBlit, GlBlit);
+MORVAINE_ENUM_NAMES(ScreenBlurController::PostProcessMethod, CustomRenderTexture, GraphicsBlit,
+                    GlBlit);
 MORVAINE_ENUM_NAMES(ScreenBlurController::BlurStep, Off, Requested, ReturnedFromCamera, Blurring);
 
 }  // namespace morvaine

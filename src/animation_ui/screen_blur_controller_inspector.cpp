@@ -27,7 +27,8 @@ bool ScreenBlurController::Inspect() {
   krin::edit("Post-Process", postProcessShader).nl();
   krin::edit("Iterations:", postProcessIteration).nl();
 
-  if ((IsAlive(_screenTexture) ? krin::Click(icon::Refresh) : krin::Click("Request Screen Render")).nl()) {
+  if ((IsAlive(_screenTexture) ? krin::Click(icon::Refresh) : krin::Click("Request Screen Render"))
+          .nl()) {
     RequestUpdate([] { Log::Info("Screen Generating done"); }, nullptr);
   }
 
@@ -47,7 +48,8 @@ bool ScreenBlurController::Inspect() {
 void ScreenBlurController::InspectDebug() {
   if (copyShader) {
     // A shader of this engine has one pass.
-    krin::nl(BwUtils::F("Copy Shader. Supported={0} | Pass Count = {1}", copyShader->IsSupported(), 1));
+    krin::nl(
+        BwUtils::F("Copy Shader. Supported={0} | Pass Count = {1}", copyShader->IsSupported(), 1));
   }
   krin::editEnum("State", step).nl();
   if (krin::Click("Swap")) Swap();

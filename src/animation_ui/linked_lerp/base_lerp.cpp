@@ -37,10 +37,14 @@ CfgEncoder BaseLerp::Encode() {
 
 bool BaseLerp::Decode(std::string_view tag, std::string_view data) {
   using DecodeExtensions::DecodeInto;
-  if (tag == "ch") DecodeInto(data, allowChangeParameters);
-  else if (tag == "lm") DecodeInto(data, lerpMode);
-  else if (tag == "sp") DecodeInto(data, speedLimit);
-  else return false;
+  if (tag == "ch")
+    DecodeInto(data, allowChangeParameters);
+  else if (tag == "lm")
+    DecodeInto(data, lerpMode);
+  else if (tag == "sp")
+    DecodeInto(data, speedLimit);
+  else
+    return false;
   return true;
 }
 

@@ -62,7 +62,8 @@ bool BaseLerp::InspectInList(IInspectedList&, int ind, int& edited) {
   } else {
     WriteWhetherPossible(Enabled());
     if (HasOwnSpeed()) {
-      krin::edit(name + (lerpMode == LerpSpeedMode::SpeedThreshold ? " Thld" : " Speed"), speedLimit);
+      krin::edit(name + (lerpMode == LerpSpeedMode::SpeedThreshold ? " Thld" : " Speed"),
+                 speedLimit);
     } else {
       krin::editEnum(name + " Mode", lerpMode);
     }

@@ -26,12 +26,18 @@ CfgEncoder FloatValue::Encode() {
 }
 
 bool FloatValue::Decode(std::string_view tag, std::string_view data) {
-  if (tag == "b") DecodeBase<BaseFloatLerp>(*this, data);
-  else if (tag == "trgf") DecodeInto(data, targetValue);
-  else if (tag == "rng") DecodeInto(data, minMax);
-  else if (tag == "min") DecodeInto(data, min);
-  else if (tag == "max") DecodeInto(data, max);
-  else return false;
+  if (tag == "b")
+    DecodeBase<BaseFloatLerp>(*this, data);
+  else if (tag == "trgf")
+    DecodeInto(data, targetValue);
+  else if (tag == "rng")
+    DecodeInto(data, minMax);
+  else if (tag == "min")
+    DecodeInto(data, min);
+  else if (tag == "max")
+    DecodeInto(data, max);
+  else
+    return false;
   return true;
 }
 
@@ -51,9 +57,12 @@ CfgEncoder QuaternionValue::Encode() {
 }
 
 bool QuaternionValue::Decode(std::string_view tag, std::string_view data) {
-  if (tag == "b") DecodeBase<BaseQuaternionLerp>(*this, data);
-  else if (tag == "trgf") DecodeInto(data, targetValue);
-  else return false;
+  if (tag == "b")
+    DecodeBase<BaseQuaternionLerp>(*this, data);
+  else if (tag == "trgf")
+    DecodeInto(data, targetValue);
+  else
+    return false;
   return true;
 }
 

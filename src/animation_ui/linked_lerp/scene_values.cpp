@@ -4,19 +4,25 @@
 
 namespace morvaine::LinkedLerp {
 
-Vec3 TransformPosition::CurrentValue() const { return transform ? transform->Position() : targetValue; }
+Vec3 TransformPosition::CurrentValue() const {
+  return transform ? transform->Position() : targetValue;
+}
 
 void TransformPosition::SetCurrentValue(Vec3 value) {
   if (transform) transform->SetPosition(value);
 }
 
-Vec3 TransformLocalPosition::CurrentValue() const { return transform ? transform->LocalPosition() : targetValue; }
+Vec3 TransformLocalPosition::CurrentValue() const {
+  return transform ? transform->LocalPosition() : targetValue;
+}
 
 void TransformLocalPosition::SetCurrentValue(Vec3 value) {
   if (transform) transform->SetLocalPosition(value);
 }
 
-Vec3 TransformLocalScale::CurrentValue() const { return transform ? transform->LocalScale() : targetValue; }
+Vec3 TransformLocalScale::CurrentValue() const {
+  return transform ? transform->LocalScale() : targetValue;
+}
 
 void TransformLocalScale::SetCurrentValue(Vec3 value) {
   if (transform) transform->SetLocalScale(value);
@@ -27,7 +33,9 @@ TransformLocalRotation::TransformLocalRotation(Ref<Transform> transform, float n
   targetValue = CurrentValue();
 }
 
-Quat TransformLocalRotation::CurrentValue() const { return transform ? transform->LocalRotation() : targetValue; }
+Quat TransformLocalRotation::CurrentValue() const {
+  return transform ? transform->LocalRotation() : targetValue;
+}
 
 void TransformLocalRotation::SetCurrentValue(Quat value) {
   if (transform) transform->SetLocalRotation(value);
@@ -43,13 +51,17 @@ std::string_view RectTransformVector2Value::Name_Internal() const {
   return name_.append(NameSuffix_Internal());
 }
 
-Vec2 RectangleTransformAnchoredPositionValue::CurrentValue() const { return rectTransform ? rectTransform->AnchoredPosition() : targetValue; }
+Vec2 RectangleTransformAnchoredPositionValue::CurrentValue() const {
+  return rectTransform ? rectTransform->AnchoredPosition() : targetValue;
+}
 
 void RectangleTransformAnchoredPositionValue::SetCurrentValue(Vec2 value) {
   if (rectTransform) rectTransform->SetAnchoredPosition(value);
 }
 
-Vec2 RectangleTransformWidthHeight::CurrentValue() const { return rectTransform ? rectTransform->SizeDelta() : targetValue; }
+Vec2 RectangleTransformWidthHeight::CurrentValue() const {
+  return rectTransform ? rectTransform->SizeDelta() : targetValue;
+}
 
 void RectangleTransformWidthHeight::SetCurrentValue(Vec2 value) {
   if (rectTransform) rectTransform->SetSizeDelta(value);
@@ -79,9 +91,12 @@ void GraphicAlpha::Decode(std::string_view data) {
 }
 
 bool GraphicAlpha::Decode(std::string_view tag, std::string_view data) {
-  if (tag == "bb") DecodeBase<BaseFloatLerp>(*this, data);
-  else if (tag == "zero") DecodeExtensions::DecodeInto(data, setZeroOnStart);
-  else return BaseFloatLerp::Decode(tag, data);
+  if (tag == "bb")
+    DecodeBase<BaseFloatLerp>(*this, data);
+  else if (tag == "zero")
+    DecodeExtensions::DecodeInto(data, setZeroOnStart);
+  else
+    return BaseFloatLerp::Decode(tag, data);
   return true;
 }
 

@@ -94,7 +94,8 @@ MaterialFloat::MaterialFloat(std::string nName, float startingValue, float start
 MaterialFloat::MaterialFloat(std::string nName, std::string featureDirective, float startingValue,
                              float startingSpeed, Ref<Renderer> renderer,
                              std::shared_ptr<Material> m)
-    : BaseShaderLerp(std::make_unique<ShaderProperty::FloatFeature>(std::move(nName), std::move(featureDirective)),
+    : BaseShaderLerp(std::make_unique<ShaderProperty::FloatFeature>(std::move(nName),
+                                                                    std::move(featureDirective)),
                      startingValue, startingSpeed, std::move(m), std::move(renderer)) {
   targetValue = startingValue;
 }
@@ -107,7 +108,8 @@ MaterialColor::MaterialColor(std::string nName, Color startingValue, float start
 MaterialColor::MaterialColor(std::string nName, Color startingValue,
                              std::string shaderFeatureDirective, float startingSpeed,
                              std::shared_ptr<Material> m, Ref<Renderer> renderer)
-    : BaseShaderLerp(std::make_unique<ShaderProperty::ColorFeature>(std::move(nName), std::move(shaderFeatureDirective)),
+    : BaseShaderLerp(std::make_unique<ShaderProperty::ColorFeature>(
+                         std::move(nName), std::move(shaderFeatureDirective)),
                      startingValue, startingSpeed, std::move(m), std::move(renderer)) {}
 
 MaterialVector4::MaterialVector4(std::string nName, Vec4 startingValue, float startingSpeed,

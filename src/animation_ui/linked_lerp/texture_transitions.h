@@ -58,7 +58,9 @@ class BaseMaterialTextureTransition : public BaseFloatLerp {
   std::vector<std::shared_ptr<Texture>> _targetTextures;
 
  private:
-  void SetCurrent(std::shared_ptr<Texture> texture) { Install(CurrentTexture(), std::move(texture)); }
+  void SetCurrent(std::shared_ptr<Texture> texture) {
+    Install(CurrentTexture(), std::move(texture));
+  }
   void SetNext(std::shared_ptr<Texture> texture) { Install(NextTexture(), std::move(texture)); }
 
   float _portion = 0;

@@ -18,9 +18,12 @@ CfgEncoder BaseColorLerp::Encode() {
 }
 
 bool BaseColorLerp::Decode(std::string_view tag, std::string_view data) {
-  if (tag == "b") DecodeBase<BaseLerp>(*this, data);
-  else if (tag == "col") DecodeInto(data, targetValue);
-  else return false;
+  if (tag == "b")
+    DecodeBase<BaseLerp>(*this, data);
+  else if (tag == "col")
+    DecodeInto(data, targetValue);
+  else
+    return false;
   return true;
 }
 
@@ -36,9 +39,12 @@ CfgEncoder BaseSpatialLerp<T>::Encode() {
 
 template <class T>
 bool BaseSpatialLerp<T>::Decode(std::string_view tag, std::string_view data) {
-  if (tag == "b") DecodeBase<BaseLerp>(*this, data);
-  else if (tag == "t") DecodeInto(data, this->targetValue);
-  else return false;
+  if (tag == "b")
+    DecodeBase<BaseLerp>(*this, data);
+  else if (tag == "t")
+    DecodeInto(data, this->targetValue);
+  else
+    return false;
   return true;
 }
 

@@ -42,7 +42,9 @@ bool Complain(std::string_view warning, std::string_view remedy) {
 class RoundedGraphicInspector {
  public:
   explicit RoundedGraphicInspector(RoundedGraphic& graphic)
-      : graphic_(graphic), material_(graphic.GetMaterial()), expected_(PositionDataFor(*material_)) {}
+      : graphic_(graphic),
+        material_(graphic.GetMaterial()),
+        expected_(PositionDataFor(*material_)) {}
 
   void Draw() {
     CheckCanvas();
@@ -60,8 +62,10 @@ class RoundedGraphicInspector {
     Canvas* canvas = graphic_.GetCanvas();
     if (!canvas) return krin::writeWarning("No Canvas");
 
-    const auto require = [&](Canvas::Channel channel, std::string_view warning, std::string_view remedy) {
-      if (!canvas->HasChannel(channel) && Complain(warning, remedy)) canvas->SetChannel(channel, true);
+    const auto require = [&](Canvas::Channel channel, std::string_view warning,
+                             std::string_view remedy) {
+      if (!canvas->HasChannel(channel) && Complain(warning, remedy))
+        canvas->SetChannel(channel, true);
     };
     const bool fed = expected_ && graphic_.feedPositionData;
     require(Canvas::Channel::TexCoord1,
@@ -69,31 +73,38 @@ class RoundedGraphicInspector {
             "Fix Canvas Texture Coordinate 1");
     if (fed) {
       require(Canvas::Channel::TexCoord2,
-              "Material requires Canvas to pass Position Data trough Texcoord2 channel", "Fix Canvas ");
+              "Material requires Canvas to pass Position Data trough Texcoord2 channel",
+              "Fix Canvas ");
     }
     if (expected_ == PositionDataType::AtlasPosition ||
         (fed && expected_ == PositionDataType::FadeOutPosition)) {
-      require(Canvas::Channel::TexCoord3, "Material requires Canvas to pass Texoord3 channel", "Fix Canvas");
+      require(Canvas::Channel::TexCoord3, "Material requires Canvas to pass Texoord3 channel",
+              "Fix Canvas");
     }
 
     if (canvas->GetRenderMode() != Canvas::RenderMode::World) return;
     krin::writeWarning("Rounded UI isn't always working on world space UI yet.");
     if (krin::Click("Change to Overlay")) canvas->SetRenderMode(Canvas::RenderMode::ScreenOverlay);
-    if (krin::Click("Change to Camera").nl()) canvas->SetRenderMode(Canvas::RenderMode::ScreenCamera);
+    if (krin::Click("Change to Camera").nl())
+      canvas->SetRenderMode(Canvas::RenderMode::ScreenCamera);
   }
 
   void EditCorners() {
     bool linked = graphic_.LinkedCorners();
     BwEngine::SetShaderKeyword(material_, RoundedGraphic::UNLINKED_VERTICES, !linked);
-    if (tags::PerEdgeData.Has(material_) && tags::PerEdgeRoles::LinkedCourners.Has(material_) != linked &&
-        Complain(linked ? "Material expects edge data to be Unlinked" : "Material expects edge data to be linked", "FIX")) {
+    if (tags::PerEdgeData.Has(material_) &&
+        tags::PerEdgeRoles::LinkedCourners.Has(material_) != linked &&
+        Complain(linked ? "Material expects edge data to be Unlinked"
+                        : "Material expects edge data to be linked",
+                 "FIX")) {
       linked = !linked;
     }
     krin::toggle(linked, icon::Link, icon::UnLinked, "Linked corners").nl();
     graphic_.SetLinkedCorners(linked);
 
     for (int i = 0; i < (linked ? 1 : 4); ++i) {
-      const std::string label = linked ? "Courners" : EnumName(static_cast<RoundedGraphic::Corner>(i));
+      const std::string label =
+          linked ? "Courners" : EnumName(static_cast<RoundedGraphic::Corner>(i));
       krin::edit01(label, graphic_._roundedCorners[i]).nl();
     }
   }
@@ -113,14 +124,16 @@ class RoundedGraphicInspector {
     if (krin::select("Material", material, std::as_const(_compatibleMaterials)).nl()) {
       graphic_.SetMaterial(material);
     }
-    if (krin::select("Shader", shader, RoundedGraphic::CompatibleShaders(), {.stripSlashes = true})) {
+    if (krin::select("Shader", shader, RoundedGraphic::CompatibleShaders(),
+                     {.stripSlashes = true})) {
       // The default material is that of every plain image too.
       if (material == Material::DefaultSprite()) material = material->Clone();
       material->SetShader(shader);
       graphic_.SetMaterial(material);
     }
     if (ShaderTags::ShaderTip.Has(material_)) {
-      krin::FullWindowService::DocumentationClickOpen(ShaderTags::ShaderTip.Get(material_), "Tip from shader tag");
+      krin::FullWindowService::DocumentationClickOpen(ShaderTags::ShaderTip.Get(material_),
+                                                      "Tip from shader tag");
     }
     if (krin::Click(icon::Refresh, "Refresh compatible Shaders list").nl()) {
       RoundedGraphic::_compatibleShaders.clear();
@@ -138,9 +151,12 @@ class RoundedGraphicInspector {
     krin::editEnum("Position: ", type);
     krin::FullWindowService::DocumentationClickOpen(
         "Shaders that use position data often don't look right in the scene view.",
-        "Camera dependancy warning").nl();
+        "Camera dependancy warning")
+        .nl();
     if (!expected_) {
-      krin::writeWarning("Shader doesn't have any PixelPerfectUI Position Tags. Position updates may not be needed");
+      krin::writeWarning(
+          "Shader doesn't have any PixelPerfectUI Position Tags. Position updates may not be "
+          "needed");
     } else if (expected_ != type && expected_ == PositionDataType::ScreenPosition) {
       krin::writeWarning("Shader is expecting Screen Position");
     } else if (expected_ != type && expected_ == PositionDataType::AtlasPosition) {
@@ -149,10 +165,12 @@ class RoundedGraphicInspector {
 
     // Our atlases never rotate a picture, but they do cut off its transparent margins.
     const std::shared_ptr<Sprite>& sprite = graphic_.GetSprite();
-    if (type == PositionDataType::AtlasPosition && IsAlive(sprite) && sprite->Trim().Size() != sprite->Size()) {
+    if (type == PositionDataType::AtlasPosition && IsAlive(sprite) &&
+        sprite->Trim().Size() != sprite->Size()) {
       krin::writeWarning("Tight Packing is not supported by rounded UI");
     }
-    if (type == PositionDataType::FadeOutPosition) krin::edit("Fade out at", graphic_.faeOutUvPosition).nl();
+    if (type == PositionDataType::FadeOutPosition)
+      krin::edit("Fade out at", graphic_.faeOutUvPosition).nl();
   }
 
   void EditSprite() {
@@ -160,7 +178,8 @@ class RoundedGraphicInspector {
     krin::edit(tags::SpriteRole.Get(material_, false, "Sprite"), graphic_.GetSprite()).nl();
     RectTransform& rect = graphic_.GetRectTransform();
     const Vec2 native = graphic_.SpriteRect().Size();
-    if (IsAlive(graphic_.GetSprite()) && rect.Size() != native && krin::Click("Set Native Size").nl()) {
+    if (IsAlive(graphic_.GetSprite()) && rect.Size() != native &&
+        krin::Click("Set Native Size").nl()) {
       rect.SetSize(native);
     }
   }
@@ -171,7 +190,8 @@ class RoundedGraphicInspector {
     krin::FullWindowService::DocumentationClickOpen("Will the graphic work with Masking").nl();
 
     bool clickable = graphic_.IsRaycastTarget();
-    if (krin::toggleIcon({"Click-able", "Is RayCast Target"}, clickable).nl()) graphic_.SetRaycastTarget(clickable);
+    if (krin::toggleIcon({"Click-able", "Is RayCast Target"}, clickable).nl())
+      graphic_.SetRaycastTarget(clickable);
     if (clickable) krin::edit_Property("On Click").nl();
   }
 
@@ -226,11 +246,13 @@ bool RoundedButtonNativeSizeForOverlayOffset::Inspect() {
     if (property.kind == PropertyKind::Texture) names.emplace_back(property.id.Name());
   }
   std::string name = referenceTexture.Name();
-  if (krin::select("Texture", name, names).nl()) referenceTexture = ShaderProperty::TextureValue(name);
+  if (krin::select("Texture", name, names).nl())
+    referenceTexture = ShaderProperty::TextureValue(name);
 
   const std::shared_ptr<Texture> texture = referenceTexture.Get(material);
   if (IsAlive(texture) && krin::Click("Set Native Size for Texture, using it's Tile/Offset").nl()) {
-    graphic->GetRectTransform().SetSize(Vec2(texture->Size()) * referenceTexture.GetTiling(material));
+    graphic->GetRectTransform().SetSize(Vec2(texture->Size()) *
+                                        referenceTexture.GetTiling(material));
   }
   return changed;
 }

@@ -34,9 +34,12 @@ void RoundedButtonModuleBase::DecodeBase(std::string_view record) {
 CfgEncoder RoundedButtonStretchedUniformOffset::Encode() { return EncodeBase().Add("s", size); }
 
 bool RoundedButtonStretchedUniformOffset::Decode(std::string_view tag, std::string_view data) {
-  if (tag == "b") DecodeBase(data);
-  else if (tag == "s") DecodeInto(data, size);
-  else return false;
+  if (tag == "b")
+    DecodeBase(data);
+  else if (tag == "s")
+    DecodeInto(data, size);
+  else
+    return false;
   return true;
 }
 
@@ -45,9 +48,12 @@ CfgEncoder RoundedButtonNativeSizeForOverlayOffset::Encode() {
 }
 
 bool RoundedButtonNativeSizeForOverlayOffset::Decode(std::string_view tag, std::string_view data) {
-  if (tag == "b") DecodeBase(data);
-  else if (tag == "mp") referenceTexture.Decode(data);
-  else return false;
+  if (tag == "b")
+    DecodeBase(data);
+  else if (tag == "mp")
+    referenceTexture.Decode(data);
+  else
+    return false;
   return true;
 }
 
@@ -61,15 +67,23 @@ bool RoundedButtonCornersOnClick::ManagedUpdate(RoundedGraphic& target) {
 }
 
 CfgEncoder RoundedButtonCornersOnClick::Encode() {
-  return EncodeBase().Add("hov", valueWhenOver).Add("nrm", valueWhenOff).Add("crn", _roundedCorners);
+  return EncodeBase()
+      .Add("hov", valueWhenOver)
+      .Add("nrm", valueWhenOff)
+      .Add("crn", _roundedCorners);
 }
 
 bool RoundedButtonCornersOnClick::Decode(std::string_view tag, std::string_view data) {
-  if (tag == "b") DecodeBase(data);
-  else if (tag == "hov") DecodeInto(data, valueWhenOver);
-  else if (tag == "nrm") DecodeInto(data, valueWhenOff);
-  else if (tag == "crn") _roundedCorners.Decode(data);
-  else return false;
+  if (tag == "b")
+    DecodeBase(data);
+  else if (tag == "hov")
+    DecodeInto(data, valueWhenOver);
+  else if (tag == "nrm")
+    DecodeInto(data, valueWhenOff);
+  else if (tag == "crn")
+    _roundedCorners.Decode(data);
+  else
+    return false;
   return true;
 }
 

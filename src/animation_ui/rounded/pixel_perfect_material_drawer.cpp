@@ -17,7 +17,8 @@ bool PixelPerfectMaterialDrawer::Inspect(Material& material) {
   krin::toggleDefaultInspector(material).nl();
   krin::edit(material, softness, "Softness", 0, 1).nl();
   krin::edit(material, outline).nl();
-  if (BwEngine::GetKeyword(material, RoundedGraphic::UNLINKED_VERTICES)) krin::nl("UNLINKED VERTICES");
+  if (BwEngine::GetKeyword(material, RoundedGraphic::UNLINKED_VERTICES))
+    krin::nl("UNLINKED VERTICES");
 
   if (focused) {
     const RoundedGraphic* graphic = focused->Get<RoundedGraphic>();

@@ -18,9 +18,12 @@ template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
   std::vector<Ref<Component>> handlers;
   for (const auto& component : object.Components()) {
-    if (component->IsRunning() && dynamic_cast<Handler*>(component.get())) {
-      handlers.emplace_back(*component);
+    const Handler* handler = dynamic_cast<Handler*>(component.get());
+    if (!handler || !component->IsRunning()) continue;
+    if constexpr (std::same_as<Handler, IPointerDownHandler>) {
+      if (!handler->WantsPresses()) continue;
     }
+    handlers.emplace_back(*component);
   }
   return handlers;
 }

@@ -38,6 +38,8 @@ class IPointerDownHandler {
  public:
   virtual ~IPointerDownHandler() = default;
   virtual void OnPointerDown(const PointerEvent& event) = 0;
+  /// While false, presses go on as if this were no handler.
+  virtual bool WantsPresses() const { return true; }
 };
 
 /// Goes to the object that took the press, wherever the pointer is by then; early, with `dragging`

@@ -1,5 +1,6 @@
 #include "game/scene/theme.h"
 
+#include "animation_ui/rounded_panel.h"
 #include "game/screens/widgets/blur_then_show.h"
 #include "game/screens/widgets/button_sounds.h"
 #include "game/screens/widgets/scroll_sounds.h"
@@ -12,12 +13,14 @@ UiNode Window(UiNode canvas, std::string name) {
   return window;
 }
 
-UiNode Panel(UiNode parent, std::string name, const Color& color, float /*radius*/) {
-  return parent.Image(std::move(name), "ui/panel").Tint(color);
+UiNode Panel(UiNode parent, std::string name, const Color& color, float radius) {
+  return parent.Child<RoundedPanel>(std::move(name), radius).Tint(color);
 }
 
-UiNode Frame(UiNode parent, std::string name, const Color& color, float /*radius*/) {
-  return parent.Image(std::move(name), "ui/frame").Tint(color).Hittable(false);
+UiNode Frame(UiNode parent, std::string name, const Color& color, float radius) {
+  return parent.Child<RoundedPanel>(std::move(name), radius, RoundedPanel::Style::Outline)
+      .Tint(color)
+      .Hittable(false);
 }
 
 UiNode Text(UiNode parent, std::string name, std::string text, float size) {
