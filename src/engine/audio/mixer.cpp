@@ -56,6 +56,17 @@ std::shared_ptr<const Values> ToDeviceFormat(const Values& values, int channels,
   return converted;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine with no sound card, ALSA would print a screenful of errors while SDL looks for one.
+void QuietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+  }
+}
+
 int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
 
 }  // namespace
@@ -63,6 +74,7 @@ int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLU
 bool Audio::Open() {
   Device& device = TheDevice();
   if (device.open) return true;
+  QuietAlsa();
   device.open =
       Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kStereo, kBlockFrames, nullptr, 0) == 0;
   if (device.open) {

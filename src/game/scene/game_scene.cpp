@@ -41,7 +41,7 @@ void BuildInspectorButton(UiNode canvas, TestBootstrap& locator) {
   const UiNode shade = canvas.Image("Inspector shade").Tint(Color::Hex(0x06121F, 0.6f));
   locator.InspectorContent = shade.Hittable(false).Hidden().Get<Image>();
   theme::RoundButton(canvas, "Inspector", "inspect")
-      .At(Align::Right, Vec2(88), {8, 360})
+      .At(Align::Left, Vec2(76), {2, 480})
       .OnClick(locator, &TestBootstrap::ShowHideInspector)
       .Bind(locator.inspectorButton);
 }
