@@ -36,9 +36,9 @@ TEST(UiScene, WorksByScriptAtTwoWindowSizes) {
       until Event: attack
       scroll "Grid List" -20
       wait 1
-      tap Grid List/Tile 30
+      tap Grid List/Tile 48
       list)"),
-              HasSubstr("Canvas/Header/Status \"Picked 30\""));
+              HasSubstr("Canvas/Header/Status \"Picked 48\""));
 }
 
 TEST(UiScene, AStepThatNoPersonCouldTakeFailsAndListsWhatIsInView) {
@@ -46,7 +46,7 @@ TEST(UiScene, AStepThatNoPersonCouldTakeFailsAndListsWhatIsInView) {
   const struct {
     const char *script, *complaint;
   } cases[] = {{"wait 0.1\ntap Nothing", "Line 2: \"Nothing\" is not in view"},
-               {"tap Tile 30", "not in view"},
+               {"tap Tile 48", "not in view"},
                {"until Never", "in vain"}};
   for (const auto& c : cases) {
     EXPECT_THAT(

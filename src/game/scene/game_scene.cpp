@@ -1,7 +1,9 @@
 #include "game/scene/game_scene.h"
 
 #include "animation_ui/screen_blur_controller.h"
+#include "engine/core/log.h"
 #include "engine/scene/camera.h"
+#include "game/model/analytics/analytic_manager.h"
 #include "game/model/shipped_services.h"
 #include "game/model/test_bootstrap.h"
 #include "game/presentation/animations_manager.h"
@@ -46,6 +48,17 @@ void BuildInspectorButton(UiNode canvas, TestBootstrap& locator) {
       .Bind(locator.inspectorButton);
 }
 
+/// A first launch always raises a few events before the SDK starts. That is no news to the player,
+/// so while the game starts their loss goes to the log as information.
+void Start(SceneObject& game) {
+  const Log::Sink sink = Log::SetSink(nullptr);
+  Log::SetSink([sink](LogLevel level, std::string_view message) {
+    if (sink) sink(message.starts_with(kDroppedEventNotice) ? LogLevel::Info : level, message);
+  });
+  game.SetActive(true);
+  Log::SetSink(sink);
+}
+
 }  // namespace
 
 void BuildGameScene(const GameOptions& options) {
@@ -76,7 +89,7 @@ void BuildGameScene(const GameOptions& options) {
                 ui.combatResultWindow, ui.tutorialMgmt, ui.settings, ui.comic, ui.startScreen,
                 ui.topLeftPanel, ui.prototypeHomeBase, ui.laboratory, ui.popUpManager,
                 ui._combatControllerOld);
-  game.SetActive(true);
+  Start(game);
 }
 
 }  // namespace morvaine

@@ -81,10 +81,11 @@ TEST_F(Shell, TheEventLogReusesItsOldestCellAndSlidesBack) {
   auto& log = row.Add<CombatEventsLogController>();
   row.Bind(log.gridGroup);
   log.maximumLogs = 2;
-  log.cellTemplate = UiTemplate<CombatEventLogCell>("Cell", [](UiNode root, CombatEventLogCell& cell) {
-    root.Image("Icon").Bind(cell.image);
-    root.Label("Text").Bind(cell.lable);
-  });
+  log.cellTemplate =
+      UiTemplate<CombatEventLogCell>("Cell", [](UiNode root, CombatEventLogCell& cell) {
+        root.Image("Icon").Bind(cell.image);
+        root.Label("Text").Bind(cell.lable);
+      });
 
   for (const char* text : {"a", "b", "c", "d"}) log.Log(ModuleTextures::Miss, text, "");
   player->Step();

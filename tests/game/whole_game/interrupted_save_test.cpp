@@ -80,12 +80,15 @@ class InterruptedSave : public GameTest {
 };
 
 TEST_F(InterruptedSave, AFailedStepIsReportedAndLeavesTheOldSave) {
-  const struct { const char* step; std::function<void()> sabotage; } cases[] = {
-      {"create", [] { Intercept({SYS_openat}, SECCOMP_RET_ERRNO | EROFS); }},
-      {"write", [] { Intercept({SYS_write}, SECCOMP_RET_ERRNO | EIO); }},
-      {"full disk, part of the way", [] { std::signal(SIGXFSZ, SIG_IGN), Limit(RLIMIT_FSIZE, 10); }},
-      {"sync", [] { Intercept({SYS_fsync}, SECCOMP_RET_ERRNO | ENOSPC); }},
-      {"rename", [] { Intercept(kRename, SECCOMP_RET_ERRNO | EACCES); }}};
+  const struct {
+    const char* step;
+    std::function<void()> sabotage;
+  } cases[] = {{"create", [] { Intercept({SYS_openat}, SECCOMP_RET_ERRNO | EROFS); }},
+               {"write", [] { Intercept({SYS_write}, SECCOMP_RET_ERRNO | EIO); }},
+               {"full disk, part of the way",
+                [] { std::signal(SIGXFSZ, SIG_IGN), Limit(RLIMIT_FSIZE, 10); }},
+               {"sync", [] { Intercept({SYS_fsync}, SECCOMP_RET_ERRNO | ENOSPC); }},
+               {"rename", [] { Intercept(kRename, SECCOMP_RET_ERRNO | EACCES); }}};
   for (const auto& c : cases) {
     EXPECT_TRUE(testing::ExitedWithCode(3)(SaveInAnotherProcess(c.sabotage))) << c.step;
     EXPECT_EQ(CashAtNextLaunch(), kOldCash) << c.step;
@@ -93,12 +96,15 @@ TEST_F(InterruptedSave, AFailedStepIsReportedAndLeavesTheOldSave) {
 }
 
 TEST_F(InterruptedSave, AKilledProcessLeavesTheOldSaveOrTheNewOne) {
-  const struct { const char* step; std::function<void()> sabotage; int cash; } cases[] = {
-      {"write", [] { Intercept({SYS_write}, SECCOMP_RET_KILL_PROCESS); }, kOldCash},
-      {"part of the way", [] { Limit(RLIMIT_FSIZE, 10); }, kOldCash},
-      {"sync", [] { Intercept({SYS_fsync}, SECCOMP_RET_KILL_PROCESS); }, kOldCash},
-      {"rename", [] { Intercept(kRename, SECCOMP_RET_KILL_PROCESS); }, kOldCash},
-      {"exit", [] { Intercept({SYS_exit_group}, SECCOMP_RET_KILL_PROCESS); }, kNewCash}};
+  const struct {
+    const char* step;
+    std::function<void()> sabotage;
+    int cash;
+  } cases[] = {{"write", [] { Intercept({SYS_write}, SECCOMP_RET_KILL_PROCESS); }, kOldCash},
+               {"part of the way", [] { Limit(RLIMIT_FSIZE, 10); }, kOldCash},
+               {"sync", [] { Intercept({SYS_fsync}, SECCOMP_RET_KILL_PROCESS); }, kOldCash},
+               {"rename", [] { Intercept(kRename, SECCOMP_RET_KILL_PROCESS); }, kOldCash},
+               {"exit", [] { Intercept({SYS_exit_group}, SECCOMP_RET_KILL_PROCESS); }, kNewCash}};
   for (const auto& c : cases) {
     EXPECT_TRUE(WIFSIGNALED(SaveInAnotherProcess(c.sabotage))) << c.step;
     EXPECT_EQ(CashAtNextLaunch(), c.cash) << c.step;

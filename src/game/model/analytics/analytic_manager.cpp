@@ -40,7 +40,7 @@ void LogSocialEvent(const std::string& name, const AnalyticParameters& parameter
 
 void LogAllInternal(const std::string& name, const AnalyticParameters& parameters = {}) {
   if (!SocialSdk::IsInitialized()) {
-    return Log::Error("The social SDK is not initialised yet, so it does not get " + name);
+    return Log::Error(std::string(kDroppedEventNotice) + name);
   }
   SocialSdk::LogAppEvent({name, 0, parameters});
   LogSocialEvent(name, parameters);

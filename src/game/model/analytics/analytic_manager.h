@@ -18,6 +18,10 @@ MORVAINE_ENUM_NAMES(AnalyticEvent, ComicIntroStart, ComicIntroStep, ComicIntroEn
 /// An event's named values, as the text that the SDK takes.
 using AnalyticParameters = std::vector<std::pair<std::string, std::string>>;
 
+/// Logged as an error, with the event's name, for an event that comes before the SDK has started.
+inline constexpr std::string_view kDroppedEventNotice =
+    "The social SDK is not initialised yet, so it does not get ";
+
 /// Counts what the player does, and reports it to the social SDK's event log. An event raised
 /// before the SDK has started is counted but dropped. Dungeons and items go by their names.
 class AnalyticManager final : public MorvaineCombatClassBase, public IKRIN {
