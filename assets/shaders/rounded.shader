@@ -212,7 +212,7 @@ void main() {
   cover = smoothstep(0.0, reach, Depth(vPoint, vShape.xy, min(reach, halfSide)));
 
 #elif defined(SUBTRACT)
-  cover = 1.0 - cover;
+  cover = 1.0 - COVER(depth + lead);  // Further out, or the straight edges would leave a hairline.
 
 #elif defined(IMAGE)
   color *= texture(_MainTex, vUv0.xy);
@@ -228,7 +228,8 @@ void main() {
   float offCentre = abs(vUv1.x < 0.0 ? vPoint.x : vPoint.y);
   cover = clamp(1.0 - offCentre * sharpness, 0.0, 1.0);
 #ifdef LINE_SHADOW
-  float withShadow = mix(0.6 * smoothstep(0.0, halfSide, depth), 1.0, cover);
+  vec2 shade = smoothstep(0.0, halfSide, vShape.xy - abs(vPoint));
+  float withShadow = mix(0.6 * shade.x * shade.y, 1.0, cover);
   color.rgb *= cover / max(withShadow, 1e-4);
   cover = withShadow;
 #endif

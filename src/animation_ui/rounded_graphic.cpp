@@ -17,25 +17,24 @@
 namespace morvaine {
 namespace {
 
-constexpr std::string_view kShaderFolder = "Tintwright Painter/UI/";
 constexpr std::array<std::string_view, 17> kShaderNames = {
-    "Rounded/Lit Button",
-    "Rounded/Box",
-    "Rounded/Unlinked/Box Unlinked",
-    "Rounded/Pixel Perfect",
-    "Rounded/Outline",
-    "Rounded/Unlinked/Outline Unlinked",
-    "Rounded/Button With Shadow",
-    "Rounded/Shadow",
-    "Rounded/Glow",
-    "Rounded/Gradient",
-    "Rounded/Unlinked/Gradient Unlinked",
-    "Rounded/Preserve Aspect",
-    "Rounded/SubtractiveGraphic",
-    "Rounded/Image",
-    "Primitives/Pixel Line",
-    "Primitives/Pixel Line With Shadow",
-    "Rounded/Pixel Perfect Screen Space",
+    "Tintwright Painter/UI/Rounded/Lit Button",
+    "Tintwright Painter/UI/Rounded/Box",
+    "Tintwright Painter/UI/Rounded/Unlinked/Box Unlinked",
+    "Tintwright Painter/UI/Rounded/Pixel Perfect",
+    "Tintwright Painter/UI/Rounded/Outline",
+    "Tintwright Painter/UI/Rounded/Unlinked/Outline Unlinked",
+    "Tintwright Painter/UI/Rounded/Button With Shadow",
+    "Tintwright Painter/UI/Rounded/Shadow",
+    "Tintwright Painter/UI/Rounded/Glow",
+    "Tintwright Painter/UI/Rounded/Gradient",
+    "Tintwright Painter/UI/Rounded/Unlinked/Gradient Unlinked",
+    "Tintwright Painter/UI/Rounded/Preserve Aspect",
+    "Tintwright Painter/UI/Rounded/SubtractiveGraphic",
+    "Tintwright Painter/UI/Rounded/Image",
+    "Tintwright Painter/UI/Primitives/Pixel Line",
+    "Tintwright Painter/UI/Primitives/Pixel Line With Shadow",
+    "Tintwright Painter/UI/Rounded/Pixel Perfect Screen Space",
 };
 
 struct MeshPoint {
@@ -64,8 +63,6 @@ float AspectTerm(Vec2 size) {
   return excess(size.x, size.y) - excess(size.y, size.x);
 }
 
-std::string FullName(std::string_view name) { return std::string(kShaderFolder).append(name); }
-
 }  // namespace
 
 RoundedGraphic::RoundedGraphic() { SetMaterial(SharedMaterial("Box")); }
@@ -73,8 +70,7 @@ RoundedGraphic::RoundedGraphic() { SetMaterial(SharedMaterial("Box")); }
 const std::vector<std::shared_ptr<Shader>>& RoundedGraphic::CompatibleShaders() {
   if (_compatibleShaders.empty()) {
     for (const std::string_view name : kShaderNames) {
-      if (auto shader = Shader::Find(FullName(name)))
-        _compatibleShaders.push_back(std::move(shader));
+      if (auto shader = Shader::Find(name)) _compatibleShaders.push_back(std::move(shader));
     }
   }
   return _compatibleShaders;
@@ -90,7 +86,7 @@ const std::shared_ptr<Material>& RoundedGraphic::SharedMaterial(std::string_view
   }
   auto& material = materials[name - kShaderNames.begin()];
   if (!IsAlive(material)) {
-    material = Material::Create(FullName(*name));
+    material = Material::Create(*name);
     material->SetName(std::string(shortName));
   }
   return material;
