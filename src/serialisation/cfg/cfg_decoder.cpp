@@ -62,6 +62,19 @@ std::size_t SkipTerminator(std::string_view text, std::size_t position) {
   return position;
 }
 
+/// Moves past one record. False, without moving, at the end and at malformed text.
+bool SkipRecord(std::string_view text, std::size_t& position) {
+  const std::size_t tagEnd = FindSplitter(text, position);
+  if (tagEnd == kNotFound || tagEnd == position) return false;
+  const std::size_t lengthEnd = FindSplitter(text, tagEnd + 1);
+  if (lengthEnd == kNotFound) return false;
+  const auto length = ParseLength(text.substr(tagEnd + 1, lengthEnd - tagEnd - 1));
+  const std::size_t end = length >= 0 ? Advance(text, lengthEnd + 1, *length) : kNotFound;
+  if (end == kNotFound) return false;
+  position = SkipTerminator(text, end);
+  return true;
+}
+
 [[noreturn]] void ThrowEmptyTag(std::string_view previous, std::size_t position,
                                 std::string_view text) {
   Log::Error(fmt::format("Tag was empty after [{1}] tag. Position: {2} Length: {3}  {0} {4}", "\n",
@@ -131,17 +144,14 @@ std::string_view CfgDecoder::GetData() {
 
 std::size_t CfgDecoder::WellFormedLength(std::string_view text) {
   std::size_t position = 0;
-  while (position < text.size()) {
-    const std::size_t tagEnd = FindSplitter(text, position);
-    if (tagEnd == kNotFound || tagEnd == position) break;
-    const std::size_t lengthEnd = FindSplitter(text, tagEnd + 1);
-    if (lengthEnd == kNotFound) break;
-    const auto length = ParseLength(text.substr(tagEnd + 1, lengthEnd - tagEnd - 1));
-    const std::size_t end = length >= 0 ? Advance(text, lengthEnd + 1, *length) : kNotFound;
-    if (end == kNotFound) break;
-    position = SkipTerminator(text, end);
-  }
+  while (SkipRecord(text, position)) continue;
   return position;
+}
+
+std::size_t CfgDecoder::CountRecords(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t position = 0; SkipRecord(text, position);) ++count;
+  return count;
 }
 
 void CfgDecoder::DecodeObject(ICfg& object) {

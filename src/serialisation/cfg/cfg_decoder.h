@@ -102,6 +102,8 @@ class CfgDecoder {
 
   /// The length of the longest prefix of `text` that is whole records. Logs and throws nothing.
   static std::size_t WellFormedLength(std::string_view text);
+  /// The number of records in that prefix.
+  static std::size_t CountRecords(std::string_view text);
 
  private:
   [[noreturn]] static void ThrowTooDeep();

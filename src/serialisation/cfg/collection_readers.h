@@ -97,6 +97,7 @@ T DecodeElement(std::string_view tag, std::string_view data) {
 template <class T>
 std::vector<T>& Decode_List(std::string_view data, std::vector<T>& list) {
   std::vector<T> read;
+  read.reserve(CfgDecoder::CountRecords(data));  // cheaper than regrowing a long list
   CfgDecoder cody(data);
   for (const std::string_view tag : cody) read.push_back(DecodeElement<T>(tag, cody.GetData()));
   return list = std::move(read);
