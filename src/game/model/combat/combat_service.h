@@ -66,6 +66,8 @@ class RuzedeZezoService final : public MorvaineAssetBase {
   /// The slots that hold a module, in the order in which they act in this round.
   std::vector<ModulePoolKeyStruct> GetModulesQueue();
 
+  /// Empty when the selected dungeon does not resolve.
+  std::string DungeonName() const;
   /// Leaves for the sea behind the base gate. A dungeon that is missing or has no first encounter
   /// is reported in the pop-up instead.
   void StartDungeon(const SmartID<DungeonPrototype>& dungeon);
@@ -110,7 +112,6 @@ class RuzedeZezoService final : public MorvaineAssetBase {
   void LoseDungeon();
   /// The acting slot's action, if that is about to be used and needs one module as its target.
   std::shared_ptr<ModuleActionPrototype> ActionInNeedOfTarget();
-  std::string DungeonName() const;
 
   bool _isPlayerFirstTurn = false;
   bool _autoCombat = false;
