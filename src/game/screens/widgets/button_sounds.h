@@ -15,6 +15,8 @@ class MorvaineButton : public Component,
                        public IPointerUpHandler,
                        public IPointerExitHandler {
  public:
+  static bool IsAnyPressed() { return IsAlive(pressedButton); }
+
   bool Interactable() const { return button && button->IsInteractable(); }
   /// Also dims `toFade`.
   void SetInteractable(bool interactable);
