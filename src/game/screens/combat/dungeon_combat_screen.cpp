@@ -1,0 +1,134 @@
+#include "game/screens/combat/dungeon_combat_screen.h"
+
+#include "animation_ui/animation_gate.h"
+#include "animation_ui/lerp_utils.h"
+#include "game/model/analytics/analytic_manager.h"
+#include "game/model/combat/combat_service.h"
+#include "game/model/configuration.h"
+#include "game/model/content/asset_catalogue.h"
+#include "game/model/progression/progression_data.h"
+#include "game/screens/combat/execution_strip.h"
+#include "game/screens/combat/pulse_line.h"
+#include "game/screens/combat/round_label.h"
+#include "game/screens/widgets/hiders.h"
+#include "inspector_gui/krin.h"
+
+namespace morvaine {
+namespace {
+
+using enum CombatStateEnum;
+
+constexpr float kFadeSpeed = 2;
+constexpr float kUnderlayAlpha = 0.75f;
+
+bool IsArranging() { return ServiceAccess::CombatService().CombatState() == ArrangingCards; }
+
+void FillHealth(Label& label, const CombatCharacter& side) {
+  label.SetObjectActive(IsArranging());
+  label.SetText(BwUtils::F("{0}/{1}", side.Health(), side.MaxHealth()));
+}
+
+void FadeTo(const auto& view, bool shows, float alpha = 1) {
+  LerpUtils::IsLerpingAlphaBySpeed(view, shows ? alpha : 0, kFadeSpeed);
+}
+
+}  // namespace
+
+void DungeonCombatCentralGrid::Fill() {
+  const float width = (rectTransform->Size().x - kSpacing * (kCellCount - 1)) / kCellCount;
+  gridLayout->SetCellSize({width, gridLayout->CellSize().y});
+}
+
+void DungeonCombatScreen::Fill() {
+  MorvaineCombatScreenManagerBase::Fill();
+  pulseLine->Fill();
+  FillSides();
+
+  const bool executing = CombatService().RoundExecutionStarted();
+  roundIndex->SetEnabled(executing);
+  if (executing) ShowRoundOn(*roundIndex);
+  mapFader->SetVisible(!executing);
+  attacksListFader->SetVisible(executing);
+  FillButtons();
+  if (executing) attacksList->Fill();
+  centralGrid->Fill();
+}
+
+void DungeonCombatScreen::FillSides() const {
+  const RuzedeZezoService& combat = CombatService();
+  PlayerIcon->SetSprite(DeRader::TryGet(Assets().characterIcons, Progression().playerIconIndex));
+  EnemyIcon->SetSprite(Assets().GetMobArt(combat.enemy.mobReff.GetEntity()));
+  FillHealth(*playerHealth, combat.player);
+  FillHealth(*enemyHealth, combat.enemy);
+}
+
+void DungeonCombatScreen::FillButtons() const {
+  const RuzedeZezoService& combat = CombatService();
+  const RuzedeZezoProgressionData& progression = Progression();
+  autoBattleButton->SetObjectActive(
+      progression._unlockedDungeons.Count() > 1 && Analytics().IsHasAutoBattle &&
+      combat.CombatStateMobOnScreen() && progression[Tutorials::CombatArrangeView]);
+  autoBattleText->SetText(combat.AutoCombat() ? "TAKE CONTROL" : "AUTO COMBAT");
+  buttonsFader->SetVisible(IsArranging() && !combat.AutoCombat());
+}
+
+void DungeonCombatScreen::Battle() {
+  RestartTimer();
+  NextTurn();
+}
+
+void DungeonCombatScreen::AutoCombat() {
+  RuzedeZezoService& combat = CombatService();
+  RestartTimer();
+  combat.SetAutoCombat(!combat.AutoCombat());
+  if (combat.AutoCombat() && IsArranging()) combat.NextRoundOrTurn();
+  MorvaineUiSetDirty();
+  if (combat.AutoCombat()) {
+    Analytics().OnAutoControllClick(combat.DungeonName());
+  } else {
+    Analytics().OnManualControllClick(combat.DungeonName());
+  }
+}
+
+void DungeonCombatScreen::OnFrame() {
+  Fade();
+  if (!IsTimerRunning()) return;
+  timeOfLastNextRound -= Time::Delta();
+  if (timeOfLastNextRound >= 0) return;
+  RestartTimer();
+  CombatService().NextRoundOrTurn();
+}
+
+void DungeonCombatScreen::Fade() const {
+  const RuzedeZezoService& combat = CombatService();
+  const CombatStateEnum state = combat.CombatState();
+  const bool betweenFights = state == PlayingTransitionAnimation ||
+                             state == WaitingForMobToAppear || state == MonsterKilledScreen;
+  FadeTo(allContentCanvasGroup, !betweenFights);
+  FadeTo(centralGridUnderlay, combat.IsSelectingTarget(), kUnderlayAlpha);
+  FadeTo(fullScreenUnderlay, IsArranging(), kUnderlayAlpha);
+  FadeTo(playerTurnHighlight, combat.RoundExecutionStarted() && combat.isPlayersCurrentTurn);
+  FadeTo(enemyTurnHighlight, combat.RoundExecutionStarted() && !combat.isPlayersCurrentTurn);
+}
+
+bool DungeonCombatScreen::IsTimerRunning() const {
+  IGameScreens& screens = Screens();
+  if (_pauseAutoPlay || screens.CurrentOverlay() != CurrentOverlayWindow::NoOverlayWindow ||
+      screens.CombatGate().IsWaiting()) {
+    return false;
+  }
+  const RuzedeZezoService& combat = CombatService();
+  return combat.AutoCombat() || (combat.RoundExecutionStarted() && !combat.IsSelectingTarget());
+}
+
+void DungeonCombatScreen::RestartTimer() { timeOfLastNextRound = Config().combat.turnsGap; }
+
+bool DungeonCombatScreen::Inspect() {
+  const krin::ChangeWatch changed;
+  krin::toggleIcon("Pause Autoplay", _pauseAutoPlay).nl();
+  if (krin::Click("Next Turn").nl()) Battle();
+  MorvaineCombatScreenManagerBase::Inspect();
+  return changed;
+}
+
+}  // namespace morvaine
