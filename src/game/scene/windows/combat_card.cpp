@@ -38,7 +38,7 @@ void DescribeStat(UiNode root, ModuleActionStatCell& cell) {
 
 MorvaineModuleAttackState& AddAction(UiNode face, const std::string& title, float top,
                                      const Color& accent) {
-  const UiNode view = Tile(face, title, kTeal * Color(0.7f, 0.7f, 0.75f))
+  const UiNode view = Tile(face, title, Color::Hex(0x145A6B))
                           .Top(kActionHeight - 3, {kBorder + 2, top + 2, kBorder + 2, 0});
   auto& action = view.Add<MorvaineModuleAttackState>();
   action.ElementTemplate = UiTemplate<ModuleActionStatCell>("Stat", DescribeStat);
@@ -46,7 +46,7 @@ MorvaineModuleAttackState& AddAction(UiNode face, const std::string& title, floa
   Text(view, "Title", title, kSmallText).Top(40, {10, 4, 0, 0}).TextAt(Align::Left).Tint(accent);
   Icon(view, "Icon").At(Align::TopRight, {40, 40}, {8, 6}).Bind(action.icon);
   view.Child<ActionStatsLayout>("Stats").Fill({7, 42, 3, 6}).Bind(action.ListRoot);
-  Tile(view, "Idle", Color::Hex(0x06121F, 0.58f)).Bind(action.moduleInactiveOverlay);
+  Tile(view, "Idle", Color::Hex(0x06121F, 0.42f)).Bind(action.moduleInactiveOverlay);
   view.Image("Fires", "ui/outline").Tint(accent).Hittable(false).Bind(action.selectionOutline);
 
   const UiNode cooldown = Tile(view, "Cooldown", kFoam).At(Align::TopRight, {62, 42}, {4, 4});
@@ -79,9 +79,9 @@ struct EffectKind {
 };
 
 constexpr EffectKind kEffectKinds[] = {
-    {"Damage a turn", "stat_icons/damage_over_time", Color::Hex(0xC9A2FF), Align::TopLeft,
+    {"Damaging", "stat_icons/damage_over_time", Color::Hex(0xC9A2FF), Align::TopLeft,
      &Card::dotStats, &Card::ToggleDot},
-    {"Healing a turn", "stat_icons/heal_over_time", kGreen, Align::TopRight, &Card::hotStats,
+    {"Healing", "stat_icons/heal_over_time", kGreen, Align::TopRight, &Card::hotStats,
      &Card::ToggleHot},
     {"Strength", "stat_icons/damage", kAmber, Align::BottomLeft, &Card::damStats,
      &Card::ToggleDamage},
@@ -121,7 +121,7 @@ void AddFace(UiNode root, Card& card) {
   card.moduleDetails = info;
 
   Panel(face, "Border", Color::White(), kRadius).Bind(info.graphicsToColor);
-  Tile(face, "Back", kInk).Fill({kBorder, kActionsTop - kRadius, kBorder, kBorder});
+  Tile(face, "Back", Color::Hex(0x06121F, 0.72f)).Fill(kBorder);
   const UiNode window = face.Group("Window").Top(kArtHeight, kArtMargins).Clip();
   window.Image("Art").Center(Vec2(kCardSize.x - 2 * kBorder)).Bind(info.moduleSprite);
   // A long name wraps onto the art in the narrow sockets.

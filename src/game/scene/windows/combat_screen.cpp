@@ -38,7 +38,6 @@ void DescribeSide(UiNode plate, bool isPlayer, DungeonCombatScreen& screen,
   const UiNode health = details.Group("Health").Bottom(52, {.bottom = 10});
   const UiNode figures = Text(health, "Figures", "", 44).Bold().TextAt(Align::Left).NoWrap();
   figures.Fill({.left = 56}).Bind(isPlayer ? screen.playerHealth : screen.enemyHealth);
-  health.Image("Heart", "inline/hp").At(Align::Left, {48, 48});
 
   const UiNode track = Tile(health, "Bar", kInk).Fill({.left = 56, .top = 4, .bottom = 4});
   auto& bar = track.With<CanvasGroup>().Add<MorvaineHealthBar>();
@@ -46,6 +45,10 @@ void DescribeSide(UiNode plate, bool isPlayer, DungeonCombatScreen& screen,
   track.Bind(bar.canvasGroup);
   Tile(track, "Filler", isPlayer ? kGreen : kEnemyColor).Fill(4).Bind(bar.filler);
   Outlined(track, "Figures", "", 34).NoWrap().Bind(bar.healthValue);
+
+  for (const UiNode display : {figures, track}) {
+    display.Image("Heart", "inline/hp").At(Align::Left, {48, 48}, {-56, 0}).Tint(color);
+  }
 }
 
 void AddSides(UiNode content, DungeonCombatScreen& screen, CombatCaptions& captions) {
