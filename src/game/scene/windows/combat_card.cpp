@@ -110,9 +110,10 @@ void AddEffectPanel(UiNode effects, Card& card, const EffectKind& kind) {
 void AddStunOverlay(UiNode face, Card& card) {
   const UiNode stun = face.Image("Stunned").Top(kArtHeight, kArtMargins).Hittable(false);
   stun.Tint(Color::Hex(0x8E5BE8, 0.4f)).Bind(card.stunOverlay);
-  Icon(stun, "Icon", "stat_icons/stun").Center({56, 56}, {-22, 16}).Tint(kGlow);
-  Outlined(stun, "Turns", "", 56).Center({60, 70}, {30, 16}).NoWrap().Bind(card.stunTurnsLeft);
-  Outlined(stun, "Word", "Stunned", 30).Center({180, 40}, {0, -38});
+  // In a cross, which leaves the corners to the status effects.
+  Icon(stun, "Icon", "stat_icons/stun").Center({52, 52}, {0, 50}).Tint(kGlow);
+  Outlined(stun, "Turns", "", 52).Center({60, 66}, {0, -50}).NoWrap().Bind(card.stunTurnsLeft);
+  Outlined(stun, "Word", "Stunned", 30).Center({180, 40});
 }
 
 void AddFace(UiNode root, Card& card) {
