@@ -6,6 +6,7 @@
 #include "game/screens/combat/dungeon_map.h"
 #include "game/screens/combat/execution_strip.h"
 #include "game/screens/combat/reorderable_list.h"
+#include "support/inspector_driver.h"
 
 namespace morvaine::test {
 namespace {
@@ -261,6 +262,20 @@ TEST_F(CombatScreen, ACardWithoutASocketStaysWhereItIs) {
   player->Wait(1);
   EXPECT_TRUE(RestsIn(Card(0, false), 1));
   EXPECT_EQ(Where(Card(1, false)), before);
+}
+
+TEST_F(CombatScreen, TheInspectorPausesTheRoundAndReachesACard) {
+  Fight({"Harpoon", "Patch Kit"});
+  InspectorDriver inspector(View());
+  inspector.Click("Pause Autoplay");
+  inspector.Click("Next Turn");
+  player->Wait(5);
+  EXPECT_EQ(Combat().CombatState(), RoundExecution);
+  EXPECT_TRUE(Combat().ActingSlot().SameAs({0, true}));
+
+  inspector.Click("Player modules");
+  inspector.Click({icon::Enter, 1});
+  EXPECT_TRUE(inspector.Shows("Module Pool Key: Player Pool:1")) << inspector.Text();
 }
 
 }  // namespace
