@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/render_texture.h"
+#include "engine/scene/renderer.h"
+
+namespace morvaine {
+
+/// Fills the canvas's area with its material. Water has no sharp edges, so the shader runs over a
+/// small texture that is then enlarged, and its cost does not grow with the window.
+class WaterBackdrop final : public Renderer {
+ public:
+  explicit WaterBackdrop(std::shared_ptr<Material> material);
+
+  void Draw(const Camera& camera) override;
+
+ private:
+  RenderTexture picture_{216, 384};
+};
+
+}  // namespace morvaine
