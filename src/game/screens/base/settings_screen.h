@@ -4,9 +4,17 @@
 
 namespace morvaine {
 
+/// Switches the music and the sound effects, and replays the comic.
 class MorvaineSettingsScreen final : public MorvaineBehaviourBase {
  public:
-  void Fill() {}
+  void Fill() const;
+
+  void ToggleMusic() const;
+  void ToggleSoundEffects() const;
+  void PlayIntroClick() const;
+  void CloseClick() const;
+
+  Ref<SceneObject> musicOn, musicOff, effectsOn, effectsOff;
 };
 
 }  // namespace morvaine

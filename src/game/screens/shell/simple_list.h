@@ -39,6 +39,18 @@ class SimpleListFillerBase : public MorvaineBehaviourBase {
   Ref<RectTransform> ListRoot;
   Template<T> ElementTemplate;
   std::vector<Ref<T>> elements;
+
+ protected:
+  /// Shows one element for each prototype of `content` that is `wanted`, in the same order.
+  template <class Id, class Prototype>
+  void FillWith(const std::vector<std::shared_ptr<Prototype>>& content, const auto& wanted) {
+    std::vector<Id> ids;
+    for (const auto& prototype : content) {
+      if (prototype && wanted(*prototype)) ids.emplace_back(*prototype);
+    }
+    SetCount(static_cast<int>(ids.size()));
+    for (size_t i = 0; i < ids.size(); ++i) elements[i]->Fill(ids[i]);
+  }
 };
 
 /// A view of one prototype of the content. `Id` is its typed id, such as `ModuleId`.

@@ -171,14 +171,13 @@ void MorvaineUiManager::ToggleGarageWindow() {
 void MorvaineUiManager::ToggleShopWindow() {
   if (!ToggleOverlay(Overlay::Shop)) return;
   Analytics().OnViewOpen("Shop");
-  shop->action = MorvaineShop::ActionType::Buy;
-  shop->tab = MorvaineShop::ContentTab::Modules;
+  shop->BeforeOpen();
 }
 
 void MorvaineUiManager::ToggleDungeonWindow() {
   if (BaseGate().IsWaiting() || !ToggleOverlay(Overlay::DungeonSelector)) return;
   Analytics().OnViewOpen("Cavern_list");
-  dungeonSelector->selectionMade = false;
+  dungeonSelector->BeforeOpen();
 }
 
 void MorvaineUiManager::ToggleComic() {

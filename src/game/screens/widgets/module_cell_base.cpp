@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/scene/camera.h"
 #include "game/model/configuration.h"
 #include "game/model/progression/progression_data.h"
-#include "game/screens/widgets/button_sounds.h"
+#include "game/screens/base/shop_cells.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/screens/widgets/card_tilt.h"
 
 namespace morvaine {
 
@@ -26,9 +27,10 @@ void ModulesListElementBase::OnStart() {
   if (!tiltTransform) tiltTransform = RectTransform::Of(*this);
 }
 
-void ModulesListElementBase::OnFrame() {
-  if (!tiltTransform) return;
-  tiltMgmt.UpdateTilt(*tiltTransform, Camera::Main(), MorvaineButton::IsAnyPressed());
+void ModulesListElementBase::OnFrame() { TiltCard(tiltMgmt, tiltTransform); }
+
+void ModulesListElementBase::OnInfoButtonClick() const {
+  UiManager().moduleDetailsWindow->Fill(mySmartId);
 }
 
 void MorvaineModuleCellBase::Fill(const ModuleId& module) {

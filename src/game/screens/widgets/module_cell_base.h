@@ -19,6 +19,9 @@ class ModulesListElementBase : public SimpleListElementBase<ModuleId> {
   bool IsEquipped() const { return Equipped() > 0 && Equipped() >= Purchased(); }
   static bool GotEmptyModuleSlots();
 
+  /// Opens the module's details.
+  void OnInfoButtonClick() const;
+
   Ref<RectTransform> tiltTransform;  ///< The element's own, unless set.
 
  protected:
@@ -40,6 +43,11 @@ class MorvaineModuleCellBase : public ModulesListElementBase {
   Ref<ModulesListElementActionView> baseAttack;
   Ref<ModulesListElementActionView> ultAttack;
   std::vector<Ref<Graphic>> graphicsToColor;  ///< They keep their alpha.
+};
+
+/// The card in a mob's details, which holds still.
+class MobModuleCard final : public MorvaineModuleCellBase {
+  void OnFrame() override {}
 };
 
 }  // namespace morvaine

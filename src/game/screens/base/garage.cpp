@@ -1,0 +1,30 @@
+#include "game/screens/base/garage.h"
+
+#include "game/model/content/prototypes_data_asset.h"
+#include "game/model/progression/progression_data.h"
+
+namespace morvaine {
+
+void MorvaineGarage::Fill() {
+  topPanel->Fill("DOCK");
+
+  std::vector<std::pair<ModuleId, int>> copies;
+  for (const auto& module : Prototypes().modules) {
+    if (!module || module->price <= 0) continue;
+    for (int copy = 0; copy < Progression()._unlockedModules[*module]; ++copy) {
+      copies.emplace_back(ModuleId(module), copy);
+    }
+  }
+  // Cards are reused, since making them all anew at every tap would stall a frame.
+  SetCount(static_cast<int>(copies.size()));
+  for (size_t i = 0; i < copies.size(); ++i) elements[i]->Fill(copies[i].first, copies[i].second);
+
+  const auto revura = Progression().Revura();
+  currentRevura->SetSprite(Assets().GetRevuraArt(revura));
+  revuraName->SetText(revura ? revura->name : "");
+  armorText->SetText(BwUtils::F("{0} {1}", MorvaineCombatAssetExtensions::GetEmojiTag(EmojiEnum::Health),
+                                revura ? revura->hp : 0));
+  modulesList->Fill();
+}
+
+}  // namespace morvaine

@@ -1,0 +1,59 @@
+#include "game/screens/base/laboratory_controller.h"
+
+#include "game/model/content/prototypes_data_asset.h"
+#include "game/screens/base/research.h"
+
+namespace morvaine {
+
+bool MobInLabCell::Unlocked() const { return Progression()._mobResearched[mySmartId]; }
+
+void MobInLabCell::Fill(const MobId& id) {
+  SimpleListElementBase::Fill(id);
+  if (const auto mob = id.GetEntity()) Name->SetText(mob->name);
+  isResearching = Progression().IsResearching(id);
+  researchStatus->SetText(Unlocked() ? "Researched" : "???");
+}
+
+void MobInLabCell::OnFrame() {
+  if (!isResearching) return;
+  if (Progression().TillTheEndOfResearch().count() <= 0) MorvaineUiSetDirty();
+  researchStatus->SetText(Progression().TillTheEndOfResearchText());
+}
+
+void MobInLabCell::OnClick() { Laboratory().SetMob(mySmartId); }
+
+void LaboratoryController::Fill() {
+  const bool researching = Progression().IsResearching();
+  const auto selected = selectedMob.GetEntity();
+  detailsPanel->SetObjectActive(selected != nullptr);
+  if (selected) {
+    mobName->SetText(selected->name);
+    Status->SetText(Progression()._mobResearched[selectedMob]  ? "Researched"
+                    : Progression().IsResearching(selectedMob) ? "Researching"
+                                                               : "Unknown");
+  }
+  FillWith<MobId>(Prototypes().mobs, [](const MobPrototype& mob) { return Progression()._mobEncountered[mob]; });
+  researchButton->SetObjectActive(!researching);
+}
+
+void LaboratoryController::OnFrame() {
+  const bool researching = Progression().IsResearching();
+  researchTimer->SetObjectActive(researching);
+  if (researching) researchTimer->SetText(Progression().TillTheEndOfResearchText());
+
+  Vec2 position = detailsPanel->AnchoredPosition();
+  position.x = Lerp(position.x, selectedMob.GetEntity() ? 0 : detailsPanel->Size().x, Time::Delta() * 4);
+  detailsPanel->SetAnchoredPosition(position);
+}
+
+void LaboratoryController::SetMob(const MobId& mob) {
+  selectedMob = mob;
+  Fill();
+}
+
+void LaboratoryController::StartResearchSelected() {
+  StartResearch(selectedMob);
+  Fill();
+}
+
+}  // namespace morvaine

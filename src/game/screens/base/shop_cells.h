@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/screens/widgets/blur_then_show.h"
+#include "game/screens/widgets/button_sounds.h"
+#include "game/screens/widgets/module_cell_base.h"
+#include "game/screens/widgets/revura_card.h"
+
+namespace morvaine {
+
+class MorvaineShopRevuraCell final : public RevuraCellBase {
+ public:
+  void Fill(const RevuraId& id) override;
+  /// Buys or sells, as the shop is set.
+  void OnClick() override;
+
+  Ref<Label> price;
+  Ref<MorvaineButton> button;
+  Ref<Label> equippedText;
+  Ref<Graphic> greenUnderlay;
+};
+
+class MorvaineShopModuleCell : public MorvaineModuleCellBase {
+ public:
+  void Fill(const ModuleId& id) override;
+  /// Buys or sells one copy, as the shop is set.
+  void OnClick() override;
+  void ShowDetailsClick() const { OnInfoButtonClick(); }
+
+  Ref<Label> actionButton;
+  Ref<MorvaineButton> button;  ///< Shows only while the shop is open.
+  Ref<Label> equippedText;     ///< Optional.
+};
+
+/// One module's card and description, in a modal panel that filling opens.
+class MorvaineShopModuleDetails final : public MorvaineShopModuleCell {
+ public:
+  void Fill(const ModuleId& id) override;
+  void ExitClick() const { blurAndShow->FadeAway(); }
+
+  Ref<Label> detailsText;
+  Ref<MorvaineBlurThenShow> blurAndShow;
+};
+
+}  // namespace morvaine
