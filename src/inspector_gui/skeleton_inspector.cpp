@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "inspector_gui/object_fields.h"
 #include "inspector_gui/selection.h"
@@ -26,11 +25,7 @@ bool InspectSkeleton(const Subject& component) {
   if (!select("Anim", name, names).nl()) return false;
 
   player->AsComponent().SetEnabled(true);
-  if (player->AsComponent().IsObjectActiveInHierarchy()) {
-    skeleton->Play(name, false);
-  } else {
-    Log::Error("Object was disable in hierarchy");
-  }
+  if (player->CheckActive()) skeleton->Play(name, false);
   return false;
 }
 

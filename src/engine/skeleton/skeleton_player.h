@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -20,6 +21,12 @@ class SkeletonPlayer {
   /// Starts over with a new skeleton, or with none.
   void SetData(std::shared_ptr<SkeletonData> data) {
     skeleton_ = data ? std::make_unique<Skeleton>(std::move(data)) : nullptr;
+  }
+  /// Whether an animation started now could move. When not, it logs why.
+  bool CheckActive() {
+    const bool active = AsComponent().IsObjectActiveInHierarchy();
+    if (!active) Log::Error("Object was disable in hierarchy");
+    return active;
   }
 
  private:

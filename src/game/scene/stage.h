@@ -2,9 +2,13 @@
 
 // What the scene holds besides its windows.
 
+#include <memory>
+
 namespace morvaine {
 
+class Material;
 class RuzedeZezoAssets;
+class SceneObject;
 class TestBootstrap;
 
 /// Lists the pictures, sounds and skeletons of the assets folder under the content's names.
@@ -15,5 +19,10 @@ void BuildAudio(TestBootstrap& locator);
 
 /// Adds all that lies behind the canvas at sea, below the locator's object, and binds it.
 void BuildSea(TestBootstrap& locator);
+
+/// Adds the ambience manager to `always`, and the water with its far and near layers to `atSea`.
+void BuildWater(SceneObject& always, SceneObject& atSea);
+/// Tints a sprite by the light theme, the more like the water the greater its distance.
+std::shared_ptr<Material> SceneryMaterial(float distance);
 
 }  // namespace morvaine

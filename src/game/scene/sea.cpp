@@ -1,0 +1,7 @@
+#include "game/scene/stage.h"
+
+namespace morvaine {
+
+void BuildSea(TestBootstrap& /*locator*/) {}
+
+}  // namespace morvaine
