@@ -70,22 +70,30 @@ void ShowSkeleton(UiNode area, const std::string& name) {
 
   auto& performer = area.Add<Performer>();
   const UiNode stage = Panel(area, "Stage").Top(900).Clip();
-  stage.Child<SkeletonGraphic>("Figure", data).Scale(Vec2(fillsScreen ? 0.46f : 0.85f)).Bind(performer.figure);
+  stage.Child<SkeletonGraphic>("Figure", data)
+      .Scale(Vec2(fillsScreen ? 0.46f : 0.85f))
+      .Bind(performer.figure);
   Heading(stage, "Playing", "", kBodyText).Top(64).Outline(4, kInk).Bind(performer.caption);
 
   const UiNode buttons = area.Group("Animations").Fill({.top = 916}).Grid({328, 88}, {12, 8});
   for (size_t i = 0; i < data->animations.size(); ++i) {
-    PlainButton(buttons, data->animations[i].name).OnClick(performer, [i](Performer& p) { p.Play(i); });
+    PlainButton(buttons, data->animations[i].name).OnClick(performer, [i](Performer& p) {
+      p.Play(i);
+    });
   }
   performer.Play(0);
 }
 
 void ShowSkeletons(UiNode page) {
   const UiNode area = page.Group("Skeleton").Top(1220);
-  const UiNode grid = page.ScrollList("List", Axis::Vertical).Fill({.top = 1220}).Content().Grid({328, 88}, {12, 8});
+  const UiNode grid = page.ScrollList("List", Axis::Vertical)
+                          .Fill({.top = 1220})
+                          .Content()
+                          .Grid({328, 88}, {12, 8});
   std::vector<std::string> names = Resources::List("skeletons", ".json");
   std::erase_if(names, [](const std::string& name) { return name.starts_with("rigs/"); });
-  std::ranges::stable_partition(names, [](const std::string& name) { return name.starts_with("mobs/"); });
+  std::ranges::stable_partition(names,
+                                [](const std::string& name) { return name.starts_with("mobs/"); });
   for (const std::string& name : names) {
     PlainButton(grid, LastPart(name)).OnClick([area, name] {
       Replace(area, [&](UiNode shown) { ShowSkeleton(shown, name); });
@@ -106,7 +114,8 @@ void ShowSounds(UiNode page) {
 }
 
 void BuildGallery(UiNode canvas) {
-  const UiNode tabs = canvas.ScrollList("Tabs", Axis::Horizontal).Top(96, Margins::All(kMargin)).Content().Row(12);
+  const UiNode tabs =
+      canvas.ScrollList("Tabs", Axis::Horizontal).Top(96, Margins::All(kMargin)).Content().Row(12);
   const UiNode page = canvas.Group("Page").Fill({kMargin, 96 + kMargin + kGap, kMargin, kMargin});
   const auto addTab = [&](const std::string& title, const std::function<void(UiNode)>& show) {
     PlainButton(tabs, title).Size({280, 96}).OnClick([page, show] { Replace(page, show); });
@@ -124,6 +133,8 @@ void BuildGallery(UiNode canvas) {
 
 }  // namespace
 
-void BuildAssetsScene() { BuildCanvas("Canvas", BuildGallery).GetCamera()->backgroundColor = kAbyss; }
+void BuildAssetsScene() {
+  BuildCanvas("Canvas", BuildGallery).GetCamera()->backgroundColor = kAbyss;
+}
 
 }  // namespace morvaine::workshop

@@ -85,7 +85,8 @@ void BuildJourneyScene() {
 
   SceneObject& end = AddPivot(map, kLayerCount);
   auto& chest = end.Add<JourneyDungeonChestOpeningAnimation>();
-  chest.chestAnimation = AddArt<SkeletonAnimation>(end, "Chest", SkeletonData::Load("journey/chest"));
+  chest.chestAnimation =
+      AddArt<SkeletonAnimation>(end, "Chest", SkeletonData::Load("journey/chest"));
 
   auto& controls = view.Add<Controls>();
   controls.journey = journey;

@@ -88,6 +88,8 @@ bool Audio::Open() {
   return device.open;
 }
 
+bool Audio::IsOpen() { return TheDevice().open; }
+
 void Audio::Close() {
   Device& device = TheDevice();
   if (!device.open) return;

@@ -14,6 +14,7 @@ namespace Audio {
 
 /// False, with no error logged, where there is no device.
 bool Open();
+bool IsOpen();
 void Close();
 
 /// The seconds of sound that the device has mixed. It stands still while the device is closed.

@@ -1,12 +1,12 @@
 #include "game/presentation/audio_manager.h"
 
+#include "animation_ui/lerp_utils.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "game/model/content/asset_catalogue.h"
 #include "game/model/progression/progression_data.h"
 #include "game/model/user_settings.h"
 #include "utilities/collections.h"
-#include "utilities/lerp_by_speed.h"
 
 namespace morvaine {
 namespace {

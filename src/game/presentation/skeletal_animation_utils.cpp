@@ -76,16 +76,16 @@ void PlayOnce(const Ref<SkeletonPlayer>& component, std::string_view name, OnDon
   root.StartRoutine(SkeletalAnimation(component, std::string(name), std::move(onDone), setupPose));
 }
 
-void PlayOnce(SkeletonPlayer& component, const AnimationReference& animation, OnDone onDone) {
-  component.AsComponent().StartRoutine(SkeletalAnimation(component, animation, std::move(onDone)));
+void PlayOnce(const Ref<SkeletonPlayer>& component, const AnimationReference& animation,
+              OnDone onDone) {
+  component->AsComponent().StartRoutine(SkeletalAnimation(component, animation, std::move(onDone)));
 }
 
-RoutineHandle Play(SkeletonPlayer& component, std::string_view intro, std::string_view idle,
+RoutineHandle Play(const Ref<SkeletonPlayer>& player, std::string_view intro, std::string_view idle,
                    bool setupPose) {
-  const Ref<SkeletonPlayer> player = component;
   const OnDone loopIdle = [player, idle = std::string(idle)] { PlayLoop(player, idle); };
-  component.AsComponent().SetEnabled(true);
-  return component.AsComponent().StartRoutine(
+  player->AsComponent().SetEnabled(true);
+  return player->AsComponent().StartRoutine(
       SkeletalAnimation(player, std::string(intro), loopIdle, setupPose));
 }
 

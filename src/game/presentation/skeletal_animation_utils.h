@@ -37,11 +37,12 @@ void PlayLoop(const Ref<SkeletonPlayer>& component, const AnimationReference& an
 void PlayOnce(const Ref<SkeletonPlayer>& component, std::string_view name, OnDone onDone = {},
               Component* routineRoot = nullptr, bool setupPose = false);
 /// Calls `onDone` only when the animation completes: one that is replaced first never does.
-void PlayOnce(SkeletonPlayer& component, const AnimationReference& animation, OnDone onDone = {});
+void PlayOnce(const Ref<SkeletonPlayer>& component, const AnimationReference& animation,
+              OnDone onDone = {});
 
 /// Enables the component, plays `intro` once and then loops `idle`.
-RoutineHandle Play(SkeletonPlayer& component, std::string_view intro, std::string_view idle,
-                   bool setupPose = false);
+RoutineHandle Play(const Ref<SkeletonPlayer>& component, std::string_view intro,
+                   std::string_view idle, bool setupPose = false);
 /// The same, and calls `onDone` as the loop starts.
 RoutineHandle Play(SkeletonGraphic& graphic, const AnimationReference& intro,
                    const AnimationReference& idle, OnDone onDone = {});

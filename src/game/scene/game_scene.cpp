@@ -84,7 +84,9 @@ void BuildGameScene(const GameOptions& options) {
   });
   ui.screenBlur = ScreenBlurController::AddTo(*ui.mainCanvas->GetCamera());
 
-  REQUIRE_BOUND(locator.audioManager, ui.homeBase, ui.bestiary, ui.mobDetails, ui.shop, ui.garage,
+  REQUIRE_BOUND(locator.sceneManager, ui.moduleDetailsWindow, ui.hitEffectsManager,
+                ui.characterSelector, ui.eqipSomethingPopup, ui.afterBuyNoEquipWarning,
+                locator.audioManager, ui.homeBase, ui.bestiary, ui.mobDetails, ui.shop, ui.garage,
                 ui.revuraSelector, ui.dungeonSelector, ui._combatControllerNew,
                 ui.combatResultWindow, ui.tutorialMgmt, ui.settings, ui.comic, ui.startScreen,
                 ui.topLeftPanel, ui.prototypeHomeBase, ui.laboratory, ui.popUpManager,

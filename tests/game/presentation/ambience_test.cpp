@@ -12,7 +12,9 @@ Vec4 Global(const char* name) { return Shader::Globals().GetVector(PropertyId(na
 class Ambience : public GameTest {
  protected:
   void SetUp() override { LaunchAtHome(); }
-  static auto& Themes() { return Scene::Get().FindAll<Morvaine_AmbientManager>().at(0)->ambientThemes->depth; }
+  static auto& Themes() {
+    return Scene::Get().FindAll<Morvaine_AmbientManager>().at(0)->ambientThemes->depth;
+  }
 
   void GoToDepth(int depth, float seconds) {
     CombatService().dungeonEncounterIndex = depth;
@@ -28,7 +30,8 @@ TEST_F(Ambience, AllLightsArriveTogetherAtTheEncountersThemeAndSwitchTheirKeywor
   EXPECT_FALSE(Shader::GlobalKeywords().Has("_Morvaine_UseTerror"));
 
   GoToDepth(6, 0);
-  player->Until("the water", [&] { return Global("_Morvaine_Water_Color") == deepest.water.ToVec4(); });
+  player->Until("the water",
+                [&] { return Global("_Morvaine_Water_Color") == deepest.water.ToVec4(); });
   EXPECT_EQ(Global("Morvaine_FogDistance").x, deepest._fogDistance);
   EXPECT_TRUE(Shader::GlobalKeywords().Has("_Morvaine_UseTerror"));
 
@@ -42,7 +45,8 @@ TEST_F(Ambience, ATapSwellsAndEbbsAndAPauseWindsTheClockBack) {
   const auto strength = [] { return Global("_Morvaine_MousePosition").z; };
   player->TapAt({135, 720});
   EXPECT_EQ(Vec2(Global("_Morvaine_MousePosition")), Vec2(0.25f, 0.75f));
-  player->Until("the peak", [&] { return strength() > 0.99f; }, 0.5f);
+  player->Until(
+      "the peak", [&] { return strength() > 0.99f; }, 0.5f);
   player->Wait(1.2f);
   EXPECT_GT(strength(), 0);
   player->Wait(0.2f);
@@ -58,10 +62,12 @@ TEST(JourneyMap, LayersGrowAndFadeAsTheViewPassesThrough) {
   auto& journey = map.Add<JourneyDungeonController>();
   DungeonLayer& layer = journey.layers.emplace_back();
   layer.pivotTransform = SceneObject::Create("Pivot", &map).GetTransform();
-  layer.background = SceneObject::Create("Background", &layer.pivotTransform->GetObject()).Add<SpriteRenderer>();
+  layer.background =
+      SceneObject::Create("Background", &layer.pivotTransform->GetObject()).Add<SpriteRenderer>();
 
-  const struct { float z, visibility, scale; } cases[] = {
-      {2, 1, 1}, {2.5f, 0.25f, 1}, {2.7f, 0, 1}, {-1, 1, 3}, {-6, 0.5f, 73}};
+  const struct {
+    float z, visibility, scale;
+  } cases[] = {{2, 1, 1}, {2.5f, 0.25f, 1}, {2.7f, 0, 1}, {-1, 1, 3}, {-6, 0.5f, 73}};
   for (const auto& c : cases) {
     layer.pivotTransform->SetLocalPosition({0, 0, c.z});
     StepFrames();

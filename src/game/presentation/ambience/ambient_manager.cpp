@@ -17,7 +17,8 @@ constexpr double kClockLimit = 500;
 
 void Morvaine_AmbientThemesAsset::SetDepth(int targetDepth) const {
   const bool listed = targetDepth >= 0 && targetDepth < std::ssize(depth);
-  LightConfiguration::activeConfiguration() = depth.empty() ? nullptr : depth[listed ? targetDepth : 0];
+  LightConfiguration::activeConfiguration() =
+      depth.empty() ? nullptr : depth[listed ? targetDepth : 0];
 }
 
 bool Morvaine_AmbientThemesAsset::Inspect() {
@@ -33,7 +34,8 @@ void Morvaine_MasksAsset::SetTextureMasks() const {
       {"_Flashlight_Mask", flashlightMask},
       {"_LightBlick_Mask", lightBlickMask},
       {"_Terror_Mask", underwaterTerror}};
-  for (const auto& [name, texture] : published) ShaderProperty::TextureValue(name).SetGlobal(texture);
+  for (const auto& [name, texture] : published)
+    ShaderProperty::TextureValue(name).SetGlobal(texture);
 }
 
 bool Morvaine_MasksAsset::InspectInList(IInspectedList& /*list*/, int ind, int& edited) {
@@ -48,7 +50,9 @@ void Morvaine_AmbientManager::OnViewChange() {
   if (_morvaineTime > kClockLimit) _morvaineTime = 0;
 }
 
-void Morvaine_AmbientManager::Fill() { ambientThemes->SetDepth(CombatService().dungeonEncounterIndex); }
+void Morvaine_AmbientManager::Fill() {
+  ambientThemes->SetDepth(CombatService().dungeonEncounterIndex);
+}
 void Morvaine_AmbientManager::OnEnable() { masks->SetTextureMasks(); }
 void Morvaine_AmbientManager::OnPause(bool /*paused*/) { _morvaineTime = 0; }
 
@@ -75,7 +79,8 @@ void Morvaine_AmbientManager::UpdateRipple() {
 
   const float peak = held ? 0.9f : 1;
   const float releasedSpeed = downClickFullyShown ? 0.75f : 2.5f;
-  LerpUtils::IsLerpingBySpeed(_mouseDownStrength, downClickFullyShown ? 0 : peak, held ? 5 : releasedSpeed);
+  LerpUtils::IsLerpingBySpeed(_mouseDownStrength, downClickFullyShown ? 0 : peak,
+                              held ? 5 : releasedSpeed);
   downClickFullyShown |= _mouseDownStrength > 0.99f;
 
   const Vec2 screen = Screen::Size();

@@ -18,9 +18,11 @@ struct Lights {
   LerpData step;
   MaterialColor ambient{"_Morvaine_WaterAmbient", Color::Clear(), kSpeed};
   MaterialColor caustics{"_Morvaine_Caustics", Color::Clear(), "_Morvaine_Use_Caustics", 1};
-  MaterialColor flashlight{"_Morvaine_Flashlight", Color::Clear(), "_Morvaine_Use_Flashlight", kSpeed};
+  MaterialColor flashlight{"_Morvaine_Flashlight", Color::Clear(), "_Morvaine_Use_Flashlight",
+                           kSpeed};
   MaterialVector4 pointPosition{"_Morvaine_FloatingLightPos", Vec4(0.5f), kSpeed};
-  MaterialColor pointColor{"_Morvaine_FloatingLightColor", Color::Clear(), "_Morvaine_Use_LightPoint", kSpeed};
+  MaterialColor pointColor{"_Morvaine_FloatingLightColor", Color::Clear(),
+                           "_Morvaine_Use_LightPoint", kSpeed};
   MaterialColor particles{"_Morvaine_TravelParticles", Color::White(), kSpeed};
   MaterialColor horizon{"_Morvaine_Horizont_Color", Color::Clear(), kSpeed};
   MaterialColor water{"_Morvaine_Water_Color", Color::Clear(), kSpeed};
@@ -30,7 +32,8 @@ struct Lights {
 
   // The shaders offer a second floating light, which no theme switches on.
   MaterialVector4 secondPosition{"_Morvaine_FloatingLightPos2", Vec4(0.5f), kAtOnce};
-  MaterialColor secondColor{"_Morvaine_FloatingLightColor2", Color::Clear(), "_Morvaine_Use_LightPoint2", kAtOnce};
+  MaterialColor secondColor{"_Morvaine_FloatingLightColor2", Color::Clear(),
+                            "_Morvaine_Use_LightPoint2", kAtOnce};
 };
 
 std::shared_ptr<LightConfiguration>& CopyBuffer() {
@@ -72,9 +75,9 @@ void LightConfiguration::ManagedLerpUpdate(bool canSkip) {
       step, Vec4(to.lightOneScreenPos, to.lightOneSize, to.useTerror ? to.terrorCoefficient : 0));
 
   for (ILinkedLerping* value : std::initializer_list<ILinkedLerping*>{
-           &lights.ambient, &lights.caustics, &lights.flashlight, &lights.particles, &lights.horizon,
-           &lights.water, &lights.farObjects, &lights.fogDistance, &lights.pointColor,
-           &lights.pointPosition, &lights.secondColor}) {
+           &lights.ambient, &lights.caustics, &lights.flashlight, &lights.particles,
+           &lights.horizon, &lights.water, &lights.farObjects, &lights.fogDistance,
+           &lights.pointColor, &lights.pointPosition, &lights.secondColor}) {
     value->Lerp(step, canSkip);
   }
   lights.terror.SetEnabled(std::abs(lights.pointPosition.CurrentValue().w) > 0.01f);
@@ -102,8 +105,9 @@ bool LightConfiguration::InspectInList(IInspectedList& /*list*/, int ind, int& e
     if (krin::Click(icon::Clear, "Clear copy buffer")) buffer.reset();
   } else if (krin::ClickConfirm(
                  this, icon::Paste, "lcfgCpy",
-                 BwUtils::F("Are you sure you want to override this light config with another one ({0})",
-                            buffer->name))) {
+                 BwUtils::F(
+                     "Are you sure you want to override this light config with another one ({0})",
+                     buffer->name))) {
     CopyFrom(*std::exchange(buffer, nullptr));
   }
   return changed;

@@ -5,7 +5,9 @@
 
 namespace morvaine {
 
-WaterBackdrop::WaterBackdrop(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+WaterBackdrop::WaterBackdrop(std::shared_ptr<Material> material) {
+  SetSharedMaterial(std::move(material));
+}
 
 void WaterBackdrop::Draw(const Camera& /*camera*/) {
   graphics::Blit(nullptr, &picture_, SharedMaterial().get());

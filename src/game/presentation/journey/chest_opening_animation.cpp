@@ -7,7 +7,9 @@ namespace morvaine {
 
 using namespace SkeletalAnimationUtilsRuzedeZezo;
 
-void JourneyDungeonChestOpeningAnimation::OnStart() { Play(*chestAnimation, chestOpening, chestOpen); }
+void JourneyDungeonChestOpeningAnimation::OnStart() {
+  Play(chestAnimation, chestOpening, chestOpen);
+}
 
 bool JourneyDungeonChestOpeningAnimation::Inspect() {
   const krin::ChangeWatch changed;
@@ -15,9 +17,10 @@ bool JourneyDungeonChestOpeningAnimation::Inspect() {
   if (krin::Click("Open Idle").nl()) PlayLoop(chestAnimation, chestOpen);
   if (krin::Click("Open Anim").nl()) PlayOnce(chestAnimation, chestOpening);
   if (krin::Click("Open Anim ()=> Loop").nl()) {
-    PlayOnce(chestAnimation, chestOpening, [chest = chestAnimation, idle = chestOpen] { PlayLoop(chest, idle); });
+    PlayOnce(chestAnimation, chestOpening,
+             [chest = chestAnimation, idle = chestOpen] { PlayLoop(chest, idle); });
   }
-  if (krin::Click("Open->Loop Anim ").nl()) Play(*chestAnimation, chestOpening, chestOpen);
+  if (krin::Click("Open->Loop Anim ").nl()) Play(chestAnimation, chestOpening, chestOpen);
   return changed;
 }
 

@@ -63,7 +63,8 @@ void JourneyDungeonController::SkipLerp() const { GetTransform().SetPosition(Tar
 void JourneyDungeonController::OnFrame() {
   instance = this;
   Transform& transform = GetTransform();
-  transform.SetPosition(LerpUtils::LerpBySpeed(transform.Position(), TargePosition(), 1 / adventureTime));
+  transform.SetPosition(
+      LerpUtils::LerpBySpeed(transform.Position(), TargePosition(), 1 / adventureTime));
   for (int i = 0; i < std::ssize(layers); ++i) layers[i].ManagedUpdate(i);
 }
 

@@ -18,15 +18,26 @@ void BuildStatLine(UiNode line, ModuleActionStatCell& cell) {
   line.Image("Icon").Size({34, 34}).Hittable(false).Bind(cell.statIcon);
   line.Image("Arrow").Size({26, 26}).Hittable(false).Bind(cell.arrowIcon);
   line.Label("Value", "", 30).Size({0, kLineHeight}).Bold().NoWrap().FitWidth().Bind(cell.value);
-  Text(line, "Meaning", "", kSmallText).Size({0, kLineHeight}).Weight().Tint(kMist).NoWrap().TextAt(Align::Left).Bind(cell.fullName);
+  Text(line, "Meaning", "", kSmallText)
+      .Size({0, kLineHeight})
+      .Weight()
+      .Tint(kMist)
+      .NoWrap()
+      .TextAt(Align::Left)
+      .Bind(cell.fullName);
 }
 
-ModulesListElementActionView& BuildAction(UiNode row, const std::string& title, const Color& color) {
+ModulesListElementActionView& BuildAction(UiNode row, const std::string& title,
+                                          const Color& color) {
   const UiNode box = Panel(row, title, kAbyss, 18).Weight();
   auto& view = box.Add<ModulesListElementActionView>();
   const UiNode header = box.Group("Header").Top(56, {10, 4, 12, 0});
   Heading(header, "Kind", title, 30).Tint(color).TextAt(Align::Left);
-  Text(header, "Armed", "", kSmallText).Fill({.right = 56}).Tint(kGreen).TextAt(Align::Right).Bind(view.armedStateText);
+  Text(header, "Armed", "", kSmallText)
+      .Fill({.right = 56})
+      .Tint(kGreen)
+      .TextAt(Align::Right)
+      .Bind(view.armedStateText);
   header.Image("Icon").At(Align::Right, {48, 48}).Hittable(false).Bind(view.icon);
   box.Group("Stats").Fill({10, 62, 0, 0}).Column().Stretch().Bind(view.ListRoot);
   view.ElementTemplate = UiTemplate<ModuleActionStatCell>("Stat", BuildStatLine);
@@ -52,8 +63,13 @@ UiNode LayOutModuleCard(UiNode root, MorvaineModuleCellBase& card) {
   left.Image("Art").Top(kArtSize).Bind(card.moduleSprite);
   left.Image("Border", "ui/border_plain").Top(kArtSize + 12, {-6, -6, -6, 0});
 
-  const UiNode right = root.Group("Right").Fill({kArtSize + 2 * kCardPadding, 8, kCardPadding, kCardPadding});
-  Heading(right, "Name", "", 44).Top(76, {.left = 8, .right = 300}).NoWrap().TextAt(Align::Left).Bind(card.Name);
+  const UiNode right =
+      root.Group("Right").Fill({kArtSize + 2 * kCardPadding, 8, kCardPadding, kCardPadding});
+  Heading(right, "Name", "", 44)
+      .Top(76, {.left = 8, .right = 300})
+      .NoWrap()
+      .TextAt(Align::Left)
+      .Bind(card.Name);
   const UiNode actions = right.Group("Actions").Fill({.top = 82}).Row(8).Stretch();
   card.baseAttack = BuildAction(actions, "Every turn", kFoam);
   card.ultAttack = BuildAction(actions, "Ultimate", kAmber);
@@ -67,13 +83,19 @@ UiNode InfoButton(UiNode card) {
 UiNode VesselStat(UiNode row, std::string name, std::string_view icon) {
   const UiNode stat = row.Group(name).Weight();
   stat.Image("Icon", icon).At(Align::Left, {52, 52});
-  Text(stat, "Meaning", std::move(name), kSmallText).Fill({.left = 62, .top = 46}).Tint(kMist).TextAt(Align::Left);
+  Text(stat, "Meaning", std::move(name), kSmallText)
+      .Fill({.left = 62, .top = 46})
+      .Tint(kMist)
+      .TextAt(Align::Left);
   return Heading(stat, "Value", "", 42).Top(52, {.left = 62}).Tint(kFoam).TextAt(Align::Left);
 }
 
 UiNode ListWithHint(UiNode area, std::string whenEmpty) {
   auto& hint = area.Add<EmptyListHint>();
-  Text(area, "Hint", std::move(whenEmpty), 40).Fill(Margins::Sides(140)).Tint(kMist).Bind(hint.hint);
+  Text(area, "Hint", std::move(whenEmpty), 40)
+      .Fill(Margins::Sides(140))
+      .Tint(kMist)
+      .Bind(hint.hint);
   return List(area, "List").Content().Bind(hint.content);
 }
 

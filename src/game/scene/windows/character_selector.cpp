@@ -1,8 +1,8 @@
+#include "game/screens/base/character_selector.h"
 #include "engine/graphics/sprite.h"
 #include "game/scene/parts/base_parts.h"
 #include "game/scene/theme.h"
 #include "game/scene/windows.h"
-#include "game/screens/base/character_selector.h"
 #include "game/screens/shell/ui_manager.h"
 
 namespace morvaine {
@@ -28,9 +28,14 @@ void BuildCharacterSelector(UiNode canvas, MorvaineUiManager& ui) {
 
   const UiNode dialog = Dialog(window, "Who is at the helm?", 1180);
   dialog.Image("Current").At(Align::Top, {260, 260}, {0, 150}).Bind(selector.icon);
-  dialog.Group("Choices").Fill({.top = 450, .bottom = 190}).Grid({224, 224}, {40, 40}, 3).Bind(selector.ListRoot);
+  dialog.Group("Choices")
+      .Fill({.top = 450, .bottom = 190})
+      .Grid({224, 224}, {40, 40}, 3)
+      .Bind(selector.ListRoot);
   selector.ElementTemplate = UiTemplate<MorvaineCharacterSelectorCell>("Choice", BuildChoice);
-  TextButton(dialog, "Close", "Done", ButtonKind::Primary).At(Align::Bottom, {360, kButtonHeight}, {0, 48}).OnClick(selector, &MorvaineCharacterSelector::CloseClick);
+  TextButton(dialog, "Close", "Done", ButtonKind::Primary)
+      .At(Align::Bottom, {360, kButtonHeight}, {0, 48})
+      .OnClick(selector, &MorvaineCharacterSelector::CloseClick);
 }
 
 }  // namespace morvaine

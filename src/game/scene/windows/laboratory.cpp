@@ -17,15 +17,26 @@ void BuildSpecimen(UiNode root, MobInLabCell& cell) {
   Tappable(root).OnClick(cell, &MobInLabCell::OnClick);
   Panel(root, "Back");
   Frame(root, "Frame");
-  Heading(root, "Name", "", 42).Top(60, Margins::Sides(28, 14)).NoWrap().TextAt(Align::Left).Bind(cell.Name);
-  Text(root, "Status", "", 32).Bottom(48, Margins::Sides(28, 14)).Tint(kMist).TextAt(Align::Left).Bind(cell.researchStatus);
+  Heading(root, "Name", "", 42)
+      .Top(60, Margins::Sides(28, 14))
+      .NoWrap()
+      .TextAt(Align::Left)
+      .Bind(cell.Name);
+  Text(root, "Status", "", 32)
+      .Bottom(48, Margins::Sides(28, 14))
+      .Tint(kMist)
+      .TextAt(Align::Left)
+      .Bind(cell.researchStatus);
 }
 
 void BuildDetails(UiNode panel, LaboratoryController& laboratory) {
   Frame(panel, "Frame", kBrass);
   Heading(panel, "Name", "", 56).Top(90, Margins::All(kGap)).Bind(laboratory.mobName);
   Text(panel, "Status", "", 40).Top(60, {.top = 116}).Tint(kMist).Bind(laboratory.Status);
-  TextButton(panel, "Start research", "Research", ButtonKind::Primary).At(Align::Bottom, {400, kButtonHeight}, {0, kMargin}).Bind(laboratory.researchButton).OnClick(laboratory, &LaboratoryController::StartResearchSelected);
+  TextButton(panel, "Start research", "Research", ButtonKind::Primary)
+      .At(Align::Bottom, {400, kButtonHeight}, {0, kMargin})
+      .Bind(laboratory.researchButton)
+      .OnClick(laboratory, &LaboratoryController::StartResearchSelected);
 }
 
 }  // namespace
@@ -35,17 +46,25 @@ void BuildLaboratory(UiNode canvas, MorvaineUiManager& ui) {
   auto& laboratory = window.Add<LaboratoryController>();
   ui.laboratory = laboratory;
 
-  const UiNode bench = window.Group("Bench").Top(kBenchHeight, {kMargin, kTopBarHeight + kGap, kMargin, 0});
+  const UiNode bench =
+      window.Group("Bench").Top(kBenchHeight, {kMargin, kTopBarHeight + kGap, kMargin, 0});
   bench.Image("Picture", "home/laboratory").At(Align::Left, {360, 360});
   const UiNode side = bench.Group("Side").Fill({.left = 380});
-  Text(side, "Hint", "Choose a creature to study. Research goes on while you are away.").Fill(kMargin).Tint(kMist);
+  Text(side, "Hint", "Choose a creature to study. Research goes on while you are away.")
+      .Fill(kMargin)
+      .Tint(kMist);
   Panel(side, "Details").Bind(laboratory.detailsPanel).Do(BuildDetails, laboratory);
 
-  const UiNode area = window.Group("Mobs").Fill({.top = kTopBarHeight + kBenchHeight + 2 * kGap, .bottom = kFooterHeight});
-  ListWithHint(area, "There is nothing to study until you have been to sea.").Grid({494, 140}, {20, 20}, 2).Bind(laboratory.ListRoot);
+  const UiNode area = window.Group("Mobs").Fill(
+      {.top = kTopBarHeight + kBenchHeight + 2 * kGap, .bottom = kFooterHeight});
+  ListWithHint(area, "There is nothing to study until you have been to sea.")
+      .Grid({494, 140}, {20, 20}, 2)
+      .Bind(laboratory.ListRoot);
   laboratory.ElementTemplate = UiTemplate<MobInLabCell>("Specimen", BuildSpecimen);
 
-  Heading(window, "Timer", "", 56).At(Align::Bottom, {440, kButtonHeight}, {0, kMargin}).Bind(laboratory.researchTimer);
+  Heading(window, "Timer", "", 56)
+      .At(Align::Bottom, {440, kButtonHeight}, {0, kMargin})
+      .Bind(laboratory.researchTimer);
   BackButton(window).OnClick(ui, &MorvaineUiManager::ToggleLaboratoryWindow);
   AddTopBar(window, "LABORATORY");
 }

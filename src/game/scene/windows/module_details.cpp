@@ -17,13 +17,20 @@ void BuildModuleDetails(UiNode canvas, MorvaineUiManager& ui) {
   auto& details = card.Add<MorvaineShopModuleDetails>();
   ui.moduleDetailsWindow = details;
   root.Bind(details.blurAndShow);
-  const UiNode trade = TextButton(LayOutModuleCard(card, details), "Trade", "", ButtonKind::Primary);
-  CaptionOf(trade.Bind(details.button).OnClick(details, &MorvaineShopModuleDetails::OnClick)).Bind(details.actionButton);
+  const UiNode trade =
+      TextButton(LayOutModuleCard(card, details), "Trade", "", ButtonKind::Primary);
+  CaptionOf(trade.Bind(details.button).OnClick(details, &MorvaineShopModuleDetails::OnClick))
+      .Bind(details.actionButton);
 
   const UiNode story = Panel(modal, "Story").Center({kModuleCardSize.x, 400}, {0, -160});
   Text(story, "Description", "", 40).Top(200, Margins::All(kMargin)).Bind(details.detailsText);
-  Text(story, "Rule", "The ultimate fires by itself whenever its cooldown has run out.", kSmallText + 2).Bottom(110, Margins::All(kMargin)).Tint(kMist);
-  TextButton(modal, "Close", "Close").Center({360, kButtonHeight}, {0, -460}).OnClick(details, &MorvaineShopModuleDetails::ExitClick);
+  Text(story, "Rule", "The ultimate fires by itself whenever its cooldown has run out.",
+       kSmallText + 2)
+      .Bottom(110, Margins::All(kMargin))
+      .Tint(kMist);
+  TextButton(modal, "Close", "Close")
+      .Center({360, kButtonHeight}, {0, -460})
+      .OnClick(details, &MorvaineShopModuleDetails::ExitClick);
   REQUIRE_BOUND(details.blurAndShow, details.button, details.actionButton, details.detailsText);
 }
 

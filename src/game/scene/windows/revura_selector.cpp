@@ -1,9 +1,9 @@
+#include "game/screens/base/revura_selector.h"
 #include "engine/graphics/sprite.h"
 #include "game/scene/parts/base_parts.h"
 #include "game/scene/parts/top_bar.h"
 #include "game/scene/theme.h"
 #include "game/scene/windows.h"
-#include "game/screens/base/revura_selector.h"
 #include "game/screens/shell/ui_manager.h"
 
 namespace morvaine {
@@ -15,7 +15,9 @@ namespace {
 constexpr Vec2 kCardSize{600, 760};
 
 void BuildCard(UiNode root, RevuraSelectorCell& cell) {
-  Tappable(root.Size(kCardSize)).Bind(cell.myRectTransform).OnClick(cell, &RevuraSelectorCell::OnClick);
+  Tappable(root.Size(kCardSize))
+      .Bind(cell.myRectTransform)
+      .OnClick(cell, &RevuraSelectorCell::OnClick);
   Panel(root, "Back").Fill(6);
   root.Image("Border", "ui/border_plain").Bind(cell.frame);
   cell.selected = Sprite::Load("ui/border_selected");
@@ -36,18 +38,28 @@ void BuildRevuraSelector(UiNode canvas, MorvaineUiManager& ui) {
   auto& selector = window.Add<MorvaineRevuraSelector>();
   ui.revuraSelector = selector;
 
-  const UiNode carousel = List(window, "Carousel", Axis::Horizontal).Center({Canvas::kSize.x, 1040}, {0, 110});
+  const UiNode carousel =
+      List(window, "Carousel", Axis::Horizontal).Center({Canvas::kSize.x, 1040}, {0, 110});
   carousel.Get<ScrollView>().edges = ScrollView::Edges::Unrestricted;
   carousel.Bind(carousel.Add<MorvaineRevuraScrollerAdjuster>().scrollRect);
-  carousel.Content().Row(100).Padding(Margins::Sides((Canvas::kSize.x - kCardSize.x) / 2)).Bind(selector.ListRoot);
+  carousel.Content()
+      .Row(100)
+      .Padding(Margins::Sides((Canvas::kSize.x - kCardSize.x) / 2))
+      .Bind(selector.ListRoot);
   selector.ElementTemplate = UiTemplate<RevuraSelectorCell>("Vessel", BuildCard);
 
-  RoundButton(window, "Left", "back").Center(Vec2(kRoundButtonSize), {-400, -520}).OnClick(selector, &MorvaineRevuraSelector::OnLeftClick);
-  RoundButton(window, "Right", "next").Center(Vec2(kRoundButtonSize), {400, -520}).OnClick(selector, &MorvaineRevuraSelector::OnRightClick);
+  RoundButton(window, "Left", "back")
+      .Center(Vec2(kRoundButtonSize), {-400, -520})
+      .OnClick(selector, &MorvaineRevuraSelector::OnLeftClick);
+  RoundButton(window, "Right", "next")
+      .Center(Vec2(kRoundButtonSize), {400, -520})
+      .OnClick(selector, &MorvaineRevuraSelector::OnRightClick);
   Text(window, "Hint", "The shop sells more vessels.").Center({620, 100}, {0, -520}).Tint(kMist);
 
-  const UiNode equip = TextButton(window, "Equip", "", ButtonKind::Primary).At(Align::Bottom, {440, kButtonHeight}, {0, kMargin});
-  CaptionOf(equip.Bind(selector.button).OnClick(selector, &MorvaineRevuraSelector::EquipClick)).Bind(selector.equipButtonText);
+  const UiNode equip = TextButton(window, "Equip", "", ButtonKind::Primary)
+                           .At(Align::Bottom, {440, kButtonHeight}, {0, kMargin});
+  CaptionOf(equip.Bind(selector.button).OnClick(selector, &MorvaineRevuraSelector::EquipClick))
+      .Bind(selector.equipButtonText);
   BackButton(window).OnClick(selector, &MorvaineRevuraSelector::OnCloseClick);
   AddTopBar(window, "VESSELS");
   REQUIRE_BOUND(selector.button, selector.equipButtonText, selector.ListRoot);

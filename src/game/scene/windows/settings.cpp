@@ -12,9 +12,14 @@ namespace {
 
 /// One state of a switch: the knob at one end, and a word at the other.
 UiNode SwitchState(UiNode row, const std::string& word, bool on) {
-  const UiNode track = Panel(row, word, on ? kGreen : kInk, 48).At(Align::Right, {220, 96}, {kMargin, 0});
-  track.Image("Knob", "ui/disc").At(on ? Align::Right : Align::Left, {76, 76}, {10, 0}).Tint(on ? kDeep : kMist);
-  Heading(track, "Word", word, 38).At(on ? Align::Left : Align::Right, {124, 96}, {8, 0}).Tint(on ? kInk : kMist);
+  const UiNode track =
+      Panel(row, word, on ? kGreen : kInk, 48).At(Align::Right, {220, 96}, {kMargin, 0});
+  track.Image("Knob", "ui/disc")
+      .At(on ? Align::Right : Align::Left, {76, 76}, {10, 0})
+      .Tint(on ? kDeep : kMist);
+  Heading(track, "Word", word, 38)
+      .At(on ? Align::Left : Align::Right, {124, 96}, {8, 0})
+      .Tint(on ? kInk : kMist);
   return track;
 }
 
@@ -36,10 +41,15 @@ void BuildSettings(UiNode canvas, MorvaineUiManager& ui) {
   ui.settings = settings;
 
   window.Image("Title", "brand/title").At(Align::Top, {828, 288}, {0, 300});
-  const UiNode column = window.Group("Switches").Fill({90, 700, 90, kFooterHeight}).Column(kMargin).Stretch();
-  Switch(column, "Music", settings.musicOn, settings.musicOff).OnClick(settings, &MorvaineSettingsScreen::ToggleMusic);
-  Switch(column, "Sound effects", settings.effectsOn, settings.effectsOff).OnClick(settings, &MorvaineSettingsScreen::ToggleSoundEffects);
-  TextButton(column, "Replay", "Read the story again").Size({0, 136}).OnClick(settings, &MorvaineSettingsScreen::PlayIntroClick);
+  const UiNode column =
+      window.Group("Switches").Fill({90, 700, 90, kFooterHeight}).Column(kMargin).Stretch();
+  Switch(column, "Music", settings.musicOn, settings.musicOff)
+      .OnClick(settings, &MorvaineSettingsScreen::ToggleMusic);
+  Switch(column, "Sound effects", settings.effectsOn, settings.effectsOff)
+      .OnClick(settings, &MorvaineSettingsScreen::ToggleSoundEffects);
+  TextButton(column, "Replay", "Read the story again")
+      .Size({0, 136})
+      .OnClick(settings, &MorvaineSettingsScreen::PlayIntroClick);
 
   BackButton(window).OnClick(settings, &MorvaineSettingsScreen::CloseClick);
   AddTopBar(window, "SETTINGS");

@@ -4,8 +4,16 @@
 
 namespace morvaine {
 
+using namespace theme;
+
 void BuildStartScreen(UiNode canvas, MorvaineUiManager& ui) {
-  canvas.Group("Start").Hidden().Bind(ui.startScreen);
+  const UiNode window = theme::Window(canvas, "Start").Bind(ui.startScreen);
+  window.Image("Title", "brand/title").Center({920, 320}, {0, 300});
+  TextButton(window, "Play", "PLAY", ButtonKind::Primary)
+      .Center({480, 136}, {0, -300})
+      .OnClick(ui, [](MorvaineUiManager& screens) {
+        screens.ToggleOverlay(CurrentOverlayWindow::IntroWindow);
+      });
 }
 
 }  // namespace morvaine

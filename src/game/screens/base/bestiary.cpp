@@ -45,7 +45,8 @@ void MorvaineBestiary::Fill() {
   topPanel->Fill("bestiary");
   Progression().IsResearching();  // Completes one whose time is up.
   ResearchedMobIcon->SetSprite(Assets().GetMobArt(ResearchedMob().GetEntity()));
-  FillWith<MobId>(Prototypes().mobs, [](const MobPrototype& mob) { return Progression()._mobEncountered[mob]; });
+  FillWith<MobId>(Prototypes().mobs,
+                  [](const MobPrototype& mob) { return Progression()._mobEncountered[mob]; });
 }
 
 void MorvaineBestiary::OnFrame() {

@@ -30,7 +30,8 @@ void MorvaineDungeonCell::Fill(const DungeonId& id) {
 void MorvaineDungeonCell::OnFrame() {
   constexpr float kGrowthSpeed = 1500;
   Vec2 size = rectTransform->SizeDelta();
-  if (LerpUtils::IsLerpingBySpeed(size, IsSelected() ? selectedSize : unselectedSize, kGrowthSpeed)) {
+  if (LerpUtils::IsLerpingBySpeed(size, IsSelected() ? selectedSize : unselectedSize,
+                                  kGrowthSpeed)) {
     rectTransform->SetSizeDelta(size);
   }
   TiltCard(tiltMgmt, rectTransform);
@@ -47,7 +48,8 @@ void MorvaineDungeonCell::OnStartClick() {
   if (Progression().GetEquippedCount() == 0) {
     UiManager().eqipSomethingPopup->SetObjectActive(true);
   } else if (Progression().buySomthingWithoutExit) {
-    UiManager().afterBuyNoEquipWarning->Fill([cell = Ref<MorvaineDungeonCell>(this)] { cell->CombatStart(); });
+    UiManager().afterBuyNoEquipWarning->Fill(
+        [cell = Ref<MorvaineDungeonCell>(this)] { cell->CombatStart(); });
     Progression().WatchNotifyAfterBuy();
   } else {
     CombatStart();
@@ -62,7 +64,8 @@ void MorvaineDungeonCell::CombatStart() const {
 void MorvaineDungeonSelector::Fill() {
   if (!std::exchange(selectionMade, true)) {
     for (const auto& dungeon : Prototypes().dungeons) {
-      if (dungeon && Progression()._unlockedDungeons[*dungeon]) selectedDungeon = DungeonId(dungeon);
+      if (dungeon && Progression()._unlockedDungeons[*dungeon])
+        selectedDungeon = DungeonId(dungeon);
     }
   }
   FillWith<DungeonId>(Prototypes().dungeons, [](const DungeonPrototype&) { return true; });

@@ -22,7 +22,8 @@ void MorvaineGarage::Fill() {
   const auto revura = Progression().Revura();
   currentRevura->SetSprite(Assets().GetRevuraArt(revura));
   revuraName->SetText(revura ? revura->name : "");
-  armorText->SetText(BwUtils::F("{0} {1}", MorvaineCombatAssetExtensions::GetEmojiTag(EmojiEnum::Health),
+  armorText->SetText(BwUtils::F("{0} {1}",
+                                MorvaineCombatAssetExtensions::GetEmojiTag(EmojiEnum::Health),
                                 revura ? revura->hp : 0));
   modulesList->Fill();
 }

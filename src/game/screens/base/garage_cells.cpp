@@ -35,7 +35,9 @@ std::vector<int>* GarageModule::KnownCopies(int equippedCount) const {
   const auto found = CopiesById().find(mySmartId.index);
   if (found == CopiesById().end()) return nullptr;
   auto& [totalCount, equippedIndexes] = found->second;
-  return totalCount == Purchased() && std::ssize(equippedIndexes) == equippedCount ? &equippedIndexes : nullptr;
+  return totalCount == Purchased() && std::ssize(equippedIndexes) == equippedCount
+             ? &equippedIndexes
+             : nullptr;
 }
 
 bool GarageModule::IAmEquipped() const {
@@ -45,9 +47,11 @@ bool GarageModule::IAmEquipped() const {
 
 void GarageModule::OnClick() {
   const bool equipped = IAmEquipped();
-  if (const auto module = mySmartId.GetEntity(); module && !equipped) Analytics().OnModuleEquipp(module->name);
+  if (const auto module = mySmartId.GetEntity(); module && !equipped)
+    Analytics().OnModuleEquipp(module->name);
   SetEquipped(Equipped() + (equipped ? -1 : 1));
-  AudioSourceExtensions::Play(equipped ? SoundEffects::WeaponEquipped : SoundEffects::WeaponSwapped, 0.5f);
+  AudioSourceExtensions::Play(equipped ? SoundEffects::WeaponEquipped : SoundEffects::WeaponSwapped,
+                              0.5f);
 }
 
 void GarageModule::SetEquipped(int count) {

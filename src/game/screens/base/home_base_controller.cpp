@@ -10,7 +10,8 @@
 namespace morvaine {
 
 void HomeBaseController::Fill() const {
-  bestiaryWarning->SetEnabled(Config().homeBase.enableResearchInBestiary && !Progression().IsResearching());
+  bestiaryWarning->SetEnabled(Config().homeBase.enableResearchInBestiary &&
+                              !Progression().IsResearching());
   const auto revura = Progression().Revura();
   revuraIcon->SetSprite(Assets().GetRevuraArt(revura));
   revuraHealth->SetText(BwUtils::F("{0}/{0}", revura ? revura->hp : 0));

@@ -32,7 +32,8 @@ void LaboratoryController::Fill() {
                     : Progression().IsResearching(selectedMob) ? "Researching"
                                                                : "Unknown");
   }
-  FillWith<MobId>(Prototypes().mobs, [](const MobPrototype& mob) { return Progression()._mobEncountered[mob]; });
+  FillWith<MobId>(Prototypes().mobs,
+                  [](const MobPrototype& mob) { return Progression()._mobEncountered[mob]; });
   researchButton->SetObjectActive(!researching);
 }
 
@@ -42,7 +43,8 @@ void LaboratoryController::OnFrame() {
   if (researching) researchTimer->SetText(Progression().TillTheEndOfResearchText());
 
   Vec2 position = detailsPanel->AnchoredPosition();
-  position.x = Lerp(position.x, selectedMob.GetEntity() ? 0 : detailsPanel->Size().x, Time::Delta() * 4);
+  position.x =
+      Lerp(position.x, selectedMob.GetEntity() ? 0 : detailsPanel->Size().x, Time::Delta() * 4);
   detailsPanel->SetAnchoredPosition(position);
 }
 

@@ -50,12 +50,14 @@ void MorvaineMobDetails::Fill() {
   ShowFigure(*mob);
   moduleCard->Fill(DeRader::TryGet(mob->modules, selectedModuleIndex.index));
   SetCount(count);
-  for (int i = 0; i < count; ++i) elements[i]->Fill(mob->modules[i], ModuleStateKey(i, /*isPlayer=*/false));
+  for (int i = 0; i < count; ++i)
+    elements[i]->Fill(mob->modules[i], ModuleStateKey(i, /*isPlayer=*/false));
 }
 
 void MorvaineMobDetails::ShowFigure(const MobPrototype& mob) {
   const auto& figures = Assets().skeletonGraphics;
-  const auto entry = std::ranges::find(figures, mob.name, &RuzedeZezoAssets::TaggedSkeletonGraphic::mobName);
+  const auto entry =
+      std::ranges::find(figures, mob.name, &RuzedeZezoAssets::TaggedSkeletonGraphic::mobName);
   const bool animated = entry != figures.end() && entry->skeleton;
   mobSprite->SetEnabled(!animated);
   if (animated && _figure && _figureMob == mob.name) return;
@@ -70,7 +72,8 @@ void MorvaineMobDetails::ShowFigure(const MobPrototype& mob) {
 void MorvaineMobDetails::OnFrame() {
   const bool offered = Config().homeBase.enableResearchInBestiary;
   const bool researching = Progression().IsResearching();
-  StartResearchButton->SetActive(offered && !researching && !Progression()._mobResearched[SelectedMob()]);
+  StartResearchButton->SetActive(offered && !researching &&
+                                 !Progression()._mobResearched[SelectedMob()]);
   ProgressBar->SetActive(offered && researching);
   if (researching) ShowResearchLeft(*fillPanel, *researchTimer);
 }

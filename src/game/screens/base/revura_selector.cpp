@@ -45,7 +45,8 @@ void RevuraSelectorCell::OnFrame() {
     SetCentered();
     if (distance < kArrivedPixels) Choose(_forceToCenterCell, nullptr);
   } else if (!IsForcingToCenter() &&
-             (!theMostCenterCell || distance < std::abs(theMostCenterCell->signedDistanceToCenter))) {
+             (!theMostCenterCell ||
+              distance < std::abs(theMostCenterCell->signedDistanceToCenter))) {
     SetCentered();
   }
 
@@ -67,9 +68,11 @@ void MorvaineRevuraScrollerAdjuster::OnFrame() {
 
   // On a screen with more pixels than the canvas has units, the plain distance would overshoot.
   const float pixelsPerUnit = std::max(UiManager().mainCanvas->PixelsPerUnit(), 1.0f);
-  const float distance = Screen::Width() * 0.5f - UiManager().GetScreenPos(*centered->myRectTransform).x;
+  const float distance =
+      Screen::Width() * 0.5f - UiManager().GetScreenPos(*centered->myRectTransform).x;
   Vec2 position = scrollRect->content->AnchoredPosition();
-  const float speed = (kSnapSpeed + 1 - velocity) * (RevuraSelectorCell::IsForcingToCenter() ? 3 : 1);
+  const float speed =
+      (kSnapSpeed + 1 - velocity) * (RevuraSelectorCell::IsForcingToCenter() ? 3 : 1);
   if (LerpUtils::IsLerpingBySpeed(position, position + Vec2(distance / pixelsPerUnit, 0), speed)) {
     scrollRect->content->SetAnchoredPosition(position);
     scrollRect->SetVelocity(scrollRect->Velocity() * (velocity - 1) / kSnapSpeed);
@@ -82,8 +85,9 @@ RevuraId MorvaineRevuraSelector::selectedRevura() {
 }
 
 void MorvaineRevuraSelector::Fill() {
-  FillWith<RevuraId>(Prototypes().revuraes,
-                     [](const RevuraPrototype& revura) { return Progression()._unlockedRevuraes[revura]; });
+  FillWith<RevuraId>(Prototypes().revuraes, [](const RevuraPrototype& revura) {
+    return Progression()._unlockedRevuraes[revura];
+  });
   const Ref<RevuraSelectorCell>& centered = RevuraSelectorCell::theMostCenterCell;
   const bool offered = centered && !centered->IsEquipped();
   equipButtonText->SetText(offered ? "equip" : "equipped");

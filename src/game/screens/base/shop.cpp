@@ -25,7 +25,8 @@ void MorvaineShopRevuraes::Fill() {
 void MorvaineShopModules::Fill() {
   FillWith<ModuleId>(Prototypes().modules, [](const ModulePrototype& module) {
     const int owned = Progression()._unlockedModules[module];
-    return module.price > 0 && (UiManager().shop->IsSelling() ? owned > 0 : owned < kMostCopiesOffered);
+    return module.price > 0 &&
+           (UiManager().shop->IsSelling() ? owned > 0 : owned < kMostCopiesOffered);
   });
 }
 

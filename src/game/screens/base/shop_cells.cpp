@@ -9,7 +9,9 @@ namespace morvaine {
 namespace {
 
 bool IsSelling() { return ServiceAccess::UiManager().shop->IsSelling(); }
-bool CanTradeAt(int price) { return IsSelling() || ServiceAccess::Progression().playerCash >= price; }
+bool CanTradeAt(int price) {
+  return IsSelling() || ServiceAccess::Progression().playerCash >= price;
+}
 std::string Cowrie() { return MorvaineCombatAssetExtensions::GetEmojiTag(EmojiEnum::Cowrie); }
 
 }  // namespace

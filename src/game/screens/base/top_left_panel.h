@@ -12,7 +12,8 @@ class MorvaineTopLeftPanel final : public MorvaineBehaviourBase {
  public:
   void Fill() const {
     SetObjectActive(true);
-    if (Progression().InTheBase()) playerCash->SetText(BwUtils::F("{0}$", Progression().playerCash));
+    if (Progression().InTheBase())
+      playerCash->SetText(BwUtils::F("{0}$", Progression().playerCash));
   }
 
   Ref<Label> playerCash;

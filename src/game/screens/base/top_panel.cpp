@@ -10,7 +10,8 @@ namespace morvaine {
 
 void TopPanel::Fill() {
   moneyAmount->SetText(std::to_string(Progression().playerCash));
-  characterSprite->SetSprite(DeRader::TryGet(Assets().characterIcons, Progression().playerIconIndex));
+  characterSprite->SetSprite(
+      DeRader::TryGet(Assets().characterIcons, Progression().playerIconIndex));
   characterSprite->SetEnabled(characterSprite->GetSprite() != nullptr);
 }
 

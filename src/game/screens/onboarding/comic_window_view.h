@@ -1,14 +1,31 @@
 #pragma once
 
-#include "game/presentation/behaviour_base.h"
+#include "game/screens/onboarding/comic_page.h"
 
 namespace morvaine {
 
-class ComicWindowView final : public MorvaineBehaviourBase {
+/// The intro comic. It plays by itself until a button is used, and waits on its last page.
+class ComicWindowView final : public MorvaineBehaviourBase, public IKRIN {
  public:
-  void Fill() {}
-  void StartComic() {}
+  void StartComic();
+  /// An index out of range is ignored.
+  void SetPage(int index);
+  void Fill() const;
+
+  void OnPrevBtnClick();
+  /// After the last step of the last page it ends the comic.
+  void OnNextBtnClick();
+
+  Ref<ComicPage> CurrentPage() const;
+  bool IsDone() const { return currentPageId + 1 == std::ssize(Pages) && CurrentPage()->IsDone(); }
+  bool Inspect() override;
+
+  std::vector<Ref<ComicPage>> Pages;
   int currentPageId = 0;
+  bool isAutomatic = false;
+
+ private:
+  void OnFrame() override;
 };
 
 }  // namespace morvaine

@@ -19,7 +19,9 @@ void RevuraCellBase::Fill(const RevuraId& id) {
   armor->SetText(std::to_string(revura->hp));
 }
 
-bool RevuraCellBase::IsEquipped() const { return Progression().revuraReference.index == mySmartId.index; }
+bool RevuraCellBase::IsEquipped() const {
+  return Progression().revuraReference.index == mySmartId.index;
+}
 
 void RevuraCellBase::SetIsEquipped(bool equipped) {
   RuzedeZezoProgressionData& progression = Progression();
