@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <map>
+
+#include "engine/graphics/texture.h"
+#include "fish.h"
+#include "serialisation/countless/countless.h"
+#include "support/inspector_driver.h"
+
+namespace morvaine::test {
+namespace {
+
+/// Opens the only selection, and gives what it showed and then what it offers, joined by "|".
+std::string Open(InspectorDriver& ui) {
+  std::string texts = ui.Find(ui.Items().front().text).text;
+  ui.Click(texts);
+  for (const Gui::Item& item : ui.Items()) {
+    if (item.text.find(": ") != std::string::npos && item.text[0] != '[') texts += "|" + item.text;
+  }
+  return texts;
+}
+
+TEST(Selection, OffersTheOtherElementsThatWantToBeOffered) {
+  Shoal fish = MakeShoal(4);
+  fish[0] = nullptr;
+  fish[2]->hidden = true;
+  fish[3]->name = "deep.eel";
+  std::shared_ptr<Fish> chosen = fish[1];
+  InspectorDriver ui([&] { return krin::select(chosen, fish); });
+  EXPECT_EQ(Open(ui), ">f1 [Show]|1: deep/eel");
+  EXPECT_TRUE(ui.Click("1: deep/eel"));
+  EXPECT_EQ(chosen, fish[3]);
+
+  chosen = MakeShoal(1, "stray")[0];
+  EXPECT_TRUE(ui.Shows("[stray0]"));
+  EXPECT_TRUE(ui.Click("Insert into list"));
+  EXPECT_EQ(fish.back(), chosen);
+}
+
+TEST(Selection, IntegerFamiliesShowTheirCurrentValueAndStoreTheKey) {
+  Shoal fish = MakeShoal(2);
+  fish[0]->index = 4;
+  fish[1]->index = 9;
+  const std::map<int, std::string> texts{{10, "ten"}, {20, "twenty"}};
+  const std::vector<std::shared_ptr<Texture>> textures{nullptr, std::make_shared<Texture2D>(1, 1)};
+  textures[1]->SetName("sand");
+  Countless<std::string> sparse;
+  sparse.Set(70, "far");
+  const auto isNine = [](const auto& one) { return one->index == 9; };
+
+  const struct {
+    std::function<bool(int&)> widget;
+    int before;
+    std::string shown;
+    int afterLastOption;
+  } cases[] = {
+      {[](int& v) { return krin::select(v, 2, 4); }, 3, ">3 [Show]|0: 2|2: 4", 4},
+      {[](int& v) { return krin::selectPow2(v, 3, 20); }, 7, ">[7] [Show]|0: 4|1: 8|2: 16", 16},
+      {[](int& v) { return krin::selectPow2(v, 1 << 29, INT_MAX); }, 1 << 29,
+       ">536870912 [Show]|1: 1073741824", 1 << 30},
+      {[&](int& v) { return krin::select_iGotIndex(v, fish); }, 9, ">f1 [Show]|0: f0", 4},
+      {[&](int& v) { return krin::select_Index(v, fish); }, 5, ">[5] [Show]|0: f0|1: f1", 1},
+      {[&](int& v) { return krin::select(v, fish, isNine); }, 0, ">[0] [Show]|0: f1", 1},
+      {[&](int& v) { return krin::select(v, texts); }, 1, ">[1] [Show]|0: ten|1: twenty", 20},
+      {[&](int& v) { return krin::selectTexture(v, textures); }, 0, ">[0] [Show]|0: 1: sand", 1},
+      {[&](int& v) { return krin::select(v, sparse); }, 3, ">... [Show]|0: far|1: >>3<<", 3},
+  };
+  for (const auto& c : cases) {
+    int value = c.before;
+    InspectorDriver ui([&] { return c.widget(value); });
+    ASSERT_EQ(Open(ui), c.shown);
+    EXPECT_EQ(ui.Click(c.shown.substr(c.shown.rfind('|') + 1)), c.afterLastOption != c.before);
+    EXPECT_EQ(value, c.afterLastOption) << c.shown;
+  }
+}
+
+TEST(Selection, DictionaryOffersItsValuesButNoInsertion) {
+  const Shoal fish = MakeShoal(2);
+  std::map<std::string, std::shared_ptr<Fish>> pens{{"north", fish[0]}};
+  std::shared_ptr<Fish> chosen = fish[1];
+  InspectorDriver ui([&] { return krin::select("Fish", chosen, pens); });
+  EXPECT_FALSE(ui.Shows("Insert into list"));
+  EXPECT_TRUE(ui.Choose("Fish", "f0"));
+  EXPECT_EQ(chosen, fish[0]);
+}
+
+TEST(Selection, SameClassOffersOnlyThatClass) {
+  struct Shark final : Fish {};
+  Shoal fish = MakeShoal(1);
+  fish.push_back(std::make_shared<Shark>());
+  fish[1]->name = "mako";
+  std::shared_ptr<Shark> shark;
+  InspectorDriver ui([&] { return krin::select_SameClass(shark, fish); });
+  EXPECT_EQ(Open(ui), ">... [Show]|0: mako");
+  ui.Click("0: mako");
+  EXPECT_EQ(shark, fish[1]);
+  EXPECT_EQ(krin::GetByIGotIndex<Shark>(fish, 0), shark);
+}
+
+TEST(Selection, FallsBackToAFieldWithNothingToOffer) {
+  int index = 5;
+  InspectorDriver ui([&] { return krin::select_iGotIndex("Id", index, Shoal()); });
+  EXPECT_TRUE(ui.Type("Id", "6"));
+  EXPECT_EQ(index, 6);
+}
+
+TEST(Lookup, FindsReplacesAndCountsByIndexAndName) {
+  Shoal fish = MakeShoal(4);
+  fish[2] = nullptr;
+  EXPECT_EQ(krin::GetFreeIndex(fish), 2);
+  EXPECT_EQ(krin::GetByIGotName(fish, "f3"), fish[3]);
+  EXPECT_EQ(krin::GetByIGotName(fish, "F3"), nullptr);
+
+  const Shoal others = MakeShoal(3, "g");
+  krin::AddOrReplaceByIGotIndex(fish, others[1]);
+  krin::AddOrReplaceByIGotIndex(fish, others[2]);
+  EXPECT_EQ(Names(fish), "f0 g1 null f3 g2");
+}
+
+}  // namespace
+}  // namespace morvaine::test
