@@ -15,6 +15,8 @@
 #include "serialisation/cfg/cfg.h"
 #include "serialisation/cfg/list_meta_data.h"
 #include "serialisation/import/sheet_parcer.h"
+#include "utilities/bw_async.h"
+#include "utilities/screen_shoot_taker.h"
 #include "utilities/utilities_panel.h"
 #include "workshop/scenes/scenes.h"
 
@@ -101,14 +103,16 @@ class Gallery final : public Component, public IKRIN {
     if (krin::enter("Selections", section_, 2).nl()) InspectSelections();
     if (krin::enter("Collections", section_, 3).nl()) InspectCollections();
     if (krin::enter("Icons", section_, 4).nl()) InspectIcons();
-    krin::enter_Inspect("Stored object", submarine_, section_, 5).nl();
-    krin::enter_Inspect("Spreadsheet", sheet_, section_, 6).nl();
+    if (krin::enter("Stored object", section_, 5).nl()) krin::Nested_Inspect(submarine_);
+    if (krin::enter("Spreadsheet", section_, 6).nl()) krin::Nested_Inspect(sheet_);
     krin::enter_Inspect("Example components", example_, section_, 7).nl();
     if (krin::enter("Utilities panel", section_, 8).nl()) BwUtils::InspectInspector();
     return changed;
   }
 
  private:
+  void OnFrame() override { BwAsync::UpdateManagedRoutines(); }
+  void OnAfterRender() override { BwUtils::screenShots().PostRenderGrab(); }
   void OnGui() override { window_.Render(*this, "Inspector"); }
 
   void InspectButtons() {
@@ -213,14 +217,15 @@ class Gallery final : public Component, public IKRIN {
 }  // namespace
 
 void BuildInspectorScene() {
-  SceneObject::Create("Camera").Add<Camera>().backgroundColor = {0.03f, 0.1f, 0.16f, 1};
+  SceneObject& camera = SceneObject::Create("Camera");
+  camera.Add<Camera>().backgroundColor = {0.03f, 0.1f, 0.16f, 1};
 
   SceneObject& examples = SceneObject::Create("Examples");
   auto& example = examples.Add<GlyphdeckEXAMPLE_DOC>();
   example.showInspectorInTheGameView = false;
   example.nested = examples.Add<GlyphdeckExample_Nested>();
 
-  SceneObject::Create("Gallery").Add<Gallery>(example);
+  camera.Add<Gallery>(example);
 }
 
 }  // namespace morvaine::workshop
