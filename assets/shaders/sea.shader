@@ -83,14 +83,14 @@ void main() {
   vec2 surface = vec2(uv.x - 0.5, 1.1) / (uv.y * 0.9 - 0.28 + step(uv.y, 0.4));
   vec2 drift = 0.03 * sin(surface.yx * 7.0 + time * 9.0);
   float web = texture(_Global_Water_Caustics_Mask, surface + drift + vec2(0.12, 0.2) * time).r;
-  color += Light(_Morvaine_Caustics) * (0.3 * rays * height + 0.9 * web * max(uv.y - 0.68, 0.0));
+  color += Light(_Morvaine_Caustics) * (0.22 * rays * height + 0.5 * web * max(uv.y - 0.68, 0.0));
 #endif
 
 #ifdef _Morvaine_Use_LightPoint
-  color += Light(_Morvaine_FloatingLightColor) * 0.6 * texture(_LightBlick_Mask, vUv1.xy).r;
+  color += Light(_Morvaine_FloatingLightColor) * 0.4 * texture(_LightBlick_Mask, vUv1.xy).r;
 #endif
 #ifdef _Morvaine_Use_LightPoint2
-  color += Light(_Morvaine_FloatingLightColor2) * 0.6 * texture(_LightBlick_Mask, vUv1.zw).r;
+  color += Light(_Morvaine_FloatingLightColor2) * 0.4 * texture(_LightBlick_Mask, vUv1.zw).r;
 #endif
 
   float motes = texture(_Global_Water_Particles_Mask_L, square + vec2(0.02 * vUv3.x, -0.22 * time)).r;

@@ -16,8 +16,8 @@ namespace morvaine {
 namespace {
 
 bool TakesPointer(const SceneObject& object) {
-  return object.Get<IPointerClickHandler>() || object.Get<IPointerDownHandler>() ||
-         object.Get<IDragHandler>();
+  const auto* pressed = object.Get<IPointerDownHandler>();
+  return (pressed && pressed->WantsPresses()) || object.Get<IPointerClickHandler>() || object.Get<IDragHandler>();
 }
 
 std::string TextOf(const SceneObject& object) {

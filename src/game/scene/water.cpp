@@ -22,7 +22,7 @@ struct Theme {
 const Theme kThemes[] = {
     {"Sunlit",
      0x0F4C66,
-     0x3FB8AF,
+     0x2E9CA3,
      0x2C8C99,
      0xBFF5E8,
      Color::Hex(0xDDF6F0, 0.9f),

@@ -14,7 +14,7 @@ constexpr float kArtSize = 208;
 constexpr float kLineHeight = 44;
 
 void BuildStatLine(UiNode line, ModuleActionStatCell& cell) {
-  line.Size({0, kLineHeight}).Row(5, Align::Left);
+  line.Size({0, kLineHeight}).Row(7, Align::Left);
   line.Image("Icon").Size({34, 34}).Hittable(false).Bind(cell.statIcon);
   line.Image("Arrow").Size({26, 26}).Hittable(false).Bind(cell.arrowIcon);
   line.Label("Value", "", 30).Size({0, kLineHeight}).Bold().NoWrap().FitWidth().Bind(cell.value);
@@ -56,7 +56,7 @@ class EmptyListHint final : public Component {
 }  // namespace
 
 UiNode LayOutModuleCard(UiNode root, MorvaineModuleCellBase& card) {
-  Panel(root, "Back");
+  Panel(root, "Backing");
   Frame(root, "Frame").Bind(card.graphicsToColor);
 
   const UiNode left = root.Group("Left").Left(kArtSize, Margins::All(kCardPadding));
@@ -71,7 +71,7 @@ UiNode LayOutModuleCard(UiNode root, MorvaineModuleCellBase& card) {
       .TextAt(Align::Left)
       .Bind(card.Name);
   const UiNode actions = right.Group("Actions").Fill({.top = 82}).Row(8).Stretch();
-  card.baseAttack = BuildAction(actions, "Every turn", kFoam);
+  card.baseAttack = BuildAction(actions, "Basic", kFoam);
   card.ultAttack = BuildAction(actions, "Ultimate", kAmber);
   return left.Group("Action").Bottom(100);
 }

@@ -13,7 +13,7 @@ namespace {
 
 void BuildMob(UiNode root, MorvaineBestiaryMobPanelCell& cell) {
   Tappable(root.Fill()).OnClick(cell, &MorvaineBestiaryMobPanelCell::OnClick);
-  Panel(root, "Back");
+  Panel(root, "Backing");
   Frame(root, "Frame");
   root.Image("Portrait").At(Align::Top, {260, 260}, {0, 14}).Bind(cell.mobIcon);
   Heading(root, "Name", "", 36).Bottom(56, {12, 0, 12, 76}).NoWrap().Bind(cell.MobName);

@@ -21,7 +21,7 @@ void DescribeSide(UiNode plate, bool isPlayer, DungeonCombatScreen& screen,
   const Color color = isPlayer ? kPlayerColor : kEnemyColor;
   const UiNode ring =
       plate.Image("Ring", "ui/disc").At(Align::Left, Vec2(kPlateHeight + 12), {-6, 0});
-  ring.Tint(color).Image("Back", "ui/disc").Fill(5).Tint(kAbyss);
+  ring.Tint(color).Image("Backing", "ui/disc").Fill(5).Tint(kAbyss);
   ring.Image("Portrait")
       .Fill(isPlayer ? 0 : 8)
       .KeepAspect()

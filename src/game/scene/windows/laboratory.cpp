@@ -15,7 +15,7 @@ constexpr float kBenchHeight = 380;
 
 void BuildSpecimen(UiNode root, MobInLabCell& cell) {
   Tappable(root).OnClick(cell, &MobInLabCell::OnClick);
-  Panel(root, "Back");
+  Panel(root, "Backing");
   Frame(root, "Frame");
   Heading(root, "Name", "", 42)
       .Top(60, Margins::Sides(28, 14))

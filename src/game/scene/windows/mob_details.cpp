@@ -14,7 +14,7 @@ namespace {
 
 void BuildTab(UiNode root, MorvaineMobModuleTab& tab) {
   Tappable(root.Size({180, 116})).OnClick(tab, &MorvaineMobModuleTab::OnClick);
-  root.Image("Back").Bind(tab.background);
+  root.Image("Backing").Bind(tab.background);
   root.Image("Icon").Center({84, 84}).Bind(tab.moduleIcon);
   tab.selectedTabBg = Sprite::Load("ui/tab_selected");
   tab.unselectedTabBg = Sprite::Load("ui/tab");

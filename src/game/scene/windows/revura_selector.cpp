@@ -18,7 +18,7 @@ void BuildCard(UiNode root, RevuraSelectorCell& cell) {
   Tappable(root.Size(kCardSize))
       .Bind(cell.myRectTransform)
       .OnClick(cell, &RevuraSelectorCell::OnClick);
-  Panel(root, "Back").Fill(6);
+  Panel(root, "Backing").Fill(6);
   root.Image("Border", "ui/border_plain").Bind(cell.frame);
   cell.selected = Sprite::Load("ui/border_selected");
   cell.nonSelected = Sprite::Load("ui/border_plain");

@@ -25,7 +25,7 @@ UiNode SwitchState(UiNode row, const std::string& word, bool on) {
 
 UiNode Switch(UiNode column, const std::string& name, Ref<SceneObject>& on, Ref<SceneObject>& off) {
   const UiNode row = column.Button(name).Size({0, 168});
-  Panel(row, "Back");
+  Panel(row, "Backing");
   Frame(row, "Frame");
   Heading(row, "Caption", name).Fill(Margins::Sides(48)).Tint(kFoam).TextAt(Align::Left);
   SwitchState(row, "On", true).Bind(on);

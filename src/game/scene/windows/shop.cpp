@@ -28,7 +28,7 @@ void BuildModuleEntry(UiNode root, MorvaineShopModuleCell& cell) {
 }
 
 void BuildVesselEntry(UiNode root, MorvaineShopRevuraCell& cell) {
-  Panel(root, "Back");
+  Panel(root, "Backing");
   Frame(root, "Frame", kBrass);
   root.Image("Art").At(Align::Left, {470, 322}, {16, 0}).Bind(cell.revuraSprite);
 

@@ -78,23 +78,23 @@ void BuildTutorials(UiNode canvas, MorvaineUiManager& ui) {
         "A better boat",
         "More hull, and sockets for more modules. After buying one, choose it in the Dock."}});
   BuildView(root, "Combat basics", tutorials.combatBasics,
-            {{{20, 1010, 1040, 480},
+            {{{24, 1026, 1032, 508},
               760,
               "Your cards",
               "Each card acts once a round, from left to right. When its ultimate is ready, that "
               "fires instead."},
-             {{250, 1580, 580, 160},
+             {{246, 1584, 588, 160},
               300,
               "Tap BATTLE to play a round",
               "Sink the creature within ten rounds. Your hull must last the whole dive."}});
   BuildView(
       root, "Turn order", tutorials.arrangeView,
-      {{{20, 1010, 1040, 480},
-        1520,
+      {{{24, 1026, 1032, 508},
+        1566,
         "Order matters",
         "Drag a card left to act sooner: strike, stun or mend before the enemy's blow lands."},
-       {{20, 420, 1040, 480},
-        180,
+       {{24, 386, 1032, 508},
+        150,
         "The enemy's cards",
         "The sides take turns, card by card. Who goes first changes every round."}});
   BuildView(root, "During a round", tutorials.combatAnimation,
