@@ -1,0 +1,100 @@
+// Seeded runs of the shipped content under the real rules. The players here never arrange their
+// cards or choose a target, so a person does somewhat better.
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/random.h"
+#include "game/model/game_fixture.h"
+
+namespace morvaine::test {
+namespace {
+
+class Balance : public ModelTest {
+ protected:
+  int PercentCleared(int dungeon) {
+    int cleared = 0;
+    for (int run = 0; run < 200; ++run) cleared += game->RunDungeon(dungeon);
+    TakeLog(LogLevel::Info);
+    return cleared / 2;
+  }
+
+  /// Sells everything, buys the dearest vessel that costs at most half of the proceeds, and fills
+  /// each slot in turn with the dearest new module within its share of the rest.
+  void GoShopping() {
+    int cash = Progression().playerCash + Progression().Revura()->price;
+    for (const ModuleId& slot : Progression().equippedModules) {
+      if (slot.GetEntity()) cash += slot.GetEntity()->price;
+    }
+    auto vessel = Prototypes().revuraes.front();
+    for (const auto& offer : Prototypes().revuraes) {
+      if (offer->price <= cash / 2) vessel = offer;
+    }
+    cash -= vessel->price;
+
+    std::vector<std::string> modules;
+    for (int slots = vessel->moduleCapacity; slots > 0; --slots) {
+      std::shared_ptr<ModulePrototype> best;
+      for (const auto& offer : Prototypes().modules) {
+        const bool isNew = std::ranges::count(modules, offer->name) == 0;
+        if (isNew && offer->price > 0 && offer->price <= cash / slots) best = offer;
+      }
+      if (!best) continue;
+      cash -= best->price;
+      modules.push_back(best->name);
+    }
+    game->Equip(vessel->name, modules);
+    Progression().playerCash = cash;
+  }
+};
+
+TEST_F(Balance, TheStartingVesselClearsTheFirstDungeonButNotTheLast) {
+  EXPECT_GE(PercentCleared(0), 90);
+  EXPECT_LT(PercentCleared(3), 5);
+}
+
+TEST_F(Balance, AGoodLateLoadOutClearsTheLastDungeon) {
+  game->Equip("Lightkeeper", {"Pressure Boiler", "Sun Lance", "Thunder Bell", "Kelp Poultice"});
+  EXPECT_GE(PercentCleared(3), 60);
+}
+
+TEST_F(Balance, BuyingAndRetryingFinishesTheGame) {
+  for (int seed = 1; seed <= 30; ++seed) {
+    Random::Seed(seed);
+    Progression().ResetProgress();
+    int runs = 0;
+    for (int dungeon = 0; dungeon < 4 && runs < 100; ++runs) {
+      dungeon += game->RunDungeon(dungeon);
+      GoShopping();
+    }
+    EXPECT_GE(runs, 8) << "seed " << seed;
+    EXPECT_LE(runs, 25) << "seed " << seed;
+  }
+}
+
+TEST_F(Balance, EveryRowIsWholeAndEveryActionTypeIsForSale) {
+  using Action = ModuleActionPrototype;
+  std::set<std::tuple<Stat, Action::EffectType, bool>> typesForSale;
+  for (const auto& module : Prototypes().modules) {
+    SCOPED_TRACE(module->name);
+    ASSERT_EQ(module->GetEffectsAndKeys().size(), 2u);
+    const auto ultimate = module->effects[1].GetEntity();
+    const bool isStatus = ultimate->effectType == Action::EffectType::statusEffect;
+    EXPECT_EQ(ultimate->statusEffectTurns > 0, isStatus);
+    EXPECT_NE(ultimate->valueMin, 0);
+    if (ultimate->stat == Stat::health) {
+      EXPECT_LE(ultimate->moduleTargeting, Action::ModuleTargeting::MyCurrentModule);
+    }
+    if (module->price > 0) {
+      typesForSale.emplace(ultimate->stat, ultimate->effectType, ultimate->IsPositive());
+    }
+  }
+  EXPECT_EQ(typesForSale.size(), 11u);
+
+  for (const auto& mob : Prototypes().mobs) {
+    for (const ModuleId& module : mob->modules) EXPECT_TRUE(module.GetEntity()) << mob->name;
+  }
+}
+
+}  // namespace
+}  // namespace morvaine::test
