@@ -22,6 +22,10 @@ namespace morvaine::test {
 class FakeScreens final : public Component, public IGameScreens {
  public:
   void LayoutSetDirty() override { ++dataVersion; }
+  int32_t DataVersion() const override { return dataVersion; }
+  bool ViewsOverlayed() const override { return false; }
+  int ComicPage() const override { return 0; }
+  CurrentOverlayWindow CurrentOverlay() const override { return overlay; }
   void SetCurrentOverlay(CurrentOverlayWindow window) override { overlay = window; }
   void ToggleCombatResult() override { Toggle(CurrentOverlayWindow::CombatResult); }
   void ToggleComic() override { Toggle(CurrentOverlayWindow::Comic); }

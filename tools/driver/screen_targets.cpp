@@ -17,7 +17,8 @@ namespace {
 
 bool TakesPointer(const SceneObject& object) {
   const auto* pressed = object.Get<IPointerDownHandler>();
-  return (pressed && pressed->WantsPresses()) || object.Get<IPointerClickHandler>() || object.Get<IDragHandler>();
+  return (pressed && pressed->WantsPresses()) || object.Get<IPointerClickHandler>() ||
+         object.Get<IDragHandler>();
 }
 
 std::string TextOf(const SceneObject& object) {

@@ -96,7 +96,9 @@ template <class Figure>
 void ListSkeleton(std::vector<RuzedeZezoAssets::TaggedSkeleton<Figure>>& list,
                   const MobPrototype& mob) {
   const auto build = [file = "mobs/" + mob.artName](SceneObject& root) -> Figure& {
-    return root.Add<Figure>(SkeletonData::Load(file));
+    auto& figure = root.Add<Figure>(SkeletonData::Load(file));
+    if (Skeleton* skeleton = figure.GetSkeleton()) skeleton->Play("idle_1", /*loop=*/true);
+    return figure;
   };
   list.emplace_back(mob.name, Template<Figure>(mob.name, build));
 }

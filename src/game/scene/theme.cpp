@@ -17,6 +17,13 @@ UiNode Panel(UiNode parent, std::string name, const Color& color, float radius) 
   return parent.Child<RoundedPanel>(std::move(name), radius).Tint(color);
 }
 
+UiNode ShapedPanel(UiNode parent, std::string name) {
+  const UiNode panel = Panel(parent, std::move(name), Color::White(), 36);
+  panel.Paint(RoundedGraphic::SharedMaterial("Box Unlinked"));
+  panel.Get<RoundedGraphic>().SetLinkedCorners(false);
+  return panel;
+}
+
 UiNode Frame(UiNode parent, std::string name, const Color& color, float radius) {
   return parent.Child<RoundedPanel>(std::move(name), radius, RoundedPanel::Style::Outline)
       .Tint(color)

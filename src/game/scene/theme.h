@@ -50,7 +50,9 @@ UiNode Window(UiNode canvas, std::string name);
 
 /// A rounded rectangle. It fills its parent until it is placed.
 UiNode Panel(UiNode parent, std::string name, const Color& color = kDeep, float radius = 28);
-/// The outline of one, which lets the pointer through.
+/// A panel whose four corners can each be rounded or square.
+UiNode ShapedPanel(UiNode parent, std::string name);
+/// The outline of a panel, which lets the pointer through.
 UiNode Frame(UiNode parent, std::string name, const Color& color = kTeal, float radius = 28);
 
 /// Wrapped text that shrinks to fit, but not below `kSmallText`.

@@ -23,9 +23,12 @@ TEST_F(Content, RollsCoverTheirRangeAndKeepTheirSign) {
     int mod;
     std::set<int> values;
   } cases[] = {
-      {"dmg,2,5", 0, {-2, -3, -4, -5}}, {"dmg,2,5", 1, {-3, -4, -5, -6}},
-      {"dmg,2,5", -4, {0, -1}},         {"dmg,0,1", 2, {-2, -3}},
-      {"heal,3,3", 0, {3}},             {"heal,1,3", -2, {0, 1}},
+      {"dmg,2,5", 0, {-2, -3, -4, -5}},
+      {"dmg,2,5", 1, {-3, -4, -5, -6}},
+      {"dmg,2,5", -4, {0, -1}},
+      {"dmg,0,1", 2, {-2, -3}},
+      {"heal,3,3", 0, {3}},
+      {"heal,1,3", -2, {0, 1}},
       {"stun,,", 0, {1}},
   };
   for (const auto& c : cases) {

@@ -49,9 +49,8 @@ TEST_F(Playthrough, AllFourDungeonsPayUnlockReportAndSurviveARelaunch) {
   const struct {
     int dungeon, encounters, cash, open;
     const char* lastEvent;
-  } runs[] = {{1, 4, 62, 3, "Cavern_victory"},
-              {2, 5, 130, 4, "Cavern_victory"},
-              {3, 7, 242, 4, "D3_win"}};
+  } runs[] = {
+      {1, 4, 62, 3, "Cavern_victory"}, {2, 5, 130, 4, "Cavern_victory"}, {3, 7, 242, 4, "D3_win"}};
   for (const auto& run : runs) {
     SCOPED_TRACE(run.dungeon);
     ASSERT_TRUE(game->RunDungeon(run.dungeon));

@@ -92,9 +92,9 @@ TEST_F(Progress, TheOtherMalformedFilesAreKeptAsideToo) {
   }
   Relaunch();
   EXPECT_EQ(AnalyticManager::Load(), nullptr);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Prototypes.bad.txt"),
-                                        HasSubstr("UserSettings.bad.txt"),
-                                        HasSubstr("Analitics.bad.txt"), HasSubstr("counters")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("Prototypes.bad.txt"), HasSubstr("UserSettings.bad.txt"),
+                          HasSubstr("Analitics.bad.txt"), HasSubstr("counters")));
   EXPECT_FALSE(Prototypes().mobs.empty());
   EXPECT_TRUE(UserSettings().wantMusic);
 }
@@ -116,7 +116,8 @@ TEST_F(Progress, BuyingAndSellingMoveTheCash) {
 
   EXPECT_FALSE(vessels.TryBuy(vessel, 31));
   EXPECT_FALSE(vessels.TrySell(vessel, 31));
-  EXPECT_TRUE(vessels.TryBuy(vessel, 10) && modules.TryBuy(module, 10) && modules.TryBuy(module, 10));
+  EXPECT_TRUE(vessels.TryBuy(vessel, 10) && modules.TryBuy(module, 10) &&
+              modules.TryBuy(module, 10));
   EXPECT_FALSE(modules.TryBuy(module, 1));
   EXPECT_EQ(modules[module], 2);
   EXPECT_EQ(vessels.Count(), 2);

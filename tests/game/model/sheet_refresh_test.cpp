@@ -87,7 +87,8 @@ TEST_F(SheetRefresh, TheShippedPagesAreAValidSheet) {
   std::map<int, Reply> pages;
   const CsvReader list(*Files::Read(Files::AssetsFolder() / "content/pages.csv"));
   for (const Row& row : list.rows) {
-    pages[std::stoi(row[2])] = {*Files::Read(Files::AssetsFolder() / "content" / (row[1] + ".csv"))};
+    pages[std::stoi(row[2])] = {
+        *Files::Read(Files::AssetsFolder() / "content" / (row[1] + ".csv"))};
   }
   const std::string shipped = Tables();
   LaunchWith(pages);
@@ -109,8 +110,8 @@ TEST_F(SheetRefresh, ATableThatFailsKeepsItsVersion) {
   });
   FinishRefresh();
   EXPECT_EQ(Tables(), shipped);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gid=201"), HasSubstr("status 404"),
-                                        HasSubstr("not decoded")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("gid=201"), HasSubstr("status 404"), HasSubstr("not decoded")));
 }
 
 TEST_F(SheetRefresh, ABrokenSheetChangesNothing) {

@@ -41,7 +41,8 @@ TEST(EncodedJson, SplitsOneLayer) {
     Viewer viewer(c.text);
     Viewer::TryDecode(viewer.rootJson);
     EXPECT_EQ(Outline(*viewer.rootJson), c.outline);
-    EXPECT_EQ(TakeErrors(), c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+    EXPECT_EQ(TakeErrors(),
+              c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
   }
 }
 

@@ -82,7 +82,8 @@ TEST(BwJsonParsing, ReadsWholeNumbersAndNothingElse) {
       {R"("")", 9}, {"null", 9}, {"[]", 9}, {R"(" -7 ")", -7}, {R"("+42")", 42}, {"5", 5}, {"6", 6},
   };
   for (const auto& [json, number] : good) EXPECT_EQ(toInt(json), number) << json;
-  for (const char* bad : {R"("4.5")", R"(" ")", R"("+-1")", R"("2147483648")", "[1]", "3000000000"}) {
+  for (const char* bad :
+       {R"("4.5")", R"(" ")", R"("+-1")", R"("2147483648")", "[1]", "3000000000"}) {
     EXPECT_THROW(toInt(bad), JsonError) << bad;
   }
   EXPECT_THAT(TakeErrors(), ElementsAre("Unknown Token Type: Integer"));
@@ -119,7 +120,8 @@ TEST(MutatedText, AlwaysGivesCsvRowsThatParse) {
     BwGoogleSheetParcer importer;
     importer.ReadText(csv);
     const auto rows = importer.GetJToken();
-    ASSERT_EQ(BwJsonParsing::DecodeCollection(rows.get()).size(), importer.reader.rows.size()) << csv;
+    ASSERT_EQ(BwJsonParsing::DecodeCollection(rows.get()).size(), importer.reader.rows.size())
+        << csv;
   }
 }
 

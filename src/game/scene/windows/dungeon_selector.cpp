@@ -72,7 +72,8 @@ void BuildDungeonSelector(UiNode canvas, MorvaineUiManager& ui) {
   selector.ElementTemplate = UiTemplate<MorvaineDungeonCell>("Dungeon", BuildCell);
   Text(window, "Hint", "Cowries you win are yours, even if you lose.", 32)
       .Bottom(kButtonHeight, {180, 0, kMargin, kMargin})
-      .Tint(kMist);
+      .Tint(kMist)
+      .Outline(6, kAbyss);
   BackButton(window).OnClick(selector, &MorvaineDungeonSelector::CloseClick);
   AddTopBar(window, "THE SEA");
 }

@@ -1,10 +1,18 @@
 #pragma once
 
-#include "game/presentation/behaviour_base.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "game/screens/combat/combat_screen_manager_base.h"
 
 namespace morvaine {
 
-class MorvainePrototypeCombatUiController final : public MorvaineCombatScreenManagerBase {};
+/// The developers' combat screen: every number is text, and a button takes each step.
+class MorvainePrototypeCombatUiController final : public MorvaineCombatScreenManagerBase {
+ public:
+  void Fill() override;
+
+  Ref<Label> CombatStatus, PlayerHealth, EnemyHealth;
+  Ref<Button> nextTurnButton;
+};
 
 }  // namespace morvaine

@@ -10,6 +10,16 @@
 
 namespace morvaine {
 
+/// Destroys the objects of the oldest views, or calls `append`, until there are `count`.
+template <class T>
+void ResizeViews(std::vector<Ref<T>>& views, int count, const auto& append) {
+  while (!views.empty() && std::ssize(views) > count) {
+    if (views.front()) Destroy(views.front()->GetObject());
+    views.erase(views.begin());
+  }
+  while (std::ssize(views) < count) append();
+}
+
 /// A list of views that are made from one template.
 template <class T>
 class SimpleListFillerBase : public MorvaineBehaviourBase {
@@ -18,11 +28,7 @@ class SimpleListFillerBase : public MorvaineBehaviourBase {
 
   /// Makes elements, or destroys the oldest ones.
   virtual void SetCount(int count) {
-    while (!elements.empty() && std::ssize(elements) > count) {
-      if (elements.front()) Destroy(elements.front()->GetObject());
-      elements.erase(elements.begin());
-    }
-    while (std::ssize(elements) < count) CreateElement();
+    ResizeViews(elements, count, [this] { CreateElement(); });
   }
 
   virtual T& CreateElement() {
