@@ -1,5 +1,6 @@
 #include "game/screens/onboarding/comic_window_view.h"
 
+#include "engine/graphics/sprite.h"
 #include "game/model/analytics/analytic_utils.h"
 #include "game/presentation/audio_manager.h"
 #include "game/screens/shell/ui_manager.h"
@@ -13,6 +14,7 @@ Ref<ComicPage> ComicWindowView::CurrentPage() const {
 }
 
 void ComicWindowView::StartComic() {
+  Sprite::Preload("comic/");  // So that turning a page never waits for its pictures.
   isAutomatic = true;
   SetObjectActive(true);
   SetPage(0);
