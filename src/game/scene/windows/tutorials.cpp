@@ -28,15 +28,15 @@ struct Note {
 /// Between a piece and the edge of its cut-out.
 constexpr float kPadding = 12;
 
-/// Where the window's first object of that name lies, with `extraBelow` for what hangs under it.
-Rect PlaceOf(const Component& window, std::string_view name, float extraBelow = 0) {
+/// Where the window's first object of that name lies.
+Rect PlaceOf(const Component& window, std::string_view name) {
   const SceneObject* object = window.GetObject().Find(name);
   if (!object) throw std::runtime_error("A tutorial shows the missing object " + std::string(name));
   const Rect whole = RectTransform::Of(window).WorldBounds();
   const Rect part = RectTransform::Of(*object).WorldBounds();
   const float scale = Canvas::kSize.x / whole.width;
   return {(part.x - whole.x) * scale, (whole.Max().y - part.Max().y) * scale, part.width * scale,
-          part.height * scale + extraBelow};
+          part.height * scale};
 }
 
 /// For what is not in its place until the window shows: cards, list entries, sliding groups.
@@ -51,8 +51,8 @@ Rect FirstEntryOf(const Component& window, std::string_view list) {
 void BuildNote(UiNode view, const Note& note) {
   constexpr float kDistance = kPadding + kGap;
   const Vec2 size = note.text.empty() ? Vec2(680, 88) : Vec2(960, 184);
-  const float top = note.side == Side::Above ? note.shown.y - kDistance - size.y
-                                             : note.shown.Max().y + kDistance;
+  const float top =
+      note.side == Side::Above ? note.shown.y - kDistance - size.y : note.shown.Max().y + kDistance;
   const UiNode panel = Panel(view, "Note", kAbyss).At(Align::Top, size, {0, top});
   Frame(panel, "Frame", kBrass);
   Heading(panel, "Title", note.title, 44).Top(60, Margins::Sides(kGap, 14));
@@ -78,20 +78,25 @@ void BuildView(UiNode root, const char* name, Ref<CanvasGroupHider>& hider,
 }
 
 void BuildBaseViews(UiNode root, const MorvaineUiManager& ui, TutorialController& tutorials) {
-  constexpr float kNamePlate = 60;
+  // Without the picture's empty edges, and with the name plate that hangs below it.
+  const auto building = [&](std::string_view name) {
+    const Rect art = PlaceOf(*ui.homeBase, name);
+    return Rect::FromMinMax(art.Min() + Vec2(24, 30), art.Max() + Vec2(-24, 56));
+  };
   BuildView(root, "At home", tutorials.mainMenu,
-            {{PlaceOf(*ui.homeBase, "Shop", kNamePlate), Side::Above, "Welcome home",
+            {{building("Shop"), Side::Above, "Welcome home",
               "Spend the cowries you win in the Shop,\non new modules and vessels."},
-             {PlaceOf(*ui.homeBase, "Dock", kNamePlate), Side::Below, "Then dive again",
+             {building("Dock"), Side::Below, "Then dive again",
               "Fit what you bought in the Dock,\nand tap DIVE to go deeper."}});
   BuildView(root, "In the dock", tutorials.garage,
             {{PlaceOf(*ui.garage, "Slots"), Side::Above, "Your sockets",
               "Only the modules fitted here fight.\nTap one to take it out."},
              {FirstEntryOf(*ui.garage, "Owned"), Side::Below, "Your modules",
-              "Tap Equip to fit one.\nEach socket holds one module."}});
-  BuildView(root, "Buying a vessel", tutorials.shop,
-            {{FirstEntryOf(*ui.shop, "Vessel list"), Side::Below, "A better boat",
-              "More hull, and sockets for more modules.\nAfter buying one, choose it in the Dock."}});
+              "Tap Equip to fit one, Unequip to free a socket.\nEach socket holds one module."}});
+  BuildView(
+      root, "Buying a vessel", tutorials.shop,
+      {{FirstEntryOf(*ui.shop, "Vessel list"), Side::Below, "A better boat",
+        "More hull, and sockets for more modules.\nAfter buying one, choose it in the Dock."}});
 }
 
 void BuildCombatViews(UiNode root, TutorialController& tutorials) {
