@@ -1,9 +1,17 @@
 #include "game/screens/base/garage.h"
 
+#include <algorithm>
+
 #include "game/model/content/prototypes_data_asset.h"
 #include "game/model/progression/progression_data.h"
 
 namespace morvaine {
+namespace {
+
+/// Far more than the shop offers or a vessel holds. A save may claim any number.
+constexpr int kMostCopiesListed = 50;
+
+}  // namespace
 
 void MorvaineGarage::Fill() {
   topPanel->Fill("DOCK");
@@ -11,9 +19,8 @@ void MorvaineGarage::Fill() {
   std::vector<std::pair<ModuleId, int>> copies;
   for (const auto& module : Prototypes().modules) {
     if (!module || module->price <= 0) continue;
-    for (int copy = 0; copy < Progression()._unlockedModules[*module]; ++copy) {
-      copies.emplace_back(ModuleId(module), copy);
-    }
+    const int listed = std::min(Progression()._unlockedModules[*module], kMostCopiesListed);
+    for (int copy = 0; copy < listed; ++copy) copies.emplace_back(ModuleId(module), copy);
   }
   // Cards are reused, since making them all anew at every tap would stall a frame.
   SetCount(static_cast<int>(copies.size()));

@@ -47,8 +47,8 @@ void MorvaineModuleCellBase::Fill(const ModuleId& module) {
   };
   baseAttack->Fill(module, action(0), false);
   ultAttack->Fill(module, action(1), true);
+  Name->SetText(prototype ? prototype->name : "");
   if (!prototype) return;
-  Name->SetText(prototype->name);
 
   // The base action keeps its icon only where that tells the two actions apart.
   if (const Ref<Image>& icon = baseAttack->icon; icon && icon->IsEnabled()) {
