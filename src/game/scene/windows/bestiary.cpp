@@ -66,6 +66,8 @@ void BuildBestiary(UiNode canvas, MorvaineUiManager& ui) {
 
   BackButton(window).OnClick(bestiary, &MorvaineBestiary::OnCloseClick);
   bestiary.topPanel = AddTopBar(window);
+  REQUIRE_BOUND(bestiary.ListRoot, bestiary.progressBarRoot, bestiary.ResearchProgressBar,
+                bestiary.ResearchedMobIcon, bestiary.researchTimer);
 }
 
 }  // namespace morvaine

@@ -36,6 +36,7 @@ void BuildCharacterSelector(UiNode canvas, MorvaineUiManager& ui) {
   TextButton(dialog, "Close", "Done", ButtonKind::Primary)
       .At(Align::Bottom, {360, kButtonHeight}, {0, 48})
       .OnClick(selector, &MorvaineCharacterSelector::CloseClick);
+  REQUIRE_BOUND(selector.icon, selector.ListRoot);
 }
 
 }  // namespace morvaine

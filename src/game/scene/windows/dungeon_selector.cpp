@@ -55,6 +55,7 @@ void BuildCell(UiNode root, MorvaineDungeonCell& cell) {
   Text(lock, "Reason", "Clear the one above to unlock")
       .Fill({.left = 88})
       .Tint(kMist)
+      .Outline(5, kInk)
       .TextAt(Align::Left);
 }
 
@@ -76,6 +77,7 @@ void BuildDungeonSelector(UiNode canvas, MorvaineUiManager& ui) {
       .Outline(6, kAbyss);
   BackButton(window).OnClick(selector, &MorvaineDungeonSelector::CloseClick);
   AddTopBar(window, "THE SEA");
+  REQUIRE_BOUND(selector.ListRoot);
 }
 
 }  // namespace morvaine

@@ -59,9 +59,11 @@ void BuildMobDetails(UiNode canvas, MorvaineUiManager& ui) {
       .At(Align::Bottom, {440, kButtonHeight}, {0, kMargin})
       .Bind(details.StartResearchButton)
       .OnClick(details, &MorvaineMobDetails::StartResearchSelected);
-  ResearchBar(window, details.fillPanel, details.researchTimer)
-      .At(Align::Bottom, {640, 64}, {0, 64})
-      .Bind(details.ProgressBar);
+  const UiNode running = window.Group("Running")
+                             .At(Align::Bottom, {640, kButtonHeight}, {0, kMargin})
+                             .Bind(details.ProgressBar);
+  Text(running, "Meaning", "The laboratory is busy for", 32).Top(52).Tint(kMist).Outline(6, kAbyss);
+  ResearchBar(running, details.fillPanel, details.researchTimer).Bottom(60);
   BackButton(window).OnClick(details, &MorvaineMobDetails::OnCloseClick);
   details.topPanel = AddTopBar(window);
   REQUIRE_BOUND(details.mobSprite, details.ListRoot, details.StartResearchButton,

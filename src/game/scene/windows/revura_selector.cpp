@@ -40,7 +40,6 @@ void BuildRevuraSelector(UiNode canvas, MorvaineUiManager& ui) {
 
   const UiNode carousel =
       List(window, "Carousel", Axis::Horizontal).Center({Canvas::kSize.x, 1040}, {0, 110});
-  carousel.Get<ScrollView>().edges = ScrollView::Edges::Unrestricted;
   carousel.Bind(carousel.Add<MorvaineRevuraScrollerAdjuster>().scrollRect);
   carousel.Content()
       .Row(100)

@@ -53,6 +53,7 @@ void BuildSettings(UiNode canvas, MorvaineUiManager& ui) {
 
   BackButton(window).OnClick(settings, &MorvaineSettingsScreen::CloseClick);
   AddTopBar(window, "SETTINGS");
+  REQUIRE_BOUND(settings.musicOn, settings.musicOff, settings.effectsOn, settings.effectsOff);
 }
 
 }  // namespace morvaine

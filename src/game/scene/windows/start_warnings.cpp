@@ -43,6 +43,7 @@ void BuildStartWarnings(UiNode canvas, MorvaineUiManager& ui) {
   TextButton(choice, "Fight", "DIVE", ButtonKind::Primary)
       .Weight()
       .OnClick(reminder, &AfterBuyNoEquipWarning::OnFightClick);
+  REQUIRE_BOUND(please.fadeController, reminder.fadeController);
 }
 
 }  // namespace morvaine

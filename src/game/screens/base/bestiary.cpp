@@ -51,8 +51,6 @@ void MorvaineBestiary::Fill() {
 
 void MorvaineBestiary::OnFrame() {
   const bool researching = Progression().IsResearching();
-  // A research that ends in view changes its mob's panel.
-  if (progressBarRoot->IsActiveSelf() && !researching) MorvaineUiSetDirty();
   progressBarRoot->SetActive(researching);
   if (researching) ShowResearchLeft(*ResearchProgressBar, *researchTimer);
 }

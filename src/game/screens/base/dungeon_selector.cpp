@@ -15,6 +15,11 @@ bool MorvaineDungeonCell::IsSelected() const {
   return UiManager().dungeonSelector->selectedDungeon.index == mySmartId.index;
 }
 
+void MorvaineDungeonCell::SetIsSelected(bool /*selected*/) const {
+  UiManager().dungeonSelector->selectedDungeon = mySmartId;
+  MorvaineUiSetDirty();
+}
+
 bool MorvaineDungeonCell::Unlocked() const { return Progression()._unlockedDungeons[mySmartId]; }
 
 void MorvaineDungeonCell::Fill(const DungeonId& id) {
@@ -38,9 +43,7 @@ void MorvaineDungeonCell::OnFrame() {
 }
 
 void MorvaineDungeonCell::OnClick() {
-  if (!Unlocked()) return;
-  UiManager().dungeonSelector->selectedDungeon = mySmartId;
-  MorvaineUiSetDirty();
+  if (Unlocked()) SetIsSelected(true);
 }
 
 void MorvaineDungeonCell::OnStartClick() {

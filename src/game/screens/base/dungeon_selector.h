@@ -21,6 +21,8 @@ class MorvaineDungeonCell final : public SimpleListElementBase<DungeonId> {
   void CombatStart() const;
 
   bool IsSelected() const;
+  /// Selects this dungeon whatever the value: one of them is always selected.
+  void SetIsSelected(bool selected) const;
   bool Unlocked() const;
 
   Ref<Label> Name;

@@ -1,5 +1,6 @@
 #include "game/screens/base/laboratory_controller.h"
 
+#include "game/model/content/asset_catalogue.h"
 #include "game/model/content/prototypes_data_asset.h"
 #include "game/screens/base/research.h"
 
@@ -9,7 +10,10 @@ bool MobInLabCell::Unlocked() const { return Progression()._mobResearched[mySmar
 
 void MobInLabCell::Fill(const MobId& id) {
   SimpleListElementBase::Fill(id);
-  if (const auto mob = id.GetEntity()) Name->SetText(mob->name);
+  const auto mob = id.GetEntity();
+  if (mob) Name->SetText(mob->name);
+  portrait->SetSprite(Assets().GetMobArt(mob));
+  selectedMark->SetActive(id.SameAs(Laboratory().selectedMob));
   isResearching = Progression().IsResearching(id);
   researchStatus->SetText(Unlocked() ? "Researched" : "???");
 }
@@ -35,6 +39,7 @@ void LaboratoryController::Fill() {
   FillWith<MobId>(Prototypes().mobs,
                   [](const MobPrototype& mob) { return Progression()._mobEncountered[mob]; });
   researchButton->SetObjectActive(!researching);
+  researchButton->SetInteractable(!Progression()._mobResearched[selectedMob]);
 }
 
 void LaboratoryController::OnFrame() {

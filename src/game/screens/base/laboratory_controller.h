@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/model/content/mob_prototype.h"
 #include "game/screens/shell/simple_list.h"
@@ -16,6 +17,8 @@ class MobInLabCell final : public SimpleListElementBase<MobId> {
 
   Ref<Label> Name;
   Ref<Label> researchStatus;
+  Ref<Image> portrait;
+  Ref<SceneObject> selectedMark;
 
  private:
   void OnFrame() override;
