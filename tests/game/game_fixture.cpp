@@ -42,6 +42,19 @@ void GameTest::Dive(int dungeon) {
   player->Wait(1);
 }
 
+void GameTest::Outfit(std::string_view vessel, std::initializer_list<std::string_view> modules) {
+  RuzedeZezoProgressionData& progression = Progression();
+  progression.equippedModules.clear();
+  progression._unlockedModules.Clear();
+  for (const std::string_view name : modules) {
+    const ModuleId module = progression.equippedModules.emplace_back(Module(name));
+    progression._unlockedModules.Set(module, progression._unlockedModules[module] + 1);
+  }
+  progression._unlockedRevuraes.Set(Vessel(vessel), true);
+  progression.SetRevura(*Vessel(vessel).GetEntity());
+  Refresh();
+}
+
 void GameTest::Refresh() {
   Ui().LayoutSetDirty();
   player->Step(2);

@@ -10,6 +10,7 @@
 #include "game/model/progression/progression_data.h"
 #include "game/scene/game_scene.h"
 #include "game/screens/shell/ui_manager.h"
+#include "support/pointer_player.h"
 #include "support/test_environment.h"
 
 namespace morvaine::test {
@@ -25,6 +26,9 @@ class GameTest : public testing::Test, public ServiceAccess {
   void LaunchAtHome(const GameOptions& options = {});
   /// From home, straight to arranging the cards of a dungeon's first encounter.
   void Dive(int dungeon = 0);
+
+  /// Makes the vessel the current one, and the modules owned and fitted.
+  void Outfit(std::string_view vessel, std::initializer_list<std::string_view> modules);
 
   /// Shows what a test has changed behind the screens.
   void Refresh();

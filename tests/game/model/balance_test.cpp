@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "game/model/game_fixture.h"
+#include "game/model/model_fixture.h"
 
 namespace morvaine::test {
 namespace {

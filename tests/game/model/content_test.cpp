@@ -2,7 +2,7 @@
 
 #include "game/model/configuration.h"
 #include "game/model/content/asset_catalogue.h"
-#include "game/model/game_fixture.h"
+#include "game/model/model_fixture.h"
 
 namespace morvaine::test {
 namespace {

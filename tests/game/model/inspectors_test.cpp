@@ -1,6 +1,6 @@
 #include "game/model/configuration.h"
 #include "game/model/content/asset_catalogue.h"
-#include "game/model/game_fixture.h"
+#include "game/model/model_fixture.h"
 #include "support/inspector_driver.h"
 
 namespace morvaine::test {

@@ -1,6 +1,6 @@
 #include "engine/scene/scene.h"
 #include "game/model/analytics/analytic_utils.h"
-#include "game/model/game_fixture.h"
+#include "game/model/model_fixture.h"
 
 namespace morvaine::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/model/analytics/analytic_manager.h"
 #include "game/model/configuration.h"
-#include "game/model/game_fixture.h"
+#include "game/model/model_fixture.h"
 #include "game/model/user_settings.h"
 
 namespace morvaine::test {

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <thread>
 
-#include "game/model/game_fixture.h"
+#include "game/model/model_fixture.h"
 #include "support/loopback_server.h"
 
 namespace morvaine::test {

@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "engine/audio/audio_source.h"
+#include "engine/platform/resources.h"
+#include "game/game_fixture.h"
+#include "game/model/content/asset_catalogue.h"
+#include "game/model/test_bootstrap.h"
+#include "game/model/user_settings.h"
+#include "game/presentation/audio_manager.h"
+#include "game/presentation/dungeon_scene.h"
+#include "game/presentation/hit_effect_manager.h"
+
+namespace morvaine::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Sea : public GameTest {
+ protected:
+  void SetUp() override { LaunchAtHome(); }
+  static Ref<SkeletonAnimation> Figure() { return SceneManager().mobAnimator->skeletonInstance; }
+  static std::string Playing() { return Figure()->GetSkeleton()->Current()->name; }
+};
+
+TEST_F(Sea, TheSameMobTwiceInARowAppearsTwice) {
+  Prototypes().dungeons[0]->encounters[1] = Mob("Snipjaw");
+  Dive();
+  const Ref<SkeletonAnimation> first = Figure();
+  PressOnUntil(*player, [] { return CombatService().dungeonEncounterIndex == 1; });
+  WaitFor(CombatStateEnum::WaitingForMobToAppear);
+  player->Step(2);
+  EXPECT_TRUE(first.IsDestroyed());
+  EXPECT_EQ(Playing(), "appear");
+  EXPECT_TRUE(SceneManager().dungeonProps[1]->IsActiveSelf());
+}
+
+TEST_F(Sea, TheEnemysMissReachesThePlayerBeforeItsAttackEnds) {
+  Module("Bite").GetEntity()->effects[0].GetEntity()->chanceOfEffect = 0;
+  Dive();
+  CombatService().SetIsPlayerFirstTurn(false);
+  player->Tap("Combat/Battle");
+  player->Until("the reaction", [] { return CombatService().player.CurrentState() == CharacterAnimatedState::AvoidingDamage; });
+  EXPECT_EQ(Playing(), "attack_1");
+  player->Until("Hit numbers/MISS", 2);
+}
+
+TEST_F(Sea, EachKindOfTurnFloatsItsOwnViewWhichThenRemovesItself) {
+  const struct { const char* module; const char* shown; } cases[] = {
+      {"Harpoon", "Hit"},       {"Patch Kit", "Heal"},        {"Brine Sprayer", "Wound"},
+      {"Kelp Poultice", "Mending"}, {"Shock Coil", "Stun"},   {"Thunder Bell", "Stun all"},
+      {"Sonar Lens", "Aim up"}, {"Ink Pot", "Aim down"},      {"Pressure Boiler", "Power up"},
+      {"Rust Mist", "Power down"}};
+  HitEffectManager& numbers = *Ui().hitEffectsManager;
+  for (const auto& c : cases) {
+    numbers.Show({true, true, -7, Module(c.module).GetEntity()->effects.at(1)}, 0);
+    ASSERT_EQ(numbers.GetTransform().Children().size(), 1u) << c.module;
+    EXPECT_EQ(numbers.GetTransform().Children()[0]->Name(), c.shown);
+    player->Wait(1.5f);
+    EXPECT_TRUE(numbers.GetTransform().Children().empty());
+  }
+}
+
+TEST_F(Sea, TheMusicFollowsThePlayerAndTheSwitch) {
+  RuzedeZezoAudioManager& audio = *Locator().audioManager;
+  player->Wait(3);
+  EXPECT_EQ(audio.ActiveAudioSource().Clip()->Name(), "base");
+  Dive();
+  EXPECT_EQ(audio.ActiveAudioSource().Clip()->Name(), "sea");
+  EXPECT_GT(audio.ActiveAudioSource().Volume(), 0.1f);
+  EXPECT_EQ(audio.FadingAudioSource().Volume(), 0);
+  UserSettings().wantMusic = false;
+  player->Wait(1.1f);
+  EXPECT_EQ(audio.ActiveAudioSource().Volume(), 0);
+}
+
+class ShippedAssets : public Sea {};
+
+TEST_F(ShippedAssets, EveryEntryAndEnumerationValueHasOneOfItsOwn) {
+  using namespace MorvaineCombatAssetExtensions;
+  const RuzedeZezoAssets& assets = ServiceAccess::Assets();
+  std::set<std::shared_ptr<Sprite>> seen{nullptr, assets.defaultModuleIcon};
+  const auto expectOwn = [&](const std::shared_ptr<Sprite>& sprite, const std::string& name) {
+    EXPECT_TRUE(seen.insert(sprite).second) << name;
+  };
+  for (const auto& module : Prototypes().modules) {
+    expectOwn(assets.GetModuleArt(module), module->name);
+    expectOwn(assets.GetModuleIconSmall(module), module->name);
+  }
+  for (const auto& mob : Prototypes().mobs) expectOwn(assets.GetMobArt(mob), mob->name);
+  for (const auto& vessel : Prototypes().revuraes) expectOwn(assets.GetRevuraArt(vessel), vessel->name);
+  for (const auto& dungeon : Prototypes().dungeons) expectOwn(assets.dungeonArt.at(dungeon->id), dungeon->name);
+  for (const auto& avatar : assets.characterIcons) expectOwn(avatar, "an avatar");
+  for (const auto value : EnumValues<ModuleTextures>()) expectOwn(GetSprite(value), EnumName(value));
+  for (const auto value : EnumValues<ActionStatIcons>()) expectOwn(GetSprite(value), EnumName(value));
+  for (const auto value : EnumValues<EmojiEnum>()) EXPECT_TRUE(GetEmojiTag(value).starts_with("<sprite"));
+  for (const auto value : EnumValues<Stat>()) EXPECT_TRUE(GetEmojiTag(value).starts_with("<sprite"));
+  for (const auto value : EnumValues<SoundEffects>()) EXPECT_GT(GetClip(value)->Length(), 0) << EnumName(value);
+  for (const std::string& song : Resources::List("audio/music", ".ogg")) {
+    EXPECT_GE(AudioClip::Load("music/" + song)->Length(), 30) << song;
+  }
+}
+
+TEST_F(ShippedAssets, EverySkeletonHasTheAnimationsAndEventsThatTheCodePlays) {
+  std::map<std::string, std::vector<std::string>> wanted = {
+      {"effects/hits", {"damage_screen_1", "attack_physical_melee", "green_screen", "noise_screen", "block_screen_1", "block_screen_2", "block_screen_3"}},
+      {"effects/swim", {"start_hide", "keep_hidden", "finish_hide"}},
+      {"effects/gate", {"exiting_close", "exiting_fill", "exiting_open", "entering_close", "entering_fill", "entering_open"}},
+      {"home/character", {"animation_1", "animation_2", "animation_3", "animation_4"}},
+      {"journey/chest", {"chest_act", "idle_close", "idle_open"}}};
+  for (const auto& mob : Prototypes().mobs) {
+    wanted["mobs/" + mob->artName] = {"idle_1", "idle_2", "appear", "disappear", "death", "hit_1", "attack_1", "miss"};
+  }
+  for (const std::string& step : Resources::List("skeletons/comic", ".json")) wanted["comic/" + step] = {"Idle"};
+
+  for (const auto& [name, animations] : wanted) {
+    const auto data = SkeletonData::Load(name);
+    ASSERT_TRUE(data) << name;
+    for (const std::string& animation : animations) {
+      SCOPED_TRACE(fmt::format("{}: {}", name, animation));
+      const Animation* found = data->FindAnimation(animation);
+      ASSERT_TRUE(found);
+      for (const AnimationEvent& event : found->events) EXPECT_THAT(event.name, testing::AnyOf("attack", "hit"));
+      if (animation == "attack_1") {
+        EXPECT_THAT(found->events, ElementsAre(testing::Field(&AnimationEvent::name, "attack")));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvaine::test
