@@ -43,7 +43,8 @@ Driver::Driver(const Options& options, const std::function<void()>& buildScene)
 }
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames; ++i) application_.Step(kFrameSeconds, draw_);
+  const std::function<void()> frame = [this] { application_.Step(kFrameSeconds, draw_); };
+  for (int i = 0; i < frames; ++i) wrapper_ ? wrapper_(frame) : frame();
 }
 
 void Driver::Wait(float seconds) { Step(RoundToInt(seconds / kFrameSeconds)); }

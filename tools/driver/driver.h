@@ -30,6 +30,9 @@ class Driver {
 
   Application& App() { return application_; }
   void SetDrawing(bool draw) { draw_ = draw; }
+  /// Has every frame run through `wrapper`, which may time it apart from the driver's own work.
+  using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
+  void SetFrameWrapper(FrameWrapper wrapper) { wrapper_ = std::move(wrapper); }
 
   void Step(int frames = 1);
   void Wait(float seconds);
@@ -68,6 +71,7 @@ class Driver {
   void Settle();
 
   Application application_;
+  FrameWrapper wrapper_;
   bool draw_;
   bool quit_ = false;
 };

@@ -92,6 +92,7 @@ void BuildGameScene(const GameOptions& options) {
                 ui.topLeftPanel, ui.prototypeHomeBase, ui.laboratory, ui.popUpManager,
                 ui._combatControllerOld);
   Start(game);
+  StartWarmUp(locator);
 }
 
 }  // namespace morvaine

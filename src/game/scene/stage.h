@@ -6,6 +6,7 @@
 
 namespace morvaine {
 
+class Component;
 class Material;
 class RuzedeZezoAssets;
 class SceneObject;
@@ -22,6 +23,9 @@ void BuildSea(TestBootstrap& locator);
 
 /// Adds the ambience manager to `always`, and the water with its far and near layers to `atSea`.
 void BuildWater(SceneObject& always, SceneObject& atSea);
+/// Loads ahead the pictures and shaders of the screens to come, so that opening one stalls no frame.
+void StartWarmUp(Component& owner);
+
 /// Tints a sprite by the light theme, the more like the water the greater its distance.
 std::shared_ptr<Material> SceneryMaterial(float distance);
 

@@ -42,7 +42,7 @@ TEST_F(PrototypeScreens, ADungeonIsReorderedTargetedAndWon) {
               AllOf(HasSubstr("Dungeon Lantern Shallows Encounter (1/3)"), HasSubstr("???"), HasSubstr("SKIP")));
 
   const Vec2 handle = player->Locate("Harpoon/Handle/Icon");
-  player->DragAt(handle, handle - Vec2(0, 150));
+  player->DragAt(handle, handle - Vec2(0, 200));
   EXPECT_EQ(CombatService().GetModulePrototype({1, true})->name, "Harpoon");
 
   PressOnUntil(*player, [] { return CombatService().IsSelectingTarget(); });

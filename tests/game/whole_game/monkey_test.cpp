@@ -5,6 +5,8 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "game/game_fixture.h"
+#include "game/model/test_bootstrap.h"
+#include "game/screens/combat/dungeon_combat_screen.h"
 
 namespace morvaine::test {
 namespace {
@@ -14,6 +16,8 @@ struct Start {
   bool late;
   GameOptions options;
 };
+
+void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
 
 /// Random input over the real scene. MORVAINE_MONKEY_EVENTS and MORVAINE_MONKEY_SEED give longer and
 /// other runs.
@@ -30,6 +34,16 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
     for (const auto& module : Prototypes().modules) sum += module->price * Progression()._unlockedModules[*module];
     for (const auto& vessel : Prototypes().revuraes) sum += vessel->price * Progression()._unlockedRevuraes[*vessel];
     return sum;
+  }
+
+  /// The inspector can break the content and force states, and the game then says so.
+  static std::vector<std::string> UnexpectedErrors() {
+    std::vector<std::string> errors = TakeErrors();
+    if (!GetParam().options.inspector) return errors;
+    for (const char* complaint : {"No Revura prototype found", "No Mob prototype"}) {
+      std::erase_if(errors, [&](const std::string& error) { return error.starts_with(complaint); });
+    }
+    return errors;
   }
 
   int Below(size_t limit) { return static_cast<int>(dice_() % limit); }
@@ -71,7 +85,10 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
   void GoHome() {
     Input::PostButton(MouseButton::Left, false);
     player->Resize({540, 960});
-    if (player->Sees("Inspector shade")) player->Tap("Inspector");
+    if (player->Sees("Inspector shade")) Locator().ShowHideInspector();
+    // The inspector's own brakes.
+    Time::SetScale(1);
+    Ui()._combatControllerNew->_pauseAutoPlay = false;
     PressOnUntil(*player, [&] {
       for (const char* wayOut : {"Close", "Comic/Next", "Play", "Back"}) {
         if (player->Sees(wayOut)) player->Tap(wayOut);
@@ -103,18 +120,18 @@ TEST_P(Monkey, BreaksNothingAndTheWayHomeStaysOpen) {
     if (!start.options.inspector) {
       ASSERT_THAT(Wealth() - wealth, testing::AnyOf(0, reward)) << "event " << event;
     }
-    ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << "event " << event;
+    ASSERT_THAT(UnexpectedErrors(), testing::IsEmpty()) << "event " << event;
     TakeLog(LogLevel::Info);
   }
   GoHome();
+  EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(From, Monkey,
                          testing::Values(Start{"NewSave", false, {}}, Start{"LateSave", true, {}},
                                          Start{"NewSaveWithInspector", false, {.inspector = true}},
                                          Start{"LateSaveWithInspector", true, {.inspector = true}},
-                                         Start{"LateSaveOnPrototypeScreens", true, {.debugCombat = true}}),
-                         [](const auto& info) { return info.param.name; });
+                                         Start{"LateSaveOnPrototypeScreens", true, {.debugCombat = true}}));
 
 }  // namespace
 }  // namespace morvaine::test

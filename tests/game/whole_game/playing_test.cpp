@@ -35,7 +35,8 @@ TEST_F(Playing, FromAnEmptyFolderToTheFirstHomecomingAndARelaunch) {
 
   player->Drag("Your cards/Patch Kit", "Your cards/Harpoon");
   EXPECT_EQ(CombatService().GetModulePrototype({0, true})->name, "Patch Kit");
-  PressOnUntil(*player, "Tutorials/Turn order");
+  PressOnUntil(*player, [] { return CombatService().dungeonEncounterIndex == 1; });
+  player->Until("Tutorials/Turn order");
   PressOnUntil(*player, "Tutorials/At home");
   PressOnUntil(*player, "Home/Dive");
   EXPECT_EQ(player->TextOf("Home/Cowries"), std::to_string(RewardsOf(0)));

@@ -92,11 +92,12 @@ UiNode VesselStat(UiNode row, std::string name, std::string_view icon) {
 
 UiNode ListWithHint(UiNode area, std::string whenEmpty) {
   auto& hint = area.Add<EmptyListHint>();
+  const UiNode content = List(area, "List").Content().Bind(hint.content);
   Text(area, "Hint", std::move(whenEmpty), 40)
       .Fill(Margins::Sides(140))
       .Tint(kMist)
       .Bind(hint.hint);
-  return List(area, "List").Content().Bind(hint.content);
+  return content;
 }
 
 UiNode ResearchBar(UiNode parent, Ref<Image>& fill, Ref<Label>& timer) {

@@ -61,6 +61,7 @@ class DungeonCombatScreen final : public MorvaineCombatScreenManagerBase {
   Ref<RectTransformHider> buttonsFader;
   Ref<Button> autoBattleButton;
   Ref<Label> autoBattleText;
+  bool _pauseAutoPlay = false;
 
  private:
   void OnFrame() override;
@@ -72,7 +73,6 @@ class DungeonCombatScreen final : public MorvaineCombatScreenManagerBase {
   void RestartTimer();
 
   float timeOfLastNextRound = 0;  ///< Seconds until the timer ticks the combat.
-  bool _pauseAutoPlay = false;
 };
 
 }  // namespace morvaine

@@ -1,0 +1,160 @@
+// The real game at 540 by 960, with its sound decoded and mixed as in play.
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "bare_quad.h"
+#include "comparison.h"
+#include "engine/graphics/graphics.h"
+#include "engine/platform/files.h"
+#include "game/model/combat/combat_service.h"
+#include "game/model/content/prototypes_data_asset.h"
+#include "game/model/progression/progression_data.h"
+#include "game/scene/game_scene.h"
+#include "game/screens/shell/ui_manager.h"
+#include "game/start_up_benchmark.h"
+#include "support/pointer_player.h"
+
+namespace morvaine::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A late game, in which all windows are full and both sides have four cards.
+class LateGame : public ServiceAccess {
+ public:
+  LateGame() {
+    RuzedeZezoProgressionData& progression = Progression();
+    progression.firstLaunchDone = true;
+    for (const Tutorials tutorial : EnumValues<Tutorials>()) progression.SetTutorialCompleted(tutorial);
+    progression._unlockedRevuraes.unlocked.assign(Prototypes().revuraes.size(), true);
+    progression._unlockedDungeons.unlocked.assign(Prototypes().dungeons.size(), true);
+    progression._mobEncountered.unlocked.assign(Prototypes().mobs.size(), true);
+    progression.equippedModules.clear();
+    for (const char* name : {"Sun Lance", "Torpedo Tube", "Brine Sprayer", "Kelp Poultice"}) {
+      progression.equippedModules.emplace_back().SetByName(name);
+      progression._unlockedModules.Set(progression.equippedModules.back(), 2);
+    }
+    progression.SetRevura(*Prototypes().revuraes.back());
+    UiManager().currentOverlay = CurrentOverlayWindow::NoOverlayWindow;
+    UiManager().LayoutSetDirty();
+    player.Wait(2);
+  }
+
+  void PlayDungeon() {
+    player.Tap("Home/Dive");
+    player.Tap("Dungeons/Kelp Cathedral");
+    player.Tap("Dungeons/Start");
+    player.Until("Combat/Battle");
+    test::PressOnUntil(player, [] { return Progression().InTheBase(); });
+    player.Until("Home/Dive");
+  }
+
+  void VisitEveryWindow() {
+    for (const char* button :
+         {"Home/Shop", "Shop/Info", "Module details/Close", "Tabs/Vessels", "Actions/Sell", "Shop/Back", "Home/Dock",
+          "Garage/Change", "Vessels/Back", "Garage/Back", "Home/Bestiary", "Kelp Matron", "Mob details/Back",
+          "Bestiary/Back", "Home/Laboratory", "Laboratory/Back", "Tutorials/Help", "Tutorials/Help",
+          "Home/Settings", "Settings/Avatar", "Avatars/Close", "Settings/Back"}) {
+      player.Tap(button);
+      player.Wait(0.4f);
+    }
+  }
+
+  Driver player{{.sound = true}, [] { BuildGameScene(); }};
+};
+
+struct Frame {
+  double seconds;
+  int drawCalls;
+  bool inCombat;
+};
+
+/// Every frame of `play`, each waited for until it is drawn.
+std::vector<Frame> Record(bool draw, const std::function<void(LateGame&)>& play) {
+  LateGame game;
+  std::vector<Frame> frames;
+  game.player.SetDrawing(draw);
+  game.player.SetFrameWrapper([&](const std::function<void()>& frame) {
+    const auto start = Clock::now();
+    frame();
+    graphics::Finish();
+    const bool inCombat = !ServiceAccess::Progression().InTheBase() && ServiceAccess::CombatService().CombatStateMobOnScreen();
+    frames.push_back({std::chrono::duration<double>(Clock::now() - start).count(), graphics::Stats().drawCalls, inCombat});
+  });
+  play(game);
+  return frames;
+}
+
+double MedianSeconds(std::vector<Frame> frames, bool inCombat) {
+  std::erase_if(frames, [&](const Frame& frame) { return frame.inCombat != inCombat; });
+  const auto middle = frames.begin() + std::ssize(frames) / 2;
+  std::ranges::nth_element(frames, middle, {}, &Frame::seconds);
+  return middle->seconds;
+}
+
+std::vector<Frame> Tour() {
+  return Record(true, [](LateGame& game) {
+    game.VisitEveryWindow();
+    game.PlayDungeon();
+  });
+}
+
+const Comparison kCombatFrame = AtMost(
+    "combat_frame", 10, [] { return MedianSeconds(Record(true, &LateGame::PlayDungeon), true); }, TimeOf(BareQuad));
+const Comparison kBaseFrame = AtMost(
+    "base_frame", 10, [] { return MedianSeconds(Record(true, [](LateGame& game) { game.player.Wait(5); }), false); },
+    TimeOf(BareQuad));
+const Comparison kFrameLogic = AtMost(
+    "frame_logic", 0.5, [] { return MedianSeconds(Record(false, &LateGame::PlayDungeon), true); }, TimeOf(BareQuad));
+
+/// The tour is the same every time, so each frame's least time over a few tours is what it costs when
+/// the machine does not interrupt it. Every tour starts cold, in a process of its own.
+std::vector<Frame> UndisturbedTour() {
+  constexpr size_t kMostFrames = 50'000;
+  void* memory = mmap(nullptr, kMostFrames * sizeof(Frame), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+  const std::span least(static_cast<Frame*>(memory), kMostFrames);
+  for (int tour = 0; tour < 3; ++tour) {
+    if (fork() == 0) {
+      Files::SetPersistentFolder(Files::PersistentFolder() / std::to_string(tour));
+      const std::vector<Frame> frames = Tour();
+      for (size_t i = 0; i < std::min(frames.size(), kMostFrames); ++i) {
+        if (tour == 0 || frames[i].seconds < least[i].seconds) least[i] = frames[i];
+      }
+      _exit(0);
+    }
+    int status = 0;
+    if (wait(&status) < 0 || status != 0) throw std::runtime_error("a tour failed");
+  }
+  return {least.begin(), std::ranges::find(least, 0.0, &Frame::seconds)};
+}
+
+/// Against the median combat frame of the same tour.
+const Comparison kWorstFrame = AtMost(
+    "worst_frame", 4,
+    [] {
+      const std::vector<Frame> frames = UndisturbedTour();
+      if (std::getenv("SHOW")) { const double m = MedianSeconds(frames, true); for (size_t i = 0; i < frames.size(); ++i) if (frames[i].seconds > 2.3 * m) std::fprintf(stderr, "%zu %.1f ms (%.1f) %d %d\n", i, frames[i].seconds * 1e3, m * 1e3, frames[i].drawCalls, frames[i].inCombat); }
+      return std::ranges::max(frames, {}, &Frame::seconds).seconds / MedianSeconds(frames, true);
+    },
+    [] { return 1; });
+const Comparison kPeakMemory = AtMost(
+    "peak_memory", 3,
+    [] {
+      Tour();
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      return usage.ru_maxrss;
+    },
+    [] { return BareProgramCost().peakKilobytes; });
+const Comparison kDrawCalls = AtMost(
+    "draw_calls", 60, [] { return std::ranges::max(Tour(), {}, &Frame::drawCalls).drawCalls; }, [] { return 1; });
+
+}  // namespace
+}  // namespace morvaine::bench

@@ -1,0 +1,62 @@
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "game/start_up_benchmark.h"
+#include "comparison.h"
+#include "engine/platform/files.h"
+
+namespace morvaine::bench {
+namespace {
+
+bool HandlesTermination(pid_t process) {
+  const std::string status = Files::Read(fmt::format("/proc/{}/status", process)).value();
+  const uint64_t caught = std::stoull(status.substr(status.find("SigCgt:") + 7), nullptr, 16);
+  return caught >> (SIGTERM - 1) & 1;
+}
+
+LaunchCost LaunchOnce(std::vector<std::string> command, bool mustBeStopped) {
+  command.front() = Files::AssetsFolder().parent_path() / "bin" / command.front();
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
+    throw std::runtime_error("cannot start " + command.front());
+  }
+  // Asked to quit as soon as it listens, the game still finishes its first frame.
+  while (mustBeStopped && !HandlesTermination(child)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  if (mustBeStopped) kill(child, SIGTERM);
+
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || status != 0) throw std::runtime_error(command.front() + " failed");
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          static_cast<double>(usage.ru_maxrss)};
+}
+
+/// The quickest of a few launches, so the driver's shader cache is warm.
+LaunchCost Launch(const std::vector<std::string>& command, bool mustBeStopped) {
+  std::vector<LaunchCost> costs(7);
+  for (LaunchCost& cost : costs) cost = LaunchOnce(command, mustBeStopped);
+  return std::ranges::min(costs, {}, &LaunchCost::seconds);
+}
+
+/// From the launch to the exit after one frame, so a little more than the wait for that frame.
+const Comparison kStartUp = AtMost(
+    "start_up", 6, [] { return Launch({"morvaine", "--data-dir", Files::PersistentFolder()}, true).seconds; },
+    [] { return BareProgramCost().seconds; });
+
+}  // namespace
+
+LaunchCost BareProgramCost() { return Launch({"bare_window"}, false); }
+
+}  // namespace morvaine::bench
