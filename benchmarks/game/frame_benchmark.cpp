@@ -31,7 +31,8 @@ class LateGame : public ServiceAccess {
   LateGame() {
     RuzedeZezoProgressionData& progression = Progression();
     progression.firstLaunchDone = true;
-    for (const Tutorials tutorial : EnumValues<Tutorials>()) progression.SetTutorialCompleted(tutorial);
+    for (const Tutorials tutorial : EnumValues<Tutorials>())
+      progression.SetTutorialCompleted(tutorial);
     progression._unlockedRevuraes.unlocked.assign(Prototypes().revuraes.size(), true);
     progression._unlockedDungeons.unlocked.assign(Prototypes().dungeons.size(), true);
     progression._mobEncountered.unlocked.assign(Prototypes().mobs.size(), true);
@@ -56,11 +57,14 @@ class LateGame : public ServiceAccess {
   }
 
   void VisitEveryWindow() {
-    for (const char* button :
-         {"Home/Shop", "Shop/Info", "Module details/Close", "Tabs/Vessels", "Actions/Sell", "Shop/Back", "Home/Dock",
-          "Garage/Change", "Vessels/Back", "Garage/Back", "Home/Bestiary", "Kelp Matron", "Mob details/Back",
-          "Bestiary/Back", "Home/Laboratory", "Laboratory/Back", "Tutorials/Help", "Tutorials/Help",
-          "Home/Settings", "Settings/Avatar", "Avatars/Close", "Settings/Back"}) {
+    for (const char* button : {"Home/Shop",        "Shop/Info",       "Module details/Close",
+                               "Tabs/Vessels",     "Actions/Sell",    "Shop/Back",
+                               "Home/Dock",        "Garage/Change",   "Vessels/Back",
+                               "Garage/Back",      "Home/Bestiary",   "Kelp Matron",
+                               "Mob details/Back", "Bestiary/Back",   "Home/Laboratory",
+                               "Laboratory/Back",  "Tutorials/Help",  "Tutorials/Help",
+                               "Home/Settings",    "Settings/Avatar", "Avatars/Close",
+                               "Settings/Back"}) {
       player.Tap(button);
       player.Wait(0.4f);
     }
@@ -84,8 +88,10 @@ std::vector<Frame> Record(bool draw, const std::function<void(LateGame&)>& play)
     const auto start = Clock::now();
     frame();
     graphics::Finish();
-    const bool inCombat = !ServiceAccess::Progression().InTheBase() && ServiceAccess::CombatService().CombatStateMobOnScreen();
-    frames.push_back({std::chrono::duration<double>(Clock::now() - start).count(), graphics::Stats().drawCalls, inCombat});
+    const bool inCombat = !ServiceAccess::Progression().InTheBase() &&
+                          ServiceAccess::CombatService().CombatStateMobOnScreen();
+    frames.push_back({std::chrono::duration<double>(Clock::now() - start).count(),
+                      graphics::Stats().drawCalls, inCombat});
   });
   play(game);
   return frames;
@@ -106,18 +112,22 @@ std::vector<Frame> Tour() {
 }
 
 const Comparison kCombatFrame = AtMost(
-    "combat_frame", 10, [] { return MedianSeconds(Record(true, &LateGame::PlayDungeon), true); }, TimeOf(BareQuad));
+    "combat_frame", 10, [] { return MedianSeconds(Record(true, &LateGame::PlayDungeon), true); },
+    TimeOf(BareQuad));
 const Comparison kBaseFrame = AtMost(
-    "base_frame", 10, [] { return MedianSeconds(Record(true, [](LateGame& game) { game.player.Wait(5); }), false); },
+    "base_frame", 10,
+    [] { return MedianSeconds(Record(true, [](LateGame& game) { game.player.Wait(5); }), false); },
     TimeOf(BareQuad));
 const Comparison kFrameLogic = AtMost(
-    "frame_logic", 0.5, [] { return MedianSeconds(Record(false, &LateGame::PlayDungeon), true); }, TimeOf(BareQuad));
+    "frame_logic", 0.5, [] { return MedianSeconds(Record(false, &LateGame::PlayDungeon), true); },
+    TimeOf(BareQuad));
 
-/// The tour is the same every time, so each frame's least time over a few tours is what it costs when
-/// the machine does not interrupt it. Every tour starts cold, in a process of its own.
+/// The tour is the same every time, so each frame's least time over a few tours is what it costs
+/// when the machine does not interrupt it. Every tour starts cold, in a process of its own.
 std::vector<Frame> UndisturbedTour() {
   constexpr size_t kMostFrames = 50'000;
-  void* memory = mmap(nullptr, kMostFrames * sizeof(Frame), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* memory = mmap(nullptr, kMostFrames * sizeof(Frame), PROT_READ | PROT_WRITE,
+                      MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) throw std::bad_alloc();
   const std::span least(static_cast<Frame*>(memory), kMostFrames);
   for (int tour = 0; tour < 3; ++tour) {
@@ -140,7 +150,13 @@ const Comparison kWorstFrame = AtMost(
     "worst_frame", 4,
     [] {
       const std::vector<Frame> frames = UndisturbedTour();
-      if (std::getenv("SHOW")) { const double m = MedianSeconds(frames, true); for (size_t i = 0; i < frames.size(); ++i) if (frames[i].seconds > 2.3 * m) std::fprintf(stderr, "%zu %.1f ms (%.1f) %d %d\n", i, frames[i].seconds * 1e3, m * 1e3, frames[i].drawCalls, frames[i].inCombat); }
+      if (std::getenv("SHOW")) {
+        const double m = MedianSeconds(frames, true);
+        for (size_t i = 0; i < frames.size(); ++i)
+          if (frames[i].seconds > 2.3 * m)
+            std::fprintf(stderr, "%zu %.1f ms (%.1f) %d %d\n", i, frames[i].seconds * 1e3, m * 1e3,
+                         frames[i].drawCalls, frames[i].inCombat);
+      }
       return std::ranges::max(frames, {}, &Frame::seconds).seconds / MedianSeconds(frames, true);
     },
     [] { return 1; });
@@ -154,7 +170,8 @@ const Comparison kPeakMemory = AtMost(
     },
     [] { return BareProgramCost().peakKilobytes; });
 const Comparison kDrawCalls = AtMost(
-    "draw_calls", 60, [] { return std::ranges::max(Tour(), {}, &Frame::drawCalls).drawCalls; }, [] { return 1; });
+    "draw_calls", 60, [] { return std::ranges::max(Tour(), {}, &Frame::drawCalls).drawCalls; },
+    [] { return 1; });
 
 }  // namespace
 }  // namespace morvaine::bench

@@ -8,9 +8,9 @@
 #include <csignal>
 #include <thread>
 
-#include "game/start_up_benchmark.h"
 #include "comparison.h"
 #include "engine/platform/files.h"
+#include "game/start_up_benchmark.h"
 
 namespace morvaine::bench {
 namespace {
@@ -33,12 +33,14 @@ LaunchCost LaunchOnce(std::vector<std::string> command, bool mustBeStopped) {
     throw std::runtime_error("cannot start " + command.front());
   }
   // Asked to quit as soon as it listens, the game still finishes its first frame.
-  while (mustBeStopped && !HandlesTermination(child)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  while (mustBeStopped && !HandlesTermination(child))
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   if (mustBeStopped) kill(child, SIGTERM);
 
   int status = 0;
   rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || status != 0) throw std::runtime_error(command.front() + " failed");
+  if (wait4(child, &status, 0, &usage) != child || status != 0)
+    throw std::runtime_error(command.front() + " failed");
   return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
           static_cast<double>(usage.ru_maxrss)};
 }
@@ -52,7 +54,10 @@ LaunchCost Launch(const std::vector<std::string>& command, bool mustBeStopped) {
 
 /// From the launch to the exit after one frame, so a little more than the wait for that frame.
 const Comparison kStartUp = AtMost(
-    "start_up", 6, [] { return Launch({"morvaine", "--data-dir", Files::PersistentFolder()}, true).seconds; },
+    "start_up", 6,
+    [] {
+      return Launch({"morvaine", "--data-dir", Files::PersistentFolder()}, true).seconds;
+    },
     [] { return BareProgramCost().seconds; });
 
 }  // namespace

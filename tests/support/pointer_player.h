@@ -8,8 +8,8 @@ namespace morvaine::test {
 
 /// Taps whatever the game is waiting for, if anything, and lets a moment pass.
 inline void PressOn(Driver& player) {
-  for (const char* next : {"Pop-up/Close", "Tutorials/Underlay", "Result/Continue", "Select", "Target",
-                           "Combat/Battle", "Prototype combat/Next turn"}) {
+  for (const char* next : {"Pop-up/Close", "Tutorials/Underlay", "Result/Continue", "Select",
+                           "Target", "Combat/Battle", "Prototype combat/Next turn"}) {
     if (!player.Sees(next)) continue;
     player.Tap(next);
     break;

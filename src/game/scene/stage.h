@@ -23,7 +23,8 @@ void BuildSea(TestBootstrap& locator);
 
 /// Adds the ambience manager to `always`, and the water with its far and near layers to `atSea`.
 void BuildWater(SceneObject& always, SceneObject& atSea);
-/// Loads ahead the pictures and shaders of the screens to come, so that opening one stalls no frame.
+/// Loads ahead the pictures and shaders of the screens to come, so that opening one stalls no
+/// frame.
 void StartWarmUp(Component& owner);
 
 /// Tints a sprite by the light theme, the more like the water the greater its distance.

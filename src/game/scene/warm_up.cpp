@@ -10,7 +10,8 @@ namespace {
 
 std::shared_ptr<Material> WaterVariant(bool terror) {
   auto water = Material::Create("Sea/Water");
-  for (const char* keyword : {"_Morvaine_Use_Caustics", "_Morvaine_Use_Flashlight", "_Morvaine_Use_LightPoint"}) {
+  for (const char* keyword :
+       {"_Morvaine_Use_Caustics", "_Morvaine_Use_Flashlight", "_Morvaine_Use_LightPoint"}) {
     water->Keywords().Set(keyword, true);
   }
   water->Keywords().Set("_Morvaine_UseTerror", terror);
@@ -21,15 +22,16 @@ std::shared_ptr<Material> WaterVariant(bool terror) {
 Routine WarmUp() {
   co_await NextFrame{};
   co_await NextFrame{};
-  for (const char* folder : {"home/", "effects/", "sea/", "ui/", "inline/", "avatars/", "vessels/", "backdrops/",
-                             "modules/", "module_icons/", "module_textures/", "stat_icons/", "mobs/", "portraits/",
-                             "dungeons/", "brand/"}) {
+  for (const char* folder : {"home/", "effects/", "sea/", "ui/", "inline/", "avatars/", "vessels/",
+                             "backdrops/", "modules/", "module_icons/", "module_textures/",
+                             "stat_icons/", "mobs/", "portraits/", "dungeons/", "brand/"}) {
     Sprite::Preload(folder);
   }
 
   const std::vector<std::shared_ptr<Material>> materials = {
-      Material::AdditiveSprite(),     RoundedGraphic::SharedMaterial("Outline"), WaterVariant(false),
-      WaterVariant(true),             SceneryMaterial(0),                        Material::Create("UI/Screen Grab")};
+      Material::AdditiveSprite(), RoundedGraphic::SharedMaterial("Outline"),
+      WaterVariant(false),        WaterVariant(true),
+      SceneryMaterial(0),         Material::Create("UI/Screen Grab")};
   for (const auto& material : materials) {
     graphics::Warm(*material);
     co_await NextFrame{};

@@ -42,16 +42,21 @@ TEST_F(Sea, TheEnemysMissReachesThePlayerBeforeItsAttackEnds) {
   Dive();
   CombatService().SetIsPlayerFirstTurn(false);
   player->Tap("Combat/Battle");
-  player->Until("the reaction", [] { return CombatService().player.CurrentState() == CharacterAnimatedState::AvoidingDamage; });
+  player->Until("the reaction", [] {
+    return CombatService().player.CurrentState() == CharacterAnimatedState::AvoidingDamage;
+  });
   EXPECT_EQ(Playing(), "attack_1");
   player->Until("Hit numbers/MISS", 2);
 }
 
 TEST_F(Sea, EachKindOfTurnFloatsItsOwnViewWhichThenRemovesItself) {
-  const struct { const char* module; const char* shown; } cases[] = {
-      {"Harpoon", "Hit"},       {"Patch Kit", "Heal"},        {"Brine Sprayer", "Wound"},
-      {"Kelp Poultice", "Mending"}, {"Shock Coil", "Stun"},   {"Thunder Bell", "Stun all"},
-      {"Sonar Lens", "Aim up"}, {"Ink Pot", "Aim down"},      {"Pressure Boiler", "Power up"},
+  const struct {
+    const char* module;
+    const char* shown;
+  } cases[] = {
+      {"Harpoon", "Hit"},           {"Patch Kit", "Heal"},   {"Brine Sprayer", "Wound"},
+      {"Kelp Poultice", "Mending"}, {"Shock Coil", "Stun"},  {"Thunder Bell", "Stun all"},
+      {"Sonar Lens", "Aim up"},     {"Ink Pot", "Aim down"}, {"Pressure Boiler", "Power up"},
       {"Rust Mist", "Power down"}};
   HitEffectManager& numbers = *Ui().hitEffectsManager;
   for (const auto& c : cases) {
@@ -90,14 +95,21 @@ TEST_F(ShippedAssets, EveryEntryAndEnumerationValueHasOneOfItsOwn) {
     expectOwn(assets.GetModuleIconSmall(module), module->name);
   }
   for (const auto& mob : Prototypes().mobs) expectOwn(assets.GetMobArt(mob), mob->name);
-  for (const auto& vessel : Prototypes().revuraes) expectOwn(assets.GetRevuraArt(vessel), vessel->name);
-  for (const auto& dungeon : Prototypes().dungeons) expectOwn(assets.dungeonArt.at(dungeon->id), dungeon->name);
+  for (const auto& vessel : Prototypes().revuraes)
+    expectOwn(assets.GetRevuraArt(vessel), vessel->name);
+  for (const auto& dungeon : Prototypes().dungeons)
+    expectOwn(assets.dungeonArt.at(dungeon->id), dungeon->name);
   for (const auto& avatar : assets.characterIcons) expectOwn(avatar, "an avatar");
-  for (const auto value : EnumValues<ModuleTextures>()) expectOwn(GetSprite(value), EnumName(value));
-  for (const auto value : EnumValues<ActionStatIcons>()) expectOwn(GetSprite(value), EnumName(value));
-  for (const auto value : EnumValues<EmojiEnum>()) EXPECT_TRUE(GetEmojiTag(value).starts_with("<sprite"));
-  for (const auto value : EnumValues<Stat>()) EXPECT_TRUE(GetEmojiTag(value).starts_with("<sprite"));
-  for (const auto value : EnumValues<SoundEffects>()) EXPECT_GT(GetClip(value)->Length(), 0) << EnumName(value);
+  for (const auto value : EnumValues<ModuleTextures>())
+    expectOwn(GetSprite(value), EnumName(value));
+  for (const auto value : EnumValues<ActionStatIcons>())
+    expectOwn(GetSprite(value), EnumName(value));
+  for (const auto value : EnumValues<EmojiEnum>())
+    EXPECT_TRUE(GetEmojiTag(value).starts_with("<sprite"));
+  for (const auto value : EnumValues<Stat>())
+    EXPECT_TRUE(GetEmojiTag(value).starts_with("<sprite"));
+  for (const auto value : EnumValues<SoundEffects>())
+    EXPECT_GT(GetClip(value)->Length(), 0) << EnumName(value);
   for (const std::string& song : Resources::List("audio/music", ".ogg")) {
     EXPECT_GE(AudioClip::Load("music/" + song)->Length(), 30) << song;
   }
@@ -105,15 +117,21 @@ TEST_F(ShippedAssets, EveryEntryAndEnumerationValueHasOneOfItsOwn) {
 
 TEST_F(ShippedAssets, EverySkeletonHasTheAnimationsAndEventsThatTheCodePlays) {
   std::map<std::string, std::vector<std::string>> wanted = {
-      {"effects/hits", {"damage_screen_1", "attack_physical_melee", "green_screen", "noise_screen", "block_screen_1", "block_screen_2", "block_screen_3"}},
+      {"effects/hits",
+       {"damage_screen_1", "attack_physical_melee", "green_screen", "noise_screen",
+        "block_screen_1", "block_screen_2", "block_screen_3"}},
       {"effects/swim", {"start_hide", "keep_hidden", "finish_hide"}},
-      {"effects/gate", {"exiting_close", "exiting_fill", "exiting_open", "entering_close", "entering_fill", "entering_open"}},
+      {"effects/gate",
+       {"exiting_close", "exiting_fill", "exiting_open", "entering_close", "entering_fill",
+        "entering_open"}},
       {"home/character", {"animation_1", "animation_2", "animation_3", "animation_4"}},
       {"journey/chest", {"chest_act", "idle_close", "idle_open"}}};
   for (const auto& mob : Prototypes().mobs) {
-    wanted["mobs/" + mob->artName] = {"idle_1", "idle_2", "appear", "disappear", "death", "hit_1", "attack_1", "miss"};
+    wanted["mobs/" + mob->artName] = {"idle_1", "idle_2", "appear",   "disappear",
+                                      "death",  "hit_1",  "attack_1", "miss"};
   }
-  for (const std::string& step : Resources::List("skeletons/comic", ".json")) wanted["comic/" + step] = {"Idle"};
+  for (const std::string& step : Resources::List("skeletons/comic", ".json"))
+    wanted["comic/" + step] = {"Idle"};
 
   for (const auto& [name, animations] : wanted) {
     const auto data = SkeletonData::Load(name);
@@ -122,7 +140,8 @@ TEST_F(ShippedAssets, EverySkeletonHasTheAnimationsAndEventsThatTheCodePlays) {
       SCOPED_TRACE(fmt::format("{}: {}", name, animation));
       const Animation* found = data->FindAnimation(animation);
       ASSERT_TRUE(found);
-      for (const AnimationEvent& event : found->events) EXPECT_THAT(event.name, testing::AnyOf("attack", "hit"));
+      for (const AnimationEvent& event : found->events)
+        EXPECT_THAT(event.name, testing::AnyOf("attack", "hit"));
       if (animation == "attack_1") {
         EXPECT_THAT(found->events, ElementsAre(testing::Field(&AnimationEvent::name, "attack")));
       }

@@ -6,7 +6,9 @@ namespace {
 
 class Onboarding : public GameTest {
  protected:
-  static std::pair<int, int> Place() { return {Ui().comic->currentPageId, Ui().comic->CurrentPage()->currentStepId}; }
+  static std::pair<int, int> Place() {
+    return {Ui().comic->currentPageId, Ui().comic->CurrentPage()->currentStepId};
+  }
 };
 
 TEST_F(Onboarding, TheComicPlaysByItselfToItsEndAndAsSlowlyOnAReplay) {
@@ -16,7 +18,8 @@ TEST_F(Onboarding, TheComicPlaysByItselfToItsEndAndAsSlowlyOnAReplay) {
     player->Tap("Home/Settings");
     player->Tap("Settings/Replay");
     const double start = Time::Now();
-    player->Until("the last page", [] { return Ui().comic->IsDone(); }, 300);
+    player->Until(
+        "the last page", [] { return Ui().comic->IsDone(); }, 300);
     durations.push_back(Time::Now() - start);
     player->Wait(5);
     player->Tap("Comic/Next");
@@ -40,7 +43,12 @@ TEST_F(Onboarding, AButtonTakesTheComicOverAndGoesBackToAPagesLastStep) {
 
 TEST_F(Onboarding, ATutorialOpensOnceByItselfAndHoldsForASecond) {
   LaunchAtHome();
-  const struct { Tutorials tutorial; std::vector<const char*> way; const char* view; float delay; } cases[] = {
+  const struct {
+    Tutorials tutorial;
+    std::vector<const char*> way;
+    const char* view;
+    float delay;
+  } cases[] = {
       {Tutorials::HomeBase, {}, "At home", 2},
       {Tutorials::Garage, {"Home/Dock"}, "In the dock", 1},
       {Tutorials::ShopRevura, {"Back", "Home/Shop", "Tabs/Vessels"}, "Buying a vessel", 1}};

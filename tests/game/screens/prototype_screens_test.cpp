@@ -39,7 +39,8 @@ TEST_F(PrototypeScreens, ADungeonIsReorderedTargetedAndWon) {
   WaitFor(CombatStateEnum::ArrangingCards);
   player->Wait(1);
   EXPECT_THAT(player->TextOf("Prototype combat"),
-              AllOf(HasSubstr("Dungeon Lantern Shallows Encounter (1/3)"), HasSubstr("???"), HasSubstr("SKIP")));
+              AllOf(HasSubstr("Dungeon Lantern Shallows Encounter (1/3)"), HasSubstr("???"),
+                    HasSubstr("SKIP")));
 
   const Vec2 handle = player->Locate("Harpoon/Handle/Icon");
   player->DragAt(handle, handle - Vec2(0, 200));

@@ -13,7 +13,8 @@ class Playing : public GameTest {
  protected:
   static int RewardsOf(int dungeon) {
     int sum = 0;
-    for (const MobId& mob : Prototypes().dungeons.at(dungeon)->encounters) sum += mob.GetEntity()->reward;
+    for (const MobId& mob : Prototypes().dungeons.at(dungeon)->encounters)
+      sum += mob.GetEntity()->reward;
     return sum;
   }
 
@@ -108,7 +109,8 @@ TEST_F(Playing, ShoppingFittingAndFightingWithTheNewLoadOut) {
 TEST_F(Playing, AutoCombatClearsTheLastDungeonAndPaysExactlyItsRewards) {
   LaunchAtHome();
   Analytics().IsHasAutoBattle = true;
-  for (const auto& dungeon : Prototypes().dungeons) Progression()._unlockedDungeons.Set(*dungeon, true);
+  for (const auto& dungeon : Prototypes().dungeons)
+    Progression()._unlockedDungeons.Set(*dungeon, true);
   Vessel("Lightkeeper").GetEntity()->hp = 1000;
   Outfit("Lightkeeper", {"Sun Lance", "Torpedo Tube", "Thunder Bell", "Kelp Poultice"});
   DiveFromHome();
@@ -125,7 +127,10 @@ TEST_F(Playing, AutoCombatClearsTheLastDungeonAndPaysExactlyItsRewards) {
 TEST_F(Playing, ARunIsLostByHealthOrByRounds) {
   LaunchAtHome();
   Mob("Snipjaw").GetEntity()->hp = 1000;
-  const struct { int hull; const char* reason; } cases[] = {{1, "hull gave way"}, {1000, "out of rounds"}};
+  const struct {
+    int hull;
+    const char* reason;
+  } cases[] = {{1, "hull gave way"}, {1000, "out of rounds"}};
   for (const auto& c : cases) {
     Progression().Revura()->hp = c.hull;
     DiveFromHome();
@@ -141,7 +146,8 @@ TEST_F(Playing, TheInspectorOpensEverySectionInTheBaseAndAtSea) {
   LaunchAtHome({.inspector = true});
   for (int place = 0; place < 2; ++place) {
     player->Tap("Inspector");
-    for (const char* section : {"Test play combat", "UI", "Progression", "Assets", "Config", "Analytics"}) {
+    for (const char* section :
+         {"Test play combat", "UI", "Progression", "Assets", "Config", "Analytics"}) {
       player->Tap(section);
       EXPECT_FALSE(player->Sees("Save All")) << section;
       player->Tap(section);
