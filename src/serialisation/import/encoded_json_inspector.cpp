@@ -71,6 +71,8 @@ class LayerSplitter {
         if (c != ']' && c != '}') {
           return c == ' ' || Fail(BwUtils::F("Was expecting variable name: {0} ", rest));
         }
+        // The message quotes the rest, so a run of brackets would log the square of its length.
+        if (std::exchange(closed_, true)) return true;
         if (const auto left = Utf8::Utf16Length(rest); left > 5) {
           Log::Error(BwUtils::F("End of collection detected a bit too early. Left {0} symbols: {1}",
                                 left, rest));
@@ -125,6 +127,7 @@ class LayerSplitter {
   std::string buffer_;
   std::string name_;
   bool inQuotes_ = false;
+  bool closed_ = false;  // a bracket has stood where a name could
   int nesting_ = 0;
 };
 

@@ -1,12 +1,11 @@
 #include "serialisation/import/json_token.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "engine/core/log.h"
+#include "serialisation/cfg/cfg_numbers.h"
 #include "utilities/chill_logger.h"
 #include "utilities/format.h"
 
@@ -40,19 +39,6 @@ std::string Dump(const JToken& token) {
 std::string KindName(const JToken& token) {
   if (token.is_number()) return token.is_number_float() ? "Float" : "Integer";
   return token.is_boolean() ? "Boolean" : token.type_name();
-}
-
-std::optional<int> ParseWholeNumber(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\n\v\f\r";
-  text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
-  if (text.empty()) return std::nullopt;
-  text.remove_prefix(text.find_first_not_of(kBlanks));
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-  int number = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
@@ -95,7 +81,7 @@ bool IsNullOrEmpty(const JToken* token) {
 
 int ToInt(const JToken& token) {
   if (token.is_string()) {
-    if (const auto number = ParseWholeNumber(token.get_ref<const std::string&>())) return *number;
+    if (const auto number = cfg_numbers::ParseInt(ToText(token))) return *number;
   } else if (token.is_boolean()) {
     return token.get<bool>() ? 1 : 0;
   } else if (token.is_number()) {

@@ -46,6 +46,14 @@ TEST(EncodedJson, SplitsOneLayer) {
   }
 }
 
+TEST(EncodedJson, ReportsARunOfEarlyBracketsOnce) {
+  Viewer viewer(R"({"a":1,}}}}}}}})");
+  viewer.TryToDecodeAll();
+  EXPECT_EQ(Outline(*viewer.rootJson), "(a=1 )");
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"End of collection detected a bit too early. "
+                                                   "Left 8 symbols: }}}}}}}}"});
+}
+
 TEST(EncodedJson, DecodesEverythingAndPreviewsListElements) {
   Viewer viewer(R"(saved at{"mobs":[{"hp":5},{"age":1}]})");
   InspectorDriver ui(viewer);
