@@ -12,7 +12,7 @@ void MorvaineDungeonScene::Fill() {
   const bool atSea = !Progression().InTheBase();
   scenery->SetActive(atSea && !Screens().ViewsOverlayed());
   mobRoot->SetActive(atSea && !Screens().ViewsOverlayed());
-  if (atSea) mobAnimator->Fill();
+  if (atSea) mobAnimator->Fill(*this);
 }
 
 void MorvaineDungeonScene::OnFrame() {

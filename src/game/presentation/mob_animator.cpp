@@ -5,6 +5,7 @@
 #include "game/model/content/asset_catalogue.h"
 #include "game/model/progression/progression_data.h"
 #include "game/presentation/audio_manager.h"
+#include "game/presentation/dungeon_scene.h"
 #include "game/presentation/skeletal_animation_utils.h"
 #include "inspector_gui/krin.h"
 
@@ -48,7 +49,8 @@ void MorvaineMobAnimator::Despawn() {
   _finishedPlaying = true;
 }
 
-void MorvaineMobAnimator::Fill() {
+void MorvaineMobAnimator::Fill(MorvaineDungeonScene& scene) {
+  _scene = scene;
   RuzedeZezoService& combat = CombatService();
   if (skeletonInstance && currentMob.SameAs(combat.enemy.mobReff) &&
       _encounter == combat.dungeonEncounterIndex) {

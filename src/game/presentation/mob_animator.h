@@ -14,7 +14,7 @@ class MorvaineMobAnimator final : public MorvaineBehaviourBase,
                                   public IKRIN {
  public:
   /// Spawns the skeleton once for each encounter, when the mob is due on screen.
-  void Fill();
+  void Fill(MorvaineDungeonScene& scene);
   void Play(CharacterAnimatedState state) { Play(state, ++_requestVersion); }
 
   bool FinishedBlockingAnimation() override;
@@ -32,8 +32,9 @@ class MorvaineMobAnimator final : public MorvaineBehaviourBase,
   void EventHandler(const std::string& event);
   void Despawn();
 
+  Ref<MorvaineDungeonScene> _scene;
   MobId currentMob;
-  int _encounter = -1;
+  int _encounter = -1;  ///< Tells two encounters with the same mob apart.
   int32_t _requestVersion = 0;
   CharacterAnimatedState _lastAnimation = CharacterAnimatedState::Idle;
   bool _finishedPlaying = true;

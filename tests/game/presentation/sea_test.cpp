@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/platform/resources.h"
+#include "engine/ui/canvas.h"
 #include "game/game_fixture.h"
 #include "game/model/content/asset_catalogue.h"
 #include "game/model/test_bootstrap.h"
@@ -12,6 +13,7 @@
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/dungeon_scene.h"
 #include "game/presentation/hit_effect_manager.h"
+#include "game/presentation/skeletal_controllers.h"
 
 namespace morvaine::test {
 namespace {
@@ -68,6 +70,25 @@ TEST_F(Sea, EachKindOfTurnFloatsItsOwnViewWhichThenRemovesItself) {
   }
 }
 
+TEST_F(Sea, TheGateHidesTheDiveAndTheFightWaitsUnderAnOverlay) {
+  auto& gate = *Ui().mainCanvas->GetObject().GetInChildren<MorvaineSceneChangeAnimation>();
+  ASSERT_TRUE(player->Sees("Home/Dive"));
+  CombatService().StartDungeon(DungeonId(Prototypes().dungeons[0]));
+  player->Step(10);
+  EXPECT_FALSE(player->Sees("Home/Dive"));
+  EXPECT_FALSE(SceneManager().scenery->IsActiveInHierarchy());
+  player->Until("the sea", [] { return !Progression().InTheBase(); });
+  EXPECT_EQ(gate.graphic->GetSkeleton()->Current()->name, "exiting_fill");
+
+  Ui().ToggleSettings();
+  player->Wait(12);
+  EXPECT_FALSE(gate.graphic->IsEnabled());
+  EXPECT_EQ(CombatService().CombatState(), CombatStateEnum::PlayingTransitionAnimation);
+  Ui().ToggleSettings();
+  player->Step();
+  EXPECT_EQ(CombatService().CombatState(), CombatStateEnum::WaitingForMobToAppear);
+}
+
 TEST_F(Sea, TheMusicFollowsThePlayerAndTheSwitch) {
   RuzedeZezoAudioManager& audio = *Locator().audioManager;
   player->Wait(3);
@@ -95,6 +116,12 @@ TEST_F(ShippedAssets, EveryEntryAndEnumerationValueHasOneOfItsOwn) {
     expectOwn(assets.GetModuleIconSmall(module), module->name);
   }
   for (const auto& mob : Prototypes().mobs) expectOwn(assets.GetMobArt(mob), mob->name);
+  for (const auto& mob : Prototypes().mobs) {
+    const auto hasFigure = testing::Contains(
+        testing::ResultOf([](const IGotName& entry) { return entry.NameForKRIN(); }, mob->name));
+    EXPECT_THAT(assets.skeletonAnimation, hasFigure);
+    EXPECT_THAT(assets.skeletonGraphics, hasFigure);
+  }
   for (const auto& vessel : Prototypes().revuraes)
     expectOwn(assets.GetRevuraArt(vessel), vessel->name);
   for (const auto& dungeon : Prototypes().dungeons)
@@ -132,6 +159,10 @@ TEST_F(ShippedAssets, EverySkeletonHasTheAnimationsAndEventsThatTheCodePlays) {
   }
   for (const std::string& step : Resources::List("skeletons/comic", ".json"))
     wanted["comic/" + step] = {"Idle"};
+
+  for (const std::string& file : Resources::List("skeletons", ".json")) {
+    if (!file.starts_with("rigs/")) wanted.try_emplace(file);
+  }
 
   for (const auto& [name, animations] : wanted) {
     const auto data = SkeletonData::Load(name);

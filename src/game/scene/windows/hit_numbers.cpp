@@ -29,10 +29,10 @@ HitEffectManager::View View(const Look& look, Vec2 place) {
         .Size({120, 120})
         .Hittable(false);
     const UiNode text = content.Label("Text", look.word ? look.word : "", 80).Size({0, 160});
-    text.Bold().NoWrap().FitWidth().Tint(look.color).Outline(9, kInk);
+    text.Bold().NoWrap().FitWidth().Tint(look.color).Outline(12, kInk);
     if (!look.word) text.Bind(view.HitValue);
     view.ignoreSign = true;
-    view.fontSizes = {150, 130, 110, 90};
+    view.fontSizes = {180, 170, 140, 110};
     view.needToPlaySound = look.sound.has_value();
     view.clipToPlay = look.sound.value_or(SoundEffects::Click);
   });
@@ -40,10 +40,11 @@ HitEffectManager::View View(const Look& look, Vec2 place) {
 
 HitEffectManager::CharacterEffectsAnimations ViewsOf(bool player) {
   const Vec2 atEnemy{0, 380};
-  const Vec2 atPlayer{0, -160};
+  const Vec2 atPlayer{0, -240};
   const Vec2 own = player ? atPlayer : atEnemy;
   const Vec2 other = player ? atEnemy : atPlayer;
-  const Vec2 aside{270, -60};
+  // A tick often comes together with the turn's own view, so it keeps a line below that.
+  const Vec2 aside{200, -170};
   const Color harm = player ? kAmber : kCoral;
   const Color curse = Color::Hex(0xC9A2FF);
   using enum SoundEffects;
