@@ -10,10 +10,11 @@ endforeach()
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(MAKE_DIRECTORY ${assets_output}/atlases)
 
-# Renders each SVG below root/folder to art/folder/..., and packs them into atlases/folder*.
+# Renders each SVG below the given folders of root to art/FOLDER/..., and packs them into atlases/atlas*.
 # Appends the atlas's index file to `atlases`.
-function(morvaine_atlas root folder)
-  file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${root} ${root}/${folder}/*.svg)
+function(morvaine_atlas atlas root)
+  list(TRANSFORM ARGN REPLACE ".+" "${root}/\\0/*.svg" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE ${root} ${patterns})
   list(TRANSFORM names REPLACE "\\.svg$" "")
   set(pictures)
   foreach(name ${names})
@@ -25,20 +26,25 @@ function(morvaine_atlas root folder)
     list(APPEND pictures ${picture})
   endforeach()
 
-  set(index ${assets_output}/atlases/${folder}.txt)
+  set(index ${assets_output}/atlases/${atlas}.txt)
   add_custom_command(OUTPUT ${index}
     COMMAND atlas_packer ${root} ${assets_output}/art ${index} ${names}
     DEPENDS atlas_packer ${pictures}
-    COMMENT "Packing the atlas ${folder}" VERBATIM)
+    COMMENT "Packing the atlas ${atlas}" VERBATIM)
   set(atlases ${atlases} ${index} PARENT_SCOPE)
 endfunction()
 
 set(atlases)
-morvaine_atlas(${assets_source} icons)
+morvaine_atlas(icons ${assets_source} icons)
+
+# A card mixes these small pictures, so in one atlas they draw together.
+set(widget_folders ui inline stat_icons module_textures module_icons)
+morvaine_atlas(widgets ${assets_source}/art ${widget_folders})
 file(GLOB art_folders CONFIGURE_DEPENDS RELATIVE ${assets_source}/art ${assets_source}/art/*)
+list(REMOVE_ITEM art_folders ${widget_folders})
 foreach(folder ${art_folders})
   if(IS_DIRECTORY ${assets_source}/art/${folder})
-    morvaine_atlas(${assets_source}/art ${folder})
+    morvaine_atlas(${folder} ${assets_source}/art ${folder})
   endif()
 endforeach()
 

@@ -15,10 +15,12 @@
 #include "game/model/combat/combat_service.h"
 #include "game/model/content/prototypes_data_asset.h"
 #include "game/model/progression/progression_data.h"
+#include "game/model/test_bootstrap.h"
 #include "game/scene/game_scene.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/start_up_benchmark.h"
 #include "support/pointer_player.h"
+#include "utilities/bw_file.h"
 
 namespace morvaine::bench {
 namespace {
@@ -30,7 +32,7 @@ class LateGame : public ServiceAccess {
  public:
   LateGame() {
     RuzedeZezoProgressionData& progression = Progression();
-    progression.firstLaunchDone = true;
+
     for (const Tutorials tutorial : EnumValues<Tutorials>())
       progression.SetTutorialCompleted(tutorial);
     progression._unlockedRevuraes.unlocked.assign(Prototypes().revuraes.size(), true);
@@ -42,7 +44,7 @@ class LateGame : public ServiceAccess {
       progression._unlockedModules.Set(progression.equippedModules.back(), 2);
     }
     progression.SetRevura(*Prototypes().revuraes.back());
-    UiManager().currentOverlay = CurrentOverlayWindow::NoOverlayWindow;
+
     UiManager().LayoutSetDirty();
     player.Wait(2);
   }
@@ -70,7 +72,15 @@ class LateGame : public ServiceAccess {
     }
   }
 
-  Driver player{{.sound = true}, [] { BuildGameScene(); }};
+  Driver player{{.sound = true}, [] {
+                  // A returning player, who is not shown the comic.
+                  BwFile::Save::ToPersistentPath(TestBootstrap::PRSST_FOLDER,
+                                                 TestBootstrap::SAVE_GAME_SUBFOLDER,
+                                                 R"({"firstLaunchDone":true})");
+                  BwFile::Save::ToPersistentPath(TestBootstrap::PRSST_FOLDER,
+                                                 TestBootstrap::ANALITICS_SUBFOLDER, "{}");
+                  BuildGameScene();
+                }};
 };
 
 struct Frame {
@@ -150,13 +160,6 @@ const Comparison kWorstFrame = AtMost(
     "worst_frame", 4,
     [] {
       const std::vector<Frame> frames = UndisturbedTour();
-      if (std::getenv("SHOW")) {
-        const double m = MedianSeconds(frames, true);
-        for (size_t i = 0; i < frames.size(); ++i)
-          if (frames[i].seconds > 2.3 * m)
-            std::fprintf(stderr, "%zu %.1f ms (%.1f) %d %d\n", i, frames[i].seconds * 1e3, m * 1e3,
-                         frames[i].drawCalls, frames[i].inCombat);
-      }
       return std::ranges::max(frames, {}, &Frame::seconds).seconds / MedianSeconds(frames, true);
     },
     [] { return 1; });

@@ -30,8 +30,9 @@ using Clock = std::chrono::steady_clock;
 /// A software driver allocates and frees large blocks in every frame. By default each would go back
 /// to the system, and come again as fresh pages.
 void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+  // Decoded pictures and sounds are larger, and should go back.
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
 }
 
 void SetIcon(Window& window, const std::string& picture) {

@@ -22,7 +22,7 @@ RuzedeZezoAudioManager::Song LoadSong(const std::string& name) {
 /// Decodes, on the thread pool, all that can be asked for without warning: the effects, and the
 /// songs that a screen opens with.
 void Preload(const RuzedeZezoAudioManager& audio) {
-  for (const auto& song : {audio.ComicBookMusic, audio.InBaseMusic, audio.InSeaMusic}) {
+  for (const auto& song : {audio.InBaseMusic, audio.InSeaMusic}) {
     for (const auto& clip : song->clips) clip->Preload();
   }
   for (const std::string& name : Resources::List("audio/effects", ".ogg")) {
