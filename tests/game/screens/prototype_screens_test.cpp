@@ -1,11 +1,29 @@
+#include <future>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "game/game_fixture.h"
 #include "game/model/configuration.h"
+#include "game/model/content/asset_catalogue.h"
+#include "game/model/user_settings.h"
 
 namespace morvaine::test {
 namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+
+/// The last value of the next block that the open sound device mixes, from -1 to 1.
+float MixLevel() {
+  std::promise<float> level;
+  std::future<float> mixed = level.get_future();
+  Audio::SetMixListener([&level, heard = false](std::span<const int16_t> values) mutable {
+    if (!std::exchange(heard, true)) level.set_value(values.back() / 32767.0f);
+  });
+  const float result = mixed.get();
+  Audio::SetMixListener(nullptr);
+  return result;
+}
 
 class PrototypeScreens : public GameTest {
  protected:
@@ -29,6 +47,29 @@ TEST_F(PrototypeScreens, TheDetailsOfferWhatIsPossibleAndFollowEachChange) {
   EXPECT_EQ(player->TextOf("Prototype cash"), "0$");
 }
 
+TEST_F(PrototypeScreens, OnlyAVesselThatIsPaidForRingsTheTill) {
+  // Nothing sounds but the purchase, as a long steady level, so the mix tells how often it played.
+  UserSettings().wantMusic = false;
+  Assets().clickSounds.clear();
+  for (auto& sound : Assets().sounds) sound.clip = nullptr;
+  Assets().sounds.at(static_cast<size_t>(SoundEffects::ItemBought)).clip =
+      std::make_shared<AudioClip>("Steady", std::vector(60 * 44100, 0.2f), 1, 44100);
+  Progression().playerCash = 50;
+  player->Tap("Home/Prototype");
+  player->Wait(2);
+  ASSERT_TRUE(Audio::Open());
+
+  player->Tap("Vessels/Bellwether");
+  player->Tap("Details/Buy");
+  EXPECT_EQ(Progression().playerCash, 50);
+  EXPECT_NEAR(MixLevel(), 0, 0.01f);
+
+  player->Tap("Vessels/Brass Heron");
+  player->Tap("Details/Buy");
+  EXPECT_NEAR(MixLevel(), 0.2f, 0.01f) << "twice, at half volume";
+  Audio::Close();
+}
+
 TEST_F(PrototypeScreens, ADungeonIsReorderedTargetedAndWon) {
   Config().combat.canSelectModuleAttack = true;
   Outfit("Lightkeeper", {"Harpoon", "Shock Coil", "Rust Mist"});
@@ -43,7 +84,7 @@ TEST_F(PrototypeScreens, ADungeonIsReorderedTargetedAndWon) {
                     HasSubstr("SKIP")));
 
   const Vec2 handle = player->Locate("Harpoon/Handle/Icon");
-  player->DragAt(handle, handle - Vec2(0, 200));
+  player->DragAt(handle, player->Locate("Shock Coil/Handle/Icon") - Vec2(0, 5));
   EXPECT_EQ(CombatService().GetModulePrototype({1, true})->name, "Harpoon");
 
   PressOnUntil(*player, [] { return CombatService().IsSelectingTarget(); });

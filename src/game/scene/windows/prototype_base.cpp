@@ -72,14 +72,21 @@ void BuildPrototypeBase(UiNode canvas, MorvaineUiManager& ui) {
       BuildList<RevuraSelector, RevuraListElement>(right.Group("Vessels").Top(660), "Vessels", 138);
   base.dungeons = BuildList<DungeonSelector, DungeonListElement>(
       right.Group("Dungeons").Fill({.top = 680}), "Dungeons", 104);
-  base.detailsPanel = BuildDetails(
-      Panel(window, "Details").Bottom(346, {kMargin, 0, kMargin, kFooterHeight}).Hidden());
+
+  // The details cover the prompt, once there is something to describe.
+  const UiNode choice = Panel(window, "Choice").Bottom(346, {kMargin, 0, kMargin, kFooterHeight});
+  Text(choice, "Prompt", "Tap a module or a vessel for its details,\nor a dungeon to play it.")
+      .Tint(kMist);
+  base.detailsPanel = BuildDetails(Panel(choice, "Details").Hidden());
   BackButton(window).OnClick(ui, &MorvaineUiManager::TogglePrototypeHomeBase);
 
   const UiNode cash =
       canvas.Group("Prototype cash").At(Align::TopLeft, {400, 90}, Vec2(kMargin)).Hidden();
   ui.topLeftPanel = cash.Add<MorvaineTopLeftPanel>();
   Heading(cash, "Amount", "", kTitleText).TextAt(Align::Left).Bind(ui.topLeftPanel->playerCash);
+
+  REQUIRE_BOUND(base.modules, base.revuraes, base.dungeons, base.detailsPanel,
+                ui.topLeftPanel->playerCash);
 }
 
 }  // namespace morvaine

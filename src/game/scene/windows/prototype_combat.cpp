@@ -14,6 +14,8 @@ namespace {
 using Card = Prototype::ModulePoolElement;
 
 constexpr Vec2 kCardSize{500, 250};
+constexpr float kCardPadding = 18;
+constexpr float kGripWidth = 84;
 
 void BuildAction(UiNode root, ModuleAttackCell& row) {
   root.Size({0, 72}).OnClick(row, &ModuleAttackCell::OnClick);
@@ -36,15 +38,16 @@ void BuildEffect(UiNode root, ModuleAppliedEffectCell& cell) {
   Heading(root, "Turns", "", 30).Outline(4, kInk).Bind(cell.cooldown);
 }
 
-Card& BuildCard(UiNode root) {
+Card& BuildCard(UiNode root, bool isEnemy) {
   auto& card = root.Size(kCardSize).Add<Card>();
   root.Bind(card.rectTransform);
   Frame(root, "Lifted", Color::Hex(0xFFB238, 0)).Bind(card.shadow);
   ShapedPanel(root, "Shape").Hittable(false).Bind(card.BackgroundPanelShape);
 
+  // A drop is measured from the card's middle to the pointer, so the grip lies at that height.
   const UiNode handle = root.Image("Handle").Tint(Color::Clear()).Bind(card.dragArea);
   handle.Image("Icon", "ui/glyph_swap")
-      .At(Align::TopRight, {48, 48}, {20, 16})
+      .At(Align::Left, {48, 48}, {kCardPadding, 0})
       .Rotate(90)
       .Tint(kInk);
   Heading(root, "Modifiers", "", 30)
@@ -56,18 +59,26 @@ Card& BuildCard(UiNode root) {
       .Bind(card.statDescription);
   root.Image("Warning", "ui/badge_attention").At(Align::TopLeft, {48, 48}).Bind(card.warning);
 
-  const UiNode effects = root.Group("Effects").Top(76, {.right = 76}).Row(0, Align::Right);
+  const UiNode effects =
+      root.Group("Effects").Top(76, {.right = kCardPadding}).Row(0, Align::Right);
   card.moduleStatEffects = effects.Add<ModuleStatEffects>();
   effects.Bind(card.moduleStatEffects->ListRoot);
   card.moduleStatEffects->ElementTemplate =
       UiTemplate<ModuleAppliedEffectCell>("Effect", BuildEffect);
 
-  root.Group("Actions").Fill({18, 80, 18, 0}).Column(8).Stretch().Bind(card.AttacksParent);
+  root.Group("Actions")
+      .Fill({isEnemy ? kCardPadding : kGripWidth, 80, kCardPadding, 0})
+      .Column(8)
+      .Stretch()
+      .Bind(card.AttacksParent);
   card.Template = UiTemplate<ModuleAttackCell>("Action", BuildAction);
 
   const UiNode target =
       root.Button("Target", "ui/border_selected").Bind(card.entireModuleButtonForTargeting);
   target.OnClick(card, &Card::OnEntireModuleClick);
+  REQUIRE_BOUND(card.rectTransform, card.shadow, card.entireModuleButtonForTargeting, card.warning,
+                card.moduleStatEffects, card.statDescription, card.AttacksParent, card.dragArea,
+                card.BackgroundPanelShape, card.Template);
   return card;
 }
 
@@ -78,7 +89,7 @@ ReorderableListPrototype& BuildColumn(UiNode column, bool isEnemy) {
   const UiNode cards = column.Group("Cards");
   for (int i = 0; i < limits::kMaxModules; ++i) {
     sockets.Group("Socket").Bind(list.moduleSockets);
-    list.modules.emplace_back(BuildCard(cards.Group("Card")));
+    list.modules.emplace_back(BuildCard(cards.Group("Card"), isEnemy));
   }
   return list;
 }
@@ -86,7 +97,7 @@ ReorderableListPrototype& BuildColumn(UiNode column, bool isEnemy) {
 }  // namespace
 
 void BuildPrototypeCombat(UiNode canvas, MorvaineUiManager& ui) {
-  const UiNode window = canvas.Image("Prototype combat").Tint(Color::Hex(0x06121F, 0.7f)).Hidden();
+  const UiNode window = canvas.Image("Prototype combat").Tint(Color::Hex(0x06121F, 0.94f)).Hidden();
   auto& screen = window.Add<MorvainePrototypeCombatUiController>();
   ui._combatControllerOld = screen;
 
@@ -106,10 +117,17 @@ void BuildPrototypeCombat(UiNode canvas, MorvaineUiManager& ui) {
   screen.playerModules =
       BuildColumn(board.Group("Your cards").Left(kCardSize.x), /*isEnemy=*/false);
 
-  TextButton(window, "Next turn", "Next turn", ButtonKind::Primary)
-      .At(Align::Bottom, {480, kButtonHeight}, {0, kMargin})
+  // The button covers the prompt, except while a target is being chosen.
+  const UiNode footer =
+      window.Group("Footer").At(Align::Bottom, {480, kButtonHeight}, {0, kMargin});
+  Heading(footer, "Prompt", "Tap a framed card", 40);
+  TextButton(footer, "Next turn", "Next turn", ButtonKind::Primary)
+      .Fill()
       .Bind(screen.nextTurnButton)
       .OnClick(screen, &MorvaineCombatScreenManagerBase::NextTurn);
+
+  REQUIRE_BOUND(screen.CombatStatus, screen.PlayerHealth, screen.EnemyHealth, screen.playerModules,
+                screen.enemyModules, screen.nextTurnButton);
 }
 
 }  // namespace morvaine
