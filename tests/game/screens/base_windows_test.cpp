@@ -44,8 +44,10 @@ TEST_F(BaseWindows, TheShopNeverSellsWhatIsFittedOrWhatIsNotThere) {
   Outfit("Bellwether", {"Harpoon", "Harpoon"});
   Progression()._unlockedRevuraes.Set(Vessel("Brass Heron"), true);
   player->Tap("Home/Shop");
+  EXPECT_EQ(player->TextOf("Harpoon/Trade/Verb"), "Buy");
   player->Tap("Actions/Sell");
   OpenDetails("Harpoon/Info");
+  EXPECT_EQ(player->TextOf("Module details/Trade/Verb"), "Sell");
   player->Tap("Module details/Trade");
   EXPECT_EQ(Progression().GetEquippedCount(), 1);
   player->Tap("Module details/Trade");

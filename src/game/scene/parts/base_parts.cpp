@@ -27,9 +27,9 @@ void BuildStatLine(UiNode line, ModuleActionStatCell& cell) {
       .Bind(cell.fullName);
 }
 
-ModulesListElementActionView& BuildAction(UiNode row, const std::string& title,
-                                          const Color& color) {
-  const UiNode box = Panel(row, title, kAbyss, 18).Weight();
+ModulesListElementActionView& BuildAction(UiNode row, const std::string& title, const Color& color,
+                                          float weight) {
+  const UiNode box = Panel(row, title, kAbyss, 18).Weight(weight);
   auto& view = box.Add<ModulesListElementActionView>();
   const UiNode header = box.Group("Header").Top(56, {10, 4, 12, 0});
   Heading(header, "Kind", title, 30).Tint(color).TextAt(Align::Left);
@@ -71,13 +71,21 @@ UiNode LayOutModuleCard(UiNode root, MorvaineModuleCellBase& card) {
       .TextAt(Align::Left)
       .Bind(card.Name);
   const UiNode actions = right.Group("Actions").Fill({.top = 82}).Row(8).Stretch();
-  card.baseAttack = BuildAction(actions, "Basic", kFoam);
-  card.ultAttack = BuildAction(actions, "Ultimate", kAmber);
+  // Ultimates have the longest lines, such as "10 - 12 Damage over time".
+  card.baseAttack = BuildAction(actions, "Basic", kFoam, 0.88f);
+  card.ultAttack = BuildAction(actions, "Ultimate", kAmber, 1.12f);
   return left.Group("Action").Bottom(100);
 }
 
 UiNode InfoButton(UiNode card) {
   return RoundButton(card, "Info", "help").At(Align::TopRight, {76, 76}, {14, 10});
+}
+
+UiNode TradeButton(UiNode place, Ref<Label>& verb, Ref<Label>& price) {
+  const UiNode button = TextButton(place, "Trade", "", ButtonKind::Primary);
+  Heading(button, "Verb", "", kSmallText).Top(36, {.top = 5}).Tint(kInk).Bind(verb);
+  CaptionOf(button).Fill({.top = 34, .bottom = 10}).Bind(price);
+  return button;
 }
 
 UiNode VesselStat(UiNode row, std::string name, std::string_view icon) {

@@ -18,6 +18,9 @@ UiNode LayOutModuleCard(UiNode root, MorvaineModuleCellBase& card);
 /// A small round "Info" button in the corner of such a card.
 UiNode InfoButton(UiNode card);
 
+/// The shop's button, "Trade": what a tap does, above what it costs or pays.
+UiNode TradeButton(UiNode place, Ref<Label>& verb, Ref<Label>& price);
+
 /// An icon, a number and what it counts. Returns the number.
 UiNode VesselStat(UiNode row, std::string name, std::string_view icon);
 

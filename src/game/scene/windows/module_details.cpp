@@ -17,10 +17,9 @@ void BuildModuleDetails(UiNode canvas, MorvaineUiManager& ui) {
   auto& details = card.Add<MorvaineShopModuleDetails>();
   ui.moduleDetailsWindow = details;
   root.Bind(details.blurAndShow);
-  const UiNode trade =
-      TextButton(LayOutModuleCard(card, details), "Trade", "", ButtonKind::Primary);
-  CaptionOf(trade.Bind(details.button).OnClick(details, &MorvaineShopModuleDetails::OnClick))
-      .Bind(details.actionButton);
+  TradeButton(LayOutModuleCard(card, details), details.tradeVerb, details.actionButton)
+      .Bind(details.button)
+      .OnClick(details, &MorvaineShopModuleDetails::OnClick);
 
   const UiNode story = Panel(modal, "Story").Center({kModuleCardSize.x, 400}, {0, -160});
   Text(story, "Description", "", 40).Top(200, Margins::All(kMargin)).Bind(details.detailsText);

@@ -13,8 +13,8 @@ namespace {
 
 /// The button of an entry, which shows the price.
 void BuildPriceButton(UiNode place, auto& cell, Ref<Label>& price) {
-  const UiNode button = TextButton(place, "Trade", "", ButtonKind::Primary).Bind(cell.button);
-  CaptionOf(button.OnClick(cell, [](auto& self) { self.OnClick(); })).Bind(price);
+  const UiNode button = TradeButton(place, cell.tradeVerb, price).Bind(cell.button);
+  button.OnClick(cell, [](auto& self) { self.OnClick(); });
 }
 
 void BuildModuleEntry(UiNode root, MorvaineShopModuleCell& cell) {

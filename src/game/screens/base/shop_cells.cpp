@@ -12,6 +12,7 @@ bool IsSelling() { return ServiceAccess::UiManager().shop->IsSelling(); }
 bool CanTradeAt(int price) {
   return IsSelling() || ServiceAccess::Progression().playerCash >= price;
 }
+const char* TradeVerb() { return IsSelling() ? "Sell" : "Buy"; }
 std::string Cowrie() { return MorvaineCombatAssetExtensions::GetEmojiTag(EmojiEnum::Cowrie); }
 
 }  // namespace
@@ -21,6 +22,7 @@ void MorvaineShopRevuraCell::Fill(const RevuraId& id) {
   const auto revura = id.GetEntity();
   if (!revura) return;
   price->SetText(revura->price == 0 ? "DEFAULT" : BwUtils::F("{0}{1}", Cowrie(), revura->price));
+  tradeVerb->SetText(revura->price == 0 ? "Not for sale" : TradeVerb());
   equippedText->SetObjectActive(IsEquipped());
   button->SetInteractable(revura->price > 0 && CanTradeAt(revura->price));
 }
@@ -46,6 +48,7 @@ void MorvaineShopModuleCell::Fill(const ModuleId& id) {
   if (!module) return;
   if (Purchased() > 0) Name->SetText(module->name + " x" + std::to_string(Purchased()));
   actionButton->SetText(BwUtils::F("{0} {1}", Cowrie(), module->price));
+  tradeVerb->SetText(TradeVerb());
   if (equippedText) equippedText->SetEnabled(IsEquipped());
   button->SetInteractable(CanTradeAt(module->price));
   button->SetObjectActive(UiManager().currentOverlay == CurrentOverlayWindow::Shop);

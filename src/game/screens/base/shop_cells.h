@@ -14,6 +14,7 @@ class MorvaineShopRevuraCell final : public RevuraCellBase {
   void OnClick() override;
 
   Ref<Label> price;
+  Ref<Label> tradeVerb;  ///< Says whether the button buys or sells.
   Ref<MorvaineButton> button;
   Ref<Label> equippedText;
   Ref<Graphic> greenUnderlay;
@@ -27,6 +28,7 @@ class MorvaineShopModuleCell : public MorvaineModuleCellBase {
   void ShowDetailsClick() const { OnInfoButtonClick(); }
 
   Ref<Label> actionButton;
+  Ref<Label> tradeVerb;        ///< Says whether the button buys or sells.
   Ref<MorvaineButton> button;  ///< Shows only while the shop is open.
   Ref<Label> equippedText;     ///< Optional.
 };
