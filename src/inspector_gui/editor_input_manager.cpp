@@ -48,4 +48,23 @@ bool GetMouseButton(int button) {
   return IsButton(button) && Input::IsHeld(static_cast<MouseButton>(button));
 }
 
+void FeedMouseEvent(MouseEvent event, int button) {
+  const auto set = [button](MB_state_Editor state) {
+    if (IsButton(button)) mouseButtonState[button] = state;
+  };
+  switch (event) {
+    case MouseEvent::Down:
+      return set(MB_state_Editor::Down);
+    case MouseEvent::Up:
+      return set(MB_state_Editor::Up);
+    case MouseEvent::Move:
+      return set(MB_state_Editor::Nothing);
+    case MouseEvent::Drag:
+      return set(MB_state_Editor::Dragging);
+    case MouseEvent::EnterWindow:
+    case MouseEvent::LeaveWindow:
+      return mouseButtonState.fill(MB_state_Editor::Nothing);
+  }
+}
+
 }  // namespace morvaine::EditorInputManager

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/geometry.h"
 #include "engine/math/vector.h"
 
@@ -33,6 +35,18 @@ int GetNumberKeyDown();
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 bool GetMouseButton(int button);
+
+// ---- For a host that gets pointer events instead of running frames. The queries above ask the
+// ---- engine, and do not look at this table.
+
+enum class MB_state_Editor { Nothing, Up, Down, Dragging };
+enum class MouseEvent { Down, Up, Move, Drag, EnterWindow, LeaveWindow };
+
+/// What the events fed so far say of each button.
+inline std::array<MB_state_Editor, 3> mouseButtonState{};
+
+/// Entering or leaving the window resets every button; the other events concern only `button`.
+void FeedMouseEvent(MouseEvent event, int button = 0);
 
 }  // namespace EditorInputManager
 }  // namespace morvaine

@@ -1,5 +1,4 @@
 #include "inspector_gui/game_view.h"
-#include "inspector_gui/collections/list_owner.h"
 
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "engine/gui/recorder.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "inspector_gui/collections/list_owner.h"
 #include "inspector_gui/full_window_service.h"
 #include "inspector_gui/labels.h"
 #include "inspector_gui/lazy_localization.h"

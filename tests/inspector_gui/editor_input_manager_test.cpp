@@ -34,5 +34,17 @@ TEST(EditorInputManager, ReportsWhatIsHeld) {
   EXPECT_FALSE(GetMouseButton(-1));
 }
 
+TEST(EditorInputManager, FedEventsSetOneButtonAndLeavingResetsAll) {
+  using namespace EditorInputManager;
+  using enum MB_state_Editor;
+  FeedMouseEvent(MouseEvent::Down, 0);
+  FeedMouseEvent(MouseEvent::Drag, 0);
+  FeedMouseEvent(MouseEvent::Up, 2);
+  FeedMouseEvent(MouseEvent::Down, 3);
+  EXPECT_EQ(mouseButtonState, (std::array{Dragging, Nothing, Up}));
+  FeedMouseEvent(MouseEvent::LeaveWindow);
+  EXPECT_EQ(mouseButtonState, (std::array{Nothing, Nothing, Nothing}));
+}
+
 }  // namespace
 }  // namespace morvaine::EditorInputManager

@@ -5,6 +5,7 @@
 #include "fish.h"
 #include "serialisation/cfg/cfg.h"
 #include "serialisation/cfg/list_meta_data.h"
+#include "inspector_gui/inspected_index.h"
 #include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
@@ -326,6 +327,23 @@ TEST(DictionaryEditor, SearchSeesKeysAndWarningsNameThem) {
   ui.Click("Hungry at south");
   ui.Type("Weight", "3");
   EXPECT_EQ(fish[1]->weight, 3);
+}
+
+TEST(InspectedIndex, IsTheOuterRowsAgainAfterANestedList) {
+  std::vector<int> outer(2);
+  std::vector<int> inner(3);
+  std::vector<int> seen;
+  test::InspectorDriver ui([&]() -> bool {
+    seen.clear();
+    return krin::write_List_Rows({}, outer, [&](int) {
+      krin::write_List_Rows({}, inner, [](int) { return false; });
+      seen.push_back(krin::InspectedIndex());
+      return false;
+    });
+  });
+  ui.Draw();
+  EXPECT_EQ(seen, (std::vector{0, 1}));
+  EXPECT_EQ(krin::InspectedIndex(), -1);
 }
 
 }  // namespace

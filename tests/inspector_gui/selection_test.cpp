@@ -6,6 +6,7 @@
 #include "engine/graphics/texture.h"
 #include "fish.h"
 #include "serialisation/countless/countless.h"
+#include "inspector_gui/sorting_layer.h"
 #include "support/inspector_driver.h"
 
 namespace morvaine::test {
@@ -116,6 +117,16 @@ TEST(Lookup, FindsReplacesAndCountsByIndexAndName) {
   krin::AddOrReplaceByIGotIndex(fish, others[1]);
   krin::AddOrReplaceByIGotIndex(fish, others[2]);
   EXPECT_EQ(Names(fish), "f0 g1 null f3 g2");
+}
+
+TEST(SortingLayer, AnUnknownLayerIsMarkedAndAllAreOffered) {
+  SortingLayer::All().push_back({"Foam", 5});
+  SortingLayer layer{"Gone", 2};
+  test::InspectorDriver ui([&]() -> bool { return krin::edit("Layer", layer); });
+  ui.Click(">[Gone] [Show]");
+  EXPECT_TRUE(ui.Shows("0: Default [0]")) << ui.Text();
+  ui.Click("1: Foam [5]");
+  EXPECT_EQ(layer.value, 5);
 }
 
 }  // namespace

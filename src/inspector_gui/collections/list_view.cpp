@@ -7,6 +7,7 @@
 #include "inspector_gui/collections/collection_inspector.h"
 #include "inspector_gui/collections/search.h"
 #include "inspector_gui/editors.h"
+#include "inspector_gui/inspected_index.h"
 #include "inspector_gui/lazy_localization.h"
 #include "inspector_gui/nested_inspection.h"
 #include "inspector_gui/summaries.h"
@@ -79,6 +80,7 @@ bool ListView::ExitOrDrawKRIN(bool isArray) {
     }
   }
   nl();
+  const InspectedIndexScope current(inspected_);
   return Try_Nested_Inspect(collection_.At(inspected_));
 }
 
@@ -89,6 +91,7 @@ bool ListView::InspectValueInCollection(int index, const std::string& attention)
 bool ListView::InspectClassInList(int index) { return DrawRow(index, {}, true); }
 
 bool ListView::DrawRow(int index, const std::string& attention, bool engineNames) {
+  const InspectedIndexScope current(index);
   const Subject element = collection_.At(index);
   const void*& previouslyEntered = collectionInspector().previouslyEntered;
   if (meta_ ? meta_->previousInspected == index

@@ -8,6 +8,7 @@
 #include "inspector_gui/buttons.h"
 #include "inspector_gui/collections/collection_inspector.h"
 #include "inspector_gui/collections/search.h"
+#include "inspector_gui/inspected_index.h"
 #include "inspector_gui/labels.h"
 
 namespace morvaine::krin {
@@ -122,6 +123,7 @@ class Page {
 
       const int countBefore = collection_.Count();
       SetListElementReadabilityBackground(position);
+      const InspectedIndexScope current(index);
       drawRow(index);
       RestoreBGcolor();
       nl();
