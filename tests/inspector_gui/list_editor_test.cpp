@@ -3,9 +3,9 @@
 #include <map>
 
 #include "fish.h"
+#include "inspector_gui/inspected_index.h"
 #include "serialisation/cfg/cfg.h"
 #include "serialisation/cfg/list_meta_data.h"
-#include "inspector_gui/inspected_index.h"
 #include "support/inspector_driver.h"
 #include "support/test_environment.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/graphics/texture.h"
 #include "fish.h"
-#include "serialisation/countless/countless.h"
 #include "inspector_gui/sorting_layer.h"
+#include "serialisation/countless/countless.h"
 #include "support/inspector_driver.h"
 
 namespace morvaine::test {
