@@ -131,8 +131,8 @@ Menu MenuOf(const Items& list, SelectOptions options, const PositionTest& offere
 bool InsertClick() { return Click(icon::Insert, "Insert into list"); }
 
 Result Position(int& position, const Items& list) {
-  std::vector<std::string> names;
-  for (int i = 0; i < list.Count(); ++i) names.push_back(list.At(i).Name());
+  std::vector<std::string> names(list.Count());
+  for (int i = 0; i < list.Count(); ++i) names[i] = list.At(i).Name();
   return select(position, names);
 }
 

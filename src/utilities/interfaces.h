@@ -33,6 +33,7 @@ class IKRIN {
   struct Life {
     Life() = default;
     Life(const Life&) noexcept {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned
     Life& operator=(const Life&) noexcept { return *this; }
 
     std::shared_ptr<char> token;

@@ -34,6 +34,7 @@ class LoopLock {
 
   LoopLock() = default;
   LoopLock(const LoopLock&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned
   LoopLock& operator=(const LoopLock&) { return *this; }
 
   bool Unlocked() const { return !_lLock || !*_lLock; }

@@ -50,8 +50,8 @@ std::string Timer::End(std::string_view label, bool /*logInEditor*/, bool logInP
   if (!text.empty()) text += ": ";
   text += ToString();
 
-  const auto wholeSeconds = static_cast<float>(StopWatch.ElapsedTicks() / kTicksPerSecond);
-  if (logInPlayer && (logThreshold == 0 || wholeSeconds > logThreshold)) Log::Info(text);
+  const auto wholeSeconds = StopWatch.ElapsedTicks() / kTicksPerSecond;
+  if (logInPlayer && (logThreshold == 0 || static_cast<float>(wholeSeconds) > logThreshold)) { Log::Info(text); }
   StopWatch.Reset();
   return text;
 }

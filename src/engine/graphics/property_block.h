@@ -42,7 +42,9 @@ class PropertyBlock {
  public:
   PropertyBlock() = default;
   PropertyBlock(const PropertyBlock&) = default;
+  PropertyBlock(PropertyBlock&&) = default;
   PropertyBlock& operator=(const PropertyBlock&) = default;
+  PropertyBlock& operator=(PropertyBlock&&) = default;
   virtual ~PropertyBlock() = default;
 
   void SetFloat(PropertyId id, float value) { Set(id, value); }

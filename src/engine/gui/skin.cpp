@@ -214,7 +214,7 @@ void Skin::DrawText(ImDrawList& list, const Item& item, const Rect& rect) const 
     extent.x = size + face->CalcTextSizeA(size, rect.width - size, 0, text.data(),
                                           text.data() + text.size(), &cut)
                           .x;
-    text = shortened = std::string(text.data(), cut) + "\u2026";
+    text = shortened = std::string(text.substr(0, cut - text.data())) + "\u2026";
   }
 
   const int alignment = static_cast<int>(style.alignment);

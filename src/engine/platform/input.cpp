@@ -1,5 +1,6 @@
 #include "engine/platform/input.h"
 
+#include <algorithm>
 #include <bitset>
 #include <deque>
 #include <functional>

@@ -31,7 +31,7 @@ Routine WarmUp() {
   const std::vector<std::shared_ptr<Material>> materials = {
       Material::AdditiveSprite(), RoundedGraphic::SharedMaterial("Outline"),
       WaterVariant(false),        WaterVariant(true),
-      SceneryMaterial(0),         Material::Create("UI/Screen Grab")};
+      SceneryMaterial(0),         Material::Create("UI/Screen Grab"), Material::Create("UI/Dimmed")};
   for (const auto& material : materials) {
     graphics::Warm(*material);
     co_await NextFrame{};

@@ -259,6 +259,7 @@ class CfgEncoder {
   template <class Interface, class L>
   static std::vector<Interface*> PointersTo(L& list) {
     std::vector<Interface*> pointers;
+    pointers.reserve(std::size(list));
     for (auto& element : list) pointers.push_back(cfg_detail::Pointee(element));
     return pointers;
   }

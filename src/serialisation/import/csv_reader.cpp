@@ -59,6 +59,7 @@ std::vector<std::string> SplitCells(std::string_view line) {
 std::vector<std::size_t> PositionsOf(const std::vector<std::string>& columns) {
   std::unordered_map<std::string_view, std::size_t> byName;
   std::vector<std::size_t> positions;
+  positions.reserve(columns.size());
   for (const std::string& name : columns) {
     positions.push_back(byName.emplace(name, byName.size()).first->second);
   }
@@ -74,6 +75,7 @@ const std::pair<std::string, std::string>* Find(const CsvCell& cell) {
 
 std::vector<std::string> Row::Keys() const {
   std::vector<std::string> keys;
+  keys.reserve(data.size());
   for (const auto& [column, text] : data) keys.push_back(column);
   return keys;
 }

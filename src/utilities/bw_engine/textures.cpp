@@ -29,7 +29,7 @@ std::vector<Color> GetPixels(const Texture2D& texture, int width, int height) {
   return pixels;
 }
 
-const std::shared_ptr<Texture2D>& CopyFrom(const std::shared_ptr<Texture2D>& texture,
+std::shared_ptr<Texture2D> CopyFrom(std::shared_ptr<Texture2D> texture,
                                            const std::shared_ptr<RenderTexture>& source) {
   if (!IsAlive(texture) || !IsAlive(source)) return texture;
   const graphics::StateScope restore;

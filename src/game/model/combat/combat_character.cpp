@@ -27,6 +27,7 @@ std::vector<ModuleStateKey> CombatCharacter::GetModuleStateKeys() const {
 
 std::vector<ModulePoolKeyStruct> CombatCharacter::GetModulePoolKeys() const {
   std::vector<ModulePoolKeyStruct> keys;
+  keys.reserve(std::max(PoolSize(), 0));
   for (int position = 0; position < PoolSize(); ++position) keys.emplace_back(position, *this);
   return keys;
 }

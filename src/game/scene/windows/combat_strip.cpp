@@ -1,3 +1,4 @@
+#include "engine/graphics/material.h"
 #include "game/scene/windows/combat_parts.h"
 #include "game/screens/combat/combat_layouts.h"
 #include "game/screens/combat/dungeon_combat_screen.h"
@@ -27,7 +28,8 @@ void DescribeCell(UiNode root, MorvaineDungeonAttackCell& cell) {
   plate.Bind(cell.background);
   AddTag(plate, "You", kPlayerColor).Bind(cell.playerTag);
   AddTag(plate, "Foe", kEnemyColor).Bind(cell.enemyTag);
-  plate.Image("Module").Top(96, {6, 46, 6, 0}).KeepAspect().Bind(cell.moduleIcon);
+  static const auto dimmed = Material::Create("UI/Dimmed");
+  plate.Image("Module").Top(96, {6, 46, 6, 0}).KeepAspect().Paint(dimmed).Bind(cell.moduleIcon);
 
   const UiNode outcome = plate.Group("Outcome").Bottom(48).Row(3);
   const auto addText = [&](std::string name) {
