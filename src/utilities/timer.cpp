@@ -51,7 +51,9 @@ std::string Timer::End(std::string_view label, bool /*logInEditor*/, bool logInP
   text += ToString();
 
   const auto wholeSeconds = StopWatch.ElapsedTicks() / kTicksPerSecond;
-  if (logInPlayer && (logThreshold == 0 || static_cast<float>(wholeSeconds) > logThreshold)) { Log::Info(text); }
+  if (logInPlayer && (logThreshold == 0 || static_cast<float>(wholeSeconds) > logThreshold)) {
+    Log::Info(text);
+  }
   StopWatch.Reset();
   return text;
 }

@@ -29,9 +29,10 @@ Routine WarmUp() {
   }
 
   const std::vector<std::shared_ptr<Material>> materials = {
-      Material::AdditiveSprite(), RoundedGraphic::SharedMaterial("Outline"),
-      WaterVariant(false),        WaterVariant(true),
-      SceneryMaterial(0),         Material::Create("UI/Screen Grab"), Material::Create("UI/Dimmed")};
+      Material::AdditiveSprite(),   RoundedGraphic::SharedMaterial("Outline"),
+      WaterVariant(false),          WaterVariant(true),
+      SceneryMaterial(0),           Material::Create("UI/Screen Grab"),
+      Material::Create("UI/Dimmed")};
   for (const auto& material : materials) {
     graphics::Warm(*material);
     co_await NextFrame{};

@@ -68,7 +68,8 @@ class UnrecognizedTagsList : public IKRIN {
 
   UnrecognizedTagsList() = default;
   /// A copy shares nothing with the original, and is not locked.
-  UnrecognizedTagsList(const UnrecognizedTagsList& other) : IKRIN(other), _elements(Clone(other._elements)) {}
+  UnrecognizedTagsList(const UnrecognizedTagsList& other)
+      : IKRIN(other), _elements(Clone(other._elements)) {}
   UnrecognizedTagsList& operator=(const UnrecognizedTagsList& other);
 
   /// A tag that is already there keeps its place and takes the new data.

@@ -30,7 +30,7 @@ std::vector<Color> GetPixels(const Texture2D& texture, int width, int height) {
 }
 
 std::shared_ptr<Texture2D> CopyFrom(std::shared_ptr<Texture2D> texture,
-                                           const std::shared_ptr<RenderTexture>& source) {
+                                    const std::shared_ptr<RenderTexture>& source) {
   if (!IsAlive(texture) || !IsAlive(source)) return texture;
   const graphics::StateScope restore;
   graphics::SetTarget(source);

@@ -17,7 +17,7 @@ std::vector<Color> GetPixels(const Texture2D& texture, int width, int height);
 /// Reads the bottom-left corner of `source` into the whole texture, which the caller then applies.
 /// Nothing happens unless both are alive.
 std::shared_ptr<Texture2D> CopyFrom(std::shared_ptr<Texture2D> texture,
-                                           const std::shared_ptr<RenderTexture>& source);
+                                    const std::shared_ptr<RenderTexture>& source);
 
 /// Whether the format has an alpha channel.
 bool TextureHasAlpha(IfAlive<const Texture2D> texture);
