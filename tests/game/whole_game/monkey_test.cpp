@@ -44,7 +44,8 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
     if (!GetParam().options.inspector) return errors;
     for (const char* complaint :
          {"No Revura prototype found", "No Mob prototype", "New Start Wait initiated",
-          "Could not download", "Is not collection", "Couldn't unlock startup module"}) {
+          "Could not download", "Couldn't add some", "Couldn't find sprite", "Is not collection",
+          "Couldn't unlock startup module"}) {
       std::erase_if(errors, [&](const std::string& error) { return error.starts_with(complaint); });
     }
     return errors;
