@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/gui/gui.h"
@@ -109,7 +110,7 @@ std::optional<Vec2> ReachablePoint(const ScreenTarget& target) {
   const std::vector<Gui::VisibleItem> gui = Gui::VisibleItems();
   for (const float y : {0.5f, 0.2f, 0.8f}) {
     for (const float x : {0.5f, 0.2f, 0.8f}) {
-      const Vec2 point = target.area.Min() + target.area.Size() * Vec2(x, y);
+      Vec2 point = target.area.Min() + target.area.Size() * Vec2(x, y);
       const auto under = [&](const Gui::VisibleItem& item) {
         return ToScreen(item.rect).Contains(point);
       };

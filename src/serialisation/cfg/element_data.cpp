@@ -32,7 +32,7 @@ void ElementData::HandOver(ICfg* previous, ICfg* created, std::string_view newTa
 }
 
 ObjectReference ElementData::FindAsset() const {
-  const ObjectReference asset = cfg_detail::AssetOfGuid(_guid);
+  ObjectReference asset = cfg_detail::AssetOfGuid(_guid);
   if (const SceneObject* object = As<SceneObject>(asset.Get())) {
     for (const auto& component : object->Components()) {
       if (TypeOf(*component).Name() == componentType) return component.get();

@@ -72,7 +72,7 @@ UnrecognizedTagsList::Siblings UnrecognizedTagsList::Clone(Siblings siblings) {
 }
 
 UnrecognizedTagsList& UnrecognizedTagsList::operator=(const UnrecognizedTagsList& other) {
-  _elements = Clone(other._elements);
+  if (this != &other) _elements = Clone(other._elements);
   return *this;
 }
 
