@@ -18,6 +18,9 @@ class Collection : public IInspectedList {
   virtual const void* Identity() const = 0;
 
   bool Has(int index) const { return index >= 0 && index < Count(); }
+
+  /// The class that the collection declares for its elements, or null if it does not say.
+  virtual const TypeInfo* ElementType() const { return nullptr; }
 };
 
 template <class C>
@@ -28,11 +31,13 @@ concept ItemRange = std::ranges::sized_range<const C> && !TextLike<C> &&
 class Items : public Collection {
  public:
   template <ItemRange C>
-  Items(const C& items) : items_(&items), count_(&CountOf<C>), at_(&ItemOf<C>) {}
+  Items(const C& items)
+      : items_(&items), count_(&CountOf<C>), at_(&ItemOf<C>), type_(&ElementTypeOf<C>) {}
 
   int Count() const override { return count_(items_); }
   Subject At(int index) const override { return Has(index) ? at_(items_, index) : Subject(); }
   const void* Identity() const override { return items_; }
+  const TypeInfo* ElementType() const override { return &type_(); }
 
  private:
   template <class C>
@@ -50,9 +55,19 @@ class Items : public Collection {
     }
   }
 
+  template <class C>
+  static const TypeInfo& ElementTypeOf() {
+    if constexpr (requires { typename C::mapped_type; }) {
+      return TypeOf<erasure::Pointee<typename C::mapped_type>>();
+    } else {
+      return TypeOf<erasure::Pointee<std::ranges::range_value_t<const C>>>();
+    }
+  }
+
   const void* items_;
   int (*count_)(const void*);
   Subject (*at_)(const void*, int);
+  const TypeInfo& (*type_)();
 };
 
 }  // namespace morvaine::krin

@@ -100,6 +100,11 @@ Result Try_Nested_Inspect(SceneObject& object, Component* component) {
   return Nested_Inspect(inspectable ? inspectable : object.Get<IKRIN>()).nl();
 }
 
+Result Try_Nested_Inspect(Component* component) {
+  if (!IsAlive(component)) return false;
+  return Try_Nested_Inspect(component->GetObject(), component);
+}
+
 Result Inspect_AsInList(const Subject& object) {
   int edited = -1;
   return DrawOwnRow(object, 0, edited);

@@ -32,6 +32,8 @@ Result Try_Nested_Inspect(const Subject& object);
 
 /// Inspects `component` if that is an `IKRIN`, else the first component of `object` that is.
 Result Try_Nested_Inspect(SceneObject& object, Component* component);
+/// The same with the component's own object. Nothing for a component that is gone.
+Result Try_Nested_Inspect(Component* component);
 
 /// Draws the row of an `IKRIN_ListInspect` outside any list.
 Result Inspect_AsInList(const Subject& object);

@@ -69,6 +69,23 @@ TEST_F(ListEditor, PagesShareAnElementAndTintTheirRows) {
   EXPECT_TRUE(ui.Shows("f0"));
 }
 
+TEST_F(ListEditor, ShortListHasNoPageButtons) {
+  a.resize(9);
+  EXPECT_EQ(Fields(ui), "f0 f1 f2 f3 f4 f5 f6 f7 f8");
+  for (const char* button : {kNext, "To Last element", "Is the first section of the list.",
+                             "Is the last section of the list. "}) {
+    EXPECT_FALSE(ui.Shows(button)) << button;
+  }
+}
+
+TEST_F(ListEditor, LabelOfAFarElementGivesItsIndex) {
+  a = MakeShoal(150);
+  for (const auto& [index, label] : {std::pair{99, "Fish->f99"}, {120, "Fish->Element At 120"}}) {
+    inspected = index;
+    EXPECT_TRUE(ui.Shows(label)) << ui.Text();
+  }
+}
+
 TEST_F(ListEditor, ListThatShrankStartsAtItsBeginning) {
   ui.Click("To Last element");
   a.resize(3);
@@ -289,6 +306,42 @@ TEST(ListClasses, CreatesChangesAndCopiesDerivedClasses) {
   EXPECT_NE(gear[0], gear[1]);
   EXPECT_TRUE(As<Net>(gear[1].get()));
   EXPECT_EQ(gear[1]->size, 9);
+}
+
+TEST(ListClasses, WayBackNamesTheDeclaredClassOfTheElements) {
+  std::vector<std::shared_ptr<Gear>> gear{std::make_shared<Hook>()};
+  int inspected = 0;
+  InspectorDriver ui([&] { return krin::edit_List(gear, inspected); });
+  EXPECT_TRUE(ui.Shows(GetText(Msg::ReturnToCollection) + "[1] of Gear")) << ui.Text();
+}
+
+struct Lure;
+
+struct Bait : AbstractCfg, IGotName {
+  using DerivedList = DerivedListAttribute<Lure>;
+
+  CfgEncoder Encode() override { return {}; }
+  using AbstractCfg::Decode;
+  bool Decode(std::string_view, std::string_view) override { return true; }
+  std::string NameForKRIN() const override { return name; }
+  void SetNameForKRIN(std::string value) override { name = std::move(value); }
+
+  std::string name;
+};
+struct Lure final : Bait {};
+
+TEST(ListClasses, NamedClassesAreOfferedOnceTheNameIsLongEnough) {
+  std::vector<std::shared_ptr<Bait>> bait;
+  InspectorDriver ui([&] { return krin::edit_List("Bait", bait); });
+  ui.Type("Name", "A");
+  EXPECT_TRUE(ui.Shows("Input a name for a new element"));
+  EXPECT_FALSE(ui.Shows("Instantiate Class Options"));
+
+  ui.Type("A", "Spoon");
+  ui.Click("Instantiate Class Options");
+  EXPECT_TRUE(ui.Click(icon::Create));
+  ASSERT_EQ(bait.size(), 1u);
+  EXPECT_EQ(bait[0]->name, "Spoon");
 }
 
 struct Module : Gear, IGotClassTag {

@@ -62,6 +62,24 @@ TEST(NestedInspection, EngineObjectIsRenamedOnEnter) {
   EXPECT_EQ(reef.Name(), "Wreck");
 }
 
+TEST(NestedInspection, ComponentWithoutAnInspectorShowsTheFirstOneOfItsObject) {
+  struct Hull : Component {};
+  struct Gauge : Component, IKRIN {
+    bool Inspect() override { return krin::edit("Depth", depth); }
+    int depth = 0;
+  };
+  SceneObject& boat = SceneObject::Create("Boat");
+  Hull* hull = &boat.Add<Hull>();
+  const Gauge& gauge = boat.Add<Gauge>();
+  InspectorDriver ui([&] { return krin::Try_Nested_Inspect(hull); });
+  EXPECT_TRUE(ui.Type("Depth", "30"));
+  EXPECT_EQ(gauge.depth, 30);
+
+  DestroyNow(boat);
+  hull = nullptr;
+  EXPECT_EQ(ui.Text(), "");
+}
+
 TEST(Summaries, CountAndComplainOfAList) {
   EXPECT_EQ(krin::AddCount("Fish", MakeShoal(0)), "NO Fish");
   EXPECT_EQ(krin::AddCount("Fish", MakeShoal(1)), "Fish: f0");

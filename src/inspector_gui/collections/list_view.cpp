@@ -66,7 +66,9 @@ void ListView::write_Search_ListLabel() {
 }
 
 std::string ListView::GetCurrentListLabel() const {
-  return heading_.label.empty() ? collection_.At(inspected_).Type().Name() : heading_.label;
+  if (!heading_.label.empty()) return heading_.label;
+  const TypeInfo* declared = collection_.ElementType();
+  return (declared ? *declared : collection_.At(inspected_).Type()).Name();
 }
 
 bool ListView::ExitOrDrawKRIN(bool isArray) {

@@ -37,8 +37,8 @@ class Page {
       : collection_(collection),
         meta_(meta),
         search_(collectionInspector().SearchOf(meta)),
-        count_(collection.Count()),
-        size_(PageSize(meta, count_)) {}
+        _count(collection.Count()),
+        _sectionSizeOptimal(PageSize(meta, _count)) {}
 
   void Draw(const std::function<void(int)>& drawRow) {
     const void*& scrolled = collectionInspector()._scrollDownRequested;
@@ -47,12 +47,16 @@ class Page {
       scrolled = nullptr;
       if (IsSearchOpen(search_, collection_)) search_.CloseSearch();
     }
-    searching_ = SearchString(search_, collection_);
-    if (searching_) search_.GetFilteredList(count_);
+    _searching = SearchString(search_, collection_);
+    if (_searching) search_.GetFilteredList(_count);
 
-    start_ = toBottom ? LastPageStart() : std::max(SavedStart(), 0);
-    if (count_ <= size_) start_ = 0;
-    if (start_ >= count_) start_ = std::max(0, start_ - ((start_ - count_) / size_ + 1) * size_);
+    _sectionStartIndex = std::max(SavedStart(), 0);
+    if (toBottom) SkrollToBottomInternal();
+    if (_count <= _sectionSizeOptimal) _sectionStartIndex = 0;
+    if (_sectionStartIndex >= _count) {  // Back by whole pages, as often as the list shrank.
+      const int pages = (_sectionStartIndex - _count) / _sectionSizeOptimal + 1;
+      _sectionStartIndex = std::max(0, _sectionStartIndex - pages * _sectionSizeOptimal);
+    }
 
     DrawHeader();
     const bool wasInList = std::exchange(KRIN_Styles::InList, true);
@@ -64,60 +68,65 @@ class Page {
 
  private:
   /// Consecutive pages share one element.
-  int Step() const { return std::max(size_ - 1, 1); }
+  int Step() const { return std::max(_sectionSizeOptimal - 1, 1); }
 
   /// While searching, only the matches that are known so far.
   int Positions() const {
-    return searching_ ? static_cast<int>(search_.filteredListElements.size()) : collection_.Count();
+    return _searching ? static_cast<int>(search_.filteredListElements.size()) : collection_.Count();
   }
 
-  int LastPageStart() const { return std::max(0, Positions() - size_); }
+  /// Turns to the last page of what is known.
+  void SkrollToBottomInternal() {
+    _sectionStartIndex = std::max(0, Positions() - _sectionSizeOptimal);
+  }
 
   /// -1 past the last position.
   int IndexAt(int position) {
-    while (searching_ && position >= Positions() && GetNextFiltered(search_, collection_) >= 0) {
+    while (_searching && position >= Positions() && GetNextFiltered(search_, collection_) >= 0) {
     }
     if (position >= Positions()) return -1;
-    return searching_ ? search_.filteredListElements[position] : position;
+    return _searching ? search_.filteredListElements[position] : position;
   }
 
   int SavedStart() const {
-    if (searching_) return search_.inspectionIndexStart;
+    if (_searching) return search_.inspectionIndexStart;
     if (meta_) return meta_->listSectionStartIndex;
     return DeRader::TryGet(collectionInspector().Indexes, collection_.Identity());
   }
 
   void SaveSectionIndex() const {
-    if (searching_) {
-      search_.inspectionIndexStart = start_;
+    if (_searching) {
+      search_.inspectionIndexStart = _sectionStartIndex;
     } else if (meta_) {
-      meta_->listSectionStartIndex = start_;
-    } else if (start_ == 0) {
+      meta_->listSectionStartIndex = _sectionStartIndex;
+    } else if (_sectionStartIndex == 0) {
       collectionInspector().Indexes.erase(collection_.Identity());
     } else {
-      collectionInspector().Indexes[collection_.Identity()] = start_;
+      collectionInspector().Indexes[collection_.Identity()] = _sectionStartIndex;
     }
   }
 
   void DrawHeader() {
     nl();
-    if (start_ > 0) {
-      if (start_ > size_ && Click(icon::UpLast, "To First element")) start_ = 0;
+    if (_sectionStartIndex > 0) {
+      if (_sectionStartIndex > _sectionSizeOptimal && Click(icon::UpLast, "To First element"))
+        _sectionStartIndex = 0;
       if (Click(icon::Up, "To previous elements of the list. ", {UpDownWidth, UpDownHeight})) {
-        start_ = start_ - Step() > 1 ? start_ - Step() : 0;
+        _sectionStartIndex = _sectionStartIndex - Step() > 1 ? _sectionStartIndex - Step() : 0;
       }
-      write(fmt::format(".. {}; ", start_ - 1));
-    } else if (count_ / 2 >= size_) {
+      write(fmt::format(".. {}; ", _sectionStartIndex - 1));
+    } else if (_count / 2 >= _sectionSizeOptimal) {
       write(icon::UpLast, "Is the first section of the list.", {UpDownWidth, UpDownHeight});
-    } else if (count_ > 0) {
+    } else if (_count > 0) {
       line(kSeparator);
     }
     nl();
   }
 
   void DrawRows(const std::function<void(int)>& drawRow) {
-    end_ = start_ + std::min(size_, count_ - start_);
-    for (int position = start_; position < end_; ++position) {
+    _lastElementToShow =
+        _sectionStartIndex + std::min(_sectionSizeOptimal, _count - _sectionStartIndex);
+    for (int position = _sectionStartIndex; position < _lastElementToShow; ++position) {
       const int index = IndexAt(position);
       if (!collection_.Has(index)) break;
 
@@ -127,28 +136,28 @@ class Page {
       drawRow(index);
       RestoreBGcolor();
       nl();
-      if (!searching_ && collection_.Count() < countBefore) {
+      if (!_searching && collection_.Count() < countBefore) {
         --position;
-        --end_;
+        --_lastElementToShow;
       }
     }
   }
 
   void DrawFooter() {
-    const bool allTested = !searching_ || search_.uncheckedElement >= collection_.Count();
-    const int following = Positions() - end_;
+    const bool allTested = !_searching || search_.uncheckedElement >= collection_.Count();
+    const int following = Positions() - _lastElementToShow;
     if (!allTested || following > 0) {
       if (Click(icon::Down, "To next elements of the list. ", {UpDownWidth, UpDownHeight})) {
-        start_ += Step();
+        _sectionStartIndex += Step();
       }
       if (Click(icon::DownLast, "To Last element")) {
-        IndexAt(count_);  // finds every match
-        start_ = LastPageStart();
+        IndexAt(_count);  // finds every match
+        SkrollToBottomInternal();
       }
       if (allTested) write(fmt::format("+ {}", following));
-    } else if (start_ > 0) {
+    } else if (_sectionStartIndex > 0) {
       write(icon::DownLast, "Is the last section of the list. ", {UpDownWidth, UpDownHeight});
-    } else if (count_ > 0) {
+    } else if (_count > 0) {
       line(kSeparator);
     }
     nl();
@@ -157,11 +166,11 @@ class Page {
   const Collection& collection_;
   ListMetaData* meta_;
   SearchData& search_;
-  int count_;
-  int size_;
-  bool searching_ = false;
-  int start_ = 0;
-  int end_ = 0;
+  int _count;
+  int _sectionSizeOptimal;
+  bool _searching = false;
+  int _sectionStartIndex = 0;
+  int _lastElementToShow = 0;
 };
 
 }  // namespace

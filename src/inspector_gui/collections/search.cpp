@@ -70,6 +70,7 @@ void ToggleSearch(SearchData& search, const Collection& collection, std::string_
     if (Click(icon::Search, tip, kToggleSize) || BwEngine::IsDown(Key::Down)) {
       search.filteredList = collection.Identity();
       search.focusOnSearchBarIn = 2;
+      SetFocusedName(SearchData::searchFieldFocusName);
       Restart(search);  // The matches so far may be those of another collection.
     }
   }
