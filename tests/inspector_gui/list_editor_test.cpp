@@ -112,6 +112,10 @@ TEST_F(ListEditor, SearchNeedsEveryWordAndForgetsTheMatchesOfAnotherList) {
   EXPECT_EQ(Fields(ui), "ray.SPOT Spotted Ray ray");
   ui.Click("Toggle On/Off");
   EXPECT_EQ(Fields(ui), "ray.SPOT ray");
+  a[20]->complaint = "bitten";
+  ui.Type(icon::Search, "");
+  EXPECT_EQ(Fields(ui), "ray f20");
+  ui.Type(icon::Search, "ray.SPOT");
 
   b = MakeShoal(25);
   shown = &b;
