@@ -80,6 +80,18 @@ TEST(NestedInspection, ComponentWithoutAnInspectorShowsTheFirstOneOfItsObject) {
   EXPECT_EQ(ui.Text(), "");
 }
 
+TEST(Summaries, CountOfAnObjectEndsTheLabel) {
+  struct Net final : IGotCount {
+    int CountForInspector() const override { return count; }
+    int count = 0;
+  } net;
+  EXPECT_EQ(krin::AddCount("Net", nullptr), "Net null");
+  for (const auto& [count, label] : {std::pair{0, "Net "}, {1, "Net |"}, {3, "Net [3]"}}) {
+    net.count = count;
+    EXPECT_EQ(krin::AddCount("Net", &net), label);
+  }
+}
+
 TEST(Summaries, CountAndComplainOfAList) {
   EXPECT_EQ(krin::AddCount("Fish", MakeShoal(0)), "NO Fish");
   EXPECT_EQ(krin::AddCount("Fish", MakeShoal(1)), "Fish: f0");
