@@ -120,7 +120,7 @@ Result edit_Dictionary_Values_Internal(const ListHeading& heading, const Entries
 
   if (meta) showKey = meta->showDictionaryKey;
   const bool changed = DrawEntries(entries, meta, 25, [&](int index) {
-    if (showKey) write_ForCopy(entries.KeyAt(index).Name());
+    if (showKey) write_ForCopy(entries.KeyAt(index).Name(), Width(50));
     std::string* text = inspected ? nullptr : entries.At(index).Get<std::string>();
     if (!row && !text) {
       return view.InspectValueInCollection(index, Pairs(entries).At(index).Attention());

@@ -109,6 +109,11 @@ Result write_ForCopy(std::string_view text, Flag showCopyButton) {
   return changed;
 }
 
+Result write_ForCopy(std::string_view text, Width width) {
+  std::string copy(text);
+  return edit(copy, width);
+}
+
 Result write_ForCopy(const Caption& label, std::string_view value, bool showCopyButton) {
   std::string copy(value);
   const Result changed = edit(label, copy);

@@ -42,6 +42,7 @@ void line(Color color);
 /// A text in a field, so that it can be selected. True if the user typed in it, which changes
 /// nothing.
 Result write_ForCopy(std::string_view text, Flag showCopyButton = false);
+Result write_ForCopy(std::string_view text, Width width);
 Result write_ForCopy(const Caption& label, std::string_view value, bool showCopyButton = false);
 
 /// The same in a text area. In the game, a text of more than five lines is only summed up.

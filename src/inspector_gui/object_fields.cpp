@@ -32,12 +32,14 @@ Result editLayerMask(const Caption& label, int /*mask*/) { return LabelOnly(labe
 Result editLayerMask(const Caption& label, std::string_view /*tag*/) { return LabelOnly(label); }
 
 Result edit_Property(const Caption& label) {
-  nl(label);
+  nl();
+  write(label);
   return false;
 }
 
 Result edit_Property(const Picture& picture, std::string_view tip) {
-  nl(picture, tip);
+  nl();
+  write(picture, tip);
   return false;
 }
 

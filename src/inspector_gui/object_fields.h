@@ -75,7 +75,7 @@ void PlayButton(const std::shared_ptr<AudioClip>& clip);
 Result edit(const std::shared_ptr<AudioClip>& clip, Width width = {});
 Result edit(const Caption& label, const std::shared_ptr<AudioClip>& clip);
 
-/// Fields that only an editor can fill. The game shows their labels.
+/// Fields that only an editor can fill. The game shows their labels, a property's on a new line.
 Result editLayerMask(const Caption& label, int mask);
 Result editLayerMask(const Caption& label, std::string_view tag);
 inline Result editLayerMask(int /*mask*/) { return false; }

@@ -157,14 +157,15 @@ Result Filtered(int& position, const Items& list, const PositionTest& filter,
 }
 
 Result Sparse(int& index, const Items& values, std::span<const int> indexes,
-              const PositionTest& filter) {
+              const PositionTest& filter, bool offerMissing) {
   Menu menu;
   for (int i = 0; i < values.Count(); ++i) {
     if (filter && !IsOffered(values, i, filter)) continue;
     menu.Offer(indexes[i], values.At(i).Name(), indexes[i] == index);
   }
-  return filter ? menu.ChooseOrEdit(index)
-                : menu.ChooseWithExtra(fmt::format(">>{}<<", index), index);
+  if (filter) return menu.ChooseOrEdit(index);
+  return offerMissing ? menu.ChooseWithExtra(fmt::format(">>{}<<", index), index)
+                      : menu.Choose(index);
 }
 
 Result ByIndex(int& index, const Items& list, const PositionTest& filter, SelectOptions options) {

@@ -15,6 +15,10 @@
 #include "serialisation/cfg/countless_int.h"
 #include "utilities/collections.h"
 
+namespace morvaine {
+class CountlessCfgBase;
+}
+
 /// Choosing among the elements of a collection. Each widget is true when the user has chosen, and
 /// has a form with a label in front:
 ///
@@ -108,17 +112,23 @@ Menu MenuOf(const Items& list, SelectOptions options, const PositionTest& offere
             const PositionTest& isCurrent);
 bool InsertClick();
 
-/// The selection of an element that `value` can hold. `List` is const if it must not grow.
+/// The selection of an element that `value` can hold. `List` is const if it must not grow. Of
+/// several elements equal to `value`, the last is the current one; with `firstEqualIsCurrent`,
+/// the first.
 template <class T, class List>
-Result Element(T& value, List& list, SelectOptions options, const PositionTest& filter = {}) {
+Result Element(T& value, List& list, SelectOptions options, const PositionTest& filter = {},
+               bool firstEqualIsCurrent = false) {
   const Items items(list);
+  bool found = false;
   const Menu menu = MenuOf(
       items, options,
       [&](int i) {
         const std::optional<T> element = items.At(i).template To<T>();
         return element && !DeRader::IsDefaultOrNull(*element) && (!filter || filter(i));
       },
-      [&](int i) { return Equals(value, items.At(i)); });
+      [&](int i) {
+        return !(firstEqualIsCurrent && found) && (found = Equals(value, items.At(i)));
+      });
   if (int chosen = -1; menu.ChooseMarking(value, chosen)) {
     value = items.At(chosen).template To<T>().value();
     return true;
@@ -137,8 +147,10 @@ Result Number(int& value, std::span<const int> numbers, SelectOptions options);
 Result Text(std::string& value, std::span<const std::string> texts);
 Result Filtered(int& position, const Items& list, const PositionTest& filter,
                 SelectOptions options);
+/// Without a filter, an index that holds no value is offered as a last option that does nothing,
+/// unless `offerMissing` is false.
 Result Sparse(int& index, const Items& values, std::span<const int> indexes,
-              const PositionTest& filter);
+              const PositionTest& filter, bool offerMissing = true);
 Result ByIndex(int& index, const Items& list, const PositionTest& filter, SelectOptions options);
 Result ByIndexPlain(int& index, const Items& list, const PositionTest& filter, bool showIndex);
 
@@ -171,7 +183,7 @@ Result select(T& value, const List& list, F&& test, SelectOptions options = {}) 
   if constexpr (std::same_as<T, int>) {
     return selecting::Filtered(value, list, selecting::ByPosition(list, test), options);
   } else {
-    return selecting::Element(value, list, options, selecting::ByPosition(list, test));
+    return selecting::Element(value, list, options, selecting::ByPosition(list, test), true);
   }
 }
 
@@ -200,12 +212,14 @@ Result select(CountlessInt& keys, int index, const Map& map) {
   return true;
 }
 
-/// The index of a value of a sparse array, or of one that passes a test.
+/// The index of a value of a sparse array, or of one that passes a test. An array of Cfg objects
+/// shows an empty index as "...", others offer it too.
 template <selecting::SparseArray Sparse>
 Result select(int& index, Sparse& sparse, SelectOptions = {}) {
   std::vector<int> indexes;
   const auto values = sparse.GetAllObjs(indexes);
-  return selecting::Sparse(index, values, indexes, {});
+  return selecting::Sparse(index, values, indexes, {},
+                           !std::is_base_of_v<CountlessCfgBase, Sparse>);
 }
 template <selecting::SparseArray Sparse, class F>
 requires(!std::same_as<std::remove_cvref_t<F>, SelectOptions>) Result

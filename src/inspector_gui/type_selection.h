@@ -21,10 +21,15 @@ Result selectTypeTag(const Caption& label, const TaggedTypesCfg& types, std::str
 /// Replaces `object`, which may be null, by one of the chosen class that takes over its state.
 /// `data` can keep what the object held under each class that it has had.
 template <class T>
-Result selectType(std::shared_ptr<T>& object, const TaggedTypesCfg& types,
-                  ElementData* data = nullptr, bool keepTypeConfig = true) {
+Result selectType_Obj(std::shared_ptr<T>& object, const TaggedTypesCfg& types,
+                      ElementData* data = nullptr, bool keepTypeConfig = true) {
   if (data) return data->SelectType(object, &types, keepTypeConfig);
   return ElementData().SelectType(object, &types, false);
+}
+template <class T>
+Result selectType(std::shared_ptr<T>& object, const TaggedTypesCfg& types,
+                  ElementData* data = nullptr, bool keepTypeConfig = true) {
+  return selectType_Obj(object, types, data, keepTypeConfig);
 }
 
 /// Among all tagged classes below `T`.

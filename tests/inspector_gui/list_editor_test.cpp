@@ -379,6 +379,7 @@ TEST(DictionaryEditor, SearchSeesKeysAndWarningsNameThem) {
   std::map<std::string, std::shared_ptr<Fish>> pens{{"north", fish[0]}, {"south", fish[1]}};
   int inspected = -1;
   InspectorDriver ui([&] { return krin::edit_Dictionary_Values("Pens", pens, inspected); });
+  EXPECT_EQ(ui.Find("north").width, 50) << "a key's field";
   Search(ui, "sou");
   EXPECT_EQ(Fields(ui), "sou south f1");
   ui.Click("Hungry at south");

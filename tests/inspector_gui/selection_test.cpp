@@ -6,6 +6,8 @@
 #include "engine/graphics/texture.h"
 #include "fish.h"
 #include "inspector_gui/sorting_layer.h"
+#include "serialisation/cfg/cfg.h"
+#include "serialisation/cfg/countless_cfg.h"
 #include "serialisation/countless/countless.h"
 #include "support/inspector_driver.h"
 
@@ -74,6 +76,95 @@ TEST(Selection, IntegerFamiliesShowTheirCurrentValueAndStoreTheKey) {
     EXPECT_EQ(ui.Click(c.shown.substr(c.shown.rfind('|') + 1)), c.afterLastOption != c.before);
     EXPECT_EQ(value, c.afterLastOption) << c.shown;
   }
+}
+
+TEST(Selection, AFilteredChoiceCountsTheFirstEqualElementAsCurrent) {
+  const Shoal fish = MakeShoal(2);
+  const Shoal twice{fish[0], fish[1], fish[0]};
+  std::shared_ptr<Fish> chosen = fish[0];
+  InspectorDriver plain([&] { return krin::select(chosen, twice); });
+  EXPECT_EQ(Open(plain), ">f0 [Show]|0: f0|1: f1");
+  krin::foldIn();
+  InspectorDriver filtered([&] { return krin::select(chosen, twice, [](auto&) { return true; }); });
+  EXPECT_EQ(Open(filtered), ">f0 [Show]|1: f1|2: f0");
+}
+
+/// Lures can change their class; a spoon has a shine that a fly lacks.
+struct Lure : AbstractCfg, IGotClassTag, IGotDisplayName {
+  CfgEncoder Encode() override { return CfgEncoder().Add("d", depth); }
+  using AbstractCfg::Decode;
+  bool Decode(std::string_view tag, std::string_view data) override {
+    if (tag != "d") return false;
+    depth = DecodeExtensions::ToInt(data);
+    return true;
+  }
+  std::string NameForDisplayKRIN() const override { return "lure at " + std::to_string(depth); }
+
+  int depth = 0;
+};
+struct Fly final : Lure {};
+struct Spoon final : Lure {
+  CfgEncoder Encode() override { return Lure::Encode().Add("s", shine); }
+  bool Decode(std::string_view tag, std::string_view data) override {
+    if (tag != "s") return Lure::Decode(tag, data);
+    shine = DecodeExtensions::ToInt(data);
+    return true;
+  }
+
+  int shine = 0;
+};
+
+void RegisterLures() {
+  RegisterType<Fly, Lure>({.tag = "fly", .displayName = "Fly"});
+  RegisterType<Spoon, Lure>({.tag = "spn", .displayName = "Spoon"});
+}
+
+TEST(Selection, AChosenClassTakesOverTheStateAndRemembersItsOwnWithElementData) {
+  RegisterLures();
+  for (const bool withData : {false, true}) {
+    auto spoon = std::make_shared<Spoon>();
+    spoon->depth = 5;
+    spoon->shine = 3;
+    std::shared_ptr<Lure> lure = spoon;
+    ElementData data;
+    InspectorDriver ui([&] { return krin::selectType(lure, withData ? &data : nullptr); });
+    EXPECT_TRUE(ui.Choose("Spoon", "Fly"));
+    ASSERT_TRUE(As<Fly>(lure.get()));
+    EXPECT_EQ(lure->depth, 5);
+
+    lure->depth = 7;
+    EXPECT_TRUE(ui.Choose("Fly", "Spoon"));
+    ASSERT_TRUE(As<Spoon>(lure.get()));
+    EXPECT_EQ(lure->depth, 7) << "the fly's text comes last";
+    EXPECT_EQ(As<Spoon>(lure.get())->shine, withData ? 3 : 0);
+  }
+}
+
+TEST(Selection, AClassThatIsNotOfferedStaysUntilAnotherIsChosen) {
+  RegisterLures();
+  const TaggedTypesCfg& lures = *TaggedTypesCfg::TryGetOrCreate<Lure>();
+  const TypeInfo* type = &TypeOf<Lure>();
+  InspectorDriver classes([&] { return krin::select(type, lures.Types(), "Lure itself"); });
+  EXPECT_EQ(Open(classes), ">... [Show]|0: Fly|1: Spoon|2: Lure itself");
+  EXPECT_FALSE(classes.Click("2: Lure itself"));
+  EXPECT_EQ(type, &TypeOf<Lure>());
+  EXPECT_TRUE(classes.Choose("...", "Spoon"));
+  EXPECT_EQ(type, &TypeOf<Spoon>());
+
+  std::string tag = "old";
+  InspectorDriver tags([&] { return krin::selectTypeTag("Kind", lures, tag); });
+  EXPECT_TRUE(tags.Choose("Kind", "spn"));
+  EXPECT_EQ(tag, "spn");
+}
+
+TEST(Selection, AnEmptyIndexOfCfgObjectsIsNoOption) {
+  CountlessCfg<Lure> lures;
+  lures.Set(4, std::make_shared<Fly>());
+  int index = 2;
+  InspectorDriver ui([&] { return krin::select(index, lures); });
+  EXPECT_EQ(Open(ui), ">... [Show]|0: lure at 0");
+  EXPECT_TRUE(ui.Click("0: lure at 0"));
+  EXPECT_EQ(index, 4);
 }
 
 TEST(Selection, DictionaryOffersItsValuesButNoInsertion) {
