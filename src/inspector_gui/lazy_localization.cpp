@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/platform/system.h"
@@ -16,19 +17,59 @@ namespace {
 
 int _systemLanguage = -1;
 
-struct Entry {
-  std::string name;
-  std::map<int, LazyTranslation> byLanguage{};
+/// The texts of one kind of key. A key's English is made when the key is first asked for, and
+/// stays for the run, as does whatever `Translate` adds.
+template <TextKey Key>
+struct TranslationsEnum {
+  /// Each key's texts by language.
+  std::unordered_map<Key, std::map<int, LazyTranslation>> pntrTexts;
+  /// The keys whose texts have been made, whether or not they have any.
+  std::unordered_set<Key> textInitialized;
+  /// The keys' names, which stand in for a missing text.
+  std::unordered_map<Key, std::string> names;
 };
 
-/// One table for each kind of key. An entry gets its English when it is first asked for.
+TranslationsEnum<Msg>& coreTranslations() {
+  static TranslationsEnum<Msg> table;
+  return table;
+}
+
+TranslationsEnum<MsgPainter>& painterTranslations() {
+  static TranslationsEnum<MsgPainter> table;
+  return table;
+}
+
+TranslationsEnum<icon>& iconTranslations() {
+  static TranslationsEnum<icon> table;
+  return table;
+}
+
 template <TextKey Key>
-Entry& EntryOf(Key key) {
-  static std::unordered_map<Key, Entry> table;
-  if (const auto found = table.find(key); found != table.end()) return found->second;
-  Entry entry{EnumName(key)};
-  if (auto english = EnglishText(key)) entry.byLanguage.emplace(eng, std::move(*english));
-  return table.emplace(key, std::move(entry)).first->second;
+TranslationsEnum<Key>& TableOf() {
+  if constexpr (std::same_as<Key, Msg>) {
+    return coreTranslations();
+  } else if constexpr (std::same_as<Key, MsgPainter>) {
+    return painterTranslations();
+  } else {
+    return iconTranslations();
+  }
+}
+
+/// A key's texts by language, with its English made if this is the first time it is asked for.
+/// Making it may ask for other keys, whose entries do not move when the table grows.
+template <TextKey Key>
+std::map<int, LazyTranslation>& TextsOf(Key key) {
+  TranslationsEnum<Key>& table = TableOf<Key>();
+  std::map<int, LazyTranslation>& texts = table.pntrTexts[key];
+  if (table.textInitialized.insert(key).second) {
+    if (auto english = EnglishText(key)) texts.emplace(eng, std::move(*english));
+  }
+  return texts;
+}
+
+template <TextKey Key>
+const std::string& NameOf(Key key) {
+  return TableOf<Key>().names.try_emplace(key, EnumName(key)).first->second;
 }
 
 krin::Result OpenDetailsIf(bool clicked, TextKey auto key) {
@@ -47,7 +88,7 @@ void SetSystemLanguage(int language) { _systemLanguage = language; }
 
 template <TextKey Key>
 const LazyTranslation* Get(Key key, int language) {
-  const auto& texts = EntryOf(key).byLanguage;
+  const auto& texts = TextsOf(key);
   auto found = texts.find(language);
   if (found == texts.end()) found = texts.find(eng);
   return found == texts.end() ? nullptr : &found->second;
@@ -56,13 +97,13 @@ const LazyTranslation* Get(Key key, int language) {
 template <TextKey Key>
 const std::string& GetText(Key key) {
   const LazyTranslation* translation = Get(key);
-  return translation ? translation->text : EntryOf(key).name;
+  return translation ? translation->text : NameOf(key);
 }
 
 template <TextKey Key>
 const std::string& GetDescription(Key key) {
   const LazyTranslation* translation = Get(key);
-  return translation ? translation->details : EntryOf(key).name;
+  return translation ? translation->details : NameOf(key);
 }
 
 const LazyTranslation& GetIn(Msg key, int language) {
@@ -72,7 +113,7 @@ const LazyTranslation& GetIn(Msg key, int language) {
 
 template <TextKey Key>
 void Translate(Key key, LazyTranslation translation, int language) {
-  EntryOf(key).byLanguage[language] = std::move(translation);
+  TextsOf(key)[language] = std::move(translation);
 }
 
 #define MORVAINE_TEXT_TABLE(Key)                   \

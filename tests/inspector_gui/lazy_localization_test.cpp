@@ -27,6 +27,13 @@ TEST(LazyLocalization, FallsBackToEnglishAndThenToTheKey) {
   EXPECT_EQ(GetText(Msg::Yes), "YES");
 }
 
+TEST(LazyLocalization, AComposedTextIsMadeOnceWithTheTextsOfItsFirstUse) {
+  EXPECT_THAT(GetDescription(MsgPainter::MeshPointPositionTool), testing::HasSubstr("Mesh Point"));
+  Translate(MsgPainter::MeshPoint, {"Knot"});
+  EXPECT_EQ(GetText(MsgPainter::MeshPoint), "Knot");
+  EXPECT_THAT(GetDescription(MsgPainter::MeshPointPositionTool), testing::HasSubstr("Mesh Point"));
+}
+
 TEST(LazyLocalization, PainterHelpOpensUnlessHidden) {
   InspectorDriver ui([] { return DocumentationClick(MsgPainter::Hardness); });
   hideDocumentation = true;
