@@ -273,6 +273,37 @@ TEST(ListView, ArrayShowsEveryElementAndGrows) {
   EXPECT_EQ(fish[0]->name, "f1");
 }
 
+TEST(ListView, ASavedNameStandsInForAComponentThatIsGone) {
+  struct Winch : Component {};
+  SceneObject& deck = SceneObject::Create("Deck");
+  std::vector<Ref<Winch>> winches{deck.Add<Winch>(), Ref<Winch>()};
+  ListMetaData meta("Winches");
+  InspectorDriver ui([&] { return krin::edit_List_MB(meta, winches); });
+  EXPECT_FALSE(ui.Mentions("NULL")) << "an empty slot shows nothing of its own";
+  ui.Click("Save GUID & Names data to ListMeta");
+  winches[0] = nullptr;
+  EXPECT_TRUE(ui.Shows("Winch on Deck [NULL]"));
+}
+
+TEST(ListView, RolesLabelTheirSlotsAndAnUnavailableListIsLeft) {
+  std::vector<std::string> crew{"Ann", "Bo"};
+  const std::vector<std::string> roles{"Captain"};
+  InspectorDriver roster([&] { return krin::edit_List_WithRoles("Crew", crew, roles); });
+  EXPECT_TRUE(roster.Type("Captain", "Di"));
+  EXPECT_THAT(crew, ElementsAre("Di", "Bo"));
+  EXPECT_EQ(roster.Count("Captain"), 1);
+
+  int inspected = -1, section = -1;
+  bool available = true;
+  InspectorDriver ui(
+      [&] { return krin::conditional_enter_List("Crew", available, crew, inspected, section, 2); });
+  ui.Click("Crew [2]");
+  EXPECT_TRUE(ui.Shows(icon::Exit));
+  available = false;
+  EXPECT_FALSE(ui.Draw());
+  EXPECT_EQ(section, -1);
+}
+
 struct Net;
 struct Hook;
 

@@ -124,6 +124,22 @@ TEST(KrinSections, AReferenceLeadsToItsObjectsInspectorAndCanBeCleared) {
   EXPECT_EQ(ui.Text(), "[SceneObject|Click to Inspect]");
 }
 
+TEST(KrinSections, AReferenceIsChosenAmongObjectsAndTheSectionHidesTheChoice) {
+  const std::vector<Ref<SceneObject>> from{SceneObject::Create("Keel"),
+                                           SceneObject::Create("Bilge")};
+  from[1]->Add<Pump>();
+  Ref<SceneObject> chosen;
+  int section = -1;
+  InspectorDriver ui([&] { return krin::edit_enter_Inspect("", chosen, section, 0, from); });
+  EXPECT_FALSE(ui.Shows(icon::Enter)) << "nothing to inspect";
+  EXPECT_TRUE(ui.Choose("...", "Bilge"));
+  EXPECT_EQ(chosen.Get(), from[1].Get());
+  ui.Click(icon::Enter);
+  EXPECT_TRUE(ui.Shows("Rate"));
+  EXPECT_FALSE(ui.Shows("Bilge"));
+  EXPECT_FALSE(ui.Shows(icon::Delete));
+}
+
 TEST(KrinObjectFields, ShowTheReferenceAndOfferAMissingComponent) {
   struct Sonar : Component {};
   SceneObject& hull = SceneObject::Create("Hull");

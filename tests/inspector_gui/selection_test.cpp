@@ -3,6 +3,7 @@
 #include <climits>
 #include <map>
 
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "fish.h"
 #include "inspector_gui/sorting_layer.h"
@@ -195,6 +196,38 @@ TEST(Selection, FallsBackToAFieldWithNothingToOffer) {
   InspectorDriver ui([&] { return krin::select_iGotIndex("Id", index, Shoal()); });
   EXPECT_TRUE(ui.Type("Id", "6"));
   EXPECT_EQ(index, 6);
+}
+
+TEST(Selection, ASpriteIsOfferedWithoutTheNumberInParentheses) {
+  std::vector<std::shared_ptr<Sprite>> atlas;
+  for (const char* name : {"Coral (2)", "(odd)"}) {
+    atlas.push_back(std::make_shared<Sprite>(std::make_shared<Texture2D>(1, 1)));
+    atlas.back()->SetName(name);
+  }
+  std::string name = "Kelp";
+  InspectorDriver ui([&] { return krin::selectSprite(name, atlas); });
+  EXPECT_EQ(Open(ui), ">... [Show]|0: Coral |1: (odd)");
+  EXPECT_TRUE(ui.Click("0: Coral "));
+  EXPECT_EQ(name, "Coral ");
+  atlas.clear();
+  EXPECT_EQ(ui.Text(), "No Atlas");
+}
+
+TEST(Selection, ATextIsTypedOrChosenAndClearedOnlyWhenThereIsAChoice) {
+  std::vector<std::string> parts{"Hull", "Keel"};
+  std::string part;
+  InspectorDriver ui([&] { return krin::select_or_edit("Part", part, parts); });
+  EXPECT_EQ(ui.Count("Part"), 2) << "the field's label and the selection's";
+  EXPECT_TRUE(ui.Choose({"Part", 1}, "Keel"));
+  EXPECT_EQ(part, "Keel");
+  EXPECT_TRUE(ui.Click(icon::Delete));
+  EXPECT_EQ(part, "");
+  EXPECT_TRUE(ui.Type("Part", "Mast"));
+  EXPECT_TRUE(ui.Click("Insert into list"));
+  EXPECT_EQ(parts.back(), "Mast");
+  parts.clear();
+  EXPECT_FALSE(ui.Shows(icon::Delete));
+  EXPECT_EQ(ui.FieldText("Part"), "Mast");
 }
 
 TEST(Lookup, FindsReplacesAndCountsByIndexAndName) {
