@@ -5,6 +5,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene/scene_object.h"
 #include "fish.h"
 #include "inspector_gui/sorting_layer.h"
 #include "serialisation/cfg/cfg.h"
@@ -228,6 +229,21 @@ TEST(Selection, ATextIsTypedOrChosenAndClearedOnlyWhenThereIsAChoice) {
   parts.clear();
   EXPECT_FALSE(ui.Shows(icon::Delete));
   EXPECT_EQ(ui.FieldText("Part"), "Mast");
+}
+
+TEST(Selection, TheSceneIsSearchedOnceAndAgainOnlyOnRefresh) {
+  struct Buoy : Component {};
+  SceneObject::Create("North").Add<Buoy>();
+  Ref<Buoy> buoy;
+  InspectorDriver ui([&] { return krin::selectInScene("Buoy", buoy); });
+  ui.Draw();
+  SceneObject::Create("South").Add<Buoy>();
+  ui.Click(">... [Show]");
+  EXPECT_TRUE(ui.Shows("0: Buoy on North"));
+  EXPECT_FALSE(ui.Shows("1: Buoy on South"));
+  ui.Click("Refresh List");
+  EXPECT_TRUE(ui.Click("1: Buoy on South"));
+  EXPECT_EQ(buoy->GetObject().Name(), "South");
 }
 
 TEST(Lookup, FindsReplacesAndCountsByIndexAndName) {
