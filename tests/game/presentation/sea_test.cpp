@@ -14,11 +14,14 @@
 #include "game/presentation/dungeon_scene.h"
 #include "game/presentation/hit_effect_manager.h"
 #include "game/presentation/skeletal_controllers.h"
+#include "game/screens/onboarding/comic_window_view.h"
+#include "support/mix_level.h"
 
 namespace morvaine::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 class Sea : public GameTest {
  protected:
@@ -100,6 +103,64 @@ TEST_F(Sea, TheMusicFollowsThePlayerAndTheSwitch) {
   UserSettings().wantMusic = false;
   player->Wait(1.1f);
   EXPECT_EQ(audio.ActiveAudioSource().Volume(), 0);
+  EXPECT_EQ(audio.ActiveAudioSource().Clip()->Name(), "sea");
+}
+
+TEST_F(Sea, ANewSongWaitsForTheFadingOneUnlessItIsThatOne) {
+  RuzedeZezoAudioManager& audio = *Locator().audioManager;
+  const auto playing = [&] { return audio.ActiveAudioSource().Clip()->Name(); };
+  player->Wait(3);
+  ASSERT_EQ(playing(), "base");
+
+  audio.ChangeSong(audio.InSeaMusic);
+  player->Step();
+  EXPECT_EQ(playing(), "sea") << "nothing was fading";
+  player->Wait(0.5f);
+  audio.ChangeSong(audio.ComicBookMusic);
+  player->Wait(0.2f);
+  EXPECT_EQ(playing(), "sea") << "the base music is still heard";
+  player->Until(
+      "the base music to fade", [&] { return playing() == "comic_1"; }, 1);
+  EXPECT_LT(audio.ActiveAudioSource().Volume(), 0.05f) << "it rises from where the base faded to";
+
+  audio.ChangeSong(audio.InSeaMusic);
+  player->Step();
+  EXPECT_EQ(playing(), "sea");
+}
+
+TEST_F(Sea, EachPartOfTheComicHasItsSong) {
+  RuzedeZezoAudioManager& audio = *Locator().audioManager;
+  player->Tap("Home/Settings");
+  player->Tap("Settings/Replay");
+  std::map<int, std::string> songAtTheEndOfPage;
+  player->Until(
+      "the last page",
+      [&] {
+        songAtTheEndOfPage[Ui().comic->currentPageId] = audio.ActiveAudioSource().Clip()->Name();
+        return Ui().comic->IsDone();
+      },
+      300);
+  EXPECT_THAT(songAtTheEndOfPage,
+              ElementsAre(Pair(0, "comic_1"), Pair(1, "comic_1"), Pair(2, "comic_1"),
+                          Pair(3, "comic_1"), Pair(4, "comic_2"), Pair(5, "comic_2"),
+                          Pair(6, "comic_2"), Pair(7, "comic_2"), Pair(8, "comic_3")));
+}
+
+TEST_F(Sea, AClickIsDrawnFromItsOwnListAndSilencedByTheSwitch) {
+  UserSettings().wantMusic = false;
+  for (auto& sound : Assets().sounds) sound.clip = nullptr;
+  Assets().clickSounds = {SteadyClip("Click", 0.2f)};
+  Assets().sounds.at(static_cast<size_t>(SoundEffects::Click)).clip = SteadyClip("Entry", 0.5f);
+  player->Wait(2);
+  ASSERT_TRUE(Audio::Open());
+
+  AudioSourceExtensions::Play(SoundEffects::Click);
+  EXPECT_NEAR(MixLevel(), 0.2f, 0.01f);
+  UserSettings().wantSoundEffects = false;
+  AudioSourceExtensions::Play(SoundEffects::Click);
+  AudioSourceExtensions::Play(SoundEffects::ItemBought);
+  EXPECT_NEAR(MixLevel(), 0.2f, 0.01f);
+  Audio::Close();
 }
 
 class ShippedAssets : public Sea {};

@@ -1,29 +1,14 @@
-#include <future>
-
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/mixer.h"
 #include "game/game_fixture.h"
 #include "game/model/configuration.h"
 #include "game/model/content/asset_catalogue.h"
 #include "game/model/user_settings.h"
+#include "support/mix_level.h"
 
 namespace morvaine::test {
 namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
-
-/// The last value of the next block that the open sound device mixes, from -1 to 1.
-float MixLevel() {
-  std::promise<float> level;
-  std::future<float> mixed = level.get_future();
-  Audio::SetMixListener([&level, heard = false](std::span<const int16_t> values) mutable {
-    if (!std::exchange(heard, true)) level.set_value(values.back() / 32767.0f);
-  });
-  const float result = mixed.get();
-  Audio::SetMixListener(nullptr);
-  return result;
-}
 
 class PrototypeScreens : public GameTest {
  protected:
@@ -53,7 +38,7 @@ TEST_F(PrototypeScreens, OnlyAVesselThatIsPaidForRingsTheTill) {
   Assets().clickSounds.clear();
   for (auto& sound : Assets().sounds) sound.clip = nullptr;
   Assets().sounds.at(static_cast<size_t>(SoundEffects::ItemBought)).clip =
-      std::make_shared<AudioClip>("Steady", std::vector(60 * 44100, 0.2f), 1, 44100);
+      SteadyClip("Steady", 0.2f);
   Progression().playerCash = 50;
   player->Tap("Home/Prototype");
   player->Wait(2);
