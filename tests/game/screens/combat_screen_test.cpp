@@ -5,6 +5,7 @@
 #include "game/screens/combat/dungeon_combat_screen.h"
 #include "game/screens/combat/dungeon_map.h"
 #include "game/screens/combat/execution_strip.h"
+#include "game/screens/combat/pulse_line.h"
 #include "game/screens/combat/reorderable_list.h"
 #include "support/inspector_driver.h"
 
@@ -115,6 +116,8 @@ TEST_F(CombatScreen, ARoundPlaysByItselfAndTheEnemysCardsShiftWithTheLead) {
   WaitForTurn(0, true);
   EXPECT_FALSE(player->Sees("Combat/Battle"));
   EXPECT_EQ(player->TextOf("Combat/Enemy"), "Old Clatter | 500 /500");
+  EXPECT_EQ(player->TextOf("Content/Round"), "ROUND 1");
+  EXPECT_EQ(View().roundIndex->GetColor(), Config().textColors.normal);
   EXPECT_TRUE(RestsIn(Card(0), 0));
   EXPECT_TRUE(RestsIn(Card(0, false), 4));
   EXPECT_GT(View().playerTurnHighlight->Alpha(), View().enemyTurnHighlight->Alpha());
@@ -128,6 +131,42 @@ TEST_F(CombatScreen, ARoundPlaysByItselfAndTheEnemysCardsShiftWithTheLead) {
   EXPECT_EQ(Combat().CombatState(), ArrangingCards);
   EXPECT_NEAR(enemyShift(), -0.1f, 0.01f);
   EXPECT_EQ(player->TextOf("Combat/Map"), "LAST ROUND");
+  EXPECT_EQ(View().GetObject().GetInChildren<DungeonMapGrid>()->roundNumber->GetColor(),
+            Config().textColors.debuff);
+}
+
+TEST_F(CombatScreen, ThePulseLineShowsEachTurnOfTheRoundToCome) {
+  Fight({"Harpoon", "Patch Kit"});
+  const auto& cells = View().pulseLine->cells;
+  const auto shape = [](const MorvaineCombatPulseCell& cell, const Image& pulse) {
+    const bool down = pulse.GetTransform().LocalScale().y < 0;
+    const auto& sprite = pulse.GetSprite();
+    const char* kind = sprite == cell.baseLine ? "base" : sprite == cell.ultLine ? "ult" : "flat";
+    return std::string(down ? "v " : "^ ") + kind;
+  };
+  const auto line = [&] {
+    std::vector<std::string> shown;
+    for (const auto& cell : cells) {
+      if (!cell->IsObjectActiveInHierarchy()) continue;
+      shown.push_back(shape(*cell, *cell->firstPulse) + ", " + shape(*cell, *cell->secondPulse) +
+                      (cell->normalLine->IsEnabled() ? " -" : "") +
+                      (cell->lineFaded->IsEnabled() ? " |" : ""));
+    }
+    return shown;
+  };
+  ASSERT_EQ(Combat().poolSize, 2);
+  EXPECT_THAT(line(), ElementsAre("v base, ^ base -", "v base, ^ base |"));
+
+  Afflict(0, Stat::stun, 1, 1);
+  const auto patchKit = Combat().player.GetModuleState({1, true});
+  patchKit->SelectedAction = ActionInModuleIndex(1);
+  (*patchKit)[patchKit->SelectedAction]->cooldown = 0;
+  Combat().SetIsPlayerFirstTurn(false);
+  Refresh();
+  EXPECT_THAT(line(), ElementsAre("^ base, v flat -", "^ base, v ult |"));
+
+  player->Tap("Combat/Battle");
+  EXPECT_FALSE(View().pulseLine->IsObjectActiveInHierarchy());
 }
 
 TEST_F(CombatScreen, ATargetTakesTwoTaps) {
