@@ -274,6 +274,21 @@ TEST_F(CombatScreen, AWinPaysAndMovesTheMapOn) {
   EXPECT_EQ(Where(*map.playerIcon), Where(*map.cells[1]));
 }
 
+TEST_F(CombatScreen, TheMarkerSwimsOnFromEncounterToEncounterButStartsAtTheFirstAtOnce) {
+  Fight({"Harpoon", "Patch Kit"});
+  const auto& map = *View().GetObject().GetInChildren<DungeonMapGrid>();
+  const auto marker = [&] { return map.playerIcon->AnchoredPosition(); };
+  const auto cell = [&](int i) { return map.cells[i]->rectTransform->AnchoredPosition(); };
+  ASSERT_EQ(marker(), cell(0));
+
+  Combat().dungeonEncounterIndex = 2;
+  player->Wait(1);
+  EXPECT_NEAR(glm::distance(marker(), cell(0)), Config().combat.mapMarkerSpeed, 1);
+  Combat().dungeonEncounterIndex = 0;
+  player->Step();
+  EXPECT_EQ(marker(), cell(0));
+}
+
 TEST_F(CombatScreen, OnlyAWinAnnouncesADungeonAndOnlyALockedOne) {
   Fight({"Harpoon", "Patch Kit"});
   const auto finishDungeon = [&](CombatCharacter& loser) {
