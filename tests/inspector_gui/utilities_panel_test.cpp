@@ -29,6 +29,11 @@ TEST_F(UtilitiesPanelTest, EverySectionOpensAloneAndCloses) {
   for (const std::string section : sections) {
     ui.Click(section);
     EXPECT_FALSE(ui.Shows(section == "Profiler" ? "Data" : "Profiler")) << ui.Text();
+    const Gui::ItemId header = ui.Find(section).Id();
+    const std::vector<Gui::Item> items = ui.Items();
+    const auto next = std::ranges::find(items, header, &Gui::Item::Id) + 1;
+    ASSERT_NE(next, items.end());
+    EXPECT_NE(next->line, (next - 1)->line) << section << ": " << next->text;
     ui.Click(section);
     EXPECT_EQ(ui.Text(), overview);
   }

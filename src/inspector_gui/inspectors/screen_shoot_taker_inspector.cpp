@@ -35,10 +35,11 @@ bool ScreenShootTaker::Inspect() {
   const std::vector<Ref<Camera>> cameras = SceneCameras();
   krin::select("Camera ", camera, cameras).nl();
 
-  krin::toggleIcon("Transparent Background", AlphaBackground).nl();
+  krin::toggleIcon("Transparent Background", AlphaBackground);
   if (!AlphaBackground && camera && camera->clearMode == ClearMode::SolidColor) {
-    krin::edit(camera->backgroundColor).nl();
+    krin::edit(camera->backgroundColor);
   }
+  krin::nl();
 
   krin::edit({"Img Name", 90}, screenShotName);
   const BwFile::Path folder = BwFile::OutsideOfAssetsFolder() / folderName;
@@ -53,6 +54,7 @@ bool ScreenShootTaker::Inspect() {
   } else if (camera && ClickShoot(UpScale)) {
     Log::Guard([this] { RenderToTextureManually(); });
   }
+  krin::nl();
   krin::FullWindowService::DocumentationClickOpen(
       "A canvas appears in the shot only when this camera draws it. Switch the transparent "
       "background on for a picture that will be laid over another.")

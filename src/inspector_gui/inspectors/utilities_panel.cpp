@@ -68,8 +68,11 @@ class UtilitiesPanel final : public IKRIN {
     const krin::ChangeWatch changed;
     const std::string routines = F("Routines [{0}]", BwAsync::GetActiveRoutinesCount());
     if (krin::enter(routines, inspectedSection, 0).nl()) BwAsync::InspectManagedRoutines();
-    krin::enter_Inspect("Screen Shots", screenShots, inspectedSection, 1).nl();
-    krin::enter_Inspect("Json Inspector", jsonInspector, inspectedSection, 2).nl();
+    // Every header ends its line, so that what a section shows starts below it.
+    if (krin::enter("Screen Shots", inspectedSection, 1).nl()) krin::Nested_Inspect(screenShots);
+    if (krin::enter("Json Inspector", inspectedSection, 2).nl()) {
+      krin::Nested_Inspect(jsonInspector);
+    }
     if (krin::enter("ICfg Inspector", inspectedSection, 3).nl()) iCfgExplorer.Inspect(nullptr);
     if (krin::enter("Gui Styles", inspectedSection, 4).nl()) KRIN_Styles::Inspect();
     if (krin::enter("Data", inspectedSection, 5).nl()) InspectData();
