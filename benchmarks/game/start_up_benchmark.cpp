@@ -24,6 +24,7 @@ bool HandlesTermination(pid_t process) {
 LaunchCost LaunchOnce(std::vector<std::string> command, bool mustBeStopped) {
   command.front() = Files::AssetsFolder().parent_path() / "bin" / command.front();
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

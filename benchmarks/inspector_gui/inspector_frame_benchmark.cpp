@@ -26,6 +26,7 @@ struct Row {
 
 std::vector<Row> MakeRows() {
   std::vector<Row> rows;
+  rows.reserve(40);
   for (int i = 0; i < 40; ++i) rows.push_back({"Tube " + std::to_string(i)});
   return rows;
 }

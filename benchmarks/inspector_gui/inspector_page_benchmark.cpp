@@ -26,6 +26,7 @@ Measurement FrameOver(int count) {
   return TimeOf([count](benchmark::State& state) {
     Screen::SetSize({540, 960});
     std::vector<std::shared_ptr<Buoy>> buoys;
+    buoys.reserve(count);
     for (int i = 0; i < count; ++i) buoys.push_back(std::make_shared<Buoy>());
     ListMetaData meta("Buoys");
     meta.listSectionStartIndex = count / 2 - 5;

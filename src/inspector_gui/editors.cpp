@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/utf8.h"
+#include "engine/math/number_text.h"
 #include "inspector_gui/buttons.h"
 #include "inspector_gui/items.h"
 #include "inspector_gui/labels.h"
@@ -40,9 +41,7 @@ bool Parse(std::string_view text, T& value) {
   while (text.ends_with(' ')) text.remove_suffix(1);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   T parsed{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  if (!std::isfinite(static_cast<double>(parsed))) return false;
+  if (!ParseNumber(text, parsed) || !std::isfinite(static_cast<double>(parsed))) return false;
   value = parsed;
   return true;
 }

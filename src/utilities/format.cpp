@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/utf8.h"
+#include "engine/math/number_text.h"
 #include "utilities/type_queries.h"
 
 namespace morvaine::BwUtils {
@@ -21,12 +21,6 @@ struct Placeholder {
   int width = 0;
   std::string_view pattern;
 };
-
-template <class Integer>
-bool ParseWhole(std::string_view text, Integer& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
 
 std::string_view TrimEnd(std::string_view text) {
   while (text.ends_with(' ')) text.remove_suffix(1);
@@ -43,11 +37,11 @@ std::optional<Placeholder> ParsePlaceholder(std::string_view inside) {
   if (const auto comma = inside.find(','); comma != inside.npos) {
     std::string_view width = TrimEnd(inside.substr(comma + 1));
     while (width.starts_with(' ')) width.remove_prefix(1);
-    if (!ParseWhole(width, placeholder.width)) return std::nullopt;
+    if (!ParseNumber(width, placeholder.width)) return std::nullopt;
     if (placeholder.width <= -kMaxWidth || placeholder.width >= kMaxWidth) return std::nullopt;
     inside = inside.substr(0, comma);
   }
-  if (!ParseWhole(TrimEnd(inside), placeholder.index)) return std::nullopt;
+  if (!ParseNumber(TrimEnd(inside), placeholder.index)) return std::nullopt;
   return placeholder;
 }
 
@@ -149,7 +143,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
 
   const char kind = pattern.front();
   int digits = kind == 'F' || kind == 'f' ? 2 : 1;
-  if (pattern.size() > 1 && !ParseWhole(pattern.substr(1), digits)) return TextOf(value);
+  if (pattern.size() > 1 && !ParseNumber(pattern.substr(1), digits)) return TextOf(value);
   digits = std::clamp(digits, 0, kMaxDigits);
 
   if (kind == 'F' || kind == 'f') return Fixed(value, 1, digits, digits);

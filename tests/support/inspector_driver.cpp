@@ -49,7 +49,7 @@ bool Matches(const Item& item, const std::string& name, Rule rule) {
 
 std::string Describe(const Item& item) {
   const bool ownTip = !item.tooltip.empty() && item.tooltip != item.text;
-  const std::string name = ownTip ? item.text + "|" + item.tooltip : item.text;
+  std::string name = ownTip ? item.text + "|" + item.tooltip : item.text;
   switch (item.kind) {
     case ItemKind::Label:
       return name;

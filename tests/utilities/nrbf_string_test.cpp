@@ -40,6 +40,7 @@ TEST(NrbfString, RefusesAnythingButOneString) {
 TEST(NrbfString, SurvivesMutatedInput) {
   std::mt19937 random(1);
   int accepted = 0;
+  int refused = 0;
   constexpr int kRounds = 20'000;
   for (int round = 0; round < kRounds; ++round) {
     std::string bytes = Write(std::string(random() % 200, 'x'));
@@ -69,10 +70,11 @@ TEST(NrbfString, SurvivesMutatedInput) {
       ASSERT_TRUE(bytes.ends_with(text + "\x0B")) << "round " << round;
       ++accepted;
     } catch (const std::runtime_error&) {
+      ++refused;
     }
   }
   EXPECT_GT(accepted, 0);
-  EXPECT_LT(accepted, kRounds / 2);
+  EXPECT_GT(refused, kRounds / 2);
 }
 
 }  // namespace

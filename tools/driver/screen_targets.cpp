@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/gui/gui.h"
+#include "engine/math/number_text.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -86,8 +86,7 @@ bool Covers(const Graphic& top, const Transform& target) {
 std::vector<ScreenTarget> FindTargets(std::string_view name) {
   size_t ordinal = 0;
   if (const size_t mark = name.rfind('#'); mark != std::string_view::npos) {
-    const char* end = name.data() + name.size();
-    if (std::from_chars(name.data() + mark + 1, end, ordinal).ptr != end) ordinal = 0;
+    if (!ParseNumber(name.substr(mark + 1), ordinal)) ordinal = 0;
     if (ordinal > 0) name = name.substr(0, mark);
   }
 

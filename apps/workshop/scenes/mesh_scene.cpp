@@ -7,6 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/scene/theme.h"
 #include "workshop/scenes/scenes.h"
 
 namespace morvaine::workshop {
@@ -48,7 +49,7 @@ void BuildMeshScene() {
   auto& camera = SceneObject::Create("Camera").Add<Camera>();
   camera.GetTransform().SetPosition({0, 0, -5.5f});
   camera.fieldOfView = 35;
-  camera.backgroundColor = Color::Hex(0x0A1F33);
+  camera.backgroundColor = theme::kAbyss;
 
   const auto mesh = Mesh::Cube();
   const auto material = Material::Create("Diffuse");

@@ -10,17 +10,12 @@
 #include "engine/scene/camera.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/builder.h"
+#include "game/scene/theme.h"
 #include "workshop/scenes/scenes.h"
 
 namespace morvaine::workshop {
 namespace {
 
-constexpr Color kInk = Color::Hex(0x06121F);
-constexpr Color kAbyss = Color::Hex(0x0A1F33);
-constexpr Color kLagoon = Color::Hex(0x3FB8AF);
-constexpr Color kFoam = Color::Hex(0xDDF6F0);
-constexpr Color kAmber = Color::Hex(0xFFB238);
-constexpr Color kCoral = Color::Hex(0xC73E5A);
 constexpr float kGap = 24;
 
 struct Tile final : Component {
@@ -125,14 +120,14 @@ UiNode Panel(UiNode parent, std::string name) {
 
 UiNode BrassButton(UiNode parent, const std::string& text) {
   const UiNode button = parent.Button(text, "workshop/button");
-  button.Caption(text).Tint(kInk);
+  button.Caption(text).Tint(theme::kInk);
   return button;
 }
 
 void BuildTile(UiNode root, Tile& tile) {
   root.Size({140, 140}).With<Button>().Bind(tile.button);
   root.Image("Face", "workshop/button");
-  root.Caption("", 52).Tint(kInk).Bind(tile.number);
+  root.Caption("", 52).Tint(theme::kInk).Bind(tile.number);
   REQUIRE_BOUND(tile.number, tile.button);
 }
 
@@ -145,15 +140,19 @@ void BuildText(UiNode panel) {
              "<sprite index=0><sprite index=0, color=#FFB238FF> and borrow glyphs: Ω ★ ж. "
              "A <broken tag> stays.",
              34)
-      .Tint(kFoam)
+      .Tint(theme::kFoam)
       .TextAt(Align::TopLeft)
       .FitHeight();
 
   const UiNode row = panel.Group("Styles").Size({0, 80}).Row(kGap).Stretch();
-  row.Label("Outlined", "Outlined", 60).Weight().Bold().Outline(5, kCoral).TextAt(Align::Left);
+  row.Label("Outlined", "Outlined", 60)
+      .Weight()
+      .Bold()
+      .Outline(5, theme::kCoral)
+      .TextAt(Align::Left);
   row.Label("Shrunk", "This label shrinks until it fits its box", 60)
       .Weight()
-      .Tint(kLagoon)
+      .Tint(theme::kLagoon)
       .ShrinkTo(20)
       .TextAt(Align::Right);
 }
@@ -168,7 +167,7 @@ void BuildWidgets(UiNode panel, Gallery& gallery) {
       .OnClick(gallery, &Gallery::Spend)
       .Bind(gallery.spendButton);
 
-  row.Label("Fade Hint", "Fade", 40).Size({130, 0}).Tint(kFoam).TextAt(Align::Right);
+  row.Label("Fade Hint", "Fade", 40).Size({130, 0}).Tint(theme::kFoam).TextAt(Align::Right);
   row.Toggle("Fade Toggle", "workshop/button", "workshop/check")
       .Size({112, 112})
       .Get<Toggle>()
@@ -176,10 +175,10 @@ void BuildWidgets(UiNode panel, Gallery& gallery) {
 
   panel.Image("Track", "workshop/pill")
       .Bottom(40, Margins::All(kGap))
-      .Tint(kInk)
+      .Tint(theme::kInk)
       .Image("Bar", "workshop/pill")
       .Fill(5)
-      .Tint(kAmber)
+      .Tint(theme::kAmber)
       .Bind(gallery.bar);
 }
 
@@ -187,7 +186,7 @@ void BuildPictures(UiNode panel, Gallery& gallery) {
   panel.Grid({220, 190}, {kGap, 0}, 4, Align::Center);
   const auto exhibit = [&](const std::string& title) {
     const UiNode cell = panel.Group(title);
-    cell.Label("Title", title, 30).Bottom(40).Tint(kFoam);
+    cell.Label("Title", title, 30).Bottom(40).Tint(theme::kFoam);
     return cell.Group("Picture").Fill({.bottom = 46});
   };
 
@@ -201,7 +200,7 @@ void BuildPictures(UiNode panel, Gallery& gallery) {
       .Center({170, 130})
       .Bind(gallery.tiltingCard)
       .Caption("Card")
-      .Tint(kInk);
+      .Tint(theme::kInk);
   exhibit("Mirrored").Image("Mirrored Fish", "workshop/fish").Scale({-1, 1});
   exhibit("Drag me").Image("Fish", "workshop/fish").Add<Draggable>().status = gallery.status;
 }
@@ -244,8 +243,12 @@ void BuildGallery(UiNode window) {
   window.Column(kGap).Padding(Margins::All(36)).Stretch();
 
   const UiNode header = window.Group("Header").Size({0, 90});
-  header.Label("Title", "Retained UI", 64).Bold().Tint(kAmber).TextAt(Align::Left);
-  header.Label("Status", "", 36).Right(560).Tint(kFoam).TextAt(Align::Right).Bind(gallery.status);
+  header.Label("Title", "Retained UI", 64).Bold().Tint(theme::kAmber).TextAt(Align::Left);
+  header.Label("Status", "", 36)
+      .Right(560)
+      .Tint(theme::kFoam)
+      .TextAt(Align::Right)
+      .Bind(gallery.status);
 
   Panel(window, "Text").Do(BuildText);
   Panel(window, "Widgets").Size({0, 224}).Do(BuildWidgets, gallery);
@@ -261,7 +264,7 @@ void BuildGallery(UiNode window) {
 
 void BuildUiScene() {
   Label::SetInlineSprites({Sprite::Load("workshop/pearl")});
-  BuildCanvas("Canvas", BuildGallery).GetCamera()->backgroundColor = kAbyss;
+  BuildCanvas("Canvas", BuildGallery).GetCamera()->backgroundColor = theme::kAbyss;
 }
 
 }  // namespace morvaine::workshop

@@ -13,17 +13,11 @@
 #include "engine/scene/camera.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/raw_image.h"
+#include "game/scene/theme.h"
 #include "workshop/scenes/scenes.h"
 
 namespace morvaine::workshop {
 namespace {
-
-constexpr Color kInk = Color::Hex(0x06121F);
-constexpr Color kDeep = Color::Hex(0x0F3550);
-constexpr Color kTeal = Color::Hex(0x17697A);
-constexpr Color kLagoon = Color::Hex(0x3FB8AF);
-constexpr Color kFoam = Color::Hex(0xDDF6F0);
-constexpr Color kAmber = Color::Hex(0xFFB238);
 
 /// Two runners with tracks of different lengths, and a colour. They all arrive in the same frame.
 class Race final : public Component {
@@ -39,7 +33,7 @@ class Race final : public Component {
     ld_.Reset();
     far.Portion(ld_, {outward_ ? 560 : 60, 40});
     near.Portion(ld_, {outward_ ? 260 : 60, -40});
-    tint.Portion(ld_, outward_ ? kAmber : kFoam);
+    tint.Portion(ld_, outward_ ? theme::kAmber : theme::kFoam);
     far.Lerp(ld_);
     near.Lerp(ld_);
     tint.Lerp(ld_);
@@ -85,13 +79,13 @@ class Overlay final : public Component {
 };
 
 UiNode Text(UiNode parent, std::string text, float size) {
-  return parent.Label("Text", std::move(text), size).Tint(kFoam).ShrinkTo(22);
+  return parent.Label("Text", std::move(text), size).Tint(theme::kFoam).ShrinkTo(22);
 }
 
 UiNode Card(UiNode parent, std::string name) {
-  const UiNode card = parent.Child<RoundedPanel>(std::move(name), 28.0f).Tint(kDeep);
+  const UiNode card = parent.Child<RoundedPanel>(std::move(name), 28.0f).Tint(theme::kDeep);
   card.Child<RoundedPanel>("Frame", 28.0f, RoundedPanel::Style::Outline)
-      .Tint(kTeal)
+      .Tint(theme::kTeal)
       .Hittable(false);
   return card;
 }
@@ -132,9 +126,9 @@ void BuildSwatches(UiNode sheet) {
     cell.Child<RoundedGraphic>("Swatch")
         .Top(124, {.left = 18, .top = 8, .right = 18})
         .Paint(RoundedGraphic::SharedMaterial(name))
-        .Tint(name == "Shadow" ? kInk
-              : name == "Glow" ? kAmber
-                               : kLagoon)
+        .Tint(name == "Shadow" ? theme::kInk
+              : name == "Glow" ? theme::kAmber
+                               : theme::kLagoon)
         .Do([](UiNode swatch) { FollowTags(swatch.Get<RoundedGraphic>()); });
     Text(cell, name, 26).Bottom(68).TextAt(Align::Top);
   }
@@ -147,7 +141,7 @@ void BuildRace(UiNode card) {
   const auto runner = [&](std::string name) {
     return card.Child<RoundedPanel>(std::move(name), 30.0f).At(Align::Left, {60, 60}, {30, 0});
   };
-  runner("Far").Tint(kLagoon).Bind(race.far.rectTransform);
+  runner("Far").Tint(theme::kLagoon).Bind(race.far.rectTransform);
   runner("Near").Bind(race.near.rectTransform).Bind(race.tint.graphic);
   REQUIRE_BOUND(race.far.rectTransform, race.near.rectTransform, race.tint.graphic);
 }
@@ -179,15 +173,17 @@ void BuildWindow(UiNode window) {
   Card(row, "Race").Left(640).Do(BuildRace);
   Card(row, "Slides").Right(344).Do(BuildSlides);
 
-  const UiNode opener = window.Child<RoundedPanel>("Blur", 60.0f).Tint(kAmber);
-  Text(opener.At(Align::Bottom, {520, 120}, {0, 110}), "Blur the screen", 44).Bold().Tint(kInk);
+  const UiNode opener = window.Child<RoundedPanel>("Blur", 60.0f).Tint(theme::kAmber);
+  Text(opener.At(Align::Bottom, {520, 120}, {0, 110}), "Blur the screen", 44)
+      .Bold()
+      .Tint(theme::kInk);
   BuildOverlay(window, opener);
 }
 
 }  // namespace
 
 void BuildVisualsScene() {
-  BuildCanvas("Visuals", BuildWindow).GetCamera()->backgroundColor = kInk;
+  BuildCanvas("Visuals", BuildWindow).GetCamera()->backgroundColor = theme::kInk;
 }
 
 }  // namespace morvaine::workshop

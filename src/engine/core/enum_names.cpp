@@ -11,8 +11,6 @@ std::string_view EnumTable::TakeName(std::string_view& names) {
   return name;
 }
 
-std::string_view EnumTable::TypeName() const { return typeName_.substr(typeName_.rfind(':') + 1); }
-
 std::string EnumTable::NameOf(int32_t value) const {
   const auto found = std::ranges::find(entries_, value, &Entry::value);
   return found == entries_.end() ? std::to_string(value) : std::string(found->name);

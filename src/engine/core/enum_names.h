@@ -14,7 +14,7 @@
 #define MORVAINE_ENUM_NAMES_EXPANDED(Type, ...)                                         \
   [[maybe_unused]] inline const ::morvaine::EnumTable& EnumTableOf(Type) {              \
     using enum Type;                                                                    \
-    static const ::morvaine::EnumTable table(#Type, #__VA_ARGS__,                       \
+    static const ::morvaine::EnumTable table(#__VA_ARGS__,                              \
                                              std::initializer_list<Type>{__VA_ARGS__}); \
     return table;                                                                       \
   }                                                                                     \
@@ -31,13 +31,10 @@ class EnumTable {
   };
 
   template <class E>
-  EnumTable(std::string_view typeName, std::string_view names, std::initializer_list<E> values)
-      : typeName_(typeName) {
+  EnumTable(std::string_view names, std::initializer_list<E> values) {
     for (const E value : values) entries_.push_back({TakeName(names), static_cast<int32_t>(value)});
   }
 
-  /// Without the names of enclosing classes.
-  std::string_view TypeName() const;
   const std::vector<Entry>& Entries() const { return entries_; }
   /// The decimal number for a value that has no name.
   std::string NameOf(int32_t value) const;
@@ -46,7 +43,6 @@ class EnumTable {
  private:
   static std::string_view TakeName(std::string_view& names);
 
-  std::string_view typeName_;
   std::vector<Entry> entries_;
 };
 

@@ -1,56 +1,44 @@
 #include "engine/graphics/gpu_handle.h"
 
+#include <iterator>
+
 #include "engine/graphics/context.h"
 
 namespace morvaine {
+namespace {
+
+struct NameCalls {
+  void (*make)(GLsizei, GLuint*);
+  void (*free)(GLsizei, const GLuint*);
+};
+
+/// In the order of `GpuHandle::Kind`, up to the program, whose calls have another shape.
+const NameCalls kNameCalls[] = {
+    {glGenTextures, glDeleteTextures},         {glGenBuffers, glDeleteBuffers},
+    {glGenFramebuffers, glDeleteFramebuffers}, {glGenRenderbuffers, glDeleteRenderbuffers},
+    {glGenVertexArrays, glDeleteVertexArrays},
+};
+static_assert(std::size(kNameCalls) == static_cast<size_t>(GpuHandle::Kind::Program));
+
+}  // namespace
 
 std::uint32_t GpuHandle::Create() {
   Reset();
   context_ = graphics::ContextNumber();
-  switch (kind_) {
-    case Kind::Texture:
-      glGenTextures(1, &id_);
-      break;
-    case Kind::Buffer:
-      glGenBuffers(1, &id_);
-      break;
-    case Kind::Framebuffer:
-      glGenFramebuffers(1, &id_);
-      break;
-    case Kind::Renderbuffer:
-      glGenRenderbuffers(1, &id_);
-      break;
-    case Kind::VertexArray:
-      glGenVertexArrays(1, &id_);
-      break;
-    case Kind::Program:
-      id_ = glCreateProgram();
-      break;
+  if (kind_ == Kind::Program) {
+    id_ = glCreateProgram();
+  } else {
+    kNameCalls[static_cast<size_t>(kind_)].make(1, &id_);
   }
   return id_;
 }
 
 void GpuHandle::Reset() {
   if (Id() == 0) return;
-  switch (kind_) {
-    case Kind::Texture:
-      glDeleteTextures(1, &id_);
-      break;
-    case Kind::Buffer:
-      glDeleteBuffers(1, &id_);
-      break;
-    case Kind::Framebuffer:
-      glDeleteFramebuffers(1, &id_);
-      break;
-    case Kind::Renderbuffer:
-      glDeleteRenderbuffers(1, &id_);
-      break;
-    case Kind::VertexArray:
-      glDeleteVertexArrays(1, &id_);
-      break;
-    case Kind::Program:
-      glDeleteProgram(id_);
-      break;
+  if (kind_ == Kind::Program) {
+    glDeleteProgram(id_);
+  } else {
+    kNameCalls[static_cast<size_t>(kind_)].free(1, &id_);
   }
   id_ = 0;
 }

@@ -107,10 +107,6 @@ void Window::Resize(Vec2Int size) {
   FollowSize();
 }
 
-void Window::SetTitle(const std::string& title) {
-  SDL_SetWindowTitle(native_->window.get(), title.c_str());
-}
-
 void Window::SetIcon(const Bitmap& icon) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32);

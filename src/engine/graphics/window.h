@@ -37,7 +37,6 @@ class Window {
   bool IsOffscreen() const;
 
   void Resize(Vec2Int size);
-  void SetTitle(const std::string& title);
   void SetIcon(const Bitmap& icon);
   /// False when the driver cannot pace frames, so the caller has to.
   bool SetVsync(bool on);

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include "engine/math/number_text.h"
 
 namespace morvaine {
 
@@ -28,8 +28,7 @@ std::string ToHexRgba(const Color& color) {
 std::optional<Color> ParseHexColor(std::string_view text) {
   if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return std::nullopt;
   uint32_t bits = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+  if (!ParseNumber(text.substr(1), bits, 16)) return std::nullopt;
   return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, (bits & 255) / 255.0f);
 }
 

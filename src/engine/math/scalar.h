@@ -36,7 +36,6 @@ constexpr int32_t ToInt32(double value) {
 /// Ties go to the even neighbour.
 inline int32_t RoundToInt(double value) { return ToInt32(std::nearbyint(value)); }
 inline int32_t FloorToInt(double value) { return ToInt32(std::floor(value)); }
-inline int32_t CeilToInt(double value) { return ToInt32(std::ceil(value)); }
 
 /// Equal to within a millionth of the larger magnitude.
 inline bool Approximately(float a, float b) {

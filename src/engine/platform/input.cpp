@@ -53,7 +53,6 @@ size_t Index(auto keyOrButton) { return static_cast<size_t>(keyOrButton); }
 bool IsHeld(Key key) { return Current().keys.held[Index(key)]; }
 bool WentDown(Key key) { return Current().keys.WentDown(Index(key)); }
 bool WentUp(Key key) { return Current().keys.WentUp(Index(key)); }
-bool AnyKeyWentDown() { return (Current().keys.changed & Current().keys.held).any(); }
 const std::string& TypedText() { return Current().text; }
 
 bool IsHeld(MouseButton button) { return Current().buttons.held[Index(button)]; }

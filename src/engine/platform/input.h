@@ -36,7 +36,6 @@ namespace Input {
 bool IsHeld(Key key);
 bool WentDown(Key key);
 bool WentUp(Key key);
-bool AnyKeyWentDown();
 /// The text typed in this frame.
 const std::string& TypedText();
 

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/instances.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/render_texture.h"
@@ -14,22 +15,13 @@
 #include "engine/scene/scene.h"
 
 namespace morvaine {
-namespace {
 
-/// Never freed: the scene, another static, may destroy its cameras later than this would be.
-std::vector<Camera*>& Cameras() {
-  static auto& cameras = *new std::vector<Camera*>;
-  return cameras;
-}
-
-}  // namespace
-
-Camera::Camera() { Cameras().push_back(this); }
-Camera::~Camera() { std::erase(Cameras(), this); }
+Camera::Camera() { Instances<Camera>().push_back(this); }
+Camera::~Camera() { std::erase(Instances<Camera>(), this); }
 
 Camera* Camera::Main() {
   Camera* oldest = nullptr;
-  for (Camera* camera : Cameras()) {
+  for (Camera* camera : Instances<Camera>()) {
     if (!camera->IsRunning()) continue;
     if (camera->GetObject().Tag() == "MainCamera") return camera;
     if (!oldest) oldest = camera;
@@ -39,7 +31,7 @@ Camera* Camera::Main() {
 
 void Camera::RenderAll() {
   std::vector<Ref<Camera>> cameras;
-  for (Camera* camera : Cameras()) {
+  for (Camera* camera : Instances<Camera>()) {
     if (camera->IsRunning()) cameras.emplace_back(camera);
   }
   if (cameras.empty()) graphics::Clear(Color::Black());

@@ -2,23 +2,15 @@
 
 #include <stdexcept>
 
+#include "engine/core/instances.h"
 #include "engine/graphics/material.h"
 
 namespace morvaine {
-namespace {
 
-/// Never freed: the scene, another static, may destroy its renderers later than this would be.
-std::vector<Renderer*>& Renderers() {
-  static auto& renderers = *new std::vector<Renderer*>;
-  return renderers;
-}
+Renderer::Renderer() { Instances<Renderer>().push_back(this); }
+Renderer::~Renderer() { std::erase(Instances<Renderer>(), this); }
 
-}  // namespace
-
-Renderer::Renderer() { Renderers().push_back(this); }
-Renderer::~Renderer() { std::erase(Renderers(), this); }
-
-const std::vector<Renderer*>& Renderer::All() { return Renderers(); }
+const std::vector<Renderer*>& Renderer::All() { return Instances<Renderer>(); }
 
 int Renderer::RenderQueue() const {
   const std::shared_ptr<Material> material = SharedMaterial();

@@ -48,10 +48,6 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   if (Change(sprite_, std::move(sprite))) SetAllDirty();
 }
 
-void Image::SetNativeSize() {
-  if (IsAlive(sprite_)) GetRectTransform().SetSize(sprite_->Size());
-}
-
 void Image::SetPreserveAspect(bool preserve) {
   if (Change(preserveAspect_, preserve)) SetVerticesDirty();
 }

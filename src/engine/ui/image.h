@@ -17,8 +17,6 @@ class Image : public Graphic {
 
   const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite);
-  /// Gives the rectangle the sprite's own size.
-  void SetNativeSize();
 
   /// Fits the sprite into the rectangle instead of stretching it.
   bool PreservesAspect() const { return preserveAspect_; }

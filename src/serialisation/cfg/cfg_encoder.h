@@ -181,6 +181,7 @@ class CfgEncoder {
                              Keeper* referencesKeeper = keeper) {
     if (!referencesKeeper) return *this;
     std::vector<std::int32_t> indexes;
+    indexes.reserve(objs.size());
     for (const Handle& obj : objs) indexes.push_back(referencesKeeper->GetReferenceIndex(obj));
     return Add(tag, indexes);
   }

@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/math/number_text.h"
+
 namespace morvaine::cfg_numbers {
 namespace {
 
@@ -56,16 +58,10 @@ bool TakeSign(std::string_view& text) {
 }
 
 template <class T>
-bool ParseWhole(std::string_view text, T& value) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc{} && result.ptr == text.data() + text.size();
-}
-
-template <class T>
 std::optional<T> ParseInteger(std::string_view text) {
   const bool negative = TakeSign(text);
   std::uint32_t magnitude = 0;
-  if (!ParseWhole(text, magnitude)) return std::nullopt;
+  if (!ParseNumber(text, magnitude)) return std::nullopt;
   const std::int64_t value = negative ? -std::int64_t{magnitude} : std::int64_t{magnitude};
   if (!std::in_range<T>(value)) return std::nullopt;
   return static_cast<T>(value);
@@ -113,7 +109,7 @@ std::optional<float> ParseFloat(std::string_view text) {
   const bool negative = TakeSign(text);
   float value = 0;
   if (!text.empty() && (IsDigit(text.front()) || text.front() == '.')) {
-    if (!ParseWhole(text, value)) return std::nullopt;
+    if (!ParseNumber(text, value)) return std::nullopt;
   } else if (text == "Infinity") {
     value = std::numeric_limits<float>::infinity();
   } else if (text == "NaN") {

@@ -1,5 +1,6 @@
 #include "engine/graphics/sprite.h"
 
+#include <cmath>
 #include <map>
 
 #include "support/pixel_fixture.h"
@@ -19,8 +20,7 @@ std::map<std::string, std::string> SampleNames() {
 
 /// The picture over white, where a dark fringe would show.
 Bitmap Show(const Sprite& sprite, Vec2Int pixels) {
-  const Rect whole{0, 0, 2.0f * (static_cast<int>(sprite.Size().x) / 2),
-                   2.0f * (static_cast<int>(sprite.Size().y) / 2)};
+  const Rect whole{0, 0, 2 * std::floor(sprite.Size().x / 2), 2 * std::floor(sprite.Size().y / 2)};
   graphics::SetTarget(std::make_shared<RenderTexture>(pixels.x, pixels.y));
   graphics::SetViewProjection(graphics::Orthographic(whole));
   graphics::Clear(Color::White());

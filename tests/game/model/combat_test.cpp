@@ -8,7 +8,6 @@ namespace morvaine::test {
 namespace {
 
 using enum CombatStateEnum;
-using testing::Contains;
 using testing::ElementsAre;
 
 class Combat : public ModelTest {

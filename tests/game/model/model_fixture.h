@@ -55,7 +55,9 @@ class ModelTest : public testing::Test, public ServiceAccess {
     for (; eventsTaken_ < SocialSdk::Events().size(); ++eventsTaken_) {
       const SocialSdk::AppEvent& event = SocialSdk::Events()[eventsTaken_];
       lines.push_back(event.name);
-      for (const auto& [key, value] : event.parameters) lines.back() += " " + key + "=" + value;
+      for (const auto& [key, value] : event.parameters) {
+        lines.back().append(" ").append(key).append("=").append(value);
+      }
     }
     return lines;
   }

@@ -243,6 +243,7 @@ TEST_F(CombatScreen, TheStripListsTurnsWithTheirTicksAndShrinksFromTheEnd) {
   EXPECT_EQ(player->TextOf("Combat/Strip"),
             BwUtils::F("You | HIT | {0} | You | HOT | 4 | You | DOT | 5 | Foe | You | Foe", hit));
   std::vector<bool> separators;
+  separators.reserve(cells.size());
   for (const auto& cell : cells) separators.push_back(cell->rightSeparator->IsActiveSelf());
   EXPECT_THAT(separators, ElementsAre(false, false, true, true, true, false));
 

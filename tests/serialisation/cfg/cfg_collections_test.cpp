@@ -22,6 +22,7 @@ std::string DataOf(const CfgEncoder& cody) {
 template <class T>
 std::vector<std::string> Describe(const std::vector<std::shared_ptr<T>>& list) {
   std::vector<std::string> lines;
+  lines.reserve(list.size());
   for (const auto& e : list) lines.push_back(e ? TypeOf(*e).Name() + ":" + e->Text() : "null");
   return lines;
 }
