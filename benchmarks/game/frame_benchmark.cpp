@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 #include "bare_quad.h"
 #include "comparison.h"
@@ -17,6 +19,7 @@
 #include "game/model/progression/progression_data.h"
 #include "game/model/test_bootstrap.h"
 #include "game/scene/game_scene.h"
+#include "game/screens/onboarding/comic_window_view.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/start_up_benchmark.h"
 #include "support/pointer_player.h"
@@ -163,14 +166,44 @@ const Comparison kWorstFrame = AtMost(
       return std::ranges::max(frames, {}, &Frame::seconds).seconds / MedianSeconds(frames, true);
     },
     [] { return 1; });
+/// A new player's way: the comic as it plays by itself, the first dive with its tutorials, and
+/// the homecoming. The comic's pictures and songs are large, and a returning player never loads
+/// them.
+void FirstLaunch() {
+  Driver player{{.sound = true}, [] { BuildGameScene(); }};
+  player.Until(
+      "the comic's last page", [] { return ServiceAccess::UiManager().comic->IsDone(); }, 300);
+  player.Tap("Comic/Next");
+  test::PressOnUntil(player, [] { return ServiceAccess::Progression().InTheBase(); });
+  test::PressOnUntil(player, "Home/Dive");
+  player.Wait(2);
+}
+
+/// The resident kilobytes at most of `play`, in a process and a data folder of its own.
+double PeakKilobytes(const std::function<void()>& play) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      Files::SetPersistentFolder(Files::PersistentFolder() / std::to_string(getpid()));
+      play();
+      _exit(0);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+      _exit(1);
+    }
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || status != 0)
+    throw std::runtime_error("a play failed");
+  return static_cast<double>(usage.ru_maxrss);
+}
+
+/// The worse of a new and a returning player.
 const Comparison kPeakMemory = AtMost(
     "peak_memory", 3,
-    [] {
-      Tour();
-      rusage usage{};
-      getrusage(RUSAGE_SELF, &usage);
-      return usage.ru_maxrss;
-    },
+    [] { return std::max(PeakKilobytes(FirstLaunch), PeakKilobytes([] { Tour(); })); },
     [] { return BareProgramCost().peakKilobytes; });
 const Comparison kDrawCalls = AtMost(
     "draw_calls", 60, [] { return std::ranges::max(Tour(), {}, &Frame::drawCalls).drawCalls; },

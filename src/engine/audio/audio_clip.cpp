@@ -43,7 +43,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return nullptr;
   }
   std::shared_ptr<AudioClip> clip(new AudioClip(file.stem().string()));
-  clip->undecodedFile_ = file.string();
+  clip->file_ = clip->undecodedFile_ = file.string();
   Resources::Register(resource, clip);
   return clip;
 }
@@ -77,6 +77,14 @@ void AudioClip::Preload() const {
   decoding_ = Task::Run([samples = samples_, file = std::exchange(undecodedFile_, {})] {
     Log::Guard([&] { *samples = DecodeOgg(file); });
   });
+}
+
+void AudioClip::Unload() const {
+  if (file_.empty() || !undecodedFile_.empty()) return;
+  // A decoding that is under way finishes into the samples it was given, which are then dropped.
+  samples_ = std::make_shared<Samples>();
+  undecodedFile_ = file_;
+  decoding_ = {};
 }
 
 const AudioClip::Samples& AudioClip::Decoded() const {

@@ -23,6 +23,10 @@ class AudioClip final : public Object {
 
   /// Starts decoding on the thread pool, so that the first play does not stall a frame.
   void Preload() const;
+  /// Gives the decoded sound back, for a long clip that is seldom heard; the next use decodes
+  /// the file again. A voice that plays the clip keeps its share until it stops. Does nothing
+  /// for a clip that was not loaded from a file.
+  void Unload() const;
 
   int Channels() const;
   int Frequency() const;
@@ -44,7 +48,8 @@ class AudioClip final : public Object {
   static Samples DecodeOgg(const std::string& file);
   const Samples& Decoded() const;
 
-  std::shared_ptr<Samples> samples_ = std::make_shared<Samples>();
+  mutable std::shared_ptr<Samples> samples_ = std::make_shared<Samples>();
+  std::string file_;
   mutable std::string undecodedFile_;
   mutable Task decoding_;
 };

@@ -21,7 +21,8 @@ constexpr int kChannelCount = 32;
 
 using Values = std::vector<int16_t>;
 
-/// What the mixer's thread reads from; it stays in place until the channel is used again.
+/// What the mixer's thread reads from; it stays in place until the channel is stopped or used
+/// again.
 struct Channel {
   std::shared_ptr<const Values> values;
   Mix_Chunk chunk{};
@@ -153,7 +154,12 @@ void Voice::SetVolume(float volume) const {
 }
 
 void Voice::Stop() const {
-  if (IsPlaying()) Mix_HaltChannel(channel_);
+  if (!IsPlaying()) return;
+  // Halting waits for the mixer's thread, which then no longer reads the buffer.
+  Mix_HaltChannel(channel_);
+  Channel& channel = TheDevice().channels[channel_];
+  channel.chunk = {};
+  channel.values.reset();
 }
 
 }  // namespace morvaine

@@ -40,6 +40,13 @@ void AtlasPage::Preload() {
   });
 }
 
+void AtlasPage::Unload() {
+  // A decoding that is under way finishes into its own bitmap, which is then dropped.
+  decoded_.reset();
+  decoding_ = {};
+  ReleaseUpload();
+}
+
 void AtlasPage::SetHalfScale(bool half) {
   if (std::exchange(halfScale, half) == half) return;
   for (const Ref<AtlasPage>& page : Pages()) {

@@ -16,6 +16,9 @@ class AtlasPage final : public Texture {
 
   /// Starts decoding on the thread pool, unless the page is loaded or loading.
   void Preload();
+  /// Gives the pixels back, on the GPU and in memory. The next draw decodes them again, unless a
+  /// `Preload` comes first.
+  void Unload();
 
   /// Chooses the scale of every page. Those in use are decoded again.
   static void SetHalfScale(bool half);

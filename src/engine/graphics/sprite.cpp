@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "engine/graphics/atlas_index.h"
@@ -79,6 +80,19 @@ void Sprite::Preload(std::string_view prefix) {
   if (!graphics::HasContext()) return;
   for (const auto& [name, sprite] : Sprites()) {
     if (name.starts_with(prefix)) static_cast<AtlasPage&>(*sprite->texture_).Preload();
+  }
+}
+
+void Sprite::KeepOnly(std::string_view prefix, std::span<const std::shared_ptr<Sprite>> kept) {
+  if (!graphics::HasContext()) return;
+  std::set<const Texture*> keptPages;
+  for (const std::shared_ptr<Sprite>& sprite : kept) {
+    if (sprite) keptPages.insert(sprite->texture_.get());
+  }
+  for (const auto& [name, sprite] : Sprites()) {
+    if (!name.starts_with(prefix)) continue;
+    auto& page = static_cast<AtlasPage&>(*sprite->texture_);
+    keptPages.contains(&page) ? page.Preload() : page.Unload();
   }
 }
 

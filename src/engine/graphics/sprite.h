@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ class Sprite final : public Object {
   /// Decodes, on the thread pool, the atlas pages of the names that start with `prefix`, so that
   /// their first draw does not stall a frame. Does nothing without a window.
   static void Preload(std::string_view prefix);
+  /// For pictures that are shown a few at a time: of the atlas pages that hold the names that
+  /// start with `prefix`, decodes ahead, as `Preload` does, those that hold one of `kept`, and
+  /// gives the others back, on the GPU and in memory. A page that was given back is decoded again,
+  /// in the frame that next draws it. Does nothing without a window.
+  static void KeepOnly(std::string_view prefix, std::span<const std::shared_ptr<Sprite>> kept);
 
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   /// The full size in canvas units, margins included.

@@ -44,6 +44,8 @@ class Texture : public Object {
   virtual bool CanFilter() const { return true; }
   /// Has the next `Bind` upload again.
   void Invalidate() { stale_ = true; }
+  /// Gives the GPU's copy back; the next `Bind` uploads again.
+  void ReleaseUpload() { handle_.Reset(); }
   bool NeedsUpload() const { return stale_ || !handle_; }
   std::uint32_t GlName() const { return handle_.Id(); }
   void Dispose() override;

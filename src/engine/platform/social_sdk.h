@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>
@@ -18,7 +19,10 @@ void Initialize();
 bool IsInitialized();
 void LogAppEvent(AppEvent event);
 
-/// The latest events, oldest first. Older ones are dropped beyond a few thousand.
+/// The latest events, oldest first. Nothing reads them but a test, so only a few hundred are
+/// kept, and a long game does not keep more memory with every run.
 const std::deque<AppEvent>& Events();
+/// Of all that were logged, those that are no longer kept too.
+uint64_t EventCount();
 
 }  // namespace morvaine::SocialSdk

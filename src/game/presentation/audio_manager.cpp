@@ -78,14 +78,32 @@ AudioSource& RuzedeZezoAudioManager::FadingAudioSource() const {
 void RuzedeZezoAudioManager::Fill() {
   if (Screens().CurrentOverlay() != CurrentOverlayWindow::Comic) {
     targetAudioClip = Progression().InTheBase() ? InBaseMusic : InSeaMusic;
-    return;
+  } else {
+    targetAudioClip = ComicSong(Screens().ComicPage());
   }
-  const int page = Screens().ComicPage();
-  targetAudioClip = ComicSong(page);
-  // The later songs are seldom heard, so each is decoded only a page before it is due.
-  if (const Song next = ComicSong(page + 1)) {
-    for (const auto& clip : next->clips) {
+  for (const Song& song : {ComicBookMusic, ComicBookMusicTwo, ComicBookMusicThree}) {
+    if (!song || !IsComicSongNear(song)) continue;
+    for (const auto& clip : song->clips) {
       if (clip) clip->Preload();
+    }
+  }
+  GiveBackComicSongs();
+}
+
+bool RuzedeZezoAudioManager::IsComicSongNear(const Song& song) const {
+  if (Screens().CurrentOverlay() != CurrentOverlayWindow::Comic) return false;
+  const int page = Screens().ComicPage();
+  return song == ComicSong(page - 1) || song == ComicSong(page) || song == ComicSong(page + 1);
+}
+
+void RuzedeZezoAudioManager::GiveBackComicSongs() const {
+  const std::shared_ptr<AudioClip> playing[] = {
+      musicSourceA && musicSourceA->IsPlaying() ? musicSourceA->Clip() : nullptr,
+      musicSourceB && musicSourceB->IsPlaying() ? musicSourceB->Clip() : nullptr};
+  for (const Song& song : {ComicBookMusic, ComicBookMusicTwo, ComicBookMusicThree}) {
+    if (!song || song == targetAudioClip || IsComicSongNear(song)) continue;
+    for (const auto& clip : song->clips) {
+      if (clip && std::ranges::find(playing, clip) == std::end(playing)) clip->Unload();
     }
   }
 }
@@ -100,6 +118,10 @@ void RuzedeZezoAudioManager::OnFrame() {
   AudioSource& fading = FadingAudioSource();
   Fade(active, UserSettings().wantMusic && active.Clip() ? taretVolume : 0);
   Fade(fading, 0);
+  if (fading.IsPlaying() && fading.Volume() < kInaudible) {
+    fading.Stop();
+    GiveBackComicSongs();
+  }
 
   if (!targetAudioClip || targetAudioClip == currentAudioClip) return;
   if (targetAudioClip == previousAudioClip || fading.Volume() < kInaudible) Swap();

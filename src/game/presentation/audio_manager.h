@@ -42,6 +42,10 @@ class RuzedeZezoAudioManager final : public MorvaineBehaviourBase {
   void OnFrame() override;
 
   Song ComicSong(int page) const;
+  /// The comic's songs are long and seldom heard. Each is decoded while the comic shows a page
+  /// next to one of the song's own, and given back once it is neither near nor heard.
+  bool IsComicSongNear(const Song& song) const;
+  void GiveBackComicSongs() const;
   void Swap();
 
   Ref<AudioSource> musicSourceA;

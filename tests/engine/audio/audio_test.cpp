@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/platform/files.h"
+#include "engine/platform/system.h"
 #include "engine/scene/scene_object.h"
 #include "support/test_environment.h"
 
@@ -56,6 +57,29 @@ TEST_F(Mix, OneShotsOverlapALoopThatFollowsItsVolume) {
   source.SetObjectActive(false);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_TRUE(Reaches(0));
+}
+
+TEST_F(Mix, AnUnloadedSongIsGivenBackWhenItStopsAndDecodedAgainWhenItPlays) {
+  const auto heap = [] { return static_cast<int64_t>(System::Memory().allocated); };
+  const auto song = AudioClip::Load("music/base");
+  const int frames = song->FrameCount();
+  const int64_t decoded = int64_t{frames} * song->Channels() * 2;
+  ASSERT_GT(decoded, 1 << 20);
+
+  auto& source = SceneObject::Create("Music").Add<AudioSource>();
+  source.SetClip(song);
+  source.SetLoops(true);
+  source.Play();
+  const int64_t playing = heap();
+  song->Unload();
+  EXPECT_LT(std::abs(heap() - playing), decoded / 2) << "the voice keeps its share";
+  EXPECT_TRUE(source.IsPlaying());
+  source.Stop();
+  EXPECT_LT(heap(), playing - decoded * 9 / 10);
+
+  EXPECT_EQ(song->FrameCount(), frames);
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_F(Mix, TheClockRunsWithTheMix) {

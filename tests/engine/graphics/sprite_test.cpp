@@ -1,8 +1,10 @@
 #include "engine/graphics/sprite.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 
+#include "engine/platform/system.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
@@ -55,6 +57,29 @@ TEST_F(Atlas, PackedSpritesLookLikeTheirPicturesAtBothScales) {
       EXPECT_LE(LargestDifference(Show(*packed, even / divisor), expected), 4) << name;
     }
   }
+}
+
+TEST_F(Atlas, AGivenBackPageFreesItsPixelsAndIsDecodedAgainWhenDrawn) {
+  const auto heap = [] { return static_cast<int64_t>(System::Memory().allocated); };
+  const auto panel = Sprite::Load("comic/page1_1");
+  const Vec2Int size = Vec2Int(panel->Size()) / 4;
+  // The window is small, so the page is at half scale: a quarter of its pixels, at 4 bytes each.
+  const int64_t page = int64_t{panel->GetTexture()->Width()} * panel->GetTexture()->Height();
+  // The software driver lets go of a texture once a later draw has replaced it, but never of
+  // the first that it was given.
+  const auto drawOther = [] { Show(Sprite(FourColors()), {2, 2}); };
+  drawOther();
+  const Bitmap shown = Show(*panel, size);
+  drawOther();
+
+  const int64_t loaded = heap();
+  Sprite::KeepOnly("comic/", std::array{panel});
+  drawOther();
+  EXPECT_GT(heap(), loaded - page / 2) << "a kept page stays";
+  Sprite::KeepOnly("comic/", {});
+  drawOther();
+  EXPECT_LT(heap(), loaded - page * 9 / 10);
+  EXPECT_EQ(LargestDifference(Show(*panel, size), shown), 0);
 }
 
 TEST(Sprite, AMissingPictureIsLoggedOnce) {

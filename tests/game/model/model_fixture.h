@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -51,9 +54,13 @@ class ModelTest : public testing::Test, public ServiceAccess {
 
   /// Each event since the last call as "name key=value key=value".
   std::vector<std::string> TakeEvents() {
+    const std::deque<SocialSdk::AppEvent>& events = SocialSdk::Events();
+    const uint64_t dropped = SocialSdk::EventCount() - events.size();
+    EXPECT_GE(eventsTaken_, dropped) << "Events were dropped before they were taken";
     std::vector<std::string> lines;
-    for (; eventsTaken_ < SocialSdk::Events().size(); ++eventsTaken_) {
-      const SocialSdk::AppEvent& event = SocialSdk::Events()[eventsTaken_];
+    for (eventsTaken_ = std::max(eventsTaken_, dropped); eventsTaken_ < SocialSdk::EventCount();
+         ++eventsTaken_) {
+      const SocialSdk::AppEvent& event = events[eventsTaken_ - dropped];
       lines.push_back(event.name);
       for (const auto& [key, value] : event.parameters) {
         lines.back().append(" ").append(key).append("=").append(value);
@@ -65,7 +72,7 @@ class ModelTest : public testing::Test, public ServiceAccess {
   std::optional<HeadlessGame> game;
 
  private:
-  std::size_t eventsTaken_ = 0;
+  uint64_t eventsTaken_ = 0;
 };
 
 }  // namespace morvaine::test

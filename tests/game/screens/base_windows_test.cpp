@@ -51,10 +51,10 @@ TEST_F(BaseWindows, TheShopNeverSellsWhatIsFittedOrWhatIsNotThere) {
   player->Tap("Module details/Trade");
   EXPECT_EQ(Progression().GetEquippedCount(), 1);
   player->Tap("Module details/Trade");
-  const size_t events = SocialSdk::Events().size();
+  const uint64_t events = SocialSdk::EventCount();
   player->Tap("Module details/Trade");
   EXPECT_EQ(Progression().playerCash, 20);
-  EXPECT_EQ(SocialSdk::Events().size(), events);
+  EXPECT_EQ(SocialSdk::EventCount(), events);
   CloseDetails();
 
   player->Tap("Tabs/Vessels");

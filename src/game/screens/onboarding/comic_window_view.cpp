@@ -1,6 +1,7 @@
 #include "game/screens/onboarding/comic_window_view.h"
 
 #include "engine/graphics/sprite.h"
+#include "engine/skeleton/skeleton.h"
 #include "game/model/analytics/analytic_utils.h"
 #include "game/presentation/audio_manager.h"
 #include "game/screens/shell/ui_manager.h"
@@ -14,7 +15,6 @@ Ref<ComicPage> ComicWindowView::CurrentPage() const {
 }
 
 void ComicWindowView::StartComic() {
-  Sprite::Preload("comic/");  // So that turning a page never waits for its pictures.
   isAutomatic = true;
   SetObjectActive(true);
   SetPage(0);
@@ -28,11 +28,31 @@ void ComicWindowView::SetPage(int index) {
     MorvaineUiSetDirty();
   }
   currentPageId = index;
+  KeepNearbyPictures();
   Fill();
   CurrentPage()->SetStep(0);
   // A first step that kept its time from an earlier reading would count as done at once.
   if (const Ref<ComicStep> first = CurrentPage()->CurrentStep()) first->animationTime = 0;
 }
+
+void ComicWindowView::KeepNearbyPictures() const {
+  std::vector<std::shared_ptr<Sprite>> nearby;
+  for (int page = currentPageId - 1; page <= currentPageId + 1; ++page) {
+    const Ref<ComicPage> near = DeRader::TryGet(Pages, page);
+    if (!near) continue;
+    for (const Ref<ComicStep>& step : near->Steps) {
+      const Skeleton* skeleton = step->_animator ? step->_animator->GetSkeleton() : nullptr;
+      if (!skeleton) continue;
+      for (const SkeletonData::Slot& slot : skeleton->Data().slots) nearby.push_back(slot.sprite);
+      for (const auto& [name, skin] : skeleton->Data().skins) {
+        for (const auto& [slot, sprite] : skin) nearby.push_back(sprite);
+      }
+    }
+  }
+  Sprite::KeepOnly("comic/", nearby);
+}
+
+void ComicWindowView::OnDisable() { Sprite::KeepOnly("comic/", {}); }
 
 void ComicWindowView::Fill() const {
   for (int i = 0; i < std::ssize(Pages); ++i) Pages[i]->Fill(i);

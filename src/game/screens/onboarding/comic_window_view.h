@@ -4,7 +4,9 @@
 
 namespace morvaine {
 
-/// The intro comic. It plays by itself until a button is used, and waits on its last page.
+/// The intro comic. It plays by itself until a button is used, and waits on its last page. Its
+/// pictures are large, and are mostly shown on a first launch, while everything else is loaded
+/// too: only those of the pages next to the current one are in memory.
 class ComicWindowView final : public MorvaineBehaviourBase, public IKRIN {
  public:
   void StartComic();
@@ -26,6 +28,10 @@ class ComicWindowView final : public MorvaineBehaviourBase, public IKRIN {
 
  private:
   void OnFrame() override;
+  void OnDisable() override;
+  /// Decodes ahead the pictures of the current page and of the two next to it, and gives back
+  /// the others.
+  void KeepNearbyPictures() const;
 };
 
 }  // namespace morvaine
