@@ -41,11 +41,12 @@ swell 0 -6 0.12 pinknoise bandpass 1800 1q
 strike 0.03 0 0.16 'sine 300/760'
 finish starting_to_drag -22 "${cabin[@]}"
 
-# Sand under a scrolling list: the quietest of all, as it repeats quickly.
+# Sand under a scrolling list: the quietest of all, as it repeats quickly, but not so quiet that
+# the shop's music covers it.
 take=0
 for hertz in 2000 2400 2900 3400; do
   swell 0 0 0.09 pinknoise bandpass $hertz 1q tremolo $((hertz / 40)) 70
-  finish sandpaper_$((++take)) -33 lowpass 7000
+  finish sandpaper_$((++take)) -27 lowpass 7000
 done
 
 # A ratchet turning one place.
@@ -58,7 +59,8 @@ for hertz in 1500 1750 2050; do
   finish process_one_$((++take)) -21 "${cabin[@]}"
 done
 
-# A burst of typing; each take has its own rhythm.
+# A burst of typing; each take has its own rhythm. Its ticks are small, so it is set a little above
+# the comic's music, which would cover it otherwise.
 take=0
 for rhythm in '0 0.09 0.16 0.29 0.37 0.5' '0 0.07 0.2 0.28 0.35 0.46 0.57' '0 0.12 0.19 0.27 0.43 0.51'; do
   key=$((++take))
@@ -67,7 +69,7 @@ for rhythm in '0 0.09 0.16 0.29 0.37 0.5' '0 0.07 0.2 0.28 0.35 0.46 0.57' '0 0.
     tick "$at" $((-key)) $((2000 + key * 250))
     strike "$at" -9 0.05 "sine $((230 + key * 15))/150"
   done
-  finish type_write_$take -26 "${cabin[@]}"
+  finish type_write_$take -23 "${cabin[@]}"
 done
 
 # The same celesta figure, up to open and down to close.

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -163,7 +165,23 @@ TEST_F(Sea, AClickIsDrawnFromItsOwnListAndSilencedByTheSwitch) {
   Audio::Close();
 }
 
-class ShippedAssets : public Sea {};
+class ShippedAssets : public Sea {
+ protected:
+  /// The RMS level, in dBFS, of the loudest `seconds` of the clip (of all of it when shorter).
+  static float LoudestLevel(const AudioClip& clip, float seconds) {
+    const std::vector<float> values = clip.Values();
+    const auto window = std::min(values.size(), static_cast<size_t>(seconds * clip.Frequency()) *
+                                                    static_cast<size_t>(clip.Channels()));
+    const size_t hop = std::max<size_t>(window / 5, 1);
+    double loudest = 0;
+    for (size_t start = 0; start + window <= values.size(); start += hop) {
+      double sum = 0;
+      for (size_t i = start; i < start + window; ++i) sum += double{values[i]} * values[i];
+      loudest = std::max(loudest, sum / static_cast<double>(window));
+    }
+    return static_cast<float>(10 * std::log10(loudest));
+  }
+};
 
 TEST_F(ShippedAssets, EveryEntryAndEnumerationValueHasOneOfItsOwn) {
   using namespace MorvaineCombatAssetExtensions;
@@ -201,6 +219,18 @@ TEST_F(ShippedAssets, EveryEntryAndEnumerationValueHasOneOfItsOwn) {
   for (const std::string& song : Resources::List("audio/music", ".ogg")) {
     EXPECT_GE(AudioClip::Load("music/" + song)->Length(), 30) << song;
   }
+}
+
+TEST_F(ShippedAssets, NoEffectIsSoQuietThatTheMusicCoversIt) {
+  // Each loop over its whole length against each effect's loudest 50 ms. The sand of a scrolling
+  // list, the quietest effect, may sit a little below the music, as it is bright where the music
+  // is not; much further down, the music covers it.
+  float music = 0;
+  for (const std::string& song : Resources::List("audio/music", ".ogg"))
+    music = std::min(music, LoudestLevel(*AudioClip::Load("music/" + song), 60));
+  ASSERT_LT(music, -10);
+  for (const std::string& effect : Resources::List("audio/effects", ".ogg"))
+    EXPECT_GT(LoudestLevel(*AudioClip::Load("effects/" + effect), 0.05f), music - 3) << effect;
 }
 
 TEST_F(ShippedAssets, EverySkeletonHasTheAnimationsAndEventsThatTheCodePlays) {
