@@ -24,16 +24,21 @@ metal 0 -4 0.2 523
 swell 0.04 -7 0.24 pinknoise bandpass 1100 2q
 finish item_unequipped -17 "${cabin[@]}"
 
-# A module bolted on: three turns of the wrench and a clank.
+# The dock plays this one as it takes a module out, whatever its name says: the bolt gives with a
+# knock, and the wrench turns it loose, lower at each turn.
 take=0
 for hertz in 330 370 415; do
-  for at in 0 0.045 0.09; do tick $at -6 $((hertz * 6)); done
-  strike 0.16 0 0.2 'sine 190/80'
-  metal 0.16 -2 0.5 $hertz
+  strike 0 0 0.2 'sine 190/80'
+  metal 0 -3 0.35 $hertz
+  turn=0
+  for at in 0.12 0.165 0.21; do
+    tick $at $((-6 - 2 * turn)) $((hertz * (6 - turn)))
+    turn=$((turn + 1))
+  done
   finish weapon_equipped_$((++take)) -14 "${cabin[@]}"
 done
 
-# One module off, another on, a fifth higher.
+# And this one as it fits a module: a note, a slide and a latch a fifth higher.
 take=0
 for hertz in 294 330 392; do
   metal 0 -4 0.2 $hertz
