@@ -43,6 +43,11 @@ UiNode Tappable(UiNode node) {
   return node.Bind(node.Add<MorvaineButton>().button);
 }
 
+UiNode Tappable(UiNode node, SoundEffects release) {
+  if (!node.GetObject().Get<Button>()) node.Add<Button>();
+  return node.Bind(node.Add<MorvaineButtonSpecial>(release).button);
+}
+
 UiNode TextButton(UiNode parent, std::string name, std::string caption, ButtonKind kind) {
   constexpr std::string_view kSprites[] = {"ui/button_primary", "ui/button_secondary",
                                            "ui/button_danger"};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/ui/builder.h"
+#include "game/model/sound_effects.h"
 
 namespace morvaine {
 
@@ -62,6 +63,8 @@ UiNode Heading(UiNode parent, std::string name, std::string text = {}, float siz
 
 /// Makes any node a button with the game's sounds.
 UiNode Tappable(UiNode node);
+/// The same, released with `release` in place of the click.
+UiNode Tappable(UiNode node, SoundEffects release);
 /// A button whose label is its child "Caption".
 UiNode TextButton(UiNode parent, std::string name, std::string caption,
                   ButtonKind kind = ButtonKind::Secondary);

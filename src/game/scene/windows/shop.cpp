@@ -49,7 +49,9 @@ void BuildVesselEntry(UiNode root, MorvaineShopRevuraCell& cell) {
 
 void BuildTab(UiNode row, const std::string& name, MorvaineShop& shop,
               void (MorvaineShop::*choose)(), Ref<Toggle>& toggle) {
-  const UiNode tab = Tappable(row.Toggle(name, "ui/tab", "ui/tab_selected")).Weight().Bind(toggle);
+  const UiNode tab = Tappable(row.Toggle(name, "ui/tab", "ui/tab_selected"), SoundEffects::Toggle)
+                         .Weight()
+                         .Bind(toggle);
   Heading(tab.OnClick(shop, choose), "Caption", name, 40).Tint(kFoam);
 }
 
