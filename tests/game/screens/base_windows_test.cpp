@@ -37,8 +37,11 @@ TEST_F(BaseWindows, TheGarageMarksTheCopyThatWasTapped) {
   EXPECT_EQ(tap(2), "Equip Unequip Equip");
   EXPECT_EQ(tap(0), "Unequip Unequip Equip");
 
+  EXPECT_EQ(player->TextOf("Berth/Side/Hint"), "Tap a module to take it out");
   player->Tap("Slots/Harpoon");
   EXPECT_EQ(Progression().GetEquippedCount(), 1);
+  player->Tap("Slots/Harpoon");
+  EXPECT_EQ(player->TextOf("Berth/Side/Hint"), "Tap Equip below to fit a module");
   OpenDetails("Owned/Info");
   EXPECT_FALSE(player->Sees("Module details/Trade"));
 }
