@@ -83,6 +83,8 @@ void BuildGameScene(const GameOptions& options) {
     BuildInspectorButton(canvas, locator);
   });
   ui.screenBlur = ScreenBlurController::AddTo(*ui.mainCanvas->GetCamera());
+  // A window wider or taller than the canvas shows bars beside it, in the colour of its edges.
+  ui.mainCanvas->GetCamera()->barColor = theme::kInk;
 
   REQUIRE_BOUND(locator.sceneManager, ui.moduleDetailsWindow, ui.hitEffectsManager,
                 ui.characterSelector, ui.eqipSomethingPopup, ui.afterBuyNoEquipWarning,

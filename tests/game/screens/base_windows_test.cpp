@@ -1,11 +1,14 @@
 #include "engine/platform/social_sdk.h"
 #include "game/game_fixture.h"
 #include "game/screens/base/laboratory_controller.h"
+#include "game/screens/base/shop_cells.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace morvaine::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 class BaseWindows : public GameTest {
  protected:
@@ -34,8 +37,11 @@ TEST_F(BaseWindows, TheGarageMarksTheCopyThatWasTapped) {
   EXPECT_EQ(tap(2), "Equip Unequip Equip");
   EXPECT_EQ(tap(0), "Unequip Unequip Equip");
 
+  EXPECT_EQ(player->TextOf("Berth/Side/Hint"), "Tap a module to take it out");
   player->Tap("Slots/Harpoon");
   EXPECT_EQ(Progression().GetEquippedCount(), 1);
+  player->Tap("Slots/Harpoon");
+  EXPECT_EQ(player->TextOf("Berth/Side/Hint"), "Tap Equip below to fit a module");
   OpenDetails("Owned/Info");
   EXPECT_FALSE(player->Sees("Module details/Trade"));
 }
@@ -48,9 +54,14 @@ TEST_F(BaseWindows, TheShopNeverSellsWhatIsFittedOrWhatIsNotThere) {
   player->Tap("Actions/Sell");
   OpenDetails("Harpoon/Info");
   EXPECT_EQ(player->TextOf("Module details/Trade/Verb"), "Sell");
+  EXPECT_EQ(player->TextOf("Module details/Name"), "Harpoon x2");
   player->Tap("Module details/Trade");
   EXPECT_EQ(Progression().GetEquippedCount(), 1);
+  EXPECT_EQ(player->TextOf("Module details/Name"), "Harpoon x1");
   player->Tap("Module details/Trade");
+  // The last copy is gone, and the panel says so.
+  EXPECT_EQ(player->TextOf("Module details/Name"), "Harpoon");
+  EXPECT_FALSE(Ui().moduleDetailsWindow->button->Interactable());
   const uint64_t events = SocialSdk::EventCount();
   player->Tap("Module details/Trade");
   EXPECT_EQ(Progression().playerCash, 20);
@@ -72,6 +83,13 @@ TEST_F(BaseWindows, TheShopRefusesWhatIsTooDearAndStopsAtTenCopies) {
   EXPECT_EQ(Progression().playerCash, 10);
   player->Tap("Harpoon/Trade");
   EXPECT_FALSE(player->Sees("Module list/Harpoon"));
+
+  Progression().playerCash = 30;
+  OpenDetails("Sonar Lens/Info");
+  EXPECT_THAT(player->TextOf("Module details/Rule"), HasSubstr("starts armed"));
+  player->Tap("Module details/Trade");
+  EXPECT_EQ(player->TextOf("Module details/Name"), "Sonar Lens x1");
+  EXPECT_FALSE(Ui().moduleDetailsWindow->button->Interactable()) << "5 cowries are left";
 }
 
 TEST_F(BaseWindows, AResearchEndsWhileTheGameIsClosed) {

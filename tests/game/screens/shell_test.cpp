@@ -1,5 +1,6 @@
 #include "engine/ui/builder.h"
 #include "game/game_fixture.h"
+#include "game/screens/base/home_base_controller.h"
 #include "game/screens/widgets/combat_events_log.h"
 #include "game/screens/widgets/flying_text_controller.h"
 #include "game/screens/widgets/hiders.h"
@@ -30,6 +31,26 @@ TEST_F(Shell, DetailWindowsCloseBackToTheirOwnersAndTheGateLocksTheWayOut) {
   Ui().ToggleDungeonWindow();
   Ui().ToggleComic();
   EXPECT_EQ(Ui().currentOverlay, Overlay::Garage);
+}
+
+TEST_F(Shell, EveryBuildingOfTheHarbourOpensItsWindowFromTheMiddleOfItsNamePlate) {
+  // The dock's plate hangs over a corner of the sea gate.
+  const struct {
+    std::string_view building;
+    Overlay window;
+  } cases[] = {
+      {"Dock", Overlay::Garage},
+      {"Shop", Overlay::Shop},
+      {"Laboratory", Overlay::Laboratory},
+  };
+  for (const auto& c : cases) {
+    const SceneObject* plate = Ui().homeBase->GetObject().Find(c.building)->Find("Plate");
+    player->TapAt(Ui().GetScreenPos(RectTransform::Of(*plate)));
+    player->Wait(0.3f);
+    EXPECT_EQ(Ui().currentOverlay, c.window) << c.building;
+    Ui().currentOverlay = Overlay::NoOverlayWindow;
+    Refresh();
+  }
 }
 
 TEST_F(Shell, MarkingTheUiDirtyInEveryFrameIsReportedOnce) {

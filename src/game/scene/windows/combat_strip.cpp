@@ -31,7 +31,7 @@ void DescribeCell(UiNode root, MorvaineDungeonAttackCell& cell) {
   static const auto dimmed = Material::Create("UI/Dimmed");
   plate.Image("Module").Top(96, {6, 46, 6, 0}).KeepAspect().Paint(dimmed).Bind(cell.moduleIcon);
 
-  const UiNode outcome = plate.Group("Outcome").Bottom(48).Row(3);
+  const UiNode outcome = plate.Group("Outcome").Bottom(48).Row(8);
   const auto addText = [&](std::string name) {
     return outcome.Label(std::move(name), "", kSmallText).NoWrap().Size({0, 40}).FitWidth();
   };

@@ -46,10 +46,11 @@ void BuildBerth(UiNode berth, MorvaineGarage& garage) {
   const UiNode side = berth.Group("Side").Fill({430, 20, 20, kGap});
   Heading(side, "Name", "", 56).Top(80).TextAt(Align::Left).Bind(garage.revuraName);
   Text(side, "Hull", "", 44).Top(64, {.top = 78}).Bold().TextAt(Align::Left).Bind(garage.armorText);
-  Text(side, "Hint", "Tap a module to take it out", kSmallText)
+  Text(side, "Hint", "", kSmallText)
       .Bottom(44, {.bottom = 136})
       .Tint(kMist)
-      .TextAt(Align::Left);
+      .TextAt(Align::Left)
+      .Bind(garage.slotsHint);
 
   const UiNode slots = side.Group("Slots").Bottom(128).Row(12, Align::Left);
   garage.modulesList = slots.Add<EquippedModulesList>();

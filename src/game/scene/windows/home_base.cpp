@@ -33,6 +33,16 @@ void BuildHomeBase(UiNode canvas, MorvaineUiManager& ui) {
   Building(home, "Shop", "home/shop", {400, 400}, {330, 300})
       .OnClick(ui, &MorvaineUiManager::ToggleShopWindow);
 
+  const UiNode gate = Tappable(home.Button("Dive", "home/sea_gate"))
+                          .Center({660, 490}, {0, -620})
+                          .OnClick(base, &HomeBaseController::OnStartClick);
+  Heading(gate.Image("Sign", "ui/button_primary").At(Align::Bottom, {440, 136}, {0, -64}),
+          "Caption", "DIVE", kTitleText)
+      .Fill({.bottom = 12})
+      .Tint(kInk);
+
+  // The dock comes after the gate: its name plate hangs over the gate's corner, and the taps
+  // there are the dock's.
   const UiNode dock = Building(home, "Dock", "home/dock", {500, 400}, {285, -170})
                           .OnClick(ui, &MorvaineUiManager::ToggleGarageWindow);
   dock.Image("Vessel").Center({320, 219}, {0, -20}).Bind(base.revuraIcon);
@@ -46,14 +56,6 @@ void BuildHomeBase(UiNode canvas, MorvaineUiManager& ui) {
   home.Child<SkeletonGraphic>("Apprentice", SkeletonData::Load("home/character"))
       .Center({300, 420}, {-310, -215})
       .Bind(base.skeletonGraphic);
-
-  const UiNode gate = Tappable(home.Button("Dive", "home/sea_gate"))
-                          .Center({660, 490}, {0, -620})
-                          .OnClick(base, &HomeBaseController::OnStartClick);
-  Heading(gate.Image("Sign", "ui/button_primary").At(Align::Bottom, {440, 136}, {0, -64}),
-          "Caption", "DIVE", kTitleText)
-      .Fill({.bottom = 12})
-      .Tint(kInk);
 
   const UiNode bestiary =
       RoundButton(home, "Bestiary", "book")

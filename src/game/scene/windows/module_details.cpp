@@ -23,10 +23,10 @@ void BuildModuleDetails(UiNode canvas, MorvaineUiManager& ui) {
 
   const UiNode story = Panel(modal, "Story").Center({kModuleCardSize.x, 400}, {0, -160});
   Text(story, "Description", "", 40).Top(200, Margins::All(kMargin)).Bind(details.detailsText);
-  Text(story, "Rule", "The ultimate fires by itself whenever its cooldown has run out.",
-       kSmallText + 2)
+  Text(story, "Rule", "", kSmallText + 2)
       .Bottom(110, Margins::All(kMargin))
-      .Tint(kMist);
+      .Tint(kMist)
+      .Bind(details.ruleText);
   TextButton(modal, "Close", "Close")
       .Center({360, kButtonHeight}, {0, -460})
       .OnClick(details, &MorvaineShopModuleDetails::ExitClick);

@@ -1,6 +1,7 @@
 #include "game/screens/base/garage.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/model/content/prototypes_data_asset.h"
 #include "game/model/progression/progression_data.h"
@@ -10,6 +11,12 @@ namespace {
 
 /// Far more than the shop offers or a vessel holds. A save may claim any number.
 constexpr int kMostCopiesListed = 50;
+
+/// An empty socket takes no tap, so with nothing fitted the hint points to the list instead.
+std::string SlotsHint(bool ownsModules) {
+  if (ServiceAccess::Progression().GetEquippedCount() > 0) return "Tap a module to take it out";
+  return ownsModules ? "Tap Equip below to fit a module" : "Nothing to fit yet";
+}
 
 }  // namespace
 
@@ -33,6 +40,7 @@ void MorvaineGarage::Fill() {
                                 MorvaineCombatAssetExtensions::GetEmojiTag(EmojiEnum::Health),
                                 revura ? revura->hp : 0));
   modulesList->Fill();
+  if (slotsHint) slotsHint->SetText(SlotsHint(!copies.empty()));
 }
 
 }  // namespace morvaine

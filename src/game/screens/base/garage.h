@@ -21,6 +21,7 @@ class MorvaineGarage final : public SimpleListFillerBase<GarageModule> {
   Ref<Image> currentRevura;
   Ref<Label> revuraName;
   Ref<Label> armorText;
+  Ref<Label> slotsHint;  ///< Optional; says what a tap on the sockets or the list does.
 };
 
 }  // namespace morvaine

@@ -55,7 +55,7 @@ void MorvaineShopModuleCell::Fill(const ModuleId& id) {
 }
 
 void MorvaineShopModuleCell::OnClick() {
-  // The details panel is not refilled, so its button can outlast the cash or the last copy.
+  // The details panel's button may outlast the cash or the last copy.
   const auto module = mySmartId.GetEntity();
   if (!module || !CanTradeAt(module->price) || (IsSelling() && Purchased() == 0)) return;
 
@@ -77,8 +77,25 @@ void MorvaineShopModuleDetails::Fill(const ModuleId& id) {
   if (!module) return;
   blurAndShow->SetObjectActive(true);
   Analytics().OnShopItemInfoOpen(module->name);
-  MorvaineShopModuleCell::Fill(id);
+  FillCard(id);
   detailsText->SetText(module->desc);
+  if (!ruleText) return;
+  const auto ultimate = module->effects.size() > 1 ? module->effects[1].GetEntity() : nullptr;
+  std::string rule = "The ultimate fires by itself whenever its cooldown has run out.";
+  if (ultimate && ultimate->startsCooledDown)
+    rule += "\nThis one starts armed, ready in the first round.";
+  ruleText->SetText(std::move(rule));
+}
+
+void MorvaineShopModuleDetails::OnClick() {
+  MorvaineShopModuleCell::OnClick();
+  // Nothing else refills the panel, so the count and the button would stay as they were.
+  FillCard(mySmartId);
+}
+
+void MorvaineShopModuleDetails::FillCard(const ModuleId& id) {
+  MorvaineShopModuleCell::Fill(id);
+  if (IsSelling() && Purchased() == 0) button->SetInteractable(false);
 }
 
 }  // namespace morvaine

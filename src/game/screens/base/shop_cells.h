@@ -37,10 +37,17 @@ class MorvaineShopModuleCell : public MorvaineModuleCellBase {
 class MorvaineShopModuleDetails final : public MorvaineShopModuleCell {
  public:
   void Fill(const ModuleId& id) override;
+  /// Trades as a cell does, then shows the new count, and a button that the cash or the last
+  /// copy no longer allows as one that cannot be pressed.
+  void OnClick() override;
   void ExitClick() const { blurAndShow->FadeAway(); }
 
   Ref<Label> detailsText;
+  Ref<Label> ruleText;  ///< Optional; says how the ultimate fires.
   Ref<MorvaineBlurThenShow> blurAndShow;
+
+ private:
+  void FillCard(const ModuleId& id);
 };
 
 }  // namespace morvaine

@@ -18,7 +18,9 @@ void MorvaineModuleAttackState::FillState(const ModulePoolKeyStruct& key,
   const bool isNext = module->SelectedAction.index == actionIndex.index && cooldown <= 0;
   selectionOutline->SetEnabled(isNext && icon && icon->IsEnabled() && !module->IsStunned());
   moduleInactiveOverlay->SetObjectActive(!isNext);
-  if (icon) icon->SetColor(isNext ? Color::White() : Color::Black());
+  // A black tint would leave a blot of the icon's outline; a dark one keeps the picture readable
+  // under the overlay.
+  if (icon) icon->SetColor(isNext ? Color::White() : Color(0.4f, 0.4f, 0.4f));
   cooldownGraphic->SetObjectActive(cooldown > 0);
   if (cooldown > 0) cooldownTurnsLeft->SetText(std::to_string(cooldown));
 }
