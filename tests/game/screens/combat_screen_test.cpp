@@ -191,35 +191,6 @@ TEST_F(CombatScreen, ATargetTakesTwoTaps) {
   EXPECT_FALSE(Combat().enemy.GetModuleState({0, false})->IsStunned());
 }
 
-TEST_F(CombatScreen, TheStripMarksAStunOnTheStunnerAndOnWhatItHolds) {
-  Fight({"Shock Coil", "Harpoon"});
-  Afflict(1, Stat::stun, 0, 1);
-  const auto& cells = View().attacksList->elements;
-  const auto stunMark = [&](int cell) -> std::optional<Color> {
-    const Image& icon = *cells.at(cell)->effectIcon;
-    if (!icon.GetObject().IsActiveSelf() ||
-        icon.GetSprite() != MorvaineCombatAssetExtensions::GetSprite(ActionStatIcons::Stun))
-      return {};
-    return icon.GetColor();
-  };
-
-  player->Tap("Combat/Battle");
-  player->Wait(5);
-  ASSERT_TRUE(Combat().IsSelectingTarget());
-  EXPECT_TRUE(stunMark(2)) << "a module that will miss its turn";
-  player->TapAt(Where(Card(1, false)));
-  player->Tap("Shell Mend/Select");
-
-  // The harpoon's stun of one turn has run out with the turn that it cost.
-  WaitForTurn(1, false);
-  ASSERT_FALSE(Combat().player.GetModuleState({1, true})->IsStunned());
-  const auto& colors = Config().textColors;
-  EXPECT_EQ(stunMark(0), Color::White()) << "the stunner";
-  EXPECT_FALSE(stunMark(1));
-  EXPECT_EQ(stunMark(2), colors.debuff);
-  EXPECT_EQ(stunMark(3), colors.buff);
-}
-
 TEST_F(CombatScreen, AutoCombatIsEarnedAndTakesOverAPendingChoice) {
   Fight({"Shock Coil", "Harpoon"});
   Analytics().IsHasAutoBattle = true;

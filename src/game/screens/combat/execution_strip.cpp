@@ -1,7 +1,5 @@
 #include "game/screens/combat/execution_strip.h"
 
-#include <algorithm>
-
 #include "game/model/combat/combat_service.h"
 #include "game/model/configuration.h"
 #include "game/model/content/signed_text.h"
@@ -20,16 +18,6 @@ void Show(Image& image, ActionStatIcons icon, const Color& color) {
   image.SetObjectActive(true);
   image.SetSprite(GetSprite(icon));
   image.SetColor(color);
-}
-
-/// Whether a stun kept the module from its turn, or will. A stun of one turn is gone once the
-/// turn has passed, so a used turn asks the effects as they stood before it.
-bool IsHeldByStun(const ModuleState& state, bool used) {
-  if (!used) return state.IsStunned();
-  if (state.lastRoundResult.executed) return false;
-  return std::ranges::any_of(state.statusEffectsBeforeExecution, [](const auto& effect) {
-    return effect.stat == Stat::stun && effect.turns > 0;
-  });
 }
 
 }  // namespace
@@ -54,10 +42,6 @@ void MorvaineDungeonAttackCell::Fill(const ModulePoolKeyStruct& key) {
   const bool acts = used ? played : key.CanAttack(state->SelectedAction);
   moduleIcon->SetColor(acts ? Color::White() : Color::Black());
 
-  // Without a mark, a stunned module's dim picture would not say why it rests. The mark takes the
-  // colour of the outcome, which also keeps it apart from the pale cell of the current turn.
-  if (IsHeldByStun(*state, used)) SetEffect(ActionStatIcons::Stun, OutcomeColor(!key.isPlayer));
-
   if (key.IsCurrentAction()) return background->SetColor(currentColor);
   background->SetColor(played ? playedColor : notPlayedColor);
   if (played) ShowOutcome(state->lastRoundResult);
@@ -77,8 +61,6 @@ void MorvaineDungeonAttackCell::ShowOutcome(const ModuleExecutionResult& result)
     if (action->stat == Stat::health) {
       SetEffect(action->IsPositive() ? HealOverTime : DamageOverTime, OutcomeColor(mine));
     }
-    // A stun that lasts some turns is a status effect too, and the stunner's cell says so.
-    if (action->stat == Stat::stun) SetEffect(Stun);
     return;
   }
   switch (action->stat) {
