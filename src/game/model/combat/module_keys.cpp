@@ -5,20 +5,9 @@
 namespace morvaine {
 namespace {
 
-std::string SlotName(bool isPlayer, int index) {
-  return BwUtils::F("{0} Pool:{1}", isPlayer ? "Player" : "Enemy", index);
-}
-
 RuzedeZezoService& Combat() { return ServiceAccess::CombatService(); }
 
 }  // namespace
-
-bool ModuleStateKey::SameAs(const SafeIndexBase& other) const {
-  return SafeIndexBase::SameAs(other) &&
-         isPlayer == static_cast<const ModuleStateKey&>(other).isPlayer;
-}
-
-std::string ModuleStateKey::NameForDisplayKRIN() const { return SlotName(isPlayer, index); }
 
 ModulePoolKeyStruct::ModulePoolKeyStruct(int position, const CombatCharacter& character)
     : ModulePoolKeyStruct(position, character.IsPlayer()) {}
@@ -58,7 +47,7 @@ bool ModulePoolKeyStruct::CanAttack(const ActionInModuleIndex& actionIndex,
 }
 
 std::string ModulePoolKeyStruct::NameForDisplayKRIN() const {
-  return isSet ? SlotName(isPlayer, index) : "Not Set";
+  return isSet ? ModuleStateKey(index, isPlayer).NameForDisplayKRIN() : "Not Set";
 }
 
 }  // namespace morvaine

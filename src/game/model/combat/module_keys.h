@@ -1,32 +1,20 @@
 #pragma once
 
 // A module has two addresses, which are different numbers: its index in its owner's module list,
-// and its position in its owner's turn order, the pool.
+// a `ModuleStateKey`, which the save game uses too and so lives beside the module's prototype, and
+// its position in its owner's turn order, the pool.
 
 #include <memory>
 #include <string>
 
 #include "game/model/content/module_prototype.h"
 #include "utilities/interfaces.h"
-#include "utilities/safe_index_base.h"
 
 namespace morvaine {
 
 class CombatCharacter;
 class ModuleActionState;
 class ModuleState;
-
-/// A module by its index in its owner's module list.
-struct ModuleStateKey final : SafeIndexBase, IGotDisplayName {
-  ModuleStateKey() = default;
-  ModuleStateKey(int moduleIndex, bool isPlayer) : SafeIndexBase(moduleIndex), isPlayer(isPlayer) {}
-
-  using SafeIndexBase::SameAs;
-  bool SameAs(const SafeIndexBase& other) const override;
-  std::string NameForDisplayKRIN() const override;
-
-  bool isPlayer = false;
-};
 
 /// A position in one side's turn order. Its questions are about the combat service's fight.
 struct ModulePoolKeyStruct final : IGotDisplayName {

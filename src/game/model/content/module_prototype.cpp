@@ -2,6 +2,7 @@
 
 #include "game/model/configuration.h"
 #include "game/model/content/prototypes_data_asset.h"
+#include "utilities/format.h"
 
 namespace morvaine {
 namespace {
@@ -25,6 +26,15 @@ constexpr ActionColumn kActionColumns[] = {
 };
 
 }  // namespace
+
+bool ModuleStateKey::SameAs(const SafeIndexBase& other) const {
+  return SafeIndexBase::SameAs(other) &&
+         isPlayer == static_cast<const ModuleStateKey&>(other).isPlayer;
+}
+
+std::string ModuleStateKey::NameForDisplayKRIN() const {
+  return BwUtils::F("{0} Pool:{1}", isPlayer ? "Player" : "Enemy", index);
+}
 
 const ModuleActionId* ModulePrototype::operator[](const ActionInModuleIndex& action) const {
   return DeRader::TryGetObj(effects, action.index);

@@ -7,6 +7,8 @@
 
 #include "engine/math/color.h"
 #include "game/model/content/module_action_prototype.h"
+#include "utilities/interfaces.h"
+#include "utilities/safe_index_base.h"
 
 namespace morvaine {
 
@@ -14,6 +16,18 @@ namespace morvaine {
 struct ActionInModuleIndex final : SafeIndexBase {
   ActionInModuleIndex() = default;
   explicit ActionInModuleIndex(int index) : SafeIndexBase(index) {}
+};
+
+/// A module by its index in its owner's module list: the player's slots, or a mob's modules.
+struct ModuleStateKey final : SafeIndexBase, IGotDisplayName {
+  ModuleStateKey() = default;
+  ModuleStateKey(int moduleIndex, bool isPlayer) : SafeIndexBase(moduleIndex), isPlayer(isPlayer) {}
+
+  using SafeIndexBase::SameAs;
+  bool SameAs(const SafeIndexBase& other) const override;
+  std::string NameForDisplayKRIN() const override;
+
+  bool isPlayer = false;
 };
 
 /// A piece of equipment, or a part of a mob: a base action and an ultimate.

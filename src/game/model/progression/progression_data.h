@@ -8,8 +8,8 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
-#include "game/model/combat/module_keys.h"
 #include "game/model/content/mob_prototype.h"
+#include "game/model/content/module_prototype.h"
 #include "game/model/content/revura_prototype.h"
 #include "game/model/progression/ownership.h"
 
