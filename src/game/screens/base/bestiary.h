@@ -2,7 +2,7 @@
 
 #include "game/model/content/mob_prototype.h"
 #include "game/screens/base/top_panel.h"
-#include "game/screens/shell/simple_list.h"
+#include "game/screens/widgets/simple_list.h"
 #include "utilities/rect_transform_tilt.h"
 
 namespace morvaine {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/ui/image.h"
-#include "game/screens/shell/simple_list.h"
+#include "game/screens/widgets/simple_list.h"
 
 namespace morvaine {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/model/content/dungeon_prototype.h"
-#include "game/screens/shell/simple_list.h"
+#include "game/screens/widgets/simple_list.h"
 #include "utilities/rect_transform_tilt.h"
 
 namespace morvaine {

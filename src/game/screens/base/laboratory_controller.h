@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/model/content/mob_prototype.h"
-#include "game/screens/shell/simple_list.h"
+#include "game/screens/widgets/simple_list.h"
 
 namespace morvaine {
 

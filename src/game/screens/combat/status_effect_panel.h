@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/model/combat/module_state.h"
-#include "game/screens/shell/simple_list.h"
+#include "game/screens/widgets/simple_list.h"
 
 namespace morvaine {
 

@@ -5,7 +5,7 @@
 #include "game/screens/combat/pool_element_base.h"
 #include "game/screens/combat/reorderable_list.h"
 #include "game/screens/prototype/module_attack_cell.h"
-#include "game/screens/shell/simple_list.h"
+#include "game/screens/widgets/simple_list.h"
 
 namespace morvaine {
 

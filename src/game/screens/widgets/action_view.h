@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game/model/combat/module_keys.h"
-#include "game/screens/shell/simple_list.h"
 #include "game/screens/widgets/action_stat_cell.h"
+#include "game/screens/widgets/simple_list.h"
 
 namespace morvaine {
 
