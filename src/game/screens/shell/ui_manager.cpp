@@ -23,6 +23,7 @@
 #include "game/screens/base/revura_selector.h"
 #include "game/screens/base/settings_screen.h"
 #include "game/screens/base/shop.h"
+#include "game/screens/base/shop_cells.h"
 #include "game/screens/base/top_left_panel.h"
 #include "game/screens/combat/combat_result_pop_up.h"
 #include "game/screens/combat/dungeon_combat_screen.h"
@@ -158,6 +159,10 @@ void MorvaineUiManager::ToggleBack(Overlay overlayToToggle, Overlay previous) {
 void MorvaineUiManager::ToggleMobDetails() { ToggleBack(Overlay::MobDetails, Overlay::Bestiary); }
 void MorvaineUiManager::ToggleRevuraWindow() {
   ToggleBack(Overlay::RevuraSelector, Overlay::Garage);
+}
+
+void MorvaineUiManager::ShowModuleDetails(const ModuleId& module) {
+  moduleDetailsWindow->Fill(module);
 }
 
 void MorvaineUiManager::ToggleBestiary() {

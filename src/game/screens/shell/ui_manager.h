@@ -26,6 +26,7 @@ class MorvaineSettingsScreen;
 class MorvaineShop;
 class MorvaineShopModuleDetails;
 class MorvaineTopLeftPanel;
+class ModuleId;
 class PreCombatScreenPanel;
 class RectTransform;
 class ScreenBlurController;
@@ -55,6 +56,8 @@ class MorvaineUiManager final : public MorvaineBehaviourBase, public IGameScreen
   void ToggleShopWindow();
   void ToggleMobDetails();
   void ToggleRevuraWindow();
+  /// Fills the module's details, which opens them.
+  void ShowModuleDetails(const ModuleId& module);
   /// Ignored while the base gate waits.
   void ToggleDungeonWindow();
   /// Ignored while the base gate waits. Closing the first launch's comic starts the first dungeon.

@@ -4,7 +4,6 @@
 
 #include "game/model/configuration.h"
 #include "game/model/progression/progression_data.h"
-#include "game/screens/base/shop_cells.h"
 #include "game/screens/shell/ui_manager.h"
 #include "game/screens/widgets/card_tilt.h"
 
@@ -29,9 +28,7 @@ void ModulesListElementBase::OnStart() {
 
 void ModulesListElementBase::OnFrame() { TiltCard(tiltMgmt, tiltTransform); }
 
-void ModulesListElementBase::OnInfoButtonClick() const {
-  UiManager().moduleDetailsWindow->Fill(mySmartId);
-}
+void ModulesListElementBase::OnInfoButtonClick() const { UiManager().ShowModuleDetails(mySmartId); }
 
 void MorvaineModuleCellBase::Fill(const ModuleId& module) {
   ModulesListElementBase::Fill(module);
