@@ -1,6 +1,9 @@
+#include <utility>
+
 #include "animation_ui/rounded_graphic.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 #include "game/scene/stage.h"
@@ -18,6 +21,16 @@ std::shared_ptr<Material> WaterVariant(bool terror) {
   return water;
 }
 
+/// Draws the material with its own keywords only. The global ones of the moment belong to the
+/// harbour's lights, which would otherwise turn each variant into the one that they call for.
+void WarmAlone(const Material& material) {
+  struct Restore {
+    ~Restore() { Shader::GlobalKeywords() = saved; }
+    KeywordSet saved = std::exchange(Shader::GlobalKeywords(), {});
+  } restore;
+  graphics::Warm(material);
+}
+
 /// Spreads the work over the frames after the first, while the player is still looking around.
 Routine WarmUp() {
   co_await NextFrame{};
@@ -28,11 +41,13 @@ Routine WarmUp() {
     Sprite::Preload(folder);
   }
 
+  for (const bool terror : {false, true}) {
+    WarmAlone(*WaterVariant(terror));
+    co_await NextFrame{};
+  }
   const std::vector<std::shared_ptr<Material>> materials = {
-      Material::AdditiveSprite(),   RoundedGraphic::SharedMaterial("Outline"),
-      WaterVariant(false),          WaterVariant(true),
-      SceneryMaterial(0),           Material::Create("UI/Screen Grab"),
-      Material::Create("UI/Dimmed")};
+      Material::AdditiveSprite(), RoundedGraphic::SharedMaterial("Outline"), SceneryMaterial(0),
+      Material::Create("UI/Screen Grab"), Material::Create("UI/Dimmed")};
   for (const auto& material : materials) {
     graphics::Warm(*material);
     co_await NextFrame{};
