@@ -6,6 +6,9 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "game/model/content/prototypes_data_asset.h"
+#include "game/model/service_access.h"
 #include "game/scene/stage.h"
 
 namespace morvaine {
@@ -50,6 +53,13 @@ Routine WarmUp() {
       Material::Create("UI/Screen Grab"), Material::Create("UI/Dimmed")};
   for (const auto& material : materials) {
     graphics::Warm(*material);
+    co_await NextFrame{};
+  }
+
+  // A mob's file is small, but each names a rig of some thirty kilobytes, which takes a few
+  // milliseconds to read: too long for the frame in which the mob first shows.
+  for (const auto& mob : ServiceAccess::Prototypes().mobs) {
+    if (mob) SkeletonData::Load(MobSkeletonFile(*mob));
     co_await NextFrame{};
   }
 }
