@@ -28,13 +28,12 @@ void ScreenBlurController::RequestUpdate(std::function<void()> onFirstRendered,
   CreateMissingTargets();
 }
 
-const std::shared_ptr<Texture2D>& ScreenBlurController::ScreenTexture() {
-  if (!IsAlive(_screenTexture) || _screenTexture->Size() != Screen::Size()) {
-    if (_screenTexture) Destroy(*_screenTexture);
-    _screenTexture =
-        std::make_shared<Texture2D>(Screen::Width(), Screen::Height(), TextureFormat::Rgb24);
+const std::shared_ptr<RenderTexture>& ScreenBlurController::ScreenTexture() {
+  if (!IsAlive(_screenTexture)) {
+    _screenTexture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
     _screenTexture->SetName("Screen Grab");
   }
+  _screenTexture->Resize(Screen::Width(), Screen::Height());
   return _screenTexture;
 }
 
@@ -78,8 +77,7 @@ void ScreenBlurController::OnAfterRender() {
   if (step != BlurStep::Requested) return;
   step = BlurStep::ReturnedFromCamera;
   const Vec2 screen(Screen::Size());
-  ScreenTexture()->ReadPixels(Rect::FromMinMax({}, screen));
-  _screenTexture->Apply();
+  graphics::CopyTarget(*ScreenTexture());
   if (const Camera* camera = GetObject().Get<Camera>()) {
     const Rect view = camera->PixelRect();
     viewInGrab_ = Rect::FromMinMax(view.Min() / screen, view.Max() / screen);

@@ -44,8 +44,9 @@ class ScreenBlurController final : public Component, public IKRIN {
   std::shared_ptr<RenderTexture> MainTexture() const { return TargetAt(_latestIsZero ? 0 : 1); }
   std::shared_ptr<RenderTexture> PreviousTexture() const { return TargetAt(_latestIsZero ? 1 : 0); }
   void Swap() { _latestIsZero = !_latestIsZero; }
-  /// The sharp grab of the whole screen. It is made anew when the screen's size has changed.
-  const std::shared_ptr<Texture2D>& ScreenTexture();
+  /// The sharp grab of the whole screen, at the screen's size. It is copied on the GPU, so a grab
+  /// costs about one full-screen quad and needs no upload.
+  const std::shared_ptr<RenderTexture>& ScreenTexture();
   Material& EffectMaterial();
   bool IsUsingCrt() const { return _postProcessMethod == PostProcessMethod::CustomRenderTexture; }
 
@@ -83,7 +84,7 @@ class ScreenBlurController final : public Component, public IKRIN {
 
   std::function<void()> _onFirstRender;
   std::function<void()> _onUpdated;
-  std::shared_ptr<Texture2D> _screenTexture;
+  std::shared_ptr<RenderTexture> _screenTexture;
   /// The camera's part of `_screenTexture`, in texture coordinates.
   Rect viewInGrab_{0, 0, 1, 1};
   std::shared_ptr<Material> _effectMaterialInstance;

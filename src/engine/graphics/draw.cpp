@@ -142,6 +142,25 @@ void DrawMesh(Mesh& mesh, int submesh, const DrawOptions& options) {
   if (indexCount > 0 && !mesh.IsDestroyed() && BeginDraw(options, indexCount)) mesh.Submit(submesh);
 }
 
+void CopyTarget(RenderTexture& destination) {
+  const RenderTextureFormat from = Target() ? Target()->Format() : RenderTextureFormat::Rgba8;
+  if (Target().get() == &destination) throw std::invalid_argument("A copy cannot read its target");
+  if (from != destination.Format() || from == RenderTextureFormat::Depth) {
+    throw std::invalid_argument("A copy needs a colour target and a texture of the same format");
+  }
+  if (!HasContext()) return;
+  // Making either framebuffer may change the bindings, so both come first.
+  const GLuint into = destination.Framebuffer();
+  const GLuint source = TargetFramebuffer();
+  const Vec2Int size = TargetSize();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+  ApplyScissor(std::nullopt);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, destination.Width(), destination.Height(),
+                    GL_COLOR_BUFFER_BIT, size == destination.Size() ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, source);
+}
+
 void Blit(Texture* source, RenderTexture* destination, const Material* material) {
   if (source && source == destination) throw std::invalid_argument("A blit cannot read its target");
   if (!HasContext()) return;

@@ -88,6 +88,10 @@ void DrawMesh(Mesh& mesh, int submesh, const DrawOptions& options);
 /// The current target stays as it was. Throws when source and destination are the same.
 void Blit(Texture* source, RenderTexture* destination, const Material* material = nullptr);
 
+/// Copies what the current target shows into the whole of `destination`, stretched to fit, without
+/// the round trip of a read-back. A depth target, or a float one into a plain texture, throws.
+void CopyTarget(RenderTexture& destination);
+
 /// Compiles the variant that the material would draw with now, so that no later frame stalls on
 /// it. Drivers specialise for the blending too, hence `opaque`.
 void Warm(const Material& material, bool opaque = false);

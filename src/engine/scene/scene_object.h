@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -53,7 +55,7 @@ class SceneObject final : public Object {
   template <class T>
   T* Get() const {
     for (const auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = As<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -73,7 +75,7 @@ class SceneObject final : public Object {
     std::vector<T*> all;
     for (const SceneObject* object : Subtree()) {
       for (const auto& component : object->components_) {
-        if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+        if (T* found = As<T>(component.get())) all.push_back(found);
       }
     }
     return all;
@@ -95,6 +97,17 @@ class SceneObject final : public Object {
   friend class Transform;
 
   explicit SceneObject(std::string name) : Object(std::move(name)) {}
+
+  /// A final class is told by its type alone, which costs a fraction of a dynamic cast: the walks
+  /// up to a canvas and over the items of a layout ask for one at every level.
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (std::is_final_v<T> && std::derived_from<T, Component>) {
+      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
   static SceneObject& Create(std::string name, SceneObject* parent,
                              std::unique_ptr<Transform> transform);
 

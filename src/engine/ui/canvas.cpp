@@ -12,6 +12,14 @@
 #include "engine/ui/ui_state.h"
 
 namespace morvaine {
+namespace {
+
+/// Enough for the text of a few cards. An outlined glyph costs about a tenth of a millisecond.
+constexpr std::uint64_t kHiddenGlyphsPerFrame = 16;
+/// A bound on the walk, for a hidden group that holds many pictures and no text.
+constexpr int kHiddenMeshesPerFrame = 64;
+
+}  // namespace
 
 Canvas::Canvas() : batches_(std::make_unique<BatchList>()) {
   SetSortingOrder(kDefaultSortingOrder);
@@ -74,6 +82,7 @@ const BatchList& Canvas::Batches() {
   if (std::exchange(batchedVersion_, state.version) != state.version) {
     ++state.statistics.batchRebuilds;
     const InheritedState root = RootState();
+    hidden_.clear();
     batches_->Begin({.area = root.clip,
                      .z = GetTransform().Position().z,
                      .pixelSize = root.clip.Size() / glm::max(ScreenArea().Size(), Vec2(1)),
@@ -85,7 +94,36 @@ const BatchList& Canvas::Batches() {
 }
 
 void Canvas::Draw(const Camera& camera) {
-  if (renderMode_ == RenderMode::World || &camera == GetCamera()) Batches().Draw();
+  if (renderMode_ != RenderMode::World && &camera != GetCamera()) return;
+  Batches().Draw();
+  BuildHiddenMeshes();
+}
+
+void Canvas::BuildHiddenMeshes() {
+  if (hidden_.empty()) return;
+  const GlyphAtlas& atlas = GlyphAtlas::Get();
+  const std::uint64_t glyphsBefore = atlas.RasterisedCount();
+  int meshes = 0;
+  const auto spent = [&] {
+    return meshes >= kHiddenMeshesPerFrame ||
+           atlas.RasterisedCount() - glyphsBefore >= kHiddenGlyphsPerFrame;
+  };
+  const auto build = [&](const auto& self, const RectTransform& rect) -> void {
+    for (UiComponent* component : rect.UiComponents()) {
+      Graphic* graphic = component->AsGraphic();
+      if (!graphic || !graphic->AreVerticesDirty() || spent()) continue;
+      Log::Guard([&] { graphic->GetMesh(); });
+      ++meshes;
+    }
+    for (const RectTransform* child : rect.ChildRects()) {
+      if (spent()) return;
+      if (child->IsObjectActiveInHierarchy()) self(self, *child);
+    }
+  };
+  for (const Ref<const RectTransform>& top : hidden_) {
+    if (spent()) return;
+    if (top && top->IsObjectActiveInHierarchy()) build(build, *top);
+  }
 }
 
 void Canvas::OnEnable() {
@@ -108,7 +146,10 @@ Rect Canvas::ScreenArea() const {
 
 void Canvas::AddToBatches(const RectTransform& rect, const InheritedState& inherited) {
   const InheritedState state = inherited.Entering(rect);
-  if (state.tint.a <= 0) return;
+  if (state.tint.a <= 0) {
+    hidden_.emplace_back(&rect);
+    return;
+  }
   for (UiComponent* component : rect.UiComponents()) {
     if (Graphic* graphic = component->AsGraphic()) {
       Log::Guard([&] { batches_->Add(*graphic, state); });

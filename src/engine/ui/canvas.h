@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/renderer.h"
 #include "engine/ui/ui_component.h"
@@ -51,6 +52,8 @@ class Canvas final : public Renderer {
 
   /// The draw calls of the canvas as it is now, with the dirty meshes rebuilt.
   const BatchList& Batches();
+  /// Draws the batches, then builds a few of the meshes that a transparent group hides, so that
+  /// the group's first frame in view does not build them all at once.
   void Draw(const Camera& camera) override;
 
  protected:
@@ -61,6 +64,11 @@ class Canvas final : public Renderer {
   /// The pixels that the canvas covers in a screen mode.
   Rect ScreenArea() const;
   void AddToBatches(const RectTransform& rect, const InheritedState& inherited);
+  /// Builds dirty meshes under the hidden groups until some glyphs have been drawn.
+  void BuildHiddenMeshes();
+
+  /// The tops of the groups that the last batching left out for being transparent.
+  std::vector<Ref<const RectTransform>> hidden_;
 
   RenderMode renderMode_ = RenderMode::ScreenCamera;
   std::uint8_t channels_ = 0b1111;

@@ -95,7 +95,7 @@ void ListInlineIcons(std::vector<MorvaineTextSpriteBase<Enum>>& list, const std:
 template <class Figure>
 void ListSkeleton(std::vector<RuzedeZezoAssets::TaggedSkeleton<Figure>>& list,
                   const MobPrototype& mob) {
-  const auto build = [file = "mobs/" + mob.artName](SceneObject& root) -> Figure& {
+  const auto build = [file = MobSkeletonFile(mob)](SceneObject& root) -> Figure& {
     auto& figure = root.Add<Figure>(SkeletonData::Load(file));
     if (Skeleton* skeleton = figure.GetSkeleton()) skeleton->Play("idle_1", /*loop=*/true);
     return figure;
@@ -123,6 +123,8 @@ void ListContentArt(RuzedeZezoAssets& assets, const PrototypesDataAsset& content
 }
 
 }  // namespace
+
+std::string MobSkeletonFile(const MobPrototype& mob) { return "mobs/" + mob.artName; }
 
 void FillCatalogue(RuzedeZezoAssets& assets) {
   ListSounds(assets);

@@ -3,17 +3,21 @@
 // What the scene holds besides its windows.
 
 #include <memory>
+#include <string>
 
 namespace morvaine {
 
 class Component;
 class Material;
+class MobPrototype;
 class RuzedeZezoAssets;
 class SceneObject;
 class TestBootstrap;
 
 /// Lists the pictures, sounds and skeletons of the assets folder under the content's names.
 void FillCatalogue(RuzedeZezoAssets& assets);
+/// The file of the mob's figure and animations, under assets/skeletons.
+std::string MobSkeletonFile(const MobPrototype& mob);
 
 /// Adds the audio manager, with the music, below the locator's object and binds it.
 void BuildAudio(TestBootstrap& locator);
@@ -23,8 +27,8 @@ void BuildSea(TestBootstrap& locator);
 
 /// Adds the ambience manager to `always`, and the water with its far and near layers to `atSea`.
 void BuildWater(SceneObject& always, SceneObject& atSea);
-/// Loads ahead the pictures and shaders of the screens to come, so that opening one stalls no
-/// frame.
+/// Loads ahead the pictures, shaders and skeletons of the screens to come, so that opening one
+/// stalls no frame.
 void StartWarmUp(Component& owner);
 
 /// Tints a sprite by the light theme, the more like the water the greater its distance.

@@ -1,8 +1,14 @@
+#include <utility>
+
 #include "animation_ui/rounded_graphic.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "game/model/content/prototypes_data_asset.h"
+#include "game/model/service_access.h"
 #include "game/scene/stage.h"
 
 namespace morvaine {
@@ -18,6 +24,16 @@ std::shared_ptr<Material> WaterVariant(bool terror) {
   return water;
 }
 
+/// Draws the material with its own keywords only. The global ones of the moment belong to the
+/// harbour's lights, which would otherwise turn each variant into the one that they call for.
+void WarmAlone(const Material& material) {
+  struct Restore {
+    ~Restore() { Shader::GlobalKeywords() = saved; }
+    KeywordSet saved = std::exchange(Shader::GlobalKeywords(), {});
+  } restore;
+  graphics::Warm(material);
+}
+
 /// Spreads the work over the frames after the first, while the player is still looking around.
 Routine WarmUp() {
   co_await NextFrame{};
@@ -28,13 +44,22 @@ Routine WarmUp() {
     Sprite::Preload(folder);
   }
 
+  for (const bool terror : {false, true}) {
+    WarmAlone(*WaterVariant(terror));
+    co_await NextFrame{};
+  }
   const std::vector<std::shared_ptr<Material>> materials = {
-      Material::AdditiveSprite(),   RoundedGraphic::SharedMaterial("Outline"),
-      WaterVariant(false),          WaterVariant(true),
-      SceneryMaterial(0),           Material::Create("UI/Screen Grab"),
-      Material::Create("UI/Dimmed")};
+      Material::AdditiveSprite(), RoundedGraphic::SharedMaterial("Outline"), SceneryMaterial(0),
+      Material::Create("UI/Screen Grab"), Material::Create("UI/Dimmed")};
   for (const auto& material : materials) {
     graphics::Warm(*material);
+    co_await NextFrame{};
+  }
+
+  // A mob's file is small, but each names a rig of some thirty kilobytes, which takes a few
+  // milliseconds to read: too long for the frame in which the mob first shows.
+  for (const auto& mob : ServiceAccess::Prototypes().mobs) {
+    if (mob) SkeletonData::Load(MobSkeletonFile(*mob));
     co_await NextFrame{};
   }
 }

@@ -35,6 +35,30 @@ TEST_F(Drawing, BlitsKeepRowZeroAtTheBottomAndLeaveTheTargetAlone) {
   EXPECT_THAT(PixelAt(0, 0), IsColor(kBlue));
 }
 
+TEST_F(Drawing, CopiesTheTargetUprightAndStretchedIgnoringTheScissor) {
+  const auto same = std::make_shared<RenderTexture>(64, 64);
+  const auto small = std::make_shared<RenderTexture>(4, 4);
+  for (const auto& copy : {same, small}) graphics::CopyTarget(*copy);  // of the black screen
+  const auto colors = FourColors();
+  graphics::Blit(colors.get(), nullptr);
+  // A draw leaves its scissor on, and only the corner that it covers would be copied.
+  graphics::DrawQuad(kScreen, {.texture = colors.get(), .scissor = Rect{0, 0, 1, 1}});
+  for (const auto& copy : {same, small}) graphics::CopyTarget(*copy);
+  EXPECT_EQ(graphics::Target(), nullptr);
+  for (const auto& copy : {same, small}) {
+    graphics::SetTarget(copy);
+    const float far = copy->Width() - 1.0f;
+    EXPECT_THAT(PixelAt(0, 0), IsColor(kRed));
+    EXPECT_THAT(PixelAt(far, 0), IsColor(kGreen));
+    EXPECT_THAT(PixelAt(0, far), IsColor(kBlue));
+    EXPECT_THAT(PixelAt(far, far), IsColor(Color::White()));
+  }
+
+  EXPECT_ANY_THROW(graphics::CopyTarget(*small));
+  const auto floats = std::make_shared<RenderTexture>(4, 4, 0, RenderTextureFormat::RgbaFloat);
+  EXPECT_ANY_THROW(graphics::CopyTarget(*floats));
+}
+
 TEST_F(Drawing, BlendsTrianglesInsideTheScissor) {
   TriangleList quad;
   quad.AddQuad(kScreen, {0, 0, 1, 1}, {255, 0, 0, 128});

@@ -1,7 +1,9 @@
 #include "engine/app/application.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/drawing/batch_list.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/ui_fixture.h"
 
 namespace morvaine::test {
@@ -74,6 +76,31 @@ TEST_F(UiDrawing, MovingFadingAndClippingRebuildNoMesh) {
   picture.Get<Graphic>().SetMaskable(false);
   EXPECT_TRUE(IsAbout(Extent(), {25, -100, 100, 100}));
   EXPECT_EQ(Ui::Stats().meshRebuilds, meshRebuilds);
+}
+
+TEST_F(UiDrawing, AHiddenGroupsTextIsBuiltAheadAFewLabelsAFrame) {
+  const UiNode group = root.Group("Group").Fill().With<CanvasGroup>();
+  group.Get<CanvasGroup>().SetAlpha(0);
+  std::vector<Label*> labels;
+  for (int i = 0; i < 12; ++i) {
+    // Each of its own size, so that none shares another's glyphs.
+    labels.push_back(&group.Label("Label", "Abyss", 40 + 2.0f * i).Get<Label>());
+  }
+  const auto built = [&] {
+    return std::ranges::count_if(labels, [](Label* label) { return !label->AreVerticesDirty(); });
+  };
+  const GlyphAtlas& atlas = GlyphAtlas::Get();
+
+  canvas.Draw(*canvas.GetCamera());
+  EXPECT_GT(built(), 0);
+  EXPECT_LT(built(), 6);
+  for (int frame = 0; frame < 12; ++frame) canvas.Draw(*canvas.GetCamera());
+  EXPECT_EQ(built(), 12);
+
+  const auto rasterised = atlas.RasterisedCount();
+  group.Get<CanvasGroup>().SetAlpha(1);
+  EXPECT_EQ(Calls().size(), 1u);
+  EXPECT_EQ(atlas.RasterisedCount(), rasterised);
 }
 
 TEST_F(UiDrawing, AFilledImageIsCutWhereItsWholePictureWouldBe) {

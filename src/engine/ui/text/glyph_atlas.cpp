@@ -69,6 +69,7 @@ void GlyphAtlas::Clear() {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Add(const Key& key) {
+  ++rasterised_;
   const GlyphBitmap glyph =
       Font::Get(key.bold).Rasterise(key.code, key.size, key.shift, key.outline);
   if (glyph.coverage.empty()) return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -38,6 +39,8 @@ class GlyphAtlas {
   const Glyph& Find(const Key& key);
   /// Forgets every glyph, for when their sizes are of no more use.
   void Clear();
+  /// How many glyphs have been drawn into the atlas so far, the forgotten ones included.
+  std::uint64_t RasterisedCount() const { return rasterised_; }
 
  private:
   struct Page;
@@ -48,6 +51,7 @@ class GlyphAtlas {
   std::map<Key, Glyph> glyphs_;
   std::unique_ptr<Page> page_;  ///< The one being filled.
   int pageCount_ = 0;
+  std::uint64_t rasterised_ = 0;
 };
 
 }  // namespace morvaine
