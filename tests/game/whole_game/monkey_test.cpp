@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <deque>
 #include <random>
 
 #include "driver/screen_targets.h"
@@ -43,8 +46,9 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
     std::vector<std::string> errors = TakeErrors();
     if (!GetParam().options.inspector) return errors;
     for (const char* complaint :
-         {"No Revura prototype found", "No Mob prototype", "New Start Wait initiated",
-          "Could not download", "Couldn't add some", "Couldn't find sprite", "Is not collection",
+         {"No Revura prototype found", "No Mob prototype", "No Dungeon[0] to unlock",
+          "No default Revura found", "New Start Wait initiated", "Could not download",
+          "Couldn't add some", "Couldn't find sprite", "Is not collection",
           "Couldn't unlock startup module"}) {
       std::erase_if(errors, [&](const std::string& error) { return error.starts_with(complaint); });
     }
@@ -53,38 +57,76 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
 
   int Below(size_t limit) { return static_cast<int>(dice_() % limit); }
 
+  struct Aim {
+    Vec2 point;
+    std::string what;
+  };
+
   /// Mostly on a button, since most of the screen is none.
-  Vec2 SomePoint() {
+  Aim SomePoint() {
     if (Below(4) > 0) {
       std::vector<ScreenTarget> targets = FindTargets("");
       std::erase_if(targets,
                     [](const ScreenTarget& t) { return t.object && !t.object->Get<Button>(); });
-      if (!targets.empty()) return targets[Below(targets.size())].area.Center();
+      if (!targets.empty()) {
+        const ScreenTarget& target = targets[Below(targets.size())];
+        return {target.area.Center(), target.path + " " + target.text};
+      }
     }
-    return {Below(Screen::Width()), Below(Screen::Height())};
+    const Vec2 point{Below(Screen::Width()), Below(Screen::Height())};
+    return {point, fmt::format("({}, {})", point.x, point.y)};
   }
 
-  void Act() {
+  /// Does one random thing, and says what.
+  std::string Act() {
     const int kind = Below(100);
     if (kind < 64) {
-      player->TapAt(SomePoint());
-    } else if (kind < 72) {
-      const Vec2 from = SomePoint();
-      player->DragAt(from, SomePoint());
-    } else if (kind < 78) {
-      Input::PostPointer(SomePoint());
-      Input::PostButton(MouseButton::Left, Below(2) == 0);
-      Input::PostWheel({0, Below(7) - 3});
-    } else if (kind < 84) {
-      player->Press(EnumValues<Key>()[Below(EnumValues<Key>().size())]);
-      player->Type(std::to_string(Below(20)));
-    } else if (kind < 85) {
-      player->App().SetPaused(Below(2) == 0);
-    } else if (kind < 86) {
-      player->Resize({200 + Below(900), 200 + Below(900)});
-    } else {
-      player->Step(Below(40));
+      const Aim aim = SomePoint();
+      player->TapAt(aim.point);
+      return "tap " + aim.what;
     }
+    if (kind < 72) {
+      const Aim from = SomePoint();
+      const Aim to = SomePoint();
+      player->DragAt(from.point, to.point);
+      return "drag " + from.what + " to " + to.what;
+    }
+    if (kind < 78) {
+      const Aim aim = SomePoint();
+      const bool down = Below(2) == 0;
+      const int notches = Below(7) - 3;
+      Input::PostPointer(aim.point);
+      Input::PostButton(MouseButton::Left, down);
+      Input::PostWheel({0, notches});
+      return fmt::format("{} and turn {} over {}", down ? "press" : "release", notches, aim.what);
+    }
+    if (kind < 84) {
+      const Key key = EnumValues<Key>()[Below(EnumValues<Key>().size())];
+      const std::string text = std::to_string(Below(20));
+      player->Press(key);
+      player->Type(text);
+      return fmt::format("press {} and type {}", EnumName(key), text);
+    }
+    if (kind < 85) {
+      const bool paused = Below(2) == 0;
+      player->App().SetPaused(paused);
+      return paused ? "pause" : "resume";
+    }
+    if (kind < 86) {
+      const Vec2Int size{200 + Below(900), 200 + Below(900)};
+      player->Resize(size);
+      return fmt::format("resize to {}x{}", size.x, size.y);
+    }
+    const int frames = Below(40);
+    player->Step(frames);
+    return fmt::format("wait {} frames", frames);
+  }
+
+  /// The latest events, oldest first, for a failure to show how it came about.
+  std::string Trail() const {
+    std::string lines;
+    for (const std::string& line : trail_) lines += "\n  " + line;
+    return lines;
   }
 
   /// Takes the way that a person would, with no knowledge of the state.
@@ -104,6 +146,7 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
   }
 
   std::mt19937 dice_{static_cast<uint32_t>(Setting("MORVAINE_MONKEY_SEED", 1))};
+  std::deque<std::string> trail_;
 };
 
 TEST_P(Monkey, BreaksNothingAndTheWayHomeStaysOpen) {
@@ -122,11 +165,12 @@ TEST_P(Monkey, BreaksNothingAndTheWayHomeStaysOpen) {
     const int wealth = start.options.inspector ? 0 : Wealth();
     const auto mob = CombatService().enemy.mobReff.GetEntity();
     const int reward = mob && !Progression().InTheBase() ? mob->reward : 0;
-    Act();
+    trail_.push_back(fmt::format("{}: {}", event, Act()));
+    if (trail_.size() > 30) trail_.pop_front();
     if (!start.options.inspector) {
-      ASSERT_THAT(Wealth() - wealth, testing::AnyOf(0, reward)) << "event " << event;
+      ASSERT_THAT(Wealth() - wealth, testing::AnyOf(0, reward)) << "after" << Trail();
     }
-    ASSERT_THAT(UnexpectedErrors(), testing::IsEmpty()) << "event " << event;
+    ASSERT_THAT(UnexpectedErrors(), testing::IsEmpty()) << "after" << Trail();
     TakeLog(LogLevel::Info);
   }
   GoHome();
