@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <deque>
 #include <random>
 
 #include "driver/screen_targets.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
 #include "game/game_fixture.h"
 #include "game/model/test_bootstrap.h"
 #include "game/screens/combat/dungeon_combat_screen.h"
@@ -62,12 +62,12 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
     std::string what;
   };
 
-  /// Mostly on a button, since most of the screen is none.
+  /// Mostly on something that takes the pointer, since most of the screen is nothing of the kind.
   Aim SomePoint() {
     if (Below(4) > 0) {
       std::vector<ScreenTarget> targets = FindTargets("");
       std::erase_if(targets,
-                    [](const ScreenTarget& t) { return t.object && !t.object->Get<Button>(); });
+                    [](const ScreenTarget& t) { return t.object && !TakesPointer(*t.object); });
       if (!targets.empty()) {
         const ScreenTarget& target = targets[Below(targets.size())];
         return {target.area.Center(), target.path + " " + target.text};
@@ -101,11 +101,18 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
       return fmt::format("{} and turn {} over {}", down ? "press" : "release", notches, aim.what);
     }
     if (kind < 84) {
-      const Key key = EnumValues<Key>()[Below(EnumValues<Key>().size())];
-      const std::string text = std::to_string(Below(20));
+      // With a modifier now and then, for the shortcuts of text fields.
+      static const std::vector<Key> keys = EnumValues<Key>();
+      const Key key = keys[Below(keys.size())];
+      const Key modifier =
+          std::array{Key::None, Key::None, Key::LeftControl, Key::LeftShift}[Below(4)];
+      const std::string text = std::array<std::string, 6>{
+          std::to_string(Below(20)), "-1.5", "e", "Ab c", "é", "水"}[Below(6)];
+      if (modifier != Key::None) Input::PostKey(modifier, true);
       player->Press(key);
+      if (modifier != Key::None) Input::PostKey(modifier, false);
       player->Type(text);
-      return fmt::format("press {} and type {}", EnumName(key), text);
+      return fmt::format("press {}+{} and type {}", EnumName(modifier), EnumName(key), text);
     }
     if (kind < 85) {
       const bool paused = Below(2) == 0;
@@ -116,6 +123,10 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
       const Vec2Int size{200 + Below(900), 200 + Below(900)};
       player->Resize(size);
       return fmt::format("resize to {}x{}", size.x, size.y);
+    }
+    if (kind < 87 && Below(5) == 0) {
+      Launch(GetParam().options);
+      return "quit and start again";
     }
     const int frames = Below(40);
     player->Step(frames);
