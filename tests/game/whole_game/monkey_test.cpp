@@ -41,7 +41,8 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
     return sum;
   }
 
-  /// The inspector can break the content and force states, and the game then says so.
+  /// The inspector can break the content, force states and open what is typed, and the game then
+  /// says so.
   static std::vector<std::string> UnexpectedErrors() {
     std::vector<std::string> errors = TakeErrors();
     if (!GetParam().options.inspector) return errors;
@@ -49,7 +50,7 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
          {"No Revura prototype found", "No Mob prototype", "No Dungeon[0] to unlock",
           "No default Revura found", "New Start Wait initiated", "Could not download",
           "Couldn't add some", "Couldn't find sprite", "Is not collection",
-          "Couldn't unlock startup module"}) {
+          "Couldn't unlock startup module", "Refusing to open"}) {
       std::erase_if(errors, [&](const std::string& error) { return error.starts_with(complaint); });
     }
     return errors;
