@@ -177,7 +177,9 @@ TEST_P(Monkey, BreaksNothingAndTheWayHomeStaysOpen) {
     const int wealth = start.options.inspector ? 0 : Wealth();
     const auto mob = CombatService().enemy.mobReff.GetEntity();
     const int reward = mob && !Progression().InTheBase() ? mob->reward : 0;
-    trail_.push_back(fmt::format("{}: {}", event, Act()));
+    std::string act;
+    ASSERT_NO_THROW(act = Act()) << "after" << Trail();
+    trail_.push_back(fmt::format("{}: {}", event, act));
     if (trail_.size() > 30) trail_.pop_front();
     if (!start.options.inspector) {
       ASSERT_THAT(Wealth() - wealth, testing::AnyOf(0, reward)) << "after" << Trail();
@@ -185,7 +187,7 @@ TEST_P(Monkey, BreaksNothingAndTheWayHomeStaysOpen) {
     ASSERT_THAT(UnexpectedErrors(), testing::IsEmpty()) << "after" << Trail();
     TakeLog(LogLevel::Info);
   }
-  GoHome();
+  EXPECT_NO_THROW(GoHome()) << "after" << Trail();
   EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
 }
 
