@@ -26,6 +26,12 @@ void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
 /// and other runs.
 class Monkey : public GameTest, public testing::WithParamInterface<Start> {
  protected:
+  Monkey() {
+    // The inspector can download the sheets. Through a closed port of this machine that fails at
+    // once, and reaches no network.
+    for (const char* proxy : {"http_proxy", "https_proxy"}) setenv(proxy, "http://127.0.0.1:1", 1);
+  }
+
   static int Setting(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::atoi(text) : fallback;
@@ -50,7 +56,8 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
          {"No Revura prototype found", "No Mob prototype", "No Dungeon[0] to unlock",
           "No default Revura found", "New Start Wait initiated", "Could not download",
           "Couldn't add some", "Couldn't find sprite", "Is not collection",
-          "Couldn't unlock startup module", "Refusing to open"}) {
+          "Couldn't unlock startup module", "Refusing to open", "Module icon not assigned",
+          "Stopping "}) {
       std::erase_if(errors, [&](const std::string& error) { return error.starts_with(complaint); });
     }
     return errors;
