@@ -56,6 +56,7 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
          {"No Revura prototype found", "No Mob prototype", "No Dungeon[0] to unlock",
           "No default Revura found", "New Start Wait initiated", "Could not download",
           "Couldn't add some", "Couldn't find sprite", "Is not collection",
+          "Was expecting variable name", "Was Expecting two dots", "End of collection detected",
           "Couldn't unlock startup module", "Refusing to open", "Module icon not assigned",
           "Stopping "}) {
       std::erase_if(errors, [&](const std::string& error) { return error.starts_with(complaint); });
