@@ -91,8 +91,15 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
     const int kind = Below(100);
     if (kind < 64) {
       const Aim aim = SomePoint();
+      // A double tap comes before the first has shown any effect.
+      const bool twice = Below(8) == 0;
+      if (twice) {
+        Input::PostPointer(aim.point);
+        Input::PostButton(MouseButton::Left, true);
+        Input::PostButton(MouseButton::Left, false);
+      }
       player->TapAt(aim.point);
-      return "tap " + aim.what;
+      return (twice ? "double tap " : "tap ") + aim.what;
     }
     if (kind < 72) {
       const Aim from = SomePoint();
