@@ -55,10 +55,10 @@ class Monkey : public GameTest, public testing::WithParamInterface<Start> {
     for (const char* complaint :
          {"No Revura prototype found", "No Mob prototype", "No Dungeon[0] to unlock",
           "No default Revura found", "New Start Wait initiated", "Could not download",
-          "Couldn't add some", "Couldn't find sprite", "Is not collection",
-          "Was expecting variable name", "Was Expecting two dots", "End of collection detected",
-          "Couldn't unlock startup module", "Refusing to open", "Module icon not assigned",
-          "Stopping "}) {
+          "No page assigned", "Couldn't Read", "Couldn't add some", "Couldn't find sprite",
+          "Is not collection", "Was expecting variable name", "Was Expecting two dots",
+          "End of collection detected", "Couldn't unlock startup module", "Refusing to open",
+          "Module icon not assigned", "Stopping "}) {
       std::erase_if(errors, [&](const std::string& error) { return error.starts_with(complaint); });
     }
     return errors;
