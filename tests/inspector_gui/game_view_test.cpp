@@ -21,12 +21,12 @@ using Gui::ItemKind;
 
 class KrinGameView : public testing::Test {
  protected:
-  void Frame() {
+  void Frame(bool draw = true) {
     Time::BeginFrame(0.1f);
     Input::BeginFrame();
     Gui::BeginPass();
     if (inspect) window.Render(this, inspect, "Test");
-    Gui::EndPass();
+    Gui::EndPass(draw);
     changedFrames += ef::globChanged;
   }
 
@@ -230,6 +230,22 @@ TEST_F(KrinGameView, ReachesTheScreenWhereItsItemsSay) {
   const Vec2 swatch = RectOf(ItemKind::Button).Center();
   const Color32 pixel = graphics::ReadScreen().At(swatch.x, Screen::Height() - swatch.y);
   EXPECT_EQ(pixel, (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(KrinGameView, AFrameThatIsNotShownTakesInputButDrawsNothing) {
+  Window screen;
+  int clicks = 0;
+  Show([&] { clicks += krin::Click("Fire"); });
+  for (const bool draw : {true, false}) {
+    screen.BeginFrame();
+    Frame(draw);
+    EXPECT_EQ(graphics::Stats().drawCalls > 0, draw);
+  }
+  Point(RectOf(ItemKind::Button).Center());
+  Input::PostButton(MouseButton::Left, true);
+  Input::PostButton(MouseButton::Left, false);
+  while (Input::HasQueuedEvents()) Frame(false);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ std::optional<Vec2> FirstReachable(const std::vector<ScreenTarget>& targets) {
 Driver::Driver(const Options& options, const std::function<void()>& buildScene)
     : application_(Offscreen(options)), draw_(options.draw) {
   Time::SetReal(Time::UnscaledNow());
+  // Whatever waits for the wall clock, such as research, then ends in the same frame of every run.
+  WallClock::Set(std::chrono::local_days(std::chrono::year(2025) / 1 / 6) + std::chrono::hours(9));
   Random::Seed(options.seed);
   buildScene();
   Settle();

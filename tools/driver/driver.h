@@ -10,9 +10,10 @@
 
 namespace morvaine {
 
-/// Plays a real scene with no display, a fixed time step and a fixed seed. It acts only as a person
-/// can: by pointer and key events, at things that are in view. `FindTargets` tells how they are
-/// named. A step that cannot be taken throws `std::runtime_error` and lists what is in view.
+/// Plays a real scene with no display, a fixed time step, a fixed seed and a wall clock that starts
+/// at a fixed time and runs with the frames. It acts only as a person can: by pointer and key
+/// events, at things that are in view. `FindTargets` tells how they are named. A step that cannot
+/// be taken throws `std::runtime_error` and lists what is in view.
 class Driver {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60;

@@ -14,13 +14,14 @@
 #include "engine/ui/ui_system.h"
 
 namespace morvaine {
-namespace {
 
 bool TakesPointer(const SceneObject& object) {
   const auto* pressed = object.Get<IPointerDownHandler>();
   return (pressed && pressed->WantsPresses()) || object.Get<IPointerClickHandler>() ||
          object.Get<IDragHandler>();
 }
+
+namespace {
 
 std::string TextOf(const SceneObject& object) {
   const Label* label = object.Get<Label>();

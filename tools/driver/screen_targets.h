@@ -25,6 +25,9 @@ struct ScreenTarget {
 /// ("Shop/Harpoon/Buy"). A last "#2" keeps only the second match; an empty name matches all.
 std::vector<ScreenTarget> FindTargets(std::string_view name);
 
+/// Whether a press, a click or a drag on the object does anything.
+bool TakesPointer(const SceneObject& object);
+
 /// A point at which the pointer reaches the target; none when other things cover it all over.
 std::optional<Vec2> ReachablePoint(const ScreenTarget& target);
 

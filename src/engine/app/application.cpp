@@ -108,7 +108,7 @@ void Application::Step(float seconds, bool draw) {
 
   Gui::BeginPass();
   Scene::Get().RunGuiPass();
-  Log::Guard(Gui::EndPass);
+  Log::Guard([draw] { Gui::EndPass(draw); });
   if (draw) window_->Present();
 }
 

@@ -30,8 +30,8 @@ class Application {
   /// `System::RequestQuit` is called, and then tells the scene that the program quits.
   void Run();
 
-  /// Runs one frame that lasts `seconds`. Without `draw` no camera renders; the frame is
-  /// otherwise the same, the main camera's after-render callbacks included.
+  /// Runs one frame that lasts `seconds`. Without `draw` no camera renders and the GUI is not
+  /// drawn; the frame is otherwise the same, the main camera's after-render callbacks included.
   void Step(float seconds, bool draw = true);
 
   /// Tells the scene, when the state changes.

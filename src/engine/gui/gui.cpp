@@ -20,9 +20,9 @@ std::unique_ptr<Presenter>& ThePresenter() {
 
 void BeginPass() { inPass = true; }
 
-void EndPass() {
+void EndPass(bool draw) {
   inPass = false;
-  if (ThePresenter()) ThePresenter()->EndFrame();
+  if (ThePresenter()) ThePresenter()->EndFrame(draw);
 }
 
 void Show(Window& window, const std::function<void()>& body) {

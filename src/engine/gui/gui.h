@@ -16,9 +16,10 @@
 namespace morvaine::Gui {
 
 /// The frame loop brackets the components' `OnGui` with these. They do no work, and the toolkit is
-/// not started, until a window is shown.
+/// not started, until a window is shown. Without `draw` the windows take input as ever, but nothing
+/// reaches the screen: the frame is not going to be shown.
 void BeginPass();
-void EndPass();
+void EndPass(bool draw = true);
 
 /// What a window keeps between frames. Its address is its identity.
 struct Window {

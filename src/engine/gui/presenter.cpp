@@ -104,7 +104,7 @@ void Presenter::BeginFrame() {
   if (typing_.id == 0) focus.name = wantedFocus_;
 }
 
-void Presenter::EndFrame() {
+void Presenter::EndFrame(bool draw) {
   const bool shown = std::exchange(inFrame_, false);
   if (!shown && pages_.empty()) return;
   if (!shown) {
@@ -114,7 +114,7 @@ void Presenter::EndFrame() {
   }
   Input::SetPointerCapturedByGui(shown && ImGui::GetIO().WantCaptureMouse);
   Input::SetKeyboardCapturedByGui(typing_.id != 0);
-  if (shown) backend_.EndFrame();
+  if (shown) backend_.EndFrame(draw);
 }
 
 void Presenter::StopTyping() {

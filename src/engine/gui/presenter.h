@@ -22,8 +22,9 @@ class Presenter {
   /// The first call of a frame starts it.
   std::vector<Action> Present(Window& window, std::vector<Item> items);
 
-  /// Draws what was presented since the last call. If that is nothing, lets go of the input.
-  void EndFrame();
+  /// Draws what was presented since the last call, if `draw`. If that is nothing, lets go of the
+  /// input.
+  void EndFrame(bool draw);
 
   std::vector<VisibleItem> VisibleItems() const;
 

@@ -77,9 +77,9 @@ void ToolkitBackend::BeginFrame() {
   ImGui::NewFrame();
 }
 
-void ToolkitBackend::EndFrame() {
+void ToolkitBackend::EndFrame(bool draw) {
   ImGui::Render();
-  if (!graphics::HasContext()) return;
+  if (!draw || !graphics::HasContext()) return;
 
   const ImDrawData& frame = *ImGui::GetDrawData();
   const graphics::StateScope state;

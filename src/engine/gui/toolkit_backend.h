@@ -17,8 +17,8 @@ class ToolkitBackend {
 
   void BeginFrame();
 
-  /// Draws the frame on the screen.
-  void EndFrame();
+  /// Ends the toolkit's frame, and draws it on the screen if `draw`.
+  void EndFrame(bool draw);
 
  private:
   void Draw(const ImDrawList& list, const ImDrawCmd& command);

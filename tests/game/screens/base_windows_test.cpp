@@ -2,6 +2,7 @@
 #include "game/game_fixture.h"
 #include "game/screens/base/laboratory_controller.h"
 #include "game/screens/base/shop_cells.h"
+#include "game/screens/onboarding/tutorial_controller.h"
 #include "game/screens/shell/ui_manager.h"
 
 namespace morvaine::test {
@@ -135,6 +136,22 @@ TEST_F(BaseWindows, TheSelectedModuleTabSurvivesAMobWithoutModules) {
     Refresh();
   }
   EXPECT_TRUE(player->Sees("Mob details/Module/Spines"));
+}
+
+TEST_F(BaseWindows, AResearchThatEndsUnderATutorialIsDoneWhenItCloses) {
+  Progression()._mobEncountered.Set(Mob("Snipjaw"), true);
+  player->Tap("Home/Laboratory");
+  player->Tap("Snipjaw");
+  player->Wait(1);
+  player->Tap("Start research");
+  // The tutorial holds the laboratory's refill back: the research must not ask for one in every
+  // frame meanwhile, which the game would report.
+  Ui().tutorialMgmt->ToggleOverlay();
+  player->Until("Tutorials/Underlay");
+  player->Wait(65);
+  player->Tap("Tutorials/Underlay");
+  EXPECT_EQ(player->TextOf("Details/Status"), "Researched");
+  EXPECT_EQ(player->TextOf("Laboratory/Snipjaw/Status"), "Researched");
 }
 
 TEST_F(BaseWindows, SettingsAndTheAvatarSurviveARelaunch) {

@@ -20,7 +20,12 @@ void MobInLabCell::Fill(const MobId& id) {
 
 void MobInLabCell::OnFrame() {
   if (!isResearching) return;
-  if (Progression().TillTheEndOfResearch().count() <= 0) MorvaineUiSetDirty();
+  if (Progression().TillTheEndOfResearch().count() <= 0) {
+    // The refill completes the research. Asked for once: a tutorial on top can hold it back, and
+    // the views refill when that closes.
+    isResearching = false;
+    return MorvaineUiSetDirty();
+  }
   researchStatus->SetText(Progression().TillTheEndOfResearchText());
 }
 
