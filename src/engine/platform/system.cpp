@@ -19,6 +19,12 @@ using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
 std::atomic<bool> quitRequested = false;
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer keeps a heap of its own, which mallinfo2 does not see.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" size_t __sanitizer_get_heap_size();
+#endif
+
 /// Serves while there is no desktop to hold the clipboard.
 std::string& OwnClipboard() {
   static std::string text;
@@ -67,13 +73,20 @@ std::string Language() {
 }
 
 MemoryUse Memory() {
-  const auto heap = mallinfo2();
   uint64_t totalPages = 0;
   uint64_t residentPages = 0;
   std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+  const uint64_t resident = residentPages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+#ifdef __SANITIZE_ADDRESS__
+  return {.allocated = __sanitizer_get_current_allocated_bytes(),
+          .reserved = __sanitizer_get_heap_size(),
+          .resident = resident};
+#else
+  const auto heap = mallinfo2();
   return {.allocated = uint64_t{heap.uordblks} + heap.hblkhd,
           .reserved = uint64_t{heap.arena} + heap.hblkhd,
-          .resident = residentPages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE))};
+          .resident = resident};
+#endif
 }
 
 void RequestQuit() { quitRequested = true; }
