@@ -13,6 +13,8 @@ class SkeletonGraphic final : public Graphic, public SkeletonPlayer {
   explicit SkeletonGraphic(std::shared_ptr<SkeletonData> data = nullptr);
 
   Component& AsComponent() override { return *this; }
+  /// The figure reaches as far from the pivot as its bones do.
+  bool StaysNearItsRect() const override { return false; }
 
  private:
   void OnFrame() override;

@@ -18,6 +18,18 @@ namespace {
 constexpr std::uint64_t kHiddenGlyphsPerFrame = 16;
 /// A bound on the walk, for a hidden group that holds many pictures and no text.
 constexpr int kHiddenMeshesPerFrame = 64;
+/// How far beyond its rectangle, besides the rectangle's own size, a graphic may draw: text that
+/// overflows, an outline.
+constexpr float kReachBeyondRect = 200;
+
+/// Whether nothing that the graphic draws can fall inside `clip`. A list's cards that are scrolled
+/// away then cost nothing, and their text is drawn when they come into view.
+bool IsOutOfSight(const Graphic& graphic, const Rect& clip) {
+  if (!graphic.StaysNearItsRect()) return false;
+  const Rect bounds = graphic.GetRectTransform().WorldBounds();
+  const Vec2 reach = bounds.Size() + kReachBeyondRect;
+  return !Rect::FromMinMax(bounds.Min() - reach, bounds.Max() + reach).Overlaps(clip);
+}
 
 }  // namespace
 
@@ -83,6 +95,7 @@ const BatchList& Canvas::Batches() {
     ++state.statistics.batchRebuilds;
     const InheritedState root = RootState();
     hidden_.clear();
+    area_ = root.clip;
     batches_->Begin({.area = root.clip,
                      .z = GetTransform().Position().z,
                      .pixelSize = root.clip.Size() / glm::max(ScreenArea().Size(), Vec2(1)),
@@ -151,9 +164,9 @@ void Canvas::AddToBatches(const RectTransform& rect, const InheritedState& inher
     return;
   }
   for (UiComponent* component : rect.UiComponents()) {
-    if (Graphic* graphic = component->AsGraphic()) {
-      Log::Guard([&] { batches_->Add(*graphic, state); });
-    }
+    Graphic* graphic = component->AsGraphic();
+    if (!graphic || IsOutOfSight(*graphic, graphic->IsMaskable() ? state.clip : area_)) continue;
+    Log::Guard([&] { batches_->Add(*graphic, state); });
   }
   for (const RectTransform* child : rect.ChildRects()) {
     if (child->IsObjectActiveInHierarchy()) AddToBatches(*child, state);

@@ -67,6 +67,8 @@ class Canvas final : public Renderer {
   /// Builds dirty meshes under the hidden groups until some glyphs have been drawn.
   void BuildHiddenMeshes();
 
+  /// What the canvas covers, in world x and y, as of the last batching.
+  Rect area_{};
   /// The tops of the groups that the last batching left out for being transparent.
   std::vector<Ref<const RectTransform>> hidden_;
 

@@ -49,6 +49,9 @@ class Graphic : public UiComponent {
   virtual bool RayTest(Vec2 worldPoint, const InheritedState& state) const;
   /// The picture that it shows, if it shows one.
   virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
+  /// Whether all that it draws lies near its rectangle, so that a canvas may leave it out, and
+  /// build no mesh for it, while the rectangle is far from what shows.
+  virtual bool StaysNearItsRect() const { return true; }
 
   Graphic* AsGraphic() final { return this; }
 

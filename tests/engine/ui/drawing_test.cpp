@@ -103,6 +103,27 @@ TEST_F(UiDrawing, AHiddenGroupsTextIsBuiltAheadAFewLabelsAFrame) {
   EXPECT_EQ(atlas.RasterisedCount(), rasterised);
 }
 
+TEST_F(UiDrawing, WhatLiesFarOutsideItsClipBuildsNoMeshUntilItComesNear) {
+  const UiNode mask = root.Group("Mask").Size({400, 400}).Clip();
+  const auto label = [&](float y) -> Label& {
+    return mask.Label("Label", "Kelp").Center({400, 100}, {0, y}).Get<Label>();
+  };
+  Label& inside = label(0);
+  Label& justOutside = label(450);  // an outline or a long line may still reach in
+  Label& far = label(2000);
+  Label& farButUnmasked = label(700);
+  farButUnmasked.SetMaskable(false);
+  canvas.Batches();
+  EXPECT_FALSE(inside.AreVerticesDirty());
+  EXPECT_FALSE(justOutside.AreVerticesDirty());
+  EXPECT_FALSE(farButUnmasked.AreVerticesDirty());
+  EXPECT_TRUE(far.AreVerticesDirty());
+
+  far.GetRectTransform().SetAnchoredPosition({0, 100});
+  canvas.Batches();
+  EXPECT_FALSE(far.AreVerticesDirty());
+}
+
 TEST_F(UiDrawing, AFilledImageIsCutWhereItsWholePictureWouldBe) {
   auto& image = root.Image("Bar").Size({400, 100}).Get<Image>();
   image.SetSprite(std::make_shared<Sprite>(
