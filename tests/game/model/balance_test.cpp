@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "game/model/model_fixture.h"
@@ -12,11 +15,11 @@ namespace {
 
 class Balance : public ModelTest {
  protected:
-  int PercentCleared(int dungeon) {
+  int PercentCleared(int dungeon, int runs = 200) {
     int cleared = 0;
-    for (int run = 0; run < 200; ++run) cleared += game->RunDungeon(dungeon);
+    for (int run = 0; run < runs; ++run) cleared += game->RunDungeon(dungeon);
     TakeLog(LogLevel::Info);
-    return cleared / 2;
+    return cleared * 100 / runs;
   }
 
   /// Sells everything, buys the dearest vessel that costs at most half of the proceeds, and fills
@@ -53,9 +56,43 @@ TEST_F(Balance, TheStartingVesselClearsTheFirstDungeonButNotTheLast) {
   EXPECT_LT(PercentCleared(3), 5);
 }
 
-TEST_F(Balance, AGoodLateLoadOutClearsTheLastDungeon) {
-  game->Equip("Lightkeeper", {"Pressure Boiler", "Sun Lance", "Thunder Bell", "Kelp Poultice"});
-  EXPECT_GE(PercentCleared(3), 60);
+// An early load-out clears dungeon 1 but not 2, a middle one has a fair chance at 2 and none at 3,
+// and each of three late ones wins 3 often but not always. Even the strongest load-out known loses
+// now and then. A rate between the ends needs more runs.
+TEST_F(Balance, EachStageOfLoadOutIsAStepTowardsTheNextDungeon) {
+  struct LoadOut {
+    std::string vessel;
+    std::vector<std::string> modules;
+  };
+  const LoadOut early{"Brass Heron", {"Brine Sprayer", "Ink Pot", "Shock Coil"}};
+  const LoadOut middle{"Bellwether", {"Flywheel", "Tangle Net", "Rust Mist"}};
+  // Three ways to win, which share at most one module with each other.
+  const LoadOut stunning{"Lightkeeper",
+                         {"Thunder Bell", "Shock Coil", "Sun Lance", "Torpedo Tube"}};
+  const LoadOut shielded{"Lightkeeper", {"Rust Mist", "Ink Pot", "Tangle Net", "Sun Lance"}};
+  const LoadOut boosted{"Lightkeeper",
+                        {"Pressure Boiler", "Tangle Net", "Auger Drill", "Kelp Poultice"}};
+  const LoadOut strongest{"Lightkeeper",
+                          {"Pressure Boiler", "Rust Mist", "Tangle Net", "Sun Lance"}};
+
+  const struct {
+    std::string_view name;
+    const LoadOut& loadOut;
+    int dungeon, runs, least, most;  ///< Bounds in percent of runs cleared.
+  } cases[] = {
+      {"early", early, 1, 20, 70, 100},      {"early", early, 2, 20, 0, 10},
+      {"middle", middle, 2, 40, 15, 70},     {"middle", middle, 3, 20, 0, 4},
+      {"stunning", stunning, 3, 40, 40, 95}, {"shielded", shielded, 3, 40, 40, 95},
+      {"boosted", boosted, 3, 40, 40, 95},   {"strongest", strongest, 3, 100, 80, 99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " in dungeon " << c.dungeon);
+    game->Equip(c.loadOut.vessel, c.loadOut.modules);
+    Random::Seed(1);
+    const int cleared = PercentCleared(c.dungeon, c.runs);
+    EXPECT_GE(cleared, c.least);
+    EXPECT_LE(cleared, c.most);
+  }
 }
 
 TEST_F(Balance, BuyingAndRetryingFinishesTheGame) {
@@ -67,8 +104,8 @@ TEST_F(Balance, BuyingAndRetryingFinishesTheGame) {
       dungeon += game->RunDungeon(dungeon);
       GoShopping();
     }
-    EXPECT_GE(runs, 8) << "seed " << seed;
-    EXPECT_LE(runs, 25) << "seed " << seed;
+    EXPECT_GE(runs, 10) << "seed " << seed;
+    EXPECT_LE(runs, 20) << "seed " << seed;
   }
 }
 
