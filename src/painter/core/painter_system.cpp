@@ -1,0 +1,9 @@
+#include "painter/core/painter_system.h"
+
+namespace morvaine {
+
+bool PainterSystemKeepUnrecognizedCfg::Inspect() { return _unrecognized.Inspect(); }
+
+bool PainterSystemComponent::Inspect() { return _uTags.Inspect(); }
+
+}  // namespace morvaine
