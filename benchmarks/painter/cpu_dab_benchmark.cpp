@@ -124,12 +124,3 @@ const Comparison kCpuDabPeer = AtLeastAsFast("cpu_dab", 4, TimeOf(OurDabs), Time
 
 }  // namespace
 }  // namespace morvaine::bench
-namespace morvaine::bench {
-namespace {
-const Comparison kTmpA = Figure("tmp_ours", "us", [] { return 1e6 * TimeOf(OurDabs)(); });
-const Comparison kTmpB = Figure("tmp_plain", "us", [] { return 1e6 * TimeOf(PlainLoop)(); });
-#if MORVAINE_HAS_LIBMYPAINT
-const Comparison kTmpC = Figure("tmp_peer", "us", [] { return 1e6 * TimeOf(PeerDabs)(); });
-#endif
-}  // namespace
-}  // namespace morvaine::bench
