@@ -18,6 +18,7 @@
 #include "painter/core/stroke.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
+#include "utilities/bw_engine/editor_services.h"
 #include "utilities/bw_engine/objects.h"
 
 namespace morvaine {

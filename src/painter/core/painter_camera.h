@@ -128,6 +128,13 @@ class PainterCamera final : public PainterSystemComponent {
                           const std::shared_ptr<MaterialMeta>& material,
                           const std::shared_ptr<ShaderProperty::TextureValue>& parameter,
                           TintwrightPainter* painter);
+  void ChangeBufferTarget(const std::shared_ptr<TextureMeta>& newTarget,
+                          const std::shared_ptr<MaterialMeta>& material,
+                          const ShaderProperty::TextureValue& parameter,
+                          TintwrightPainter* painter) {
+    ChangeBufferTarget(newTarget, material,
+                       std::make_shared<ShaderProperty::TextureValue>(parameter), painter);
+  }
   /// Copies the owner back and releases the buffers.
   void EmptyBufferTarget();
   /// Copies the area under the segment just painted from the front into the back buffer.

@@ -11,7 +11,8 @@ namespace morvaine {
 
 const Template<PainterCamera>& PainterCamera::PainterCameraTemplate() {
   static const Template<PainterCamera> made(
-      std::string(PainterDataAndConfig::PainterCameraName), [](SceneObject& root) -> PainterCamera& {
+      std::string(PainterDataAndConfig::PainterCameraName),
+      [](SceneObject& root) -> PainterCamera& {
         Camera& camera = root.Add<Camera>();
         camera.SetEnabled(false);
         camera.orthographic = true;
@@ -22,8 +23,8 @@ const Template<PainterCamera>& PainterCamera::PainterCameraTemplate() {
 
         SceneObject& brush = SceneObject::Create("Brush Renderer", &root);
         brush.Add<MeshFilter>();
-        MeshRenderer& renderer =
-            brush.Add<MeshRenderer>(std::make_shared<Material>(Shader::Find("Painter/Buffer Copy")));
+        MeshRenderer& renderer = brush.Add<MeshRenderer>(
+            std::make_shared<Material>(Shader::Find("Painter/Buffer Copy")));
         RenderBrush& brushRenderer = brush.Add<RenderBrush>();
         brushRenderer.meshRenderer = &renderer;
         brushRenderer.meshFilter = brush.Get<MeshFilter>();

@@ -13,7 +13,8 @@
 
 namespace morvaine {
 
-PainterDataAndConfig::PainterDataAndConfig(std::string name) : CfgReferencesHolder(std::move(name)) {}
+PainterDataAndConfig::PainterDataAndConfig(std::string name)
+    : CfgReferencesHolder(std::move(name)) {}
 
 PainterDataAndConfig::~PainterDataAndConfig() = default;
 
@@ -57,9 +58,8 @@ std::map<std::string, std::string, std::less<>>& PainterDataAndConfig::Recording
 
 bool PainterDataAndConfig::IsSafeFileName(std::string_view fileName) {
   if (fileName.empty() || fileName == "." || fileName == "..") return false;
-  return std::ranges::none_of(fileName, [](char c) {
-    return c == '/' || c == '\\' || c == ':' || c == '\0';
-  });
+  return std::ranges::none_of(
+      fileName, [](char c) { return c == '/' || c == '\\' || c == ':' || c == '\0'; });
 }
 
 std::vector<std::string> PainterDataAndConfig::StrokeRecordingsFromFile(std::string_view fileName) {
@@ -98,11 +98,16 @@ std::vector<std::string> PainterDataAndConfig::StrokeRecordingsFromFile(std::str
 
 std::shared_ptr<Shader> PainterDataAndConfig::GetShaderToWriteInto(int channel) const {
   switch (channel) {
-    case 0: return bufferCopyR;
-    case 1: return bufferCopyG;
-    case 2: return bufferCopyB;
-    case 3: return bufferCopyA;
-    default: return nullptr;
+    case 0:
+      return bufferCopyR;
+    case 1:
+      return bufferCopyG;
+    case 2:
+      return bufferCopyB;
+    case 3:
+      return bufferCopyA;
+    default:
+      return nullptr;
   }
 }
 

@@ -41,7 +41,9 @@ std::shared_ptr<RenderTexture> NewScalingBuffer(int width, int height) {
       width, height, 0, useFloat ? RenderTextureFormat::RgbaFloat : RenderTextureFormat::Rgba8);
 }
 
-bool IsPowerOfTwo(int value) { return value > 0 && std::has_single_bit(static_cast<unsigned>(value)); }
+bool IsPowerOfTwo(int value) {
+  return value > 0 && std::has_single_bit(static_cast<unsigned>(value));
+}
 
 std::shared_ptr<Shader> CopyShader() {
   const PainterDataAndConfig* cfg = Data();
@@ -84,7 +86,8 @@ void InitBrushBuffers() {
     bigRtPairCreated = true;
     secondBufferUpdated = false;
   }
-  if (!IsAlive(alphaBufferTexture)) alphaBufferTexture = NewPaintingBuffer("Painting Alpha Buffer _ ");
+  if (!IsAlive(alphaBufferTexture))
+    alphaBufferTexture = NewPaintingBuffer("Painting Alpha Buffer _ ");
 }
 
 RenderTextureFormat GetTextureFormat() {

@@ -96,7 +96,8 @@ void AddMasks(PainterDataAndConfig& cfg) {
 
 void AddSourceTextures(PainterDataAndConfig& cfg) {
   cfg.sourceTextures.push_back(Picture("Checker", 64, [](float u, float v) {
-    const bool odd = (static_cast<int>(std::floor(u * 4)) + static_cast<int>(std::floor(v * 4))) & 1;
+    const bool odd =
+        (static_cast<int>(std::floor(u * 4)) + static_cast<int>(std::floor(v * 4))) & 1;
     return odd ? Color(0.95f, 0.9f, 0.8f, 1) : Color(0.2f, 0.25f, 0.35f, 1);
   }));
   cfg.sourceTextures.push_back(Picture("Sunset", 64, [](float u, float v) {

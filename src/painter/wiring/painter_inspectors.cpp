@@ -33,8 +33,9 @@ bool RenderTextureBuffersManager::Inspect() {
   if (inspectedElement < 2 && krin::Click("Refresh Buffers").nl()) RefreshPaintingBuffers();
 
   if (krin::enter("Panting Buffers", inspectedElement, 0).nl()) {
-    krin::write(BwUtils::F("ARGBfloat supported: {0}",
-                           GetTextureFormat() == RenderTextureFormat::RgbaFloat ? "True" : "False"));
+    krin::write(
+        BwUtils::F("ARGBfloat supported: {0}",
+                   GetTextureFormat() == RenderTextureFormat::RgbaFloat ? "True" : "False"));
     krin::nl();
     if (GotPaintingBuffers() && krin::Click("Delete").nl()) {
       // Whatever the owner painted goes back into its texture before the buffers go.
@@ -113,8 +114,9 @@ bool PainterCamera::DependenciesInspect(bool showAll) {
     if (krin::enter("Download Manager", _inspectedDependecy, 1).nl()) DownloadManager().Inspect();
   }
   if (_inspectedDependecy == -1) {
-    krin::writeHint("You can enable URL field in the Optional UI elements to get texture directly "
-                    "from web");
+    krin::writeHint(
+        "You can enable URL field in the Optional UI elements to get texture directly "
+        "from web");
     krin::nl(IsLinearColorSpace() ? "Linear" : "Gamma");
     if (PainterDataAndConfig* cfg = Data()) {
       if (krin::edit("Using layer:", cfg->tintwrightPainterLayer, 0, 31).nl()) UpdateCullingMask();
@@ -181,8 +183,8 @@ bool PainterDataAndConfig::InspectLists() {
   krin::nl(BwUtils::F("Source Textures: {0}", std::to_string(sourceTextures.size())));
   krin::nl(BwUtils::F("Masks: {0}", std::to_string(masks.size())));
   krin::nl(BwUtils::F("Decals: {0}", std::to_string(decals.size())));
-  krin::nl(BwUtils::F("Mesh Packaging solutions: {0}",
-                      std::to_string(meshPackagingSolutions.size())));
+  krin::nl(
+      BwUtils::F("Mesh Packaging solutions: {0}", std::to_string(meshPackagingSolutions.size())));
   return changed;
 }
 
