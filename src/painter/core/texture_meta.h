@@ -1,0 +1,246 @@
+#pragma once
+
+// The painter's record of one edited texture: where strokes paint (the CPU pixel copy or a render
+// texture), the pixel copy itself, the per-texture settings, the undo cache and the per-texture
+// modules. Records are shared: the configuration's list, the buffer user of the painter camera
+// and the playback list point to the same one, and nothing destroys a record.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/texture.h"
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+#include "painter/core/image_meta_modules.h"
+#include "painter/core/painter_system.h"
+#include "painter/core/painting_undo_redo.h"
+#include "serialisation/cfg/tagged_modules_list.h"
+#include "utilities/color_mask.h"
+
+namespace morvaine {
+
+class MaterialMeta;
+class Stroke;
+class TimedEnumeration;
+class TintwrightPainter;
+
+namespace ShaderProperty {
+class TextureValue;
+}
+
+/// Where a record's strokes paint. The numbers are stored.
+enum class TexTarget { Texture2D = 0, RenderTexture = 1 };
+
+class TextureMeta;
+
+/// A record's per-texture modules, one of every registered subclass.
+class ImgMetaModules final : public TaggedModulesList<ImageMetaModuleBase> {
+ public:
+  explicit ImgMetaModules(TextureMeta* owner) : meta(owner) {}
+
+  /// The owning record.
+  TextureMeta* meta;
+
+ protected:
+  void OnInitialize() override;
+};
+
+class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
+                    public std::enable_shared_from_this<TextureMeta>,
+                    public IKRIN_ListInspect,
+                    public IGotName,
+                    public INeedAttention {
+ public:
+  TextureMeta();
+  ~TextureMeta() override;
+  TextureMeta(const TextureMeta&) = delete;
+  TextureMeta& operator=(const TextureMeta&) = delete;
+
+  /// Shared by every record for one-pixel read-backs of the GPU target.
+  static inline std::shared_ptr<Texture2D> _sampler;
+
+  TexTarget target = TexTarget::Texture2D;
+  /// The record's own render texture; without one a GPU target paints into the shared buffers.
+  std::shared_ptr<RenderTexture> renderTexture;
+  /// The edited CPU texture; it belongs to the material or asset that uses it.
+  std::shared_ptr<Texture2D> texture2D;
+  /// A texture of another kind, only tracked.
+  std::shared_ptr<Texture> other;
+  int width = 128;
+  int height = 128;
+  bool useTexCoord2 = false;
+  bool _useTexCoord2AutoAssigned = false;
+  bool lockEditing = false;
+  bool isATransparentLayer = false;
+  bool enableUndoRedo = false;
+  bool pixelsDirty = false;
+  bool preserveTransparency = true;
+  bool _alphaPreservePixelSet = false;
+  bool errorWhileReading = false;
+  bool dontRedoMipMaps = false;
+  bool disableContiniousLine = false;
+  float sdfMaxInside = 1;
+  float sdfMaxOutside = 1;
+  float sdfPostProcessDistance = 1;
+  bool isAVolumeTexture = false;
+  /// Seconds between uploads of dirty CPU pixels.
+  float _repaintDelay = 0.016f;
+  bool updateTex2DafterStroke = false;
+  int _numberOfTexture2DBackups = 10;
+  int _numberOfRenderTextureBackups = 10;
+  bool backupManually = false;
+  Vec2 tiling{1, 1};
+  Vec2 offset{0, 0};
+  std::string saveName = "No Name";
+  std::string url;
+  /// Pixel (x, y) at x + y * width; empty while it has not been read (or could not be).
+  std::vector<Color> _pixels;
+  Color clearColor{0, 0, 0, 1};
+  static constexpr std::string_view SavedImagesFolder = "Saved Images";
+  /// Never null unless the inspector has not recreated it yet.
+  std::unique_ptr<PaintingUndoRedo::UndoCache> cache;
+  int _offsetByX = 0;
+  int _offsetByY = 0;
+  int _inspectedProcess = -1;
+  int inspectedItems = -1;
+  std::shared_ptr<TimedEnumeration> _processEnumerator;
+  /// Real time since start-up of the last upload, in seconds.
+  double _repaintTime = 0;
+
+  // Creation and registration
+
+  /// Takes a CPU texture, a render texture or any other texture, and registers the record.
+  TextureMeta& Init(std::shared_ptr<Texture> texture);
+  /// A square record with its own render texture, registered.
+  TextureMeta& Init(int size);
+  void UseTex2D(std::shared_ptr<Texture2D> texture);
+  void UseRenderTexture(std::shared_ptr<RenderTexture> texture);
+  void From(std::shared_ptr<Texture2D> texture, bool userClickedRetry);
+
+  // Pixels
+
+  /// The pixel copy, read from the CPU texture on first use; empty when that is impossible.
+  std::vector<Color>& Pixels();
+  void SetPixels(std::vector<Color> pixels) { _pixels = std::move(pixels); }
+  /// Never throws: a failure is logged and sets `errorWhileReading`.
+  void PixelsFromTexture2D(const std::shared_ptr<Texture2D>& texture, bool userClickedRetry);
+  /// Writes the copy into the CPU texture without uploading. Never throws.
+  void SetPixelsInRam();
+  void ApplyToTexture2D(bool mipMaps = true);
+  void SetAndApply(bool mipMaps = true);
+  /// `SetAndApply`, then for a GPU target the CPU texture is copied into the render texture.
+  void SetApplyUpdateRenderTexture(bool mipMaps = true);
+
+  // Pixel access and sampling. The unchecked forms neither wrap nor read the copy first.
+
+  Color PixelUnSafe(int x, int y) const { return _pixels[x + y * width]; }
+  Color SetPixelUnSafe(int x, int y, Color color) { return _pixels[x + y * width] = color; }
+  /// Coordinates wrap into the texture.
+  Color PixelSafe_Slow(int x, int y);
+  Color PixelSafe_Slow(Vec2Int pixel) { return PixelSafe_Slow(pixel.x, pixel.y); }
+  int PixelNo(int x, int y) const;
+  void SetPixel_InRAM(int x, int y);
+  Vec2Int UvToPixelNumber(Vec2 uv) const;
+  /// Rounds halves to even; the offset is what the blit functions use to centre a dab.
+  Vec2Int UvToPixelNumber(Vec2 uv, Vec2& pixelOffset) const;
+  static Vec2 UVto01(Vec2 uv);
+  Color SampleAt(Vec2 uv);
+  Color SampleRenderTexture(Vec2 uv);
+  void PixelsToLinear();
+  void PixelsToGamma();
+  /// Keeps a fully opaque image stored with an alpha channel.
+  void SetAlphaSavePixel();
+  void UnsetAlphaSavePixel();
+
+  // Targets
+
+  std::shared_ptr<RenderTexture> AddRenderTexture();
+  std::shared_ptr<RenderTexture> AddRenderTexture(int width, int height, RenderTextureFormat format,
+                                                  FilterMode filterMode,
+                                                  std::string_view globalName);
+  void TextureToRenderTexture(const std::shared_ptr<Texture>& texture);
+  void Texture2D_To_RenderTexture();
+  void RenderTexture_To_Texture2D();
+  void RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& texture);
+  void FromRenderTextureToNewTexture2D();
+  void ChangeDestination(TexTarget changeTo, MaterialMeta* materialMeta,
+                         const ShaderProperty::TextureValue* property, TintwrightPainter* painter);
+  /// Switches the inspected painter to the CPU target for a pixel operation; true when it was on
+  /// the GPU and must be switched back with `ReturnToRenderTexture`.
+  bool WasRenderTexture();
+  void ReturnToRenderTexture();
+
+  // Painting cycle
+
+  void OnStrokeMouseDown_CheckBackup();
+  void AfterStroke(Stroke& stroke);
+  void ManagedUpdate(TintwrightPainter* painter);
+  ImgMetaModules& Modules();
+  template <std::derived_from<ImageMetaModuleBase> T>
+  T* GetModule() {
+    return Modules().GetModule<T>();
+  }
+
+  // Whole-image operations on the pixel copy
+
+  void SetPixels(Color color);
+  TextureMeta& SetPixels(Color color, ColorMask mask);
+  void FillWithColor(Color color);
+  void SetEdges(Color color);
+  void SetEdges(Color color, ColorMask mask);
+  void AddEdgePixels(Color color);
+  void OffsetPixels();
+  void OffsetPixels(int dx, int dy);
+  void Resize(int size) { Resize(size, size); }
+  void Resize(int newWidth, int newHeight);
+  void ColorToAlpha();
+  void ColorFromAlpha();
+  void AddBackground();
+  /// `curve` maps 0..1 to the new value; the inspector passes its curve's evaluation.
+  void RemapAlpha(const std::function<float(float)>& curve);
+  void RemapColor(const std::function<float(float)>& curve);
+  void GenerateSdf();
+
+  // Persistence and identity
+
+  /// The written path, or "Save Failed".
+  std::string SaveInPlayer();
+  void LoadInPlayer(const std::string& path);
+  CfgEncoder Encode() override;
+  void Decode(std::string_view data) override;
+  bool Decode(std::string_view tag, std::string_view data) override;
+  bool NeedsToBeSaved() const { return texture2D || renderTexture; }
+  bool IsDefault() const override { return !NeedsToBeSaved(); }
+  void Rename(const std::string& name);
+  bool Contains(const Texture* texture) const;
+  bool Contains(const std::shared_ptr<Texture>& texture) const { return Contains(texture.get()); }
+  std::string NameForKRIN() const override { return saveName; }
+  void SetNameForKRIN(std::string name) override { saveName = std::move(name); }
+  std::string NeedAttention() const override;
+  bool InspectInList(IInspectedList& list, int ind, int& edited) override;
+  /// The running processing routine; forgotten once it has finished.
+  std::shared_ptr<TimedEnumeration> ProcessEnumerator();
+
+  // Inspector
+
+  bool Inspect() override;
+  bool ComponentDependent_KRIN(bool showToggles, TintwrightPainter* painter);
+  bool Undo_redo_KRIN();
+  bool LoadTextureKrin(const std::string& path);
+
+ private:
+  void RegisterAtFront(bool checkContained);
+  /// Both lineups hold images of the old size after a size change.
+  void ClearUndoCache();
+
+  std::unique_ptr<ImgMetaModules> _modulesContainer;
+};
+
+/// Whether a save name stays inside its folder: not empty, no separators, not "." or "..".
+bool IsSafeSaveName(std::string_view name);
+
+}  // namespace morvaine
