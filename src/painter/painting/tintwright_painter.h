@@ -283,6 +283,9 @@ class TintwrightPainter final : public Component,
   /// Sets the collider enabled on every collider of the object and its children that is not
   /// exactly a mesh collider.
   void SetOtherCollidersEnabled(bool enabled);
+  /// Ends this component's stroke when its button is no longer held, or was released where no
+  /// stroke step saw it. True when it ended one.
+  bool EndStrokeIfReleased();
   bool InspectTextureMode();
   bool InspectMeshMode();
   bool InspectTextureSettings();
@@ -297,6 +300,8 @@ class TintwrightPainter final : public Component,
   std::shared_ptr<morvaine::Material> _fallbackMaterial;
   MaterialMeta* _lastFetchedTextureNamesFor = nullptr;
   std::vector<TextureProperty> _lastTextureNames;
+  /// The shader that `_lastTextureNames` was read from.
+  std::weak_ptr<Shader> _lastTextureNamesShader;
   /// Last pointer position on the UI graphic, 0..1 over its rectangle.
   Vec2 _uiUv{0, 0};
   Ref<Camera> _clickCamera;
