@@ -16,7 +16,10 @@ namespace {
 struct Buoy final : IGotName, INeedAttention {
   std::string NameForKRIN() const override { return name; }
   void SetNameForKRIN(std::string value) override { name = std::move(value); }
-  std::string NeedAttention() const override { return name.empty() ? "Unnamed" : ""; }
+  std::optional<std::string> NeedAttention() const override {
+    if (name.empty()) return "Unnamed";
+    return std::nullopt;
+  }
 
   std::string name = "Buoy";
 };

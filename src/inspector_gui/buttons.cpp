@@ -84,8 +84,9 @@ Result ClickImage(const Picture& picture, std::string_view toolTip, Size size,
 Result Click_Enter_Attention(INeedAttention* attention, const Picture& picture,
                              std::string_view hint, bool canBeNull) {
   if (attention) {
-    const std::string message = attention->NeedAttention();
-    if (!message.empty()) return ClickUnFocus(icon::Warning, message);
+    if (const auto message = attention->NeedAttention()) {
+      return ClickUnFocus(icon::Warning, *message);
+    }
   } else if (!canBeNull) {
     return ClickUnFocus(icon::Warning, fmt::format("Object is null; {}", hint));
   }

@@ -29,9 +29,10 @@ class KeyValuePairInspector final : public IGotDisplayName,
     return Try_SearchMatch_Obj(value_, word) || Try_SearchMatch_Obj(key_, word);
   }
 
-  std::string NeedAttention() const override {
-    const std::string message = value_.Attention();
-    return message.empty() ? message : fmt::format("{} at {}", message, key_.Name());
+  std::optional<std::string> NeedAttention() const override {
+    const std::optional<std::string> message = value_.Attention();
+    if (!message) return std::nullopt;
+    return fmt::format("{} at {}", *message, key_.Name());
   }
 
   /// Without this, the name of the class would match searches.
@@ -123,7 +124,8 @@ Result edit_Dictionary_Values_Internal(const ListHeading& heading, const Entries
     if (showKey) write_ForCopy(entries.KeyAt(index).Name(), Width(50));
     std::string* text = inspected ? nullptr : entries.At(index).Get<std::string>();
     if (!row && !text) {
-      return view.InspectValueInCollection(index, Pairs(entries).At(index).Attention());
+      return view.InspectValueInCollection(index,
+                                           Pairs(entries).At(index).Attention().value_or(""));
     }
     const bool edited = row ? row(index) : static_cast<bool>(edit(*text));
     if (meta && Click(icon::Enter, "Enter " + entries.At(index).Text())) view.Enter(index);

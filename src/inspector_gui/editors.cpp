@@ -40,15 +40,26 @@ bool Parse(std::string_view text, T& value) {
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  T parsed{};
-  if (!ParseNumber(text, parsed) || !std::isfinite(static_cast<double>(parsed))) return false;
-  value = parsed;
+  if constexpr (std::same_as<T, uint32_t>) {
+    // An unsigned field reads a signed 32-bit number and keeps its bits: "-1" is 0xFFFFFFFF.
+    int32_t parsed = 0;
+    if (!ParseNumber(text, parsed)) return false;
+    value = static_cast<uint32_t>(parsed);
+  } else {
+    T parsed{};
+    if (!ParseNumber(text, parsed) || !std::isfinite(static_cast<double>(parsed))) return false;
+    value = parsed;
+  }
   return true;
 }
 
 /// Saturates, because the float nearest to a large bound can lie outside the type.
 template <Number T>
 T FromSlider(float position) {
+  if constexpr (std::same_as<T, uint32_t>) {
+    // A negative position keeps the bits of its truncated signed value.
+    if (position < 0) return static_cast<uint32_t>(FromSlider<int32_t>(position));
+  }
   if constexpr (std::integral<T>) {
     using Limits = std::numeric_limits<T>;
     if (!(position > static_cast<float>(Limits::min()))) return Limits::min();
@@ -115,7 +126,8 @@ Result edit(T& value, Bound<T> min, Bound<T> max) {
 
 template <Number T>
 Result edit(const Caption& label, T& value, Bound<T> min, Bound<T> max) {
-  const int width = std::integral<T> ? 90 : ApproximateLength(label.text);
+  const int width =
+      std::integral<T> ? 90 : letterSizeInPixels() * static_cast<int>(label.text.size());
   sliderText(label.OrWidth(width), static_cast<float>(value));
   return edit(value, min, max);
 }

@@ -19,9 +19,9 @@ std::string Subject::Name() const {
 
 std::string Subject::Text() const { return object_ ? kind_->text(object_) : ""; }
 
-std::string Subject::Attention() const {
+std::optional<std::string> Subject::Attention() const {
   const auto* attention = Ability<INeedAttention>();
-  return attention ? attention->NeedAttention() : "";
+  return attention ? attention->NeedAttention() : std::nullopt;
 }
 
 }  // namespace morvaine::krin

@@ -136,7 +136,7 @@ class Subject {
   std::string Text() const;
 
   /// Empty when all is well.
-  std::string Attention() const;
+  std::optional<std::string> Attention() const;
 
   /// Only to be compared.
   const void* Address() const { return object_; }

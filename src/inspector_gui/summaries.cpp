@@ -49,17 +49,18 @@ int CountForInspector(const Items& list) {
 int TryCountForInspector(const Items& list) { return list.Count() + CountForInspector(list); }
 
 bool NeedsAttention(const Subject& object, std::string& message) {
-  message = object.Attention();
-  return !message.empty();
+  const std::optional<std::string> attention = object.Attention();
+  message = attention.value_or("");
+  return attention.has_value();
 }
 
 std::string NeedsAttention(const Items& list, std::string_view listName, bool canBeNull) {
   for (int i = 0; i < list.Count(); ++i) {
     const Subject element = list.At(i);
-    const std::string message = element.Attention();
-    if (message.empty() && (element || canBeNull)) continue;
+    const std::optional<std::string> message = element.Attention();
+    if (!message && (element || canBeNull)) continue;
     LastNeedAttentionIndex = i;
-    return element ? fmt::format(" {} on {}:{}", message, i, element.Name())
+    return element ? fmt::format(" {} on {}:{}", message.value_or(""), i, element.Name())
                    : fmt::format("{} element in {} is NULL", i, listName);
   }
   return {};

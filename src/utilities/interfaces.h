@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,8 +59,8 @@ class IKRIN_Searchable {
 class INeedAttention {
  public:
   virtual ~INeedAttention() = default;
-  /// What the user should look at; empty when all is well.
-  virtual std::string NeedAttention() const = 0;
+  /// What the user should look at; none when all is well. An empty text still asks for a look.
+  virtual std::optional<std::string> NeedAttention() const = 0;
 };
 
 /// An editable name.

@@ -51,8 +51,8 @@ TEST(KrinButtons, LinksAndActionsRunOnlyOnAClick) {
 
 TEST(KrinButtons, TheEnterButtonWarns) {
   struct Leak : INeedAttention {
-    std::string NeedAttention() const override { return message; }
-    std::string message;
+    std::optional<std::string> NeedAttention() const override { return message; }
+    std::optional<std::string> message;
   } leak;
   InspectorDriver ui([&] {
     krin::Click_Enter_Attention(&leak);
@@ -61,6 +61,9 @@ TEST(KrinButtons, TheEnterButtonWarns) {
   EXPECT_EQ(ui.Text(), "[Enter] [Warning|Object is null; hull]");
   leak.message = "Leaking";
   EXPECT_TRUE(ui.Shows("Leaking"));
+  // An empty message still warns, with nothing to say.
+  leak.message = "";
+  EXPECT_EQ(ui.Text(), "[Warning] [Warning|Object is null; hull]");
 }
 
 TEST(KrinLabels, AOneTimeHintStaysAwayUntilReset) {

@@ -24,8 +24,9 @@ TEST(KrinEditors, NumbersParseAsTheirOwnTypeOrStay) {
   const std::pair<const char*, int> cases[] = {{" +12 ", 12}, {"-3", -3}, {"1x", 7},
                                                {"", 7},       {"+-1", 7}, {"3000000000", 7}};
   for (const auto& [text, value] : cases) EXPECT_EQ(AfterTyping(7, text), value) << text;
-  EXPECT_EQ(AfterTyping(7u, "4000000000"), 4000000000u);
-  EXPECT_EQ(AfterTyping(7u, "-1"), 7u);
+  EXPECT_EQ(AfterTyping(7u, "4000000000"), 7u);
+  EXPECT_EQ(AfterTyping(7u, "-1"), 0xFFFFFFFFu);
+  EXPECT_EQ(AfterTyping(7u, "2147483647"), 2147483647u);
   EXPECT_EQ(AfterTyping<int64_t>(7, "-9000000000"), -9000000000);
   EXPECT_EQ(AfterTyping(7.0f, "1,5"), 7);
   EXPECT_EQ(AfterTyping(7.0f, "nan"), 7);

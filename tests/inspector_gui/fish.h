@@ -14,14 +14,14 @@ struct Fish : IKRIN, IGotName, IGotIndex, INeedAttention, IEditorDropdown {
   void SetNameForKRIN(std::string value) override { name = std::move(value); }
   int32_t IndexForKRIN() const override { return index; }
   void SetIndexForKRIN(int32_t value) override { index = value; }
-  std::string NeedAttention() const override { return complaint; }
+  std::optional<std::string> NeedAttention() const override { return complaint; }
   bool ShowInDropdown() const override { return !hidden; }
   bool Inspect() override { return krin::edit("Weight", weight).nl(); }
 
   std::string name;
   int index = 0;
   int weight = 0;
-  std::string complaint;
+  std::optional<std::string> complaint;
   bool hidden = false;
 };
 

@@ -37,7 +37,10 @@ class Diver final : public IKRIN, public IGotName, public IGotIndex, public INee
   void SetNameForKRIN(std::string name) override { name_ = std::move(name); }
   int32_t IndexForKRIN() const override { return index_; }
   void SetIndexForKRIN(int32_t index) override { index_ = index; }
-  std::string NeedAttention() const override { return air_ < 0.1f ? "Low on air" : ""; }
+  std::optional<std::string> NeedAttention() const override {
+    if (air_ < 0.1f) return "Low on air";
+    return std::nullopt;
+  }
 
   bool Inspect() override {
     const krin::ChangeWatch changed;

@@ -1,12 +1,37 @@
 #include "engine/graphics/mesh.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/graphics/context.h"
 
 namespace morvaine {
 namespace {
+
+/// A unit vector across `normal`, along the axis that lies most across it.
+Vec3 AnyTangentAcross(const Vec3& normal) {
+  const Vec3 n = Normalized(normal);
+  if (n == Vec3(0)) return kRight;
+  const Vec3 a = glm::abs(n);
+  const Vec3 axis = a.x <= a.y && a.x <= a.z ? kRight : a.y <= a.z ? kUp : kForward;
+  return glm::normalize(axis - n * glm::dot(axis, n));
+}
+
+/// The area-weighted normals of the faces around each vertex, not normalised.
+std::vector<Vec3> FaceNormalSums(const std::vector<Vec3>& vertices,
+                                 const std::vector<std::uint32_t>& indices) {
+  std::vector<Vec3> sums(vertices.size());
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    const Vec3& first = vertices[indices[i]];
+    const Vec3 face =
+        glm::cross(vertices[indices[i + 1]] - first, vertices[indices[i + 2]] - first);
+    for (std::size_t corner = i; corner < i + 3; ++corner) sums[indices[corner]] += face;
+  }
+  return sums;
+}
 
 /// Unit squares that face each of `normals`, `distance` from the origin.
 std::shared_ptr<Mesh> Squares(const char* name, std::initializer_list<Vec3> normals,
@@ -50,7 +75,13 @@ std::shared_ptr<Mesh> Mesh::Clone() const {
 }
 
 void Mesh::Clear() { Edit() = {}; }
-void Mesh::SetVertices(std::vector<Vec3> vertices) { Edit().vertices = std::move(vertices); }
+
+void Mesh::SetVertices(std::vector<Vec3> vertices) {
+  Data& data = Edit();
+  data.vertices = std::move(vertices);
+  data.bounds.reset();
+}
+
 void Mesh::SetNormals(std::vector<Vec3> normals) { Edit().normals = std::move(normals); }
 void Mesh::SetTangents(std::vector<Vec4> tangents) { Edit().tangents = std::move(tangents); }
 void Mesh::SetColors(std::vector<Color> colors) { Edit().colors = std::move(colors); }
@@ -61,6 +92,64 @@ void Mesh::SetUvs(int channel, const std::vector<Vec2>& uvs) {
   std::ranges::transform(uvs, wide.begin(), [](Vec2 uv) { return Vec4(uv, 0, 0); });
   SetUvs(channel, std::move(wide));
 }
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  Edit().boneWeights = std::move(weights);
+}
+
+void Mesh::SetBindPoses(std::vector<Mat4> bindPoses) { Edit().bindPoses = std::move(bindPoses); }
+
+const std::string& Mesh::GetBlendShapeName(int shape) const {
+  return data_.blendShapes.at(shape).name;
+}
+
+int Mesh::GetBlendShapeIndex(std::string_view name) const {
+  const auto found =
+      std::ranges::find(data_.blendShapes, name, [](const BlendShape& s) { return s.name; });
+  return found == data_.blendShapes.end() ? -1
+                                          : static_cast<int>(found - data_.blendShapes.begin());
+}
+
+int Mesh::GetBlendShapeFrameCount(int shape) const {
+  return static_cast<int>(data_.blendShapes.at(shape).frames.size());
+}
+
+float Mesh::GetBlendShapeFrameWeight(int shape, int frame) const {
+  return GetBlendShapeFrame(shape, frame).weight;
+}
+
+const BlendShapeFrame& Mesh::GetBlendShapeFrame(int shape, int frame) const {
+  return data_.blendShapes.at(shape).frames.at(frame);
+}
+
+void Mesh::AddBlendShapeFrame(std::string_view name, float weight, std::vector<Vec3> deltaVertices,
+                              std::vector<Vec3> deltaNormals, std::vector<Vec3> deltaTangents) {
+  const std::size_t count = data_.vertices.size();
+  const auto fits = [count](const std::vector<Vec3>& deltas, bool mayBeEmpty) {
+    return deltas.size() == count || (mayBeEmpty && deltas.empty());
+  };
+  if (!fits(deltaVertices, false) || !fits(deltaNormals, true) || !fits(deltaTangents, true)) {
+    throw std::invalid_argument(
+        fmt::format("The frame of blend shape \"{}\" needs {} offsets a channel, not {}, {} and {}",
+                    name, count, deltaVertices.size(), deltaNormals.size(), deltaTangents.size()));
+  }
+  const int index = GetBlendShapeIndex(name);
+  if (index >= 0 && !(weight > data_.blendShapes[index].frames.back().weight)) {
+    throw std::invalid_argument(
+        fmt::format("The frames of blend shape \"{}\" need rising weights, and {} is not above {}",
+                    name, weight, data_.blendShapes[index].frames.back().weight));
+  }
+  if (!std::isfinite(weight)) {
+    throw std::invalid_argument(fmt::format("Blend shape \"{}\" got a weight of {}", name, weight));
+  }
+  Data& data = Edit();
+  BlendShape& shape = index >= 0 ? data.blendShapes[index]
+                                 : data.blendShapes.emplace_back(BlendShape{std::string(name), {}});
+  shape.frames.push_back(
+      {weight, std::move(deltaVertices), std::move(deltaNormals), std::move(deltaTangents)});
+}
+
+void Mesh::ClearBlendShapes() { Edit().blendShapes.clear(); }
 
 void Mesh::SetSubmeshCount(int count) { Edit().submeshes.resize(count); }
 
@@ -79,13 +168,7 @@ void Mesh::RecalculateNormals() {
   const std::vector<Vec3>& vertices = data_.vertices;
   const std::vector<std::uint32_t> indices = Triangles();
   graphics::CheckTriangles(indices, vertices.size());
-  std::vector<Vec3> normals(vertices.size());
-  for (std::size_t i = 0; i < indices.size(); i += 3) {
-    const Vec3& first = vertices[indices[i]];
-    const Vec3 face =
-        glm::cross(vertices[indices[i + 1]] - first, vertices[indices[i + 2]] - first);
-    for (std::size_t corner = i; corner < i + 3; ++corner) normals[indices[corner]] += face;
-  }
+  std::vector<Vec3> normals = FaceNormalSums(vertices, indices);
   for (Vec3& normal : normals) {
     // The sums are areas, which may be far below the length that `Normalized` takes for zero.
     if (SqrLength(normal) > 0) normal = glm::normalize(normal);
@@ -93,7 +176,63 @@ void Mesh::RecalculateNormals() {
   SetNormals(std::move(normals));
 }
 
+void Mesh::RecalculateTangents() {
+  const std::vector<Vec3>& vertices = data_.vertices;
+  const std::size_t count = vertices.size();
+  const std::vector<std::uint32_t> indices = Triangles();
+  graphics::CheckTriangles(indices, count);
+  const std::vector<Vec3> normals =
+      data_.normals.size() >= count ? data_.normals : FaceNormalSums(vertices, indices);
+  const std::vector<Vec4>& uvs = data_.uvs[0];
+  const bool hasUvs = uvs.size() >= count;
+
+  // The directions in which u and v rise across each face, summed at its corners.
+  std::vector<Vec3> alongU(count), alongV(count);
+  for (std::size_t i = 0; hasUvs && i < indices.size(); i += 3) {
+    const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    const Vec3 e1 = vertices[b] - vertices[a];
+    const Vec3 e2 = vertices[c] - vertices[a];
+    const float s1 = uvs[b].x - uvs[a].x, s2 = uvs[c].x - uvs[a].x;
+    const float t1 = uvs[b].y - uvs[a].y, t2 = uvs[c].y - uvs[a].y;
+    const float determinant = s1 * t2 - s2 * t1;
+    // UVs that collapse the face onto a line or a point say nothing about its directions.
+    if (!std::isnormal(determinant)) continue;
+    const float r = 1 / determinant;
+    const Vec3 u = (e1 * t2 - e2 * t1) * r;
+    const Vec3 v = (e2 * s1 - e1 * s2) * r;
+    if (!std::isfinite(SqrLength(u)) || !std::isfinite(SqrLength(v))) continue;
+    for (const std::uint32_t corner : {a, b, c}) {
+      alongU[corner] += u;
+      alongV[corner] += v;
+    }
+  }
+
+  std::vector<Vec4> tangents(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const Vec3 n = Normalized(normals[k]);
+    Vec3 t = Normalized(alongU[k] - n * glm::dot(n, alongU[k]));
+    if (t == Vec3(0)) {
+      // No rise of u, or one along the normal: take v's, turned a quarter about the normal.
+      const Vec3 across = Normalized(alongV[k] - n * glm::dot(n, alongV[k]));
+      t = across == Vec3(0) ? AnyTangentAcross(n) : glm::cross(across, n);
+    }
+    const float w = glm::dot(glm::cross(n, t), alongV[k]) < 0 ? -1.0f : 1.0f;
+    tangents[k] = Vec4(t, w);
+  }
+  SetTangents(std::move(tangents));
+}
+
+void Mesh::SetBounds(const Bounds& bounds) { Edit().bounds = bounds; }
+
+void Mesh::RecalculateBounds() { Edit().bounds.reset(); }
+
+int Mesh::BaseVertex(int submesh) const {
+  static_cast<void>(data_.submeshes.at(submesh));
+  return 0;
+}
+
 Bounds Mesh::GetBounds() const {
+  if (data_.bounds) return *data_.bounds;
   if (data_.vertices.empty()) return {};
   Vec3 min = data_.vertices.front();
   Vec3 max = min;

@@ -3,18 +3,41 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/graphics/gpu_handle.h"
+#include "engine/math/bone_weight.h"
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
 #include "engine/math/vector.h"
 
 namespace morvaine {
 
+/// One step of a blend shape: what it adds to each vertex at its full weight. Normal and tangent
+/// offsets are either empty (none) or one a vertex, like the positions.
+struct BlendShapeFrame {
+  float weight = 0;
+  std::vector<Vec3> deltaVertices;
+  std::vector<Vec3> deltaNormals;
+  std::vector<Vec3> deltaTangents;
+};
+
+/// A named target shape, reached through frames of rising weight.
+struct BlendShape {
+  std::string name;
+  std::vector<BlendShapeFrame> frames;
+};
+
 /// Triangles, clockwise seen from the front, in one or more submeshes. A vertex channel that is
 /// shorter than the positions is not drawn: colours then read as white, the others as zero.
+///
+/// A skinned mesh also carries bone weights (one per vertex), a bind pose per bone (the matrix
+/// from the mesh's space into that bone's space at rest) and blend shapes. Only a
+/// `SkinnedMeshRenderer` reads them; a `MeshRenderer` draws the mesh at rest.
 class Mesh final : public Object {
  public:
   static constexpr int kUvChannels = 4;
@@ -49,8 +72,43 @@ class Mesh final : public Object {
   /// Throws unless the indices come in threes and name existing vertices.
   void SetTriangles(std::vector<std::uint32_t> indices, int submesh = 0);
 
+  /// One a vertex to be used, else ignored; empty when the mesh is not skinned.
+  const std::vector<BoneWeight>& BoneWeights() const { return data_.boneWeights; }
+  void SetBoneWeights(std::vector<BoneWeight> weights);
+  /// Empty when the mesh is not skinned.
+  const std::vector<Mat4>& BindPoses() const { return data_.bindPoses; }
+  void SetBindPoses(std::vector<Mat4> bindPoses);
+
+  int BlendShapeCount() const { return static_cast<int>(data_.blendShapes.size()); }
+  const std::vector<BlendShape>& BlendShapes() const { return data_.blendShapes; }
+  /// Throws for an index out of range.
+  const std::string& GetBlendShapeName(int shape) const;
+  /// -1 when no shape has that name.
+  int GetBlendShapeIndex(std::string_view name) const;
+  int GetBlendShapeFrameCount(int shape) const;
+  float GetBlendShapeFrameWeight(int shape, int frame) const;
+  const BlendShapeFrame& GetBlendShapeFrame(int shape, int frame) const;
+  /// Appends a frame to the shape of that name, which is added at the end when new. Throws unless
+  /// `deltaVertices` has one offset a vertex, the other two that many or none, and the weight is
+  /// above the shape's last frame's.
+  void AddBlendShapeFrame(std::string_view name, float weight, std::vector<Vec3> deltaVertices,
+                          std::vector<Vec3> deltaNormals = {},
+                          std::vector<Vec3> deltaTangents = {});
+  void ClearBlendShapes();
+
   void RecalculateNormals();
+  /// From the normals and UV channel 0: x y z along the rise of u, w the sign that gives the
+  /// bitangent (the rise of v) as w * cross(normal, tangent). Where the UVs give no direction
+  /// (degenerate or missing), any unit vector across the normal. Never NaN. Without normals of
+  /// every vertex the faces' normals are used.
+  void RecalculateTangents();
+
+  /// Of the vertices, unless `SetBounds` set other bounds since the vertices last changed.
   Bounds GetBounds() const;
+  void SetBounds(const Bounds& bounds);
+  void RecalculateBounds();
+  /// Every index is absolute, so the first vertex of each submesh is always 0.
+  int BaseVertex(int submesh) const;
   /// Grows with every change, so that what is derived from the mesh can tell it is stale.
   std::uint32_t Version() const { return version_; }
 
@@ -65,6 +123,10 @@ class Mesh final : public Object {
     std::vector<Color> colors;
     std::array<std::vector<Vec4>, kUvChannels> uvs;
     std::vector<std::vector<std::uint32_t>> submeshes{1};
+    std::vector<BoneWeight> boneWeights;
+    std::vector<Mat4> bindPoses;
+    std::vector<BlendShape> blendShapes;
+    std::optional<Bounds> bounds;  ///< Set by hand; dropped when the vertices change.
   };
 
   Data& Edit();

@@ -12,11 +12,6 @@
 namespace morvaine {
 namespace {
 
-std::vector<MeshCollider*>& RunningColliders() {
-  static std::vector<MeshCollider*> colliders;
-  return colliders;
-}
-
 btVector3 ToBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
 
 /// Keeps the nearest front face.
@@ -67,8 +62,7 @@ struct MeshCollider::Shape {
 MeshCollider::MeshCollider(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}
 MeshCollider::~MeshCollider() = default;
 
-void MeshCollider::OnEnable() { RunningColliders().push_back(this); }
-void MeshCollider::OnDisable() { std::erase(RunningColliders(), this); }
+void MeshCollider::Refresh() { shape_.reset(); }
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
   mesh_ = std::move(mesh);
@@ -118,17 +112,6 @@ std::optional<RaycastHit> MeshCollider::Raycast(const Ray& ray, float maxDistanc
   hit.textureCoord = coordinate(0, {});
   hit.textureCoord2 = coordinate(1, hit.textureCoord);
   return hit;
-}
-
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask) {
-  std::optional<RaycastHit> nearest;
-  for (MeshCollider* collider : RunningColliders()) {
-    if (!(layerMask >> collider->GetObject().Layer() & 1)) continue;
-    if (auto hit = collider->Raycast(ray, nearest ? nearest->distance : maxDistance)) {
-      nearest = std::move(hit);
-    }
-  }
-  return nearest;
 }
 
 }  // namespace morvaine

@@ -1,56 +1,38 @@
 #pragma once
 
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 
-#include "engine/math/geometry.h"
-#include "engine/scene/component.h"
+#include "engine/physics/collider.h"
 
 namespace morvaine {
 
 class Mesh;
-class MeshCollider;
-
-struct RaycastHit {
-  Ref<MeshCollider> collider;
-  float distance = 0;
-  Vec3 point;
-  Vec3 normal;
-  int triangleIndex = 0;  ///< Counted over all submeshes.
-  Vec2 textureCoord;      ///< From the mesh's first UV channel.
-  Vec2 textureCoord2;     ///< From its second, or the first when it has none.
-};
 
 /// Lets rays hit the front faces of a mesh.
-class MeshCollider final : public Component {
+///
+/// The collider follows its mesh: a cast after the mesh changed brings the collider up to date
+/// first. When only positions changed (the same vertex count and triangles), just the moved
+/// triangles are refitted, which costs far less than building anew; so does setting a mesh of
+/// the same shape again, as a mesh editor does after every rebuild.
+class MeshCollider final : public Collider {
  public:
   explicit MeshCollider(std::shared_ptr<Mesh> mesh = nullptr);
   ~MeshCollider() override;
 
   const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
-  /// The triangles are copied at the next cast, so set the mesh again after changing it.
   void SetSharedMesh(std::shared_ptr<Mesh> mesh);
 
-  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance);
+  /// Brings the collider up to date with its mesh now rather than at the next cast.
+  void Refresh();
+
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) override;
 
  private:
   struct Shape;
-
-  void OnEnable() override;
-  void OnDisable() override;
 
   std::shared_ptr<Mesh> mesh_;
   std::unique_ptr<Shape> shape_;
 };
 
-namespace Physics {
-
-/// The nearest hit on the running colliders of the chosen layers.
-std::optional<RaycastHit> Raycast(const Ray& ray,
-                                  float maxDistance = std::numeric_limits<float>::infinity(),
-                                  uint32_t layerMask = ~0u);
-
-}  // namespace Physics
 }  // namespace morvaine

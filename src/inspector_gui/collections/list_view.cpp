@@ -105,14 +105,14 @@ bool ListView::DrawRow(int index, const std::string& attention, bool engineNames
   if (element.Ability<IKRIN_ListInspect>()) {
     changed = Inspect_AsInList(element, AsSeenByRows(collection_), index, inspected_);
   } else if (element) {
-    const std::string own = element.Attention();
-    if (!own.empty()) SetBgColor(AttentionColor);
+    const std::optional<std::string> own = element.Attention();
+    if (own) SetBgColor(AttentionColor);
     if (const auto* indexed = element.Ability<IGotIndex>()) {
       write({std::to_string(indexed->IndexForKRIN()), 20});
     }
     changed = DrawName(index, element, engineNames);
-    if (own.empty() ? Click(meta_ ? meta_->icon : icon::Enter, GetText(Msg::InspectElement))
-                    : Click(icon::Warning, attention.empty() ? own : attention)) {
+    if (!own ? Click(meta_ ? meta_->icon : icon::Enter, GetText(Msg::InspectElement))
+             : Click(icon::Warning, attention.empty() ? *own : attention)) {
       inspected_ = index;
     }
   } else if (ElementData* record = StdListDataExtensions::TryGetElement(meta_, index)) {

@@ -55,7 +55,7 @@ bool SearchMatch_Obj_Internal(const Subject& object, std::span<const std::string
     };
     return (searchable && searchable->String_SearchMatch(word)) ||
            (named && isIn(named->NameForKRIN())) || (shown && isIn(shown->NameForDisplayKRIN())) ||
-           (attention && isIn(attention->NeedAttention())) ||
+           (attention && isIn(attention->NeedAttention().value_or(""))) ||
            isIn(scene ? scene->Name() : object.Text());
   });
 }
@@ -98,7 +98,7 @@ int GetNextFiltered(SearchData& search, const Collection& collection) {
   while (search.uncheckedElement < collection.Count()) {
     const int index = search.uncheckedElement++;
     const Subject element = collection.At(index);
-    if (search.filterByNeedAttention && element.Attention().empty()) continue;
+    if (search.filterByNeedAttention && !element.Attention()) continue;
     if (search.searchBys.empty() || SearchMatch_Obj_Internal(element, search.searchBys)) {
       search.filteredListElements.push_back(index);
       return index;

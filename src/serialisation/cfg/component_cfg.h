@@ -32,7 +32,7 @@ class ComponentCfg : public Component,
   /// The name of the scene object. An empty one is not taken.
   std::string NameForKRIN() const override { return Name(); }
   void SetNameForKRIN(std::string name) override;
-  std::string NeedAttention() const override { return {}; }
+  std::optional<std::string> NeedAttention() const override { return std::nullopt; }
 
   virtual void ResetInspector();
   bool InspectInList(IInspectedList& list, int ind, int& edited) override;

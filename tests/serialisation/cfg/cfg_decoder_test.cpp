@@ -4,6 +4,7 @@
 #include "serialisation/cfg/countless_bool.h"
 #include "serialisation/cfg/countless_int.h"
 #include "serialisation/cfg/list_meta_data.h"
+#include "support/cfg_mutation.h"
 
 namespace morvaine::test {
 namespace {
@@ -130,26 +131,6 @@ struct Everything : AbstractKeepUnrecognizedCfg {
   Color color;
 };
 
-/// Damages one place. Mostly the lengths around it are mended, so that the inner readers see it.
-std::string Mutate(std::string text, std::mt19937& random) {
-  std::vector<std::pair<std::string, std::string>> records;
-  if (CfgDecoder::WellFormedLength(text) == text.size()) {
-    Decode_Delegate(text, [&](auto tag, auto data) { records.emplace_back(tag, data); });
-  }
-  if (!records.empty() && random() % 4 != 0) {
-    std::string& data = records[random() % records.size()].second;
-    data = Mutate(data, random);
-    text.clear();
-    for (const auto& [tag, newData] : records) text += Record(tag, newData);
-    return text;
-  }
-  const char* const noise[] = {"",           "|", "-",        "9",        "2147483647",
-                               "1073741823", "😀", "\xF0\x9F", "null|0||", "len|1|0|"};
-  const std::size_t at = random() % (text.size() + 1);
-  return text.replace(at, random() % 8 == 0 ? text.size() : random() % 3,
-                      noise[random() % std::size(noise)]);
-}
-
 TEST(CfgDecoder, SurvivesMutatedText) {
   RegisterModules();
   Everything original;
@@ -166,7 +147,7 @@ TEST(CfgDecoder, SurvivesMutatedText) {
   std::mt19937 random(4);
   int read = 0, refused = 0;
   for (int round = 0; round < 4000; ++round) {
-    const std::string mutated = Mutate(Mutate(text, random), random);
+    const std::string mutated = MutateCfg(MutateCfg(text, random), random);
     const std::vector<char> exact(mutated.begin(), mutated.end());  // no slack to read into
     Everything object;
     try {

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/bone_weight.h"
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+#include "mesh/model/mesh_packaging_profile.h"
+
+namespace morvaine {
+
+class Mesh;
+class MeshCollider;
+class MeshFilter;
+class TintwrightPainter;
+
+namespace PainterMesh {
+
+class EditableMesh;
+
+/// Builds an engine mesh from an editable mesh through a packaging profile. Made for one build:
+/// each channel is computed on its first request and kept for the rest of the build.
+class MeshConstructor {
+ public:
+  /// One list a submesh: the final indexes of the corners, three a triangle.
+  std::optional<std::vector<std::vector<std::uint32_t>>> triangles;
+  std::shared_ptr<MeshPackagingProfile> profile;
+  std::shared_ptr<EditableMesh> edMesh;
+  std::shared_ptr<Mesh> mesh;
+  int vertexCount = 0;
+
+  /// The painter's profile, a new editable mesh of the painter, and its shared mesh.
+  explicit MeshConstructor(TintwrightPainter& painter);
+  /// A null `freshMesh` gives a new empty engine mesh.
+  MeshConstructor(std::shared_ptr<EditableMesh> edMesh,
+                  std::shared_ptr<MeshPackagingProfile> solution, std::shared_ptr<Mesh> freshMesh);
+
+  std::shared_ptr<Mesh> Construct();
+  /// `Construct`, and the result becomes the painter's shared mesh and collider mesh.
+  std::shared_ptr<Mesh> Construct(TintwrightPainter& painter);
+  /// Repacks only the links that use a source of class `T`, once the mesh has been built.
+  template <class T>
+  std::shared_ptr<Mesh> UpdateMesh();
+
+  bool Valid() const;
+  void AssignMesh(MeshFilter* meshFilter, MeshCollider* meshCollider);
+
+  // The channels, by final index.
+
+  const std::vector<Vec3>& Position();
+  const std::vector<Vec2>& Uv();
+  const std::vector<Vec2>& Uv1();
+  const std::vector<Color>& Colors();
+  const std::vector<Vec4>& ShadowBake();
+  const std::vector<int>& VertexIndex();
+  const std::vector<Vec4>& TriangleTextures();
+  const std::vector<Vec4>& EdgeData();
+  const std::vector<Vec3>& EdgeDataByWeight();
+  const std::vector<Vec3>& Normals();
+  const std::vector<Vec3>& SharpNormals();
+  const std::vector<Vec3>& EdgeNormal0OrSharp() { return EdgeNormalOrSharp(0); }
+  const std::vector<Vec3>& EdgeNormal1OrSharp() { return EdgeNormalOrSharp(1); }
+  const std::vector<Vec3>& EdgeNormal2OrSharp() { return EdgeNormalOrSharp(2); }
+  const std::vector<Vec3>& EdgeNormalOrSharp(int j);
+  const std::vector<Vec4>& Tangents();
+
+  void GenerateTriangles();
+  void GenerateNormals();
+
+ private:
+  /// True when the editable mesh was built once; then takes its vertex count.
+  bool PrepareUpdate();
+
+  std::optional<std::vector<Vec4>> _perVertexTriangleTexture;
+  std::optional<std::vector<Vec2>> _uvs;
+  std::optional<std::vector<Vec2>> _uvs1;
+  std::optional<std::vector<Vec3>> _position;
+  std::optional<std::vector<Vec3>> _normals;
+  std::optional<std::vector<Vec3>> _sharpNormals;
+  std::optional<std::vector<BoneWeight>> _boneWeights;
+  std::optional<std::vector<Vec4>> tangents;
+  std::array<std::optional<std::vector<Vec3>>, 3> _edgeNormal;
+  std::optional<std::vector<Color>> _colors;
+  std::optional<std::vector<Vec4>> _edgeData;
+  std::optional<std::vector<Vec3>> _edgeWeightedOnly;
+  std::optional<std::vector<Vec4>> _shadowBake;
+  std::optional<std::vector<int>> _originalIndex;
+};
+
+template <class T>
+std::shared_ptr<Mesh> MeshConstructor::UpdateMesh() {
+  if (PrepareUpdate()) {
+    profile->template UpdatePackage<T>(*this);
+    return mesh;
+  }
+  return Construct();
+}
+
+}  // namespace PainterMesh
+}  // namespace morvaine
