@@ -42,8 +42,8 @@ WorldSpace::WorldSpace(morvaine::Stroke& stroke, const std::shared_ptr<Texture>&
                  sceneObject) {}
 
 WorldSpace::WorldSpace(morvaine::Stroke& stroke, std::shared_ptr<TextureMeta> textureData,
-                       morvaine::Brush& brush, morvaine::SkinnedMeshRenderer* renderer,
-                       int subMesh, morvaine::SceneObject* sceneObject)
+                       morvaine::Brush& brush, morvaine::SkinnedMeshRenderer* renderer, int subMesh,
+                       morvaine::SceneObject* sceneObject)
     : UV(stroke, std::move(textureData), brush) {
   SetSkinnedMeshRenderer(renderer);
   SetSubMeshIndexFirst(subMesh);
@@ -51,8 +51,8 @@ WorldSpace::WorldSpace(morvaine::Stroke& stroke, std::shared_ptr<TextureMeta> te
 }
 
 WorldSpace::WorldSpace(morvaine::Stroke& stroke, const std::shared_ptr<Texture>& texture,
-                       morvaine::Brush& brush, morvaine::SkinnedMeshRenderer* renderer,
-                       int subMesh, morvaine::SceneObject* sceneObject)
+                       morvaine::Brush& brush, morvaine::SkinnedMeshRenderer* renderer, int subMesh,
+                       morvaine::SceneObject* sceneObject)
     : WorldSpace(stroke, TEF::GetTextureMeta(texture), brush, renderer, subMesh, sceneObject) {}
 
 bool WorldSpace::Is3DBrush() const { return Brush().Is3DBrush(TextureData().get()); }
@@ -63,7 +63,9 @@ void WorldSpace::SetSkinnedMeshRenderer(morvaine::SkinnedMeshRenderer* renderer)
   skinnedMeshRenderer_ = renderer;
 }
 
-int WorldSpace::SubMeshIndexFirst() const { return _selectedSubmeshes.empty() ? 0 : _selectedSubmeshes[0]; }
+int WorldSpace::SubMeshIndexFirst() const {
+  return _selectedSubmeshes.empty() ? 0 : _selectedSubmeshes[0];
+}
 
 void WorldSpace::SetSubMeshIndexFirst(int subMesh) {
   if (_selectedSubmeshes.empty())

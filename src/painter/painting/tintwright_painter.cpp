@@ -48,9 +48,7 @@ BrushTypes::Base& TintwrightPainter::GlobalBrushType() {
 
 bool TintwrightPainter::NeedsGrid() { return TEF::NeedsGrid(this); }
 
-bool TintwrightPainter::HasMaterialSource() const {
-  return meshRenderer || terrain || uiGraphic;
-}
+bool TintwrightPainter::HasMaterialSource() const { return meshRenderer || terrain || uiGraphic; }
 
 bool TintwrightPainter::IsUiGraphicPainter() const {
   return !meshRenderer && !terrain && uiGraphic;
@@ -105,8 +103,7 @@ MeshPackagingProfile* TintwrightPainter::MeshProfile() {
 
 std::string TintwrightPainter::SavedEditableMesh() {
   const std::shared_ptr<Mesh> painted = TEF::GetMesh(this);
-  if (!savedMeshData.empty() && painted && meshDataSavedFor.lock() == painted)
-    return savedMeshData;
+  if (!savedMeshData.empty() && painted && meshDataSavedFor.lock() == painted) return savedMeshData;
   savedMeshData.clear();
   return {};
 }
@@ -140,7 +137,7 @@ void TintwrightPainter::UpdateModules() {
   for (const std::shared_ptr<ComponentModuleBase>& module : Modules()) {
     if (!module) continue;
     if (!module->painter) {
-      Log::Error(F("Parnt Component in {0} is not assigned", TypeOf(*module)));
+      Log::Error(BwUtils::F("Parnt Component in {0} is not assigned", TypeOf(*module)));
       module->painter = this;
     }
     module->OnComponentDirty();
@@ -257,7 +254,9 @@ CfgEncoder TintwrightPainter::Encode() {
   return cody;
 }
 
-void TintwrightPainter::Decode(std::string_view data) { DecodeExtensions::DecodeTagsFrom(*this, data); }
+void TintwrightPainter::Decode(std::string_view data) {
+  DecodeExtensions::DecodeTagsFrom(*this, data);
+}
 
 bool TintwrightPainter::Decode(std::string_view tag, std::string_view data) {
   if (tag == "mdls") {

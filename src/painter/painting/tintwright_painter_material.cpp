@@ -88,7 +88,9 @@ void TintwrightPainter::SetMaterials(std::vector<std::shared_ptr<morvaine::Mater
     _fallbackMaterial = std::move(first);
 }
 
-MaterialMeta* TintwrightPainter::MatDta() { return TEF::GetMaterialPainterMeta(GetMaterial(false)); }
+MaterialMeta* TintwrightPainter::MatDta() {
+  return TEF::GetMaterialPainterMeta(GetMaterial(false));
+}
 
 int TintwrightPainter::SelectedTexture() {
   const MaterialMeta* record = MatDta();
@@ -129,8 +131,8 @@ const std::vector<TextureProperty>& TintwrightPainter::GetAllTextureNames() {
       if (property.kind != PropertyKind::Texture) continue;
       const std::string& name = property.id.Name();
       if (name == PreviewTextureProperty().Name()) continue;
-      if (terrain && (name.find("_Splat") != std::string::npos ||
-                      name.find("_Normal") != std::string::npos))
+      if (terrain &&
+          (name.find("_Splat") != std::string::npos || name.find("_Normal") != std::string::npos))
         continue;
       _lastTextureNames.push_back(std::make_shared<ShaderProperty::TextureValue>(name));
     }
@@ -191,7 +193,7 @@ std::shared_ptr<TextureMeta> TintwrightPainter::SetTextureOnMaterial(
 
   if (property) {
     if (record) {
-      if (PainterDataAndConfig* cfg = Cfg()) TEF::AddIfNew(cfg->recentTextures, property->Name(), record);
+      if (PainterDataAndConfig* cfg = Cfg()) TEF::AddIfNew(cfg->recentTextures, *property, record);
     }
     for (const std::shared_ptr<ComponentModuleBase>& module : Modules()) {
       if (module && module->SetTextureOnMaterial(*property, record.get())) return record;
@@ -437,7 +439,7 @@ std::shared_ptr<Material> TintwrightPainter::InstantiateMaterial(bool /*saveIt*/
   OnChangedTexture_OnMaterial();
   if (TexMeta() && GetMaterial(false)) UpdateOrSetTexTarget(target);
 
-  krin::GameView::ShowNotification(F("Instantiating Material on {0}", GetObject().Name()));
+  krin::GameView::ShowNotification(BwUtils::F("Instantiating Material on {0}", GetObject().Name()));
   return GetMaterial(false);
 }
 

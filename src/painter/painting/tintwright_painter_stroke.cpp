@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/terrain_collider.h"
 #include "engine/platform/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
@@ -38,9 +40,7 @@ namespace TEF = TextureEditorExtensionFunctions;
 
 namespace {
 
-bool ControlHeld() {
-  return Input::IsHeld(Key::LeftControl) || Input::IsHeld(Key::RightControl);
-}
+bool ControlHeld() { return Input::IsHeld(Key::LeftControl) || Input::IsHeld(Key::RightControl); }
 
 /// The world bounds of a plain or skinned renderer.
 Bounds RendererBounds(Renderer& renderer) {
@@ -67,7 +67,8 @@ void TintwrightPainter::PointerOverStep() {
 
   if (!CanPaint()) return;
 
-  if (Input::WentUp(MouseButton::Right) && Time::Now() - _mouseButtonTime < 0.2) FocusOnThisObject();
+  if (Input::WentUp(MouseButton::Right) && Time::Now() - _mouseButtonTime < 0.2)
+    FocusOnThisObject();
 
   const bool hit =
       uiGraphic ? CastRayTintwright_UI() : CastRayTintwright(stroke, Input::PointerPosition());
@@ -107,8 +108,7 @@ bool TintwrightPainter::CastRayTintwright(morvaine::Stroke& st, Vec2 mousePos) {
     return false;
   }
   const Ray ray = PrepareRay(main->ScreenPointToRay(mousePos));
-  const std::optional<RaycastHit> hit =
-      Physics::Raycast(ray, std::numeric_limits<float>::max());
+  const std::optional<RaycastHit> hit = Physics::Raycast(ray, std::numeric_limits<float>::max());
   if (!hit) return false;
   return ProcessHit(*hit, st);
 }
@@ -260,7 +260,7 @@ void TintwrightPainter::ProcessStrokeState() {
         GlobalBrush().Paint(PaintCommand());
       } else {
         for (const std::shared_ptr<ImageMetaModuleBase>& module : record->Modules())
-          if (module) module->OnPaintingDrag(*this);
+          if (module) module->OnPaintingDrag(this);
       }
     }
   }
@@ -280,7 +280,7 @@ void TintwrightPainter::SampleTexture(Vec2 uv) {
   const std::shared_ptr<TextureMeta> record = TexMeta();
   if (!record) return;
   Brush& brush = GlobalBrush();
-  SetValuesOn(brush.mask, brush.Color, record->SampleAt(uv));
+  BwMath::SetValuesOn(brush.mask, brush.Color, record->SampleAt(uv));
   Update_Brush_Parameters_For_Preview_Shader();
 }
 
@@ -325,7 +325,7 @@ void TintwrightPainter::ManagedUpdateOnFocused() {
         if (const std::shared_ptr<TextureMeta> record =
                 SetTextureOnMaterial(entry->second, texture)) {
           record->url = downloads.GetURL(entry->first);
-          record->saveName = F("Loaded Texture {0}", entry->first);
+          record->saveName = BwUtils::F("Loaded Texture {0}", entry->first);
         }
       }
       entry = loadingOrder.erase(entry);

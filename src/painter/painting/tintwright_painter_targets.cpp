@@ -86,11 +86,13 @@ void TintwrightPainter::CreateTexture2D(int size, const std::string& textureName
   texture->SetName(textureName);
 
   if (sameSize) {
-    if (adopted) record->RenderTexture_To_Texture2D();
-    else record->PixelsFromTexture2D(texture, true);
+    if (adopted)
+      record->RenderTexture_To_Texture2D();
+    else
+      record->PixelsFromTexture2D(texture, true);
   } else {
     const PainterDataAndConfig* cfg = Cfg();
-    const Color clear = !cfg ? Color{0, 0, 0, 0}
+    const Color clear = !cfg      ? Color{0, 0, 0, 0}
                         : isColor ? cfg->newTextureClearColor
                                   : cfg->newTextureClearNonColorValue;
     record->SetPixels(clear);
@@ -121,8 +123,7 @@ bool TintwrightPainter::IsTerrainHeightTexture() {
 bool TintwrightPainter::IsTerrainControlTexture() {
   if (!TexMeta() || !terrain) return false;
   const TextureProperty property = GetMaterialTextureProperty();
-  return property &&
-         property->HasUsageTag(PainterShaderVariables::TerrainControlMain.Name());
+  return property && property->HasUsageTag(PainterShaderVariables::TerrainControlMain.Name());
 }
 
 void TintwrightPainter::UpdateTerrainPosition() {
@@ -181,8 +182,8 @@ void TintwrightPainter::Engine_To_Preview() {
   const TerrainData& data = *terrain->GetTerrainData();
   const int r = data.HeightmapResolution();
   if (r != height->width + 1) {
-    Log::Info(F("Wrong size: {0} textureSize {1}", height->width,
-                height->texture2D ? height->texture2D->Width() : 0));
+    Log::Info(BwUtils::F("Wrong size: {0} textureSize {1}", height->width,
+                         height->texture2D ? height->texture2D->Width() : 0));
     if (current == height)
       CreateTerrainHeightTexture(current->saveName);
     else
@@ -198,10 +199,10 @@ void TintwrightPainter::Engine_To_Preview() {
   pixels.resize(static_cast<size_t>(n) * n);
   for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
-      const Vec3 normal = data.GetInterpolatedNormal(static_cast<float>(x) / n,
-                                                     static_cast<float>(y) / n);
-      pixels[x + y * n] = Color{normal.x + 0.5f, normal.y + 0.5f, normal.z + 0.5f,
-                                data.GetHeightSample(x, y)};
+      const Vec3 normal =
+          data.GetInterpolatedNormal(static_cast<float>(x) / n, static_cast<float>(y) / n);
+      pixels[x + y * n] =
+          Color{normal.x + 0.5f, normal.y + 0.5f, normal.z + 0.5f, data.GetHeightSample(x, y)};
     }
   }
   terrainHeightTexture->SetPixels(pixels);
