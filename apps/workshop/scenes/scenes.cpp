@@ -10,8 +10,6 @@ std::span<const SceneEntry> Scenes() {
       {"visuals", "rounded graphics, linked values, texture fades and blur", BuildVisualsScene},
       {"journey", "the layered journey map and its chest", BuildJourneyScene},
       {"assets", "the game's pictures, creatures and sounds", BuildAssetsScene},
-      {"painter", "a quad, a two-part box, a skinned strip and a terrain to paint",
-       BuildPainterScene},
   };
   return kScenes;
 }

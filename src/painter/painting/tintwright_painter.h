@@ -150,7 +150,7 @@ class TintwrightPainter final : public Component,
   /// The record of the texture now in the painted slot, found or created; null without a texture.
   std::shared_ptr<TextureMeta> TexMeta();
   /// The record of the painted material; null without a configuration or material.
-  MaterialMeta* MatDta();
+  std::shared_ptr<MaterialMeta> MatDta();
   PainterModules& Modules();
   template <class T>
   T* GetModule();

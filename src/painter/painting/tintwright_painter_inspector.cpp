@@ -561,7 +561,7 @@ bool TintwrightPainter::InspectSlotAndTexture() {
 }
 
 bool TintwrightPainter::PreviewShaderToggleInspect() {
-  MaterialMeta* materialRecord = MatDta();
+  const std::shared_ptr<MaterialMeta> materialRecord = MatDta();
   if (IsTerrainHeightTexture()) {
     if (!NotUsingPreview()) {
       if (krin::Click(icon::PreviewShader, "Apply the texture to the terrain's heights")) {

@@ -88,23 +88,24 @@ void TintwrightPainter::SetMaterials(std::vector<std::shared_ptr<morvaine::Mater
     _fallbackMaterial = std::move(first);
 }
 
-MaterialMeta* TintwrightPainter::MatDta() {
+std::shared_ptr<MaterialMeta> TintwrightPainter::MatDta() {
   return TEF::GetMaterialPainterMeta(GetMaterial(false));
 }
 
 int TintwrightPainter::SelectedTexture() {
-  const MaterialMeta* record = MatDta();
+  const std::shared_ptr<MaterialMeta> record = MatDta();
   return record ? record->selectedTexture : 0;
 }
 
 void TintwrightPainter::SetSelectedTexture(int index) {
-  if (MaterialMeta* record = MatDta()) record->selectedTexture = index;
+  if (const std::shared_ptr<MaterialMeta> record = MatDta()) record->selectedTexture = index;
 }
 
 // --- Texture properties
 
 const std::vector<TextureProperty>& TintwrightPainter::GetAllTextureNames() {
-  MaterialMeta* record = MatDta();
+  const std::shared_ptr<MaterialMeta> recordHolder = MatDta();
+  MaterialMeta* record = recordHolder.get();
   if (!record) {
     _lastTextureNames.clear();
     _lastFetchedTextureNamesFor = nullptr;
@@ -321,7 +322,7 @@ void TintwrightPainter::SetOriginalShaderOnThis() {
 }
 
 void TintwrightPainter::CheckPreviewShader() {
-  const MaterialMeta* record = MatDta();
+  const std::shared_ptr<MaterialMeta> record = MatDta();
   if (!record) return;
   if (!IsCurrentTool() || (LockTextureEditing() && !IsEditingThisMesh())) {
     SetOriginalShaderOnThis();
@@ -345,7 +346,8 @@ void TintwrightPainter::SetPreviewShader() {
   const std::shared_ptr<Texture> texture = TEF::CurrentTexture(record.get());
 
   if (!texture && !meshEditing) {
-    if (MaterialMeta* materialRecord = MatDta()) materialRecord->usePreviewShader = false;
+    if (const std::shared_ptr<MaterialMeta> materialRecord = MatDta())
+      materialRecord->usePreviewShader = false;
     return;
   }
 
@@ -378,7 +380,8 @@ void TintwrightPainter::SetPreviewShader() {
 
   if (texture && !meshEditing) SetTextureOnPreview(texture);
 
-  if (MaterialMeta* materialRecord = MatDta()) materialRecord->usePreviewShader = true;
+  if (const std::shared_ptr<MaterialMeta> materialRecord = MatDta())
+    materialRecord->usePreviewShader = true;
   Update_Brush_Parameters_For_Preview_Shader();
 }
 
@@ -410,7 +413,8 @@ std::shared_ptr<Material> TintwrightPainter::InstantiateMaterial(bool /*saveIt*/
   if (source || !terrain) {
     // The copy gets a record of its own; it keeps the choices of the source's record, or the
     // painter would lose the selected property and paint nothing.
-    const MaterialMeta* sourceRecord = source ? TEF::GetMaterialPainterMeta(source) : nullptr;
+    const std::shared_ptr<MaterialMeta> sourceRecord =
+        source ? TEF::GetMaterialPainterMeta(source) : nullptr;
     const int selected = sourceRecord ? sourceRecord->selectedTexture : 0;
     const bool usePreview = sourceRecord && sourceRecord->usePreviewShader;
     std::vector<TextureProperty> fields;
@@ -421,7 +425,7 @@ std::shared_ptr<Material> TintwrightPainter::InstantiateMaterial(bool /*saveIt*/
         source ? source->Clone() : std::make_shared<morvaine::Material>();
     SetMaterial(copy);
 
-    if (MaterialMeta* copyRecord = TEF::GetMaterialPainterMeta(copy)) {
+    if (const std::shared_ptr<MaterialMeta> copyRecord = TEF::GetMaterialPainterMeta(copy)) {
       copyRecord->selectedTexture = selected;
       copyRecord->usePreviewShader = usePreview;
       if (copyRecord->materialsTextureFields.empty()) copyRecord->materialsTextureFields = fields;

@@ -33,8 +33,7 @@ void TintwrightPainter::UpdateOrSetTexTarget(TexTarget dst) {
   const std::shared_ptr<TextureMeta> record = TexMeta();
   if (!record || record->target == dst) return;
   const TextureProperty property = GetMaterialTextureProperty();
-  record->ChangeDestination(dst, TEF::GetMaterialPainterMeta(GetMaterial(true)), property.get(),
-                            this);
+  record->ChangeDestination(dst, TEF::GetMaterialPainterMeta(GetMaterial(true)), property, this);
   CheckPreviewShader();
 }
 
