@@ -130,6 +130,9 @@ class TintwrightPainter final : public Component,
 
   // --- Accessors
 
+  /// Puts back the shader that the preview replaced on the material that holds the preview, then
+  /// composites pending alpha-buffer painting.
+  static void CheckSetOriginalShader();
   /// The configuration's flag "the painting tool is on".
   static bool IsCurrentTool();
   static void SetIsCurrentTool(bool on);
