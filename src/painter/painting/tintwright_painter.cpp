@@ -96,7 +96,7 @@ void TintwrightPainter::SetMesh(std::shared_ptr<Mesh> mesh) {
   if (skinnedMeshRenderer) skinnedMeshRenderer->SetSharedMesh(mesh);
 }
 
-MeshPackagingProfile* TintwrightPainter::MeshProfile() {
+PainterMesh::MeshPackagingProfile* TintwrightPainter::MeshProfile() {
   PainterDataAndConfig* cfg = Cfg();
   return cfg ? cfg->GetMeshPackagingProfile(selectedMeshProfile) : nullptr;
 }

@@ -36,7 +36,6 @@ class Material;
 class MaterialMeta;
 class Mesh;
 class MeshFilter;
-class MeshPackagingProfile;
 class PainterCamera;
 class PainterDataAndConfig;
 class Renderer;
@@ -51,6 +50,10 @@ enum class TexTarget;
 
 namespace BrushTypes {
 class Base;
+}
+
+namespace PainterMesh {
+class MeshPackagingProfile;
 }
 
 /// A texture property of a material, shared with the material record's stored list.
@@ -130,9 +133,6 @@ class TintwrightPainter final : public Component,
 
   // --- Accessors
 
-  /// Puts back the shader that the preview replaced on the material that holds the preview, then
-  /// composites pending alpha-buffer painting.
-  static void CheckSetOriginalShader();
   /// The configuration's flag "the painting tool is on".
   static bool IsCurrentTool();
   static void SetIsCurrentTool(bool on);
@@ -161,7 +161,7 @@ class TintwrightPainter final : public Component,
   void SetSharedMesh(std::shared_ptr<morvaine::Mesh> mesh);
   /// The filter's own mesh and the skinned renderer's shared mesh.
   void SetMesh(std::shared_ptr<morvaine::Mesh> mesh);
-  MeshPackagingProfile* MeshProfile();
+  PainterMesh::MeshPackagingProfile* MeshProfile();
   /// The saved text, when it was saved for the mesh painted now; otherwise forgets it: empty.
   std::string SavedEditableMesh();
   void SetSavedEditableMesh(std::string data);
