@@ -4,6 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -92,6 +93,17 @@ struct NlohmannFormat {
   }
 };
 
+/// The double nearest to `value` rounded to 7 significant digits, which the writer prints as
+/// those digits: the precision of the Cfg text, so that both write the same numbers.
+double SevenDigits(float value) {
+  const double magnitude = std::abs(static_cast<double>(value));
+  if (magnitude == 0 || !std::isfinite(magnitude)) return value;
+  double scale = 1;
+  while (magnitude * scale < 1e6) scale *= 10;
+  while (magnitude * scale >= 1e7) scale /= 10;
+  return std::rint(static_cast<double>(value) * scale) / scale;
+}
+
 struct RapidFormat {
   static std::string Write(Samples& samples) {
     rapidjson::StringBuffer buffer;
@@ -103,7 +115,7 @@ struct RapidFormat {
       writer.StartObject();
       for (int axis = 0; axis < 3; ++axis) {
         writer.Key(&"xyz"[axis], 1);
-        writer.Double(sample.position[axis]);
+        writer.Double(SevenDigits(sample.position[axis]));
       }
       writer.EndObject();
       writer.Key("id");
@@ -158,14 +170,15 @@ Comparison SpeedBeside(std::string name, Measurement ours, Measurement theirs) {
   return Figure(std::move(name), "times as fast", [=] { return theirs() / ours(); });
 }
 
+// Graded against the faster of the two JSON libraries; the other is shown beside it.
 const Comparison kEncode =
-    AtLeastAsFast("cfg_encode", 2, TimeOf(Encode<CfgFormat>), TimeOf(Encode<NlohmannFormat>));
+    AtLeastAsFast("cfg_encode", 1.5, TimeOf(Encode<CfgFormat>), TimeOf(Encode<RapidFormat>));
 const Comparison kDecode =
-    AtLeastAsFast("cfg_decode", 2, TimeOf(Decode<CfgFormat>), TimeOf(Decode<NlohmannFormat>));
-const Comparison kEncodeRapid =
-    SpeedBeside("cfg_encode_rapidjson", TimeOf(Encode<CfgFormat>), TimeOf(Encode<RapidFormat>));
-const Comparison kDecodeRapid =
-    SpeedBeside("cfg_decode_rapidjson", TimeOf(Decode<CfgFormat>), TimeOf(Decode<RapidFormat>));
+    AtLeastAsFast("cfg_decode", 1.5, TimeOf(Decode<CfgFormat>), TimeOf(Decode<RapidFormat>));
+const Comparison kEncodeNlohmann =
+    SpeedBeside("cfg_encode_nlohmann", TimeOf(Encode<CfgFormat>), TimeOf(Encode<NlohmannFormat>));
+const Comparison kDecodeNlohmann =
+    SpeedBeside("cfg_decode_nlohmann", TimeOf(Decode<CfgFormat>), TimeOf(Decode<NlohmannFormat>));
 const Comparison kScaling =
     AtMost("cfg_scaling", 1.5, RoundTripPerRecord(kRecords), RoundTripPerRecord(kFewRecords));
 

@@ -20,12 +20,14 @@ namespace BrushDynamic {
 
 class Base : public AbstractCfg, public IKRIN, public virtual IGotClassTag {
  public:
+  Base() { all(); }  // a dynamic knows its class tag from the registry
+
   /// The registry of the family, in its stored order.
   static TaggedTypesCfg& all();
   static TaggedTypesCfg& AllTypes() { return all(); }
 
   /// Adjusts the ray in place; nothing in the base.
-  virtual void OnPrepareRay(TintwrightPainter& /*painter*/, Brush& /*brush*/, Ray& /*ray*/) {}
+  virtual void OnPrepareRay(TintwrightPainter* /*painter*/, Brush& /*brush*/, Ray& /*ray*/) {}
   bool Inspect() override { return false; }
 
   /// "t" with the test value.
@@ -41,7 +43,7 @@ class None final : public Base {};
 /// Blends the ray's direction toward a randomly rotated copy of it.
 class Jitter final : public Base {
  public:
-  void OnPrepareRay(TintwrightPainter& painter, Brush& brush, Ray& ray) override;
+  void OnPrepareRay(TintwrightPainter* painter, Brush& brush, Ray& ray) override;
   bool Inspect() override;
   /// "j" only.
   CfgEncoder Encode() override;

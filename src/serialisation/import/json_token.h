@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "serialisation/import/json_object_map.h"
+
 namespace morvaine {
 
 /// A node of a parsed JSON document. It is only declared here: the functions below do all that
 /// most callers need, and spare them the library's header.
-using JToken = nlohmann::ordered_json;
+using JToken = nlohmann::basic_json<JsonObjectMap>;
 
 /// A text that is not JSON, or a value of the wrong kind or out of range.
 class JsonError : public std::runtime_error {

@@ -116,6 +116,10 @@ TEST_F(CombatScreen, ARoundPlaysByItselfAndTheEnemysCardsShiftWithTheLead) {
   WaitForTurn(0, true);
   EXPECT_FALSE(player->Sees("Combat/Battle"));
   EXPECT_EQ(player->TextOf("Combat/Enemy"), "Old Clatter | 500 /500");
+  Combat().enemy.SetHealth(-5);
+  Refresh();
+  EXPECT_EQ(player->TextOf("Combat/Enemy"), "Old Clatter | 0 /500") << "a killing blow";
+  Combat().enemy.SetHealth(500);
   EXPECT_EQ(player->TextOf("Content/Round"), "ROUND 1");
   EXPECT_EQ(View().roundIndex->GetColor(), Config().textColors.normal);
   EXPECT_TRUE(RestsIn(Card(0), 0));

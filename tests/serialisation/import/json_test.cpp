@@ -1,7 +1,10 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/random.h"
 #include "serialisation/import/encoded_json_inspector.h"
@@ -102,6 +105,27 @@ TEST(BwJsonParsing, DecodesTheObjectsOfAnArrayInOrder) {
   }
   EXPECT_EQ(target.seen, "z1a2");
   EXPECT_THAT(TakeErrors(), ElementsAre("[3] is not JObject"));
+}
+
+TEST(BwJsonParsing, AnObjectOfManyKeysKeepsTheirOrderAndFindsEachOne) {
+  // Far beyond the few keys that are simply scanned, where a lookup goes by the index.
+  constexpr int kKeys = 200'000;
+  std::string text = "{";
+  for (int i = kKeys - 1; i >= 0; --i) text += fmt::format("\"k{}\":{},", i, i);
+  text += R"("k7":-7})";  // A repeated key keeps its first place and takes the last value.
+  JToken object = *BwJsonParsing::Parse(text);
+  ASSERT_EQ(object.size(), static_cast<std::size_t>(kKeys));
+  EXPECT_EQ(object.begin().key(), fmt::format("k{}", kKeys - 1));
+  EXPECT_EQ(object.at("k7"), -7);
+  EXPECT_EQ(object.at("k123456"), 123456);
+  EXPECT_FALSE(object.contains("k200000"));
+
+  object.erase("k199999");
+  object["added"] = 1;
+  EXPECT_EQ(object.begin().key(), "k199998");
+  EXPECT_EQ(object.at("k199998"), 199998) << "the index follows an erase";
+  EXPECT_EQ((--object.end()).key(), "added");
+  EXPECT_EQ(object.size(), static_cast<std::size_t>(kKeys));
 }
 
 TEST(SheetRows, ConvertToRecords) {

@@ -25,7 +25,7 @@ bool IsArranging() { return ServiceAccess::CombatService().CombatState() == Arra
 
 void FillHealth(Label& label, const CombatCharacter& side) {
   label.SetObjectActive(IsArranging());
-  label.SetText(BwUtils::F("{0}/{1}", side.Health(), side.MaxHealth()));
+  label.SetText(BwUtils::F("{0}/{1}", std::max(side.Health(), 0), side.MaxHealth()));
 }
 
 void FadeTo(const auto& view, bool shows, float alpha = 1) {

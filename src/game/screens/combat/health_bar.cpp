@@ -12,8 +12,10 @@ void MorvaineHealthBar::Fill() {
   if (!shows) return;
 
   const CombatCharacter& side = CombatService().GetCharacter(IsPlayer);
-  filler->SetFillAmount(static_cast<float>(side.Health()) / std::max(side.MaxHealth(), 1));
-  healthValue->SetText(BwUtils::F("{0} /{1}", side.Health(), side.MaxHealth()));
+  // A killing blow may take the model's health below zero; the player sees an empty bar.
+  const int shown = std::max(side.Health(), 0);
+  filler->SetFillAmount(static_cast<float>(shown) / std::max(side.MaxHealth(), 1));
+  healthValue->SetText(BwUtils::F("{0} /{1}", shown, side.MaxHealth()));
 }
 
 }  // namespace morvaine
