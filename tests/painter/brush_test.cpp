@@ -89,7 +89,11 @@ TEST(Brush, ReadsAStrokeHeader) {
 }
 
 TEST(Brush, KeepsARecordedHeaderWithinReach) {
-  const struct { std::string_view tag, data; int Brush::*index; int expected; } indexes[] = {
+  const struct {
+    std::string_view tag, data;
+    int Brush::*index;
+    int expected;
+  } indexes[] = {
       {"typeGPU", "5", &Brush::_inGpuBrushType, 0},  // one past the registry
       {"typeCPU", "-1", &Brush::_inCpuBrushType, 0},
       {"modeGPU", "12", &Brush::_inGpuBlitMode, 0},
@@ -104,7 +108,11 @@ TEST(Brush, KeepsARecordedHeaderWithinReach) {
     EXPECT_EQ(brush.*c.index, c.expected) << c.tag << " " << c.data;
   }
 
-  const struct { std::string_view tag, data; float Brush::*size; float expected; } sizes[] = {
+  const struct {
+    std::string_view tag, data;
+    float Brush::*size;
+    float expected;
+  } sizes[] = {
       {"size2D", "1e30", &Brush::brush2DRadius, 1},  // no wider than the texture once scaled
       {"size2D", "-3", &Brush::brush2DRadius, 0},
       {"size2D", "NaN", &Brush::brush2DRadius, 16},  // not a number: the size stays
@@ -141,13 +149,12 @@ TEST(Brush, SurvivesDamagedHeaders) {
       });
   EXPECT_GT(tally.read, 0);
   Brush deep;
-  EXPECT_NO_FATAL_FAILURE(
-      [&] {
-        try {
-          deep.Decode(test::DeeplyNestedCfg("dyn"));
-        } catch (const std::logic_error&) {
-        }
-      }());
+  EXPECT_NO_FATAL_FAILURE([&] {
+    try {
+      deep.Decode(test::DeeplyNestedCfg("dyn"));
+    } catch (const std::logic_error&) {
+    }
+  }());
 }
 
 TEST(Brush, ReplacesChoicesThatATargetCannotPaint) {
