@@ -122,7 +122,7 @@ void PainterCamera::SHADER_BRUSH_UPDATE(PaintCommand::UV& command) {
   float underlay = 0;
   if (record->isATransparentLayer) {
     if (TintwrightPainter* painter = PaintCommand::TryGetPainter(command)) {
-      MaterialMeta* material = painter->MatDta();
+      const std::shared_ptr<MaterialMeta> material = painter->MatDta();
       if (material && material->usePreviewShader && IsAlive(material->material)) {
         const std::shared_ptr<Texture> under = material->material->MainTexture();
         Globals::TransparentLayerUnderProperty.SetGlobal(under);
