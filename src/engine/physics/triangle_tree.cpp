@@ -223,8 +223,8 @@ void TriangleTree::Sync(const Mesh& mesh) {
   }
 }
 
-std::optional<RaycastHit> TriangleTree::Raycast(const Mesh& mesh, const Mat4& toWorld, const Ray& ray,
-                                               float maxDistance) const {
+std::optional<RaycastHit> TriangleTree::Raycast(const Mesh& mesh, const Mat4& toWorld,
+                                                const Ray& ray, float maxDistance) const {
   if (!shape_ || glm::determinant(toWorld) == 0) return std::nullopt;
 
   // The tree takes a segment, so end the ray just beyond the mesh.

@@ -63,8 +63,8 @@ void BuildTerrainGrid(const TerrainData& data, Mesh& mesh) {
   const auto at = [r](int x, int y) { return static_cast<std::uint32_t>(y * r + x); };
   for (int y = 0; y + 1 < r; ++y) {
     for (int x = 0; x + 1 < r; ++x) {
-      for (const std::uint32_t i : {at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x + 1, y + 1),
-                                    at(x + 1, y), at(x, y)}) {
+      for (const std::uint32_t i :
+           {at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x + 1, y + 1), at(x + 1, y), at(x, y)}) {
         indices.push_back(i);
       }
     }

@@ -36,9 +36,10 @@ namespace {
 void CheckBlock(int resolution, int xBase, int yBase, int width, int height) {
   if (xBase < 0 || yBase < 0 || width < 0 || height < 0 || xBase + width > resolution ||
       yBase + height > resolution) {
-    throw std::out_of_range(fmt::format("A block of {} x {} samples at ({}, {}) leaves a height "
-                                        "map of {} x {}",
-                                        width, height, xBase, yBase, resolution, resolution));
+    throw std::out_of_range(
+        fmt::format("A block of {} x {} samples at ({}, {}) leaves a height "
+                    "map of {} x {}",
+                    width, height, xBase, yBase, resolution, resolution));
   }
 }
 

@@ -25,19 +25,19 @@ std::shared_ptr<TerrainData> SmallTerrain(std::vector<float> heights) {
 }
 
 TEST(TerrainData, HeightsBlendBilinearlyBetweenSamples) {
-  const auto data = SmallTerrain({0, 0.5f, 0,  //
+  const auto data = SmallTerrain({0, 0.5f, 0,        //
                                   0.2f, 0.4f, 0.6f,  //
                                   1, 1, 1});
   const struct {
     Vec2 place;
     float height;
   } cases[] = {
-      {{0.5f, 0}, 5},               // a corner: sample (1, 0)
-      {{1, 1}, 10},                 // the far corner
-      {{0.25f, 0.25f}, 2.75f},      // the centre of cell (0, 0): the mean of its four corners
-      {{0.75f, 0.75f}, 7.5f},       // the centre of cell (1, 1)
-      {{0.5f, 0.25f}, 4.5f},        // halfway up an edge
-      {{1.5f, -1}, 0},              // outside: clamped to the corner (1, 0)
+      {{0.5f, 0}, 5},           // a corner: sample (1, 0)
+      {{1, 1}, 10},             // the far corner
+      {{0.25f, 0.25f}, 2.75f},  // the centre of cell (0, 0): the mean of its four corners
+      {{0.75f, 0.75f}, 7.5f},   // the centre of cell (1, 1)
+      {{0.5f, 0.25f}, 4.5f},    // halfway up an edge
+      {{1.5f, -1}, 0},          // outside: clamped to the corner (1, 0)
       {{NAN, 1}, 10},
   };
   for (const auto& c : cases) {
@@ -109,8 +109,8 @@ TEST(Terrain, TheGridAndTheColliderFollowTheData) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.y, 8, 1e-4f);
   EXPECT_EQ(terrain.GridMesh()->Vertices()[5].y, 8);
-  EXPECT_TRUE(Approximately(Physics::Raycast({{13.5f, 50, 27}, -kUp})->textureCoord,
-                            Vec2(0.875f, 0.875f)));
+  EXPECT_TRUE(
+      Approximately(Physics::Raycast({{13.5f, 50, 27}, -kUp})->textureCoord, Vec2(0.875f, 0.875f)));
 }
 
 /// A terrain of 64 x 64 units under a camera that looks straight down at one unit a pixel, lit
