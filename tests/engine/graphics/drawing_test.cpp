@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "support/pixel_fixture.h"
+#include "support/test_environment.h"
 
 namespace morvaine::test {
 namespace {
@@ -128,6 +129,28 @@ TEST(ShaderDeclaration, RejectsBlendStatesItCannotRead) {
         fmt::format("{}\n@shader Broken\n@fragment\nvoid main() {{}}", state);
     EXPECT_THROW(ShaderDeclaration::Parse(source, "broken.shader"), std::runtime_error) << state;
   }
+}
+
+TEST_F(Drawing, WarmsTheVariantsItIsAskedForAndLeavesTheTargetUntouched) {
+  const auto material = MaterialOf(R"(@keywords TINT BROKEN
+    @shader Variants
+    @fragment
+    void main() {
+    #ifdef BROKEN
+      this does not compile;
+    #endif
+      fragColor = vec4(1);
+    })");
+  const auto sets = [](std::initializer_list<std::string_view> keywords) {
+    KeywordSet set;
+    for (const std::string_view keyword : keywords) set.Set(keyword, true);
+    return set;
+  };
+  const std::vector<KeywordSet> wanted = {sets({}), sets({"TINT"}), sets({"TINT", "BROKEN"})};
+  EXPECT_EQ(graphics::WarmVariants(material->GetShader(), wanted), 2);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("does not compile")));
+  EXPECT_EQ(graphics::Stats().drawCalls, 2);
+  EXPECT_THAT(PixelAt(0, 0), IsColor(Color::Black()));
 }
 
 TEST_F(Drawing, PassesEveryUvChannel) {
