@@ -17,17 +17,21 @@ int main(int argc, char** argv) try {
   }
 
   CLI::App options("A live manual of Morvaine's engine and tool libraries.", "workshop");
-  std::string name = names.front();
+  std::string name;
   std::string dataFolder;
-  options.add_option("scene,--scene", name, sceneHelp)->check(CLI::IsMember(names));
+  options
+      .add_option("scene,--scene", name, sceneHelp + "\nWithout one, a list to pick from opens.")
+      ->check(CLI::IsMember(names));
   options.add_option("--data-dir", dataFolder, "Keep saved files here")->type_name("DIR");
   CLI11_PARSE(options, argc, argv);
 
   if (!dataFolder.empty()) Files::SetPersistentFolder(dataFolder);
-  Application application({.title = "Morvaine workshop: " + name});
+  Application application(
+      {.title = name.empty() ? "Morvaine workshop" : "Morvaine workshop: " + name});
   for (const auto& scene : workshop::Scenes()) {
     if (scene.name == name) scene.build();
   }
+  workshop::AddSceneList(name);
   application.Run();
   return 0;
 } catch (const std::exception& error) {

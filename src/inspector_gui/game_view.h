@@ -41,6 +41,8 @@ class Window {
 
   /// Makes the window small, and puts it back where it started.
   void Collapse();
+  /// Moves the window before it is first shown, or whenever the program wants it elsewhere.
+  void Place(const Rect& rect) { window_.rect = rect; }
 
   /// Draws the inspector, or the pop-up that is open for `target`. An exception that it throws is
   /// logged. Afterwards `ef::globChanged` tells whether the user changed anything.

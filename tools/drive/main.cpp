@@ -19,7 +19,15 @@ int main(int argc, char** argv) try {
 
   GameOptions game;
   std::map<std::string, std::function<void()>> scenes{{"game", [&] { BuildGameScene(game); }}};
-  for (const auto& scene : workshop::Scenes()) scenes.emplace(scene.name, scene.build);
+  // Each workshop scene as the workshop opens it, with the list of scenes; "workshop" is the list
+  // alone, as when no scene is named.
+  for (const auto& scene : workshop::Scenes()) {
+    scenes.emplace(scene.name, [&scene] {
+      scene.build();
+      workshop::AddSceneList(scene.name);
+    });
+  }
+  scenes.emplace("workshop", [] { workshop::AddSceneList({}); });
 
   CLI::App options("Plays a scene by script, with no display.", "drive");
   options.footer(kScriptHelp);

@@ -11,8 +11,11 @@ struct SceneEntry {
   void (*build)();
 };
 
-/// The workshop's scenes; the first is the default.
+/// The workshop's scenes.
 std::span<const SceneEntry> Scenes();
+
+/// The window from which a person opens any scene; `shown` names the one built, if any.
+void AddSceneList(std::string_view shown);
 
 void BuildMeshScene();
 void BuildUiScene();
@@ -20,5 +23,6 @@ void BuildInspectorScene();
 void BuildVisualsScene();
 void BuildJourneyScene();
 void BuildAssetsScene();
+void BuildPainterScene();
 
 }  // namespace morvaine::workshop

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <utility>
 
 namespace morvaine::Files {
@@ -58,19 +62,55 @@ Path& ChosenFolder() {
 }  // namespace
 
 std::optional<std::string> Read(const Path& file) {
-  const Descriptor input(file, O_RDONLY);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+  const Descriptor input(file, O_RDONLY | O_NONBLOCK);
   if (!input.IsOpen()) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     Fail("cannot open", file);
   }
+  struct stat status {};
+  if (fstat(input.Id(), &status) != 0) Fail("cannot read", file);
+  if (!S_ISREG(status.st_mode)) {
+    throw Unreadable("is no regular file", file, std::make_error_code(std::errc::invalid_argument));
+  }
+  const auto tooLarge = [&] {
+    return Unreadable("is larger than the 64 MiB that a file may have", file,
+                      std::make_error_code(std::errc::file_too_large));
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > kMaxReadSize) throw tooLarge();
+
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(status.st_size));
   char block[64 * 1024];
   while (true) {
     const ssize_t count = read(input.Id(), block, sizeof block);
     if (count == 0) return bytes;
-    if (count > 0) bytes.append(block, static_cast<size_t>(count));
     if (count < 0 && errno != EINTR) Fail("cannot read", file);
+    if (count <= 0) continue;
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<size_t>(count) > kMaxReadSize) throw tooLarge();
+    bytes.append(block, static_cast<size_t>(count));
   }
+}
+
+int RemoveStaleTemporaries(const Path& folder) {
+  std::error_code error;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".tmp")) continue;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
+    const auto dot = stem.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == stem.size()) continue;
+    const std::string_view digits = stem.substr(dot + 1);
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) continue;
+    const long pid = std::strtol(std::string(digits).c_str(), nullptr, 10);
+    const bool running =
+        pid > 0 && pid <= INT32_MAX && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    if (running) continue;  // Its write may be under way, this very process's included.
+    if (std::filesystem::remove(entry.path(), error)) ++removed;
+  }
+  return removed;
 }
 
 void Write(const Path& file, std::string_view bytes) {

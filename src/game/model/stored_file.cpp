@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "game/model/test_bootstrap.h"
 #include "utilities/bw_file.h"
 
@@ -15,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kFolder = TestBootstrap::PRSST_FOLDER;
+constexpr int kReadAttempts = 3;
 
 fs::path PathOf(std::string_view name) {
   return BwFile::Load::PersistentPath(kFolder, name, BwFile::textFileType);
@@ -43,16 +48,47 @@ std::string SetAside(std::string_view name) {
 
 bool Read(std::string_view name, const std::function<void(std::string_view)>& parse) {
   Untouchable().erase(PathOf(name));
-  try {
-    const auto text = BwFile::Load::FromPersistentPath(kFolder, name);
-    if (!text || text->empty()) return false;
-    parse(*text);
-    return true;
-  } catch (const std::exception& error) {
+  const auto setAside = [&](const std::exception& error) {
     Log::Error(fmt::format("Could not load {}: {}. {}", PathOf(name).string(), error.what(),
                            SetAside(name)));
     return false;
+  };
+
+  std::optional<std::string> text;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      text = BwFile::Load::FromPersistentPath(kFolder, name);
+      break;
+    } catch (const Files::Unreadable& error) {
+      return setAside(error);
+    } catch (const std::filesystem::filesystem_error& error) {
+      // The disk or the system may fail for a moment; the file itself may well be good.
+      if (attempt < kReadAttempts) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+        continue;
+      }
+      Untouchable().insert(PathOf(name));
+      Log::Error(
+          fmt::format("Could not read {}: {}. It is left as it is, and nothing is saved "
+                      "over it until it can be read",
+                      PathOf(name).string(), error.what()));
+      return false;
+    } catch (const std::exception& error) {
+      return setAside(error);
+    }
   }
+  if (!text || text->empty()) return false;
+  try {
+    parse(*text);
+    return true;
+  } catch (const std::exception& error) {
+    return setAside(error);
+  }
+}
+
+void RemoveLeftovers() {
+  const int removed = Files::RemoveStaleTemporaries(PathOf("any").parent_path());
+  if (removed > 0) Log::Info(fmt::format("Removed {} unfinished saves of stopped games", removed));
 }
 
 void Write(std::string_view name, std::string_view text) {

@@ -10,9 +10,13 @@
 namespace morvaine::StoredFile {
 
 /// Hands the file's text to `parse`. False when the file is missing or empty, or when reading or
-/// `parse` throws; the file is then renamed to "NAME.bad.txt", or "NAME.bad2.txt" and so on.
+/// `parse` throws. A file that was read and does not parse, or that is no regular file or too large
+/// to read, is renamed to "NAME.bad.txt", or "NAME.bad2.txt" and so on. A failure of the system
+/// is tried again; if it lasts, the file stays as it is and `Write` leaves it alone.
 bool Read(std::string_view name, const std::function<void(std::string_view)>& parse);
 void Write(std::string_view name, std::string_view text);
+/// Removes the temporary files of saves that a killed game left half written. For the start.
+void RemoveLeftovers();
 void Delete(std::string_view name);
 
 /// Overwrites the record from its file, wholly or not at all.

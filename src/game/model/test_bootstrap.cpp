@@ -9,6 +9,7 @@
 #include "game/model/configuration.h"
 #include "game/model/content/prototypes_data_asset.h"
 #include "game/model/progression/progression_data.h"
+#include "game/model/stored_file.h"
 #include "game/model/user_settings.h"
 #include "inspector_gui/game_view.h"
 
@@ -22,6 +23,7 @@ TestBootstrap::TestBootstrap() = default;
 TestBootstrap::~TestBootstrap() = default;
 
 void TestBootstrap::LoadAll() {
+  StoredFile::RemoveLeftovers();
   ServiceAccess::Progression().LoadOrReset();
   ServiceAccess::Prototypes().Load();
   ServiceAccess::UserSettings().Load();

@@ -32,7 +32,7 @@ inline std::shared_ptr<TextureMeta> GetImgDataIfExists(const std::shared_ptr<Tex
 /// The current texture of the texture's record, else the texture itself.
 std::shared_ptr<Texture> GetDestinationTexture(const std::shared_ptr<Texture>& texture);
 /// Found or created in the configuration; null without one.
-MaterialMeta* GetMaterialPainterMeta(const std::shared_ptr<Material>& material);
+std::shared_ptr<MaterialMeta> GetMaterialPainterMeta(const std::shared_ptr<Material>& material);
 
 /// Drops the expired entries, then tells whether the record is listed. True for a null record.
 bool ContainsDuplicant(std::vector<std::weak_ptr<TextureMeta>>& list,

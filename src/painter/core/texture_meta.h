@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,14 @@ namespace morvaine {
 
 class MaterialMeta;
 class Stroke;
-class TimedEnumeration;
 class TintwrightPainter;
 
 namespace ShaderProperty {
 class TextureValue;
+}
+
+namespace BwAsync {
+class TimedEnumeration;
 }
 
 /// Where a record's strokes paint. The numbers are stored.
@@ -107,7 +111,7 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   int _offsetByY = 0;
   int _inspectedProcess = -1;
   int inspectedItems = -1;
-  std::shared_ptr<TimedEnumeration> _processEnumerator;
+  std::shared_ptr<BwAsync::TimedEnumeration> _processEnumerator;
   /// Real time since start-up of the last upload, in seconds.
   double _repaintTime = 0;
 
@@ -167,8 +171,9 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void RenderTexture_To_Texture2D();
   void RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& texture);
   void FromRenderTextureToNewTexture2D();
-  void ChangeDestination(TexTarget changeTo, MaterialMeta* materialMeta,
-                         const ShaderProperty::TextureValue* property, TintwrightPainter* painter);
+  void ChangeDestination(TexTarget changeTo, const std::shared_ptr<MaterialMeta>& materialMeta,
+                         const std::shared_ptr<ShaderProperty::TextureValue>& property,
+                         TintwrightPainter* painter);
   /// Switches the inspected painter to the CPU target for a pixel operation; true when it was on
   /// the GPU and must be switched back with `ReturnToRenderTexture`.
   bool WasRenderTexture();
@@ -180,6 +185,8 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void AfterStroke(Stroke& stroke);
   void ManagedUpdate(TintwrightPainter* painter);
   ImgMetaModules& Modules();
+  /// The painter of the current per-frame update, for modules that paint through it.
+  TintwrightPainter* UpdatedPainter() const { return _updatedPainter; }
   template <std::derived_from<ImageMetaModuleBase> T>
   T* GetModule() {
     return Modules().GetModule<T>();
@@ -197,13 +204,16 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void OffsetPixels(int dx, int dy);
   void Resize(int size) { Resize(size, size); }
   void Resize(int newWidth, int newHeight);
+  /// These and the remaps work on fresh pixels: a GPU image is copied back first, and the
+  /// result goes back to the GPU target after.
   void ColorToAlpha();
   void ColorFromAlpha();
   void AddBackground();
+  void ApplyEdges(Color color, ColorMask mask);
+  void ApplyOffset();
   /// `curve` maps 0..1 to the new value; the inspector passes its curve's evaluation.
   void RemapAlpha(const std::function<float(float)>& curve);
   void RemapColor(const std::function<float(float)>& curve);
-  void GenerateSdf();
 
   // Persistence and identity
 
@@ -220,10 +230,10 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   bool Contains(const std::shared_ptr<Texture>& texture) const { return Contains(texture.get()); }
   std::string NameForKRIN() const override { return saveName; }
   void SetNameForKRIN(std::string name) override { saveName = std::move(name); }
-  std::string NeedAttention() const override;
+  std::optional<std::string> NeedAttention() const override;
   bool InspectInList(IInspectedList& list, int ind, int& edited) override;
   /// The running processing routine; forgotten once it has finished.
-  std::shared_ptr<TimedEnumeration> ProcessEnumerator();
+  std::shared_ptr<BwAsync::TimedEnumeration> ProcessEnumerator();
 
   // Inspector
 
@@ -234,13 +244,35 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
 
  private:
   void RegisterAtFront(bool checkContained);
-  /// Both lineups hold images of the old size after a size change.
+  void InspectProcessors(PainterDataAndConfig* config);
+  /// Every size change goes through here: backups of the old size cannot be restored.
+  void SetSize(int newWidth, int newHeight);
   void ClearUndoCache();
+  /// Runs a pixel operation on pixels copied back from the GPU image, then returns the result
+  /// there. `work` returns false when it changed nothing.
+  template <class Work>
+  void OnFreshPixels(Work&& work);
 
   std::unique_ptr<ImgMetaModules> _modulesContainer;
+  TintwrightPainter* _updatedPainter = nullptr;
 };
 
-/// Whether a save name stays inside its folder: not empty, no separators, not "." or "..".
-bool IsSafeSaveName(std::string_view name);
+template <class Work>
+inline void TextureMeta::OnFreshPixels(Work&& work) {
+  const bool switched = WasRenderTexture();
+  // Still on the GPU without an inspected painter: its image is what the CPU copy must start from.
+  if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
+  if (Pixels().empty()) return;
+  if (!work()) {
+    if (switched) ReturnToRenderTexture();
+    return;
+  }
+  if (switched) {
+    SetAndApply(true);
+    ReturnToRenderTexture();
+  } else {
+    SetApplyUpdateRenderTexture(true);
+  }
+}
 
 }  // namespace morvaine

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace morvaine::BlitFunctions {
 namespace {
@@ -16,38 +23,80 @@ int Wrap(int v, int size) {
   return m < 0 ? m + size : m;
 }
 
-float MixSquares(float d, float s, float k) { return std::sqrt((1 - k) * d * d + k * s * s); }
+#if defined(__SSE2__)
+/// Red, green and blue become sqrt((1 - k) d² + k s²), with s² given; alpha is left alone.
+[[gnu::always_inline]] inline void MixSquaresRgb(Color& d, const Color& s2, float k) {
+  float lanes[4];
+  std::memcpy(lanes, &d, sizeof lanes);
+  float squares[4];
+  std::memcpy(squares, &s2, sizeof squares);
+  const __m128 p = _mm_loadu_ps(lanes);
+  const __m128 mixed = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(1 - k), _mm_mul_ps(p, p)),
+                                  _mm_mul_ps(_mm_set1_ps(k), _mm_loadu_ps(squares)));
+  _mm_storeu_ps(lanes, _mm_sqrt_ps(mixed));
+  d.r = lanes[0], d.g = lanes[1], d.b = lanes[2];
+}
+#else
+[[gnu::always_inline]] inline void MixSquaresRgb(Color& d, const Color& s2, float k) {
+  d.r = std::sqrt((1 - k) * (d.r * d.r) + k * s2.r);
+  d.g = std::sqrt((1 - k) * (d.g * d.g) + k * s2.g);
+  d.b = std::sqrt((1 - k) * (d.b * d.b) + k * s2.b);
+}
+#endif
+
+float MixSquares(float d, float s2, float k) { return std::sqrt((1 - k) * (d * d) + k * s2); }
+
+/// The shared state that a blend reads, copied once a stamp so that the pixel loop keeps it in
+/// registers rather than reading it back after every pixel it writes.
+struct Source {
+  Source()
+      : colour(cSrc),
+        squared(cSrc * cSrc),
+        r(BlitFunctions::r),
+        g(BlitFunctions::g),
+        b(BlitFunctions::b),
+        a(BlitFunctions::a),
+        all(r && g && b && a) {}
+
+  Color colour, squared;
+  bool r, g, b, a, all;
+};
+
+[[gnu::always_inline]] inline void MixColour(Color& d, const Source& s, float k) {
+  if (s.r && s.g && s.b) return MixSquaresRgb(d, s.squared, k);
+  if (s.r) d.r = MixSquares(d.r, s.squared.r, k);
+  if (s.g) d.g = MixSquares(d.g, s.squared.g, k);
+  if (s.b) d.b = MixSquares(d.b, s.squared.b, k);
+}
 
 // The blends, written once for the stamp's inlined loops and for the function pointers that the
 // blit modes hand out.
 struct Opaque {
-  static void Blend(Color& d, float k) {
-    if (r) d.r = MixSquares(d.r, cSrc.r, k);
-    if (g) d.g = MixSquares(d.g, cSrc.g, k);
-    if (b) d.b = MixSquares(d.b, cSrc.b, k);
-    if (a) d.a = (1 - k) * d.a + k * cSrc.a;
+  [[gnu::always_inline]] static void Blend(Color& d, float k, const Source& s) {
+#ifdef MORVAINE_OPAQUE_ALL_CHANNELS
+    if (s.all) return OpaqueAllChannels(d, s.colour, s.squared, k);
+#endif
+    MixColour(d, s, k);
+    if (s.a) d.a = (1 - k) * d.a + k * s.colour.a;
   }
 };
 
 struct Transparent {
-  static void Blend(Color& d, float k) {
-    const float t = cSrc.a * k;
+  [[gnu::always_inline]] static void Blend(Color& d, float k, const Source& s) {
+    const float t = s.colour.a * k;
     const float sum = d.a + t;
-    const float mix = sum > 0 ? Clamp01(t / sum) : 0;
-    if (r) d.r = MixSquares(d.r, cSrc.r, mix);
-    if (g) d.g = MixSquares(d.g, cSrc.g, mix);
-    if (b) d.b = MixSquares(d.b, cSrc.b, mix);
-    if (a) d.a = (1 - k) * d.a + k * cSrc.a;
+    MixColour(d, s, sum > 0 ? Clamp01(t / sum) : 0);
+    if (s.a) d.a = (1 - k) * d.a + k * s.colour.a;
   }
 };
 
 template <class Channel>
 struct PerChannel {
-  static void Blend(Color& d, float k) {
-    if (r) d.r = Channel::Of(d.r, cSrc.r, k);
-    if (g) d.g = Channel::Of(d.g, cSrc.g, k);
-    if (b) d.b = Channel::Of(d.b, cSrc.b, k);
-    if (a) d.a = Channel::Of(d.a, cSrc.a, k);
+  [[gnu::always_inline]] static void Blend(Color& d, float k, const Source& s) {
+    if (s.r) d.r = Channel::Of(d.r, s.colour.r, k);
+    if (s.g) d.g = Channel::Of(d.g, s.colour.g, k);
+    if (s.b) d.b = Channel::Of(d.b, s.colour.b, k);
+    if (s.a) d.a = Channel::Of(d.a, s.colour.a, k);
   }
 };
 
@@ -64,27 +113,66 @@ struct MinChannel {
   static float Of(float d, float s, float k) { return d - k * std::max(0.0f, d - s); }
 };
 
+/// The circle's coverage of each pixel of the square, kept while the size and strength stay.
+struct Coverage {
+  float half = -1, strength = -1;
+  int fromX = 0, toX = -1, fromY = 0, toY = -1;
+  std::vector<float> k;
+  /// For each row, the first and one past the last covered column, counted from `fromX`. A disc
+  /// covers one run of each row.
+  std::vector<std::pair<int, int>> spans;
+
+  int Side() const { return toX - fromX + 1; }
+};
+
+const Coverage& CircleCoverage(int fromX, int toX, int fromY, int toY) {
+  static Coverage cached;
+  if (cached.half == half && cached.strength == brAlpha && cached.fromX == fromX &&
+      cached.toX == toX && cached.fromY == fromY && cached.toY == toY) {
+    return cached;
+  }
+  cached = {half, brAlpha, fromX, toX, fromY, toY, {}, {}};
+  cached.k.reserve(static_cast<std::size_t>(cached.Side()) * (toY - fromY + 1));
+  for (y = fromY; y <= toY; ++y) {
+    int first = cached.Side(), last = 0;
+    for (x = fromX; x <= toX; ++x) {
+      const bool covered = CircleAlpha();
+      cached.k.push_back(covered ? alpha : 0);
+      if (covered) first = std::min(first, x - fromX), last = x - fromX + 1;
+    }
+    cached.spans.emplace_back(first, std::max(first, last));
+  }
+  return cached;
+}
+
 /// The circle alpha and one blend, inlined. Each row is split where it wraps, so the inner loop
 /// runs over contiguous pixels.
 template <class Blend>
 void CircleStamp(Color* pixels, int width, int height, int cx, int cy, int fromX, int toX,
                  int fromY, int toY) {
-  const float reach = half + 1;
-  const float over = half;
-  const float strength = brAlpha;
+  const Coverage& coverage = CircleCoverage(fromX, toX, fromY, toY);
+  const Source source;
   for (int py = fromY; py <= toY; ++py) {
     Color* row = pixels + static_cast<std::ptrdiff_t>(Wrap(cy + py, height)) * width;
-    const float yy = static_cast<float>(py) * static_cast<float>(py);
-    int px = fromX;
-    while (px <= toX) {
+    const float* k = coverage.k.data() + static_cast<std::ptrdiff_t>(py - fromY) * coverage.Side();
+    const auto [first, end] = coverage.spans[py - fromY];
+    int px = fromX + first;
+    const int last = fromX + end - 1;
+    while (px <= last) {
       const int start = Wrap(cx + px, width);
-      const int run = std::min(toX - px + 1, width - start);
+      const int run = std::min(last - px + 1, width - start);
       Color* pixel = row + start;
-      for (int i = 0; i < run; ++i) {
-        const float fx = static_cast<float>(px + i);
-        const float k = Clamp01((reach - std::sqrt(fx * fx + yy)) / over) * strength;
-        if (k > 0) Blend::Blend(pixel[i], k);
+      const float* cover = k + (px - fromX);
+#ifdef MORVAINE_OPAQUE_ALL_CHANNELS
+      if (std::is_same_v<Blend, Opaque> && source.all) {
+        for (int i = 0; i < run; ++i) {
+          OpaqueAllChannels(pixel[i], source.colour, source.squared, cover[i]);
+        }
+        px += run;
+        continue;
       }
+#endif
+      for (int i = 0; i < run; ++i) Blend::Blend(pixel[i], cover[i], source);
       px += run;
     }
   }
@@ -121,12 +209,12 @@ bool SphereAlpha() {
   return alpha > 0;
 }
 
-void AlphaBlitOpaque(Color& pixel) { Opaque::Blend(pixel, alpha); }
-void AlphaBlitTransparent(Color& pixel) { Transparent::Blend(pixel, alpha); }
-void AddBlit(Color& pixel) { PerChannel<AddChannel>::Blend(pixel, alpha); }
-void SubtractBlit(Color& pixel) { PerChannel<SubtractChannel>::Blend(pixel, alpha); }
-void MaxBlit(Color& pixel) { PerChannel<MaxChannel>::Blend(pixel, alpha); }
-void MinBlit(Color& pixel) { PerChannel<MinChannel>::Blend(pixel, alpha); }
+void AlphaBlitOpaque(Color& pixel) { Opaque::Blend(pixel, alpha, Source()); }
+void AlphaBlitTransparent(Color& pixel) { Transparent::Blend(pixel, alpha, Source()); }
+void AddBlit(Color& pixel) { PerChannel<AddChannel>::Blend(pixel, alpha, Source()); }
+void SubtractBlit(Color& pixel) { PerChannel<SubtractChannel>::Blend(pixel, alpha, Source()); }
+void MaxBlit(Color& pixel) { PerChannel<MaxChannel>::Blend(pixel, alpha, Source()); }
+void MinBlit(Color& pixel) { PerChannel<MinChannel>::Blend(pixel, alpha, Source()); }
 
 void Stamp(Color* pixels, int width, int height, int cx, int cy, Vec2 offset) {
   if (!pixels || width <= 0 || height <= 0 || !alphaMode || !blitMode) return;

@@ -68,6 +68,9 @@ class ImageMetaPaintingRecording final : public ImageMetaModuleBase {
 
  private:
   void RecordPoint(TintwrightPainter* painter);
+
+  /// How many strokes the latest backup took over; an undo removes that many.
+  std::size_t _handedOver = 0;
 };
 
 }  // namespace morvaine

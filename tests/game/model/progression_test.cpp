@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "engine/platform/input.h"
 #include "engine/platform/system.h"
@@ -97,6 +101,38 @@ TEST_F(Progress, TheOtherMalformedFilesAreKeptAsideToo) {
                           HasSubstr("Analitics.bad.txt"), HasSubstr("counters")));
   EXPECT_FALSE(Prototypes().mobs.empty());
   EXPECT_TRUE(UserSettings().wantMusic);
+}
+
+TEST_F(Progress, AFileThatIsNoneOrTooLargeIsSetAsideWithoutWaitingOrFillingMemory) {
+  const Files::Path save = PathOf("SaveGame");
+  const auto start = [&](const std::function<void()>& plant) {
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save.parent_path());
+    plant();
+    Relaunch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveGame.txt")));
+    EXPECT_FALSE(Progression().firstLaunchDone) << "a new game";
+  };
+  start([&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); });            // would block on open
+  start([&] { std::filesystem::create_symlink("/dev/zero", save); });  // would never end
+  start([&] { std::filesystem::create_directory(save); });
+  start([&] {
+    std::ofstream(save).close();
+    std::filesystem::resize_file(save, Files::kMaxReadSize + 1);
+  });
+  EXPECT_EQ(std::filesystem::status(PathOf("SaveGame.bad4")).type(),
+            std::filesystem::file_type::regular);
+}
+
+TEST_F(Progress, TheFirstReadRemovesWhatAKilledSaveLeftButNotARunningOnesFile) {
+  const Files::Path dead = Files::Path(PathOf("SaveGame")) += ".99999999.tmp";
+  const Files::Path alive = Files::Path(PathOf("SaveGame")) +=
+      "." + std::to_string(getpid()) + ".tmp";
+  Files::Write(dead, "half a save");
+  Files::Write(alive, "a save under way");
+  Relaunch();
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(alive));
 }
 
 TEST_F(Progress, AFolderThatCannotBeWrittenDoesNotStopTheGame) {

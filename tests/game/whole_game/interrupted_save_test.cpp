@@ -11,9 +11,12 @@
 
 #include <csignal>
 
+#include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "game/game_fixture.h"
+#include "game/model/stored_file.h"
 #include "game/model/test_bootstrap.h"
+#include "utilities/bw_file.h"
 
 namespace morvaine::test {
 namespace {
@@ -118,6 +121,31 @@ TEST_F(InterruptedSave, AKilledProcessLeavesTheOldSaveOrTheNewOne) {
     EXPECT_TRUE(WIFSIGNALED(SaveInAnotherProcess(c.sabotage))) << c.step;
     EXPECT_EQ(CashAtNextLaunch(), c.cash) << c.step;
   }
+}
+
+TEST_F(InterruptedSave, AReadThatKeepsFailingLeavesTheSaveAloneAndSaysSo) {
+  const Files::Path save = BwFile::Load::PersistentPath(
+      TestBootstrap::PRSST_FOLDER, TestBootstrap::SAVE_GAME_SUBFOLDER, BwFile::textFileType);
+  const std::string before = Files::Read(save).value_or("missing");
+  const pid_t child = fork();
+  if (child == 0) {
+    Limit(RLIMIT_CORE, 0);
+    Intercept({SYS_read}, SECCOMP_RET_ERRNO | EIO);
+    const bool read = StoredFile::Read(TestBootstrap::SAVE_GAME_SUBFOLDER, [](auto) {});
+    StoredFile::Write(TestBootstrap::SAVE_GAME_SUBFOLDER, "{}");
+    const auto errors = TakeErrors();
+    const bool said = errors.size() == 2 && errors[0].find("left as it is") != std::string::npos;
+    _exit(!read && said ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(testing::ExitedWithCode(0)(status));
+  EXPECT_EQ(Files::Read(save).value_or("missing"), before);
+  EXPECT_NE(before, "missing");
+  for (const auto& entry : std::filesystem::directory_iterator(save.parent_path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("SaveGame.bad")) << "set aside";
+  }
+  EXPECT_EQ(CashAtNextLaunch(), kOldCash);
 }
 
 }  // namespace

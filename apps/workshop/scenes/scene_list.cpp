@@ -1,0 +1,70 @@
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "engine/core/object.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "inspector_gui/krin.h"
+#include "workshop/scenes/scenes.h"
+
+namespace morvaine::workshop {
+namespace {
+
+constexpr std::string_view kListObject = "Workshop scenes";
+
+/// A small window that lists the scenes and opens the one that is picked. It
+/// stays while the scenes come and go, open at first when no scene was named.
+class SceneList final : public Component, public IKRIN {
+ public:
+  SceneList(std::string_view shown) : shown_(shown), open_(shown.empty()) {}
+
+  bool Inspect() override {
+    if (!shown_.empty()) krin::nl(fmt::format("Showing: {}", shown_));
+    if (!krin::enter("Pick a scene", open_).nl()) return false;
+    for (const SceneEntry& scene : Scenes()) {
+      if (krin::Click(scene.name, std::string(scene.summary))) Open(scene);
+      krin::write(scene.summary);
+      krin::nl();
+    }
+    return false;
+  }
+
+ private:
+  void OnGui() override {
+    // Small in the bottom right corner, over as little of the scene as can be; tall enough for
+    // the whole list while it is open.
+    if (placedOpen_ != open_) {
+      const float width = open_ ? 330.0f : 220.0f;
+      const float height = open_ ? 330.0f : 80.0f;
+      window_.Place({static_cast<float>(Screen::Width()) - width - 10,
+                     static_cast<float>(Screen::Height()) - height - 10, width, height});
+      placedOpen_ = open_;
+    }
+    window_.Render(*this, "Workshop");
+  }
+
+  /// The old scene goes at the end of this frame; the new one is built beside it at once.
+  void Open(const SceneEntry& scene) {
+    for (Transform* root : Scene::Get().Roots()) {
+      if (&root->GetObject() != &GetObject()) Destroy(root->GetObject());
+    }
+    scene.build();
+    shown_ = scene.name;
+    open_ = false;
+  }
+
+  std::string_view shown_;
+  bool open_;
+  std::optional<bool> placedOpen_;
+  krin::GameView::Window window_;
+};
+
+}  // namespace
+
+void AddSceneList(std::string_view shown) {
+  SceneObject::Create(std::string(kListObject)).Add<SceneList>(shown);
+}
+
+}  // namespace morvaine::workshop

@@ -1,0 +1,374 @@
+#include "painter/core/texture_meta.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "inspector_gui/game_view.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/stroke.h"
+#include "painter/core/texture_editor_extension_functions.h"
+#include "serialisation/cfg/cfg.h"
+#include "utilities/async/timed_enumeration.h"
+#include "utilities/bw_engine/objects.h"
+#include "utilities/format.h"
+
+namespace morvaine {
+namespace {
+
+/// The largest side that the painter makes; a stored size beyond it is brought in.
+constexpr int kMaxSide = 4096;
+
+int StoredSide(std::string_view data) {
+  return std::clamp(DecodeExtensions::ToInt(data), 1, kMaxSide);
+}
+
+}  // namespace
+
+void ImgMetaModules::OnInitialize() {
+  for (const auto& module : modules) {
+    if (module) module->parentMeta = meta;
+  }
+}
+
+TextureMeta::TextureMeta() : cache(std::make_unique<PaintingUndoRedo::UndoCache>()) {}
+
+TextureMeta::~TextureMeta() {
+  if (cache) {
+    cache->undo.Clear();
+    cache->redo.Clear();
+  }
+}
+
+// --- Creation and registration ------------------------------------------------------------------
+
+TextureMeta& TextureMeta::Init(std::shared_ptr<Texture> texture) {
+  if (auto cpu = std::dynamic_pointer_cast<Texture2D>(texture)) {
+    UseTex2D(std::move(cpu));
+  } else if (texture && typeid(*texture) == typeid(RenderTexture)) {
+    UseRenderTexture(std::static_pointer_cast<RenderTexture>(texture));
+  } else {
+    other = std::move(texture);
+  }
+  RegisterAtFront(true);
+  return *this;
+}
+
+TextureMeta& TextureMeta::Init(int size) {
+  SetSize(size, size);
+  AddRenderTexture(size, size, RenderTextureFormat::Rgba8, FilterMode::Bilinear, "");
+  RegisterAtFront(false);
+  target = TexTarget::RenderTexture;
+  return *this;
+}
+
+void TextureMeta::RegisterAtFront(bool checkContained) {
+  PainterDataAndConfig* config = Cfg();
+  if (!config) return;
+  auto& list = config->imgMetas;
+  const auto self = shared_from_this();
+  if (checkContained && std::ranges::find(list, self) != list.end()) return;
+  list.insert(list.begin(), self);
+}
+
+void TextureMeta::UseTex2D(std::shared_ptr<Texture2D> texture) {
+  From(std::move(texture), false);
+  target = TexTarget::Texture2D;
+  if (saveName.empty()) saveName = "New img";
+}
+
+void TextureMeta::UseRenderTexture(std::shared_ptr<RenderTexture> texture) {
+  renderTexture = std::move(texture);
+  if (renderTexture) SetSize(renderTexture->Width(), renderTexture->Height());
+  target = TexTarget::RenderTexture;
+  if (saveName.empty()) saveName = "New img";
+}
+
+void TextureMeta::From(std::shared_ptr<Texture2D> texture, bool userClickedRetry) {
+  texture2D = std::move(texture);
+  if (texture2D) saveName = texture2D->Name();
+  PixelsFromTexture2D(texture2D, userClickedRetry);
+}
+
+void TextureMeta::SetSize(int newWidth, int newHeight) {
+  if (newWidth == width && newHeight == height) return;
+  width = newWidth;
+  height = newHeight;
+  ClearUndoCache();
+}
+
+void TextureMeta::ClearUndoCache() {
+  if (!cache) return;
+  cache->undo.Clear();
+  cache->redo.Clear();
+}
+
+// --- Pixels -------------------------------------------------------------------------------------
+
+std::vector<Color>& TextureMeta::Pixels() {
+  if (_pixels.empty()) PixelsFromTexture2D(texture2D, false);
+  return _pixels;
+}
+
+void TextureMeta::PixelsFromTexture2D(const std::shared_ptr<Texture2D>& texture,
+                                      bool userClickedRetry) {
+  if ((errorWhileReading && !userClickedRetry) || !texture || texture->IsDestroyed()) return;
+  try {
+    std::vector<Color> read = texture->GetPixels();
+    _pixels = std::move(read);
+    SetSize(texture->Width(), texture->Height());
+    errorWhileReading = false;
+  } catch (const std::exception& error) {
+    Log::Error(BwUtils::F("Reading of {0} failed: {1}", texture->Name(), error.what()));
+    errorWhileReading = true;
+  }
+}
+
+void TextureMeta::SetPixelsInRam() {
+  if (!texture2D) return;
+  try {
+    texture2D->SetPixels(_pixels);
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+    _pixels.clear();
+    errorWhileReading = true;
+  }
+}
+
+void TextureMeta::ApplyToTexture2D(bool mipMaps) {
+  if (texture2D) texture2D->Apply(mipMaps);
+}
+
+void TextureMeta::SetAndApply(bool mipMaps) {
+  if (_pixels.empty()) return;
+  SetPixelsInRam();
+  ApplyToTexture2D(mipMaps);
+}
+
+void TextureMeta::SetApplyUpdateRenderTexture(bool mipMaps) {
+  SetAndApply(mipMaps);
+  if (target == TexTarget::RenderTexture) TextureToRenderTexture(texture2D);
+}
+
+// --- Painting cycle -----------------------------------------------------------------------------
+
+void TextureMeta::OnStrokeMouseDown_CheckBackup() {
+  if (backupManually) return;
+  if (!cache) cache = std::make_unique<PaintingUndoRedo::UndoCache>();
+  if (enableUndoRedo) {
+    // Alpha-buffer painting that is still pending belongs to the image before this stroke.
+    if (target == TexTarget::RenderTexture && PainterCamera::GotBuffers()) {
+      if (PainterCamera* camera = PainterCamera::Inst()) camera->TryApplyBufferChangesTo(this);
+    }
+    if (target == TexTarget::RenderTexture) {
+      if (_numberOfRenderTextureBackups > 0) {
+        cache->undo.BackupRenderTexture(_numberOfRenderTextureBackups, *this);
+      }
+    } else if (_numberOfTexture2DBackups > 0) {
+      cache->undo.BackupTexture2D(_numberOfTexture2DBackups, *this);
+    }
+  }
+  cache->redo.Clear();
+}
+
+void TextureMeta::AfterStroke(Stroke& stroke) {
+  if (target == TexTarget::Texture2D) {
+    pixelsDirty = true;
+  } else if (updateTex2DafterStroke && stroke.MouseUpEvent()) {
+    RenderTexture_To_Texture2D();
+  }
+  stroke.SetPreviousValues();
+  stroke.firstStroke = false;
+  stroke.SetMouseDownEvent(false);
+}
+
+ImgMetaModules& TextureMeta::Modules() {
+  if (!_modulesContainer) _modulesContainer = std::make_unique<ImgMetaModules>(this);
+  return *_modulesContainer;
+}
+
+std::shared_ptr<BwAsync::TimedEnumeration> TextureMeta::ProcessEnumerator() {
+  if (_processEnumerator && _processEnumerator->Exited()) _processEnumerator.reset();
+  return _processEnumerator;
+}
+
+// --- Persistence --------------------------------------------------------------------------------
+
+std::string TextureMeta::SaveInPlayer() {
+  constexpr std::string_view failed = "Save Failed";
+  if (!texture2D) return std::string(failed);
+  if (!PainterDataAndConfig::IsSafeFileName(saveName)) {
+    Log::Error(BwUtils::F("Can't save {0}: the name must be a plain file name", saveName));
+    return std::string(failed);
+  }
+  if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
+  const Files::Path path =
+      Files::PersistentFolder() / SavedImagesFolder / BwUtils::F("{0}.png", saveName);
+  try {
+    Files::Write(path, texture2D->EncodePng());
+  } catch (const std::exception& error) {
+    Log::Error(BwUtils::F("Can't save {0}: {1}", saveName, error.what()));
+    return std::string(failed);
+  }
+  const std::string written = path.string();
+  const std::string message = "Saved " + saveName + " to " + written;
+  if (PainterDataAndConfig* config = Cfg()) config->tintwrightSavedTextures.push_back(written);
+  krin::GameView::ShowNotification(message);
+  Log::Info(message);
+  return written;
+}
+
+void TextureMeta::LoadInPlayer(const std::string& path) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = Files::Read(path);
+  } catch (const std::exception& error) {
+    Log::Error(BwUtils::F("Couldn't read {0}: {1}", path, error.what()));
+    return;
+  }
+  if (!bytes) return;
+  // The image replaces whatever the GPU held: the shared buffers go back to their owner's CPU
+  // texture first, so that no record is left showing them after its target has changed.
+  if (PainterCamera::GotBuffers()) {
+    PainterCamera* camera = PainterCamera::Inst();
+    if (camera && camera->ImgMetaUsingRendTex() == this) camera->EmptyBufferTarget();
+  }
+  if (!texture2D) texture2D = std::make_shared<Texture2D>(2, 2);
+  if (texture2D->LoadPng(*bytes)) {
+    ClearUndoCache();
+    _pixels.clear();
+    errorWhileReading = false;
+    Init(texture2D);
+  } else {
+    krin::GameView::ShowNotification("Couldn't Load Image ");
+  }
+}
+
+CfgEncoder TextureMeta::Encode() {
+  CfgEncoder cody = StdExtensions::EncodeUnrecognized(*this);
+  cody.Add("mods", Modules());
+  if (target != TexTarget::Texture2D) cody.Add("dst", target);
+  if (texture2D) cody.Add_Reference("tex2D", texture2D);
+  if (other) cody.Add_Reference("other", other);
+  cody.Add("w", width).Add("h", height);
+  cody.Add_IfTrue("useUV2", useTexCoord2)
+      .Add_IfTrue("Lock", lockEditing)
+      .Add_IfTrue("b", backupManually)
+      .Add_IfNotOne("tl", tiling)
+      .Add_IfNotZero("off", offset)
+      .Add_IfNotEmpty("sn", saveName)
+      .Add_IfTrue("trnsp", isATransparentLayer)
+      .Add_IfTrue("vol", isAVolumeTexture)
+      .Add_IfTrue("updT2D", updateTex2DafterStroke)
+      .Add_IfTrue("bu", enableUndoRedo)
+      .Add_IfTrue("tc2Auto", _useTexCoord2AutoAssigned)
+      .Add_IfTrue("dumm", dontRedoMipMaps)
+      .Add_IfTrue("dCnt", disableContiniousLine);
+  if (clearColor != Color(0, 0, 0, 1)) cody.Add("clear", clearColor);
+  cody.Add_IfNotEmpty("URL", url)
+      .Add_IfNotNegative("is", inspectedItems)
+      .Add_IfNotNegative("ip", _inspectedProcess)
+      .Add_IfFalse("alpha", preserveTransparency);
+  if (sdfMaxInside != 1) cody.Add("sdfMI", sdfMaxInside);
+  if (sdfMaxOutside != 1) cody.Add("sdfMO", sdfMaxOutside);
+  if (sdfPostProcessDistance != 1) cody.Add("sdfMD", sdfPostProcessDistance);
+  if (enableUndoRedo) {
+    cody.Add("2dUndo", _numberOfTexture2DBackups).Add("rtBackups", _numberOfRenderTextureBackups);
+  }
+  return cody;
+}
+
+void TextureMeta::Decode(std::string_view data) {
+  PainterSystemKeepUnrecognizedCfg::Decode(data);
+  if (texture2D) SetSize(texture2D->Width(), texture2D->Height());
+}
+
+bool TextureMeta::Decode(std::string_view tag, std::string_view data) {
+  using namespace DecodeExtensions;
+  if (tag == "mods") {
+    Modules().Decode(data);
+  } else if (tag == "dst") {
+    // Only the two stored targets exist; anything else paints on the CPU.
+    target = ToInt(data) == 1 ? TexTarget::RenderTexture : TexTarget::Texture2D;
+  } else if (tag == "tex2D") {
+    Decode_Reference(data, texture2D);
+  } else if (tag == "other") {
+    Decode_Reference(data, other);
+  } else if (tag == "w") {
+    width = StoredSide(data);
+  } else if (tag == "h") {
+    height = StoredSide(data);
+  } else if (tag == "useUV2") {
+    useTexCoord2 = ToBool(data);
+  } else if (tag == "Lock") {
+    lockEditing = ToBool(data);
+  } else if (tag == "b") {
+    backupManually = ToBool(data);
+  } else if (tag == "tl") {
+    tiling = ToVector2(data);
+  } else if (tag == "off") {
+    offset = ToVector2(data);
+  } else if (tag == "sn") {
+    saveName = data;
+  } else if (tag == "trnsp") {
+    isATransparentLayer = ToBool(data);
+  } else if (tag == "vol") {
+    isAVolumeTexture = ToBool(data);
+  } else if (tag == "updT2D") {
+    updateTex2DafterStroke = ToBool(data);
+  } else if (tag == "bu") {
+    enableUndoRedo = ToBool(data);
+  } else if (tag == "tc2Auto") {
+    _useTexCoord2AutoAssigned = ToBool(data);
+  } else if (tag == "dumm") {
+    dontRedoMipMaps = ToBool(data);
+  } else if (tag == "dCnt") {
+    disableContiniousLine = ToBool(data);
+  } else if (tag == "clear") {
+    clearColor = ToColor(data);
+  } else if (tag == "URL") {
+    url = data;
+  } else if (tag == "is") {
+    inspectedItems = ToInt(data);
+  } else if (tag == "ip") {
+    _inspectedProcess = ToInt(data);
+  } else if (tag == "alpha") {
+    preserveTransparency = ToBool(data);
+  } else if (tag == "sdfMI") {
+    sdfMaxInside = ToFloat(data);
+  } else if (tag == "sdfMO") {
+    sdfMaxOutside = ToFloat(data);
+  } else if (tag == "sdfMD") {
+    sdfPostProcessDistance = ToFloat(data);
+  } else if (tag == "2dUndo") {
+    _numberOfTexture2DBackups = ToInt(data);
+  } else if (tag == "rtBackups") {
+    _numberOfRenderTextureBackups = ToInt(data);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// --- Identity -----------------------------------------------------------------------------------
+
+void TextureMeta::Rename(const std::string& name) {
+  saveName = name;
+  if (texture2D) texture2D->SetName(name);
+  if (renderTexture) renderTexture->SetName(name);
+}
+
+bool TextureMeta::Contains(const Texture* texture) const {
+  return texture &&
+         (texture == texture2D.get() || texture == renderTexture.get() || texture == other.get());
+}
+
+std::optional<std::string> TextureMeta::NeedAttention() const {
+  if (_numberOfTexture2DBackups > 50) return "Too many backups";
+  return std::nullopt;
+}
+
+}  // namespace morvaine

@@ -1,0 +1,127 @@
+// A texture record's GPU side: its own render texture, the copies between the CPU texture and the
+// GPU image, GPU sampling, and resizing through the painting buffer.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/graphics.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_editor_extension_functions.h"
+#include "painter/core/texture_meta.h"
+#include "utilities/bw_engine/textures.h"
+
+namespace morvaine {
+
+namespace Buffers = RenderTextureBuffersManager;
+
+namespace {
+
+bool IsBufferUser(const TextureMeta* record) {
+  if (!PainterCamera::GotBuffers()) return false;
+  const PainterCamera* camera = PainterCamera::Inst();
+  return camera && camera->ImgMetaUsingRendTex() == record;
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTexture> TextureMeta::AddRenderTexture() {
+  return AddRenderTexture(width, height, RenderTextureFormat::Rgba8, FilterMode::Bilinear, "");
+}
+
+std::shared_ptr<RenderTexture> TextureMeta::AddRenderTexture(int newWidth, int newHeight,
+                                                             RenderTextureFormat format,
+                                                             FilterMode filterMode,
+                                                             std::string_view globalName) {
+  if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
+  SetSize(newWidth, newHeight);
+  renderTexture = std::make_shared<RenderTexture>(newWidth, newHeight, 0, format);
+  renderTexture->SetFilter(filterMode);
+  renderTexture->SetName(saveName);
+  if (!globalName.empty()) {
+    ShaderProperty::TextureValue(std::string(globalName)).SetGlobal(renderTexture);
+  }
+  if (target == TexTarget::RenderTexture) Texture2D_To_RenderTexture();
+  return renderTexture;
+}
+
+void TextureMeta::TextureToRenderTexture(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return;
+  if (PainterCamera* camera = PainterCamera::Inst()) camera->Render(texture, *this);
+}
+
+void TextureMeta::Texture2D_To_RenderTexture() { TextureToRenderTexture(texture2D); }
+
+void TextureMeta::RenderTexture_To_Texture2D() { RenderTexture_To_Texture2D(texture2D); }
+
+void TextureMeta::RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& texture) {
+  if (!texture2D) return;
+  PainterCamera* camera = PainterCamera::Inst();
+  if (camera) camera->TryApplyBufferChangesTo(this);
+  std::shared_ptr<RenderTexture> source = renderTexture;
+  if (!source && IsBufferUser(this)) source = Buffers::GetDownscaledBigRt(width, height, false);
+  if (!source || !texture) return;
+  BwEngine::CopyFrom(texture, source);
+  PixelsFromTexture2D(texture, false);
+  texture2D->Apply(true);
+}
+
+void TextureMeta::FromRenderTextureToNewTexture2D() {
+  texture2D = std::make_shared<Texture2D>(width, height);
+  RenderTexture_To_Texture2D(texture2D);
+}
+
+Color TextureMeta::SampleRenderTexture(Vec2 uv) {
+  const graphics::StateScope restore;
+  std::shared_ptr<RenderTexture> source = renderTexture;
+  if (!source) {
+    const int quarter = Buffers::renderBuffersSize / 4;
+    source = Buffers::GetDownscaledBigRt(quarter, quarter, false);
+  }
+  if (!source) return {};
+  graphics::SetTarget(source);
+  if (!_sampler) _sampler = std::make_shared<Texture2D>(8, 8);
+  // Rows count from the bottom on every target, as in the pixel copy, so the texel under the
+  // point is the one at uv whichever texture holds the image.
+  const Vec2 at = UVto01(uv);
+  const int x = std::min(static_cast<int>(at.x * source->Width()), source->Width() - 1);
+  const int y = std::min(static_cast<int>(at.y * source->Height()), source->Height() - 1);
+  _sampler->ReadPixels({static_cast<float>(x), static_cast<float>(y), 1, 1}, 0, 0);
+  Color color = _sampler->GetPixel(0, 0);
+  const PainterCamera* camera = PainterCamera::Inst();
+  if (camera && camera->IsLinearColorSpace()) color = color.ToLinear();
+  return color;
+}
+
+void TextureMeta::Resize(int newWidth, int newHeight) {
+  if (newWidth < 8 || newHeight < 8 || newWidth > 4096 || newHeight > 4096) return;
+  if (newWidth == width && newHeight == height) return;
+  if (!texture2D) return;
+  // The resampling borrows the front painting buffer. Whatever it holds is copied back to its
+  // owner first, and a GPU image of this record is copied back so that the CPU texture is fresh.
+  const bool wasGpu = WasRenderTexture();
+  if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
+  PainterCamera* camera = PainterCamera::Inst();
+  if (!camera) return;
+  if (camera->ImgMetaUsingRendTex()) camera->EmptyBufferTarget();
+
+  std::shared_ptr<RenderTexture> own = std::move(renderTexture);
+  renderTexture = nullptr;
+  TextureToRenderTexture(texture2D);
+  texture2D->Resize(newWidth, newHeight);
+  SetSize(newWidth, newHeight);
+  if (auto scaled = Buffers::GetDownscaledBigRt(newWidth, newHeight, false)) {
+    BwEngine::CopyFrom(texture2D, scaled);
+  }
+  _pixels.clear();
+  PixelsFromTexture2D(texture2D, true);
+  texture2D->Apply(true);
+  // The front buffer now holds a copy that belongs to nobody.
+  if (auto front = Buffers::GetPaintingBufferIfExist(0)) front->DiscardContents();
+  Buffers::secondBufferUpdated = false;
+  renderTexture = std::move(own);
+  if (wasGpu) ReturnToRenderTexture();
+}
+
+}  // namespace morvaine

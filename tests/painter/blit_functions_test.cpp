@@ -1,0 +1,162 @@
+#include "painter/painting/blit_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace morvaine {
+namespace {
+
+namespace bf = BlitFunctions;
+
+/// A stamp's shared state as `PrepareCpuBlit` leaves it, without a brush.
+void Prepare(float size, bf::AlphaModeFunction alphaMode, bf::BlitModeFunction blend, Color colour,
+             float strength = 1, ColorMask mask = ColorMask::All) {
+  bf::half = size * 0.5f;
+  bf::alphaMode = alphaMode;
+  bf::blitMode = blend;
+  bf::alpha = 1;
+  bf::brAlpha = strength;
+  bf::Set(mask);
+  bf::cSrc = colour;
+}
+
+struct Canvas {
+  explicit Canvas(int side, Color fill = Color::Black()) : side(side), pixels(side * side, fill) {}
+  Color& At(int x, int y) { return pixels[y * side + x]; }
+  int Painted(Color fill = Color::Black()) const {
+    return static_cast<int>(
+        std::ranges::count_if(pixels, [&](const Color& c) { return c != fill; }));
+  }
+  int side;
+  std::vector<Color> pixels;
+};
+
+TEST(BlitFunctions, StampCoversTheRoundedSquareAroundTheCentre) {
+  const struct {
+    float size;
+    int from, to;
+  } cases[] = {
+      {16, -8, 8},  // h 7.5 rounds to 8 either way
+      {10, -4, 4},  // h 4.5 rounds to the even 4
+  };
+  for (const auto& c : cases) {
+    Canvas canvas(64);
+    Prepare(c.size, bf::NoAlpha, bf::AddBlit, Color::White(), 0.2f);
+    bf::Stamp(canvas.pixels.data(), 64, 64, 32, 32);
+    const int side = c.to - c.from + 1;
+    EXPECT_EQ(canvas.Painted(), side * side) << c.size;
+    EXPECT_EQ(canvas.At(32 + c.from, 32 + c.to).r, 1) << "the pixel brush ignores the strength";
+    EXPECT_EQ(canvas.At(32 + c.to + 1, 32).r, 0) << c.size;
+  }
+}
+
+TEST(BlitFunctions, CircleAlphaIsFullAtTheCentreAndGoneBeyondHalfPlusOne) {
+  Prepare(16, bf::CircleAlpha, bf::AlphaBlitOpaque, Color::White());
+  bf::x = 0, bf::y = 0;
+  EXPECT_TRUE(bf::CircleAlpha());
+  EXPECT_EQ(bf::alpha, 1);
+  bf::x = 9;  // half + 1
+  EXPECT_FALSE(bf::CircleAlpha());
+  bf::x = 0, bf::y = 6, bf::z = 8;
+  EXPECT_TRUE(bf::CircleAlpha());
+  EXPECT_FALSE(bf::SphereAlpha());  // distance 10 in three dimensions
+}
+
+TEST(BlitFunctions, InlinedStampPaintsAsThePixelByPixelFunctionsDo) {
+  // The stamp inlines the circle and the blends; a private alpha function takes the general road
+  // through the same blend, so both must agree bit for bit, across the wrapped edge too.
+  static bf::AlphaModeFunction circle = [] { return bf::CircleAlpha(); };
+  const bf::BlitModeFunction blends[] = {bf::AlphaBlitOpaque, bf::AlphaBlitTransparent,
+                                         bf::AddBlit,         bf::SubtractBlit,
+                                         bf::MaxBlit,         bf::MinBlit};
+  for (const auto blend : blends) {
+    for (const ColorMask mask : {ColorMask::All, ColorMask::Color, ColorMask::G | ColorMask::A}) {
+      Canvas inlined(32, Color(0.2f, 0.5f, 0.9f, 0.3f)), general = inlined;
+      Prepare(13, bf::CircleAlpha, blend, Color(0.9f, 0.1f, 0.4f, 0.8f), 0.6f, mask);
+      bf::Stamp(inlined.pixels.data(), 32, 32, 2, 30);
+      Prepare(13, circle, blend, Color(0.9f, 0.1f, 0.4f, 0.8f), 0.6f, mask);
+      bf::Stamp(general.pixels.data(), 32, 32, 2, 30);
+      EXPECT_EQ(inlined.pixels, general.pixels) << static_cast<int>(mask);
+      EXPECT_GT(inlined.Painted(Color(0.2f, 0.5f, 0.9f, 0.3f)), 100);
+      EXPECT_NE(inlined.At(31, 0), Color(0.2f, 0.5f, 0.9f, 0.3f)) << "wraps around both edges";
+    }
+  }
+}
+
+TEST(BlitFunctions, BlendsMixTheBrushColourIntoThePixel) {
+  const Color white = Color::White(), black = Color::Black();
+  const struct {
+    const char* name;
+    bf::BlitModeFunction blend;
+    Color brush, pixel;
+    float alpha;
+    ColorMask mask;
+    Color expected;
+  } cases[] = {
+      {"opaque mixes squares",
+       bf::AlphaBlitOpaque,
+       white,
+       black,
+       0.5f,
+       ColorMask::All,
+       {std::sqrt(0.5f), std::sqrt(0.5f), std::sqrt(0.5f), 1}},
+      {"transparent onto nothing",
+       bf::AlphaBlitTransparent,
+       {0.2f, 0.4f, 0.6f, 0.5f},
+       {1, 1, 1, 0},
+       0.5f,
+       ColorMask::All,
+       {0.2f, 0.4f, 0.6f, 0.25f}},
+      {"add is not clamped",
+       bf::AddBlit,
+       {0.8f, 0.8f, 0.8f, 1},
+       {0.5f, 0.5f, 0.5f, 1},
+       1,
+       ColorMask::All,
+       {1.3f, 1.3f, 1.3f, 2}},
+      {"subtract stops at zero",
+       bf::SubtractBlit,
+       white,
+       {0.5f, 0.5f, 0.5f, 1},
+       1,
+       ColorMask::All,
+       {0, 0, 0, 0}},
+      {"max moves up only",
+       bf::MaxBlit,
+       {0.2f, 0.8f, 0.5f, 1},
+       {0.5f, 0.5f, 0.5f, 0.5f},
+       0.5f,
+       ColorMask::All,
+       {0.5f, 0.65f, 0.5f, 0.75f}},
+      {"min moves down only",
+       bf::MinBlit,
+       {0.2f, 0.8f, 0.5f, 0},
+       {0.5f, 0.5f, 0.5f, 0.5f},
+       0.5f,
+       ColorMask::All,
+       {0.35f, 0.5f, 0.5f, 0.25f}},
+      {"only the alpha channel", bf::AlphaBlitOpaque, white, black, 1, ColorMask::A, {0, 0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    Prepare(1, bf::NoAlpha, c.blend, c.brush, 1, c.mask);
+    bf::alpha = c.alpha;
+    Color pixel = c.pixel;
+    c.blend(pixel);
+    EXPECT_TRUE(Approximately(pixel, c.expected))
+        << c.name << ": " << ToHexRgba(pixel) << " " << pixel.a;
+  }
+}
+
+TEST(BlitFunctions, ColourUtilitiesOfTheTextureInspector) {
+  EXPECT_EQ(bf::ColorToAlpha(Color::White(), Color::White()), Color(0, 0, 0, 0));
+  EXPECT_EQ(bf::ColorToAlpha(Color::Black(), Color::White()), Color(0, 0, 0, 1));
+  const Color grey(0.5f, 0.5f, 0.5f, 1);
+  const Color lifted = bf::ColorToAlpha(Color(0.75f, 0.5f, 0.5f, 1), grey);
+  EXPECT_TRUE(Approximately(lifted, Color(1, 0.5f, 0.5f, 0.5f)));
+  EXPECT_TRUE(Approximately(bf::AddBackground(lifted, grey), Color(0.75f, 0.5f, 0.5f, 1)));
+}
+
+}  // namespace
+}  // namespace morvaine
