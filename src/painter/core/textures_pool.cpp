@@ -1,25 +1,12 @@
 #include "painter/core/textures_pool.h"
 
-#include <bit>
-
+#include "engine/math/scalar.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/painter_camera.h"
 #include "utilities/bw_engine/materials.h"
 #include "utilities/bw_engine/objects.h"
 
 namespace morvaine {
-namespace {
-
-/// The power of two closest to `value`; the lower one on a tie.
-int ClosestPowerOfTwo(int value) {
-  if (value <= 1) return 1;
-  const auto v = static_cast<unsigned>(value);
-  const unsigned lower = std::bit_floor(v);
-  const unsigned upper = lower << 1;
-  return static_cast<int>(v - lower <= upper - v ? lower : upper);
-}
-
-}  // namespace
 
 TexturesPool* TexturesPool::ForceInstance() {
   if (!inst && !applicationIsQuitting) {
