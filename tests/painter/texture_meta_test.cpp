@@ -137,3 +137,77 @@ TEST_F(TextureRecord, BringsStoredSizesAndTargetsIntoRange) {
 
 }  // namespace
 }  // namespace morvaine
+
+namespace morvaine {
+namespace {
+
+TEST_F(TextureRecord, ChangesOnlyTheChannelsOfTheMask) {
+  auto record = Record(Numbered(2, 2));
+  record->SetPixels(Color(0.2f, 0.4f, 0.6f, 1), ColorMask::R | ColorMask::A);
+  EXPECT_FLOAT_EQ(record->Pixels()[3].r, 0.2f);
+  EXPECT_FLOAT_EQ(record->Pixels()[3].g, 1 / 255.0f);
+  EXPECT_FLOAT_EQ(record->Pixels()[3].b, 0);
+}
+
+TEST_F(TextureRecord, ColoursTheEdgesEvenOfASingleColumn) {
+  auto column = Record(Numbered(1, 4));
+  column->SetEdges(Color(0, 0, 1, 1), ColorMask::B);
+  for (const Color& pixel : column->Pixels()) EXPECT_FLOAT_EQ(pixel.b, 1);
+
+  auto square = Record(Numbered(4, 4));
+  square->SetEdges(Color::White());
+  EXPECT_EQ(square->PixelUnSafe(3, 2), Color::White());
+  EXPECT_EQ(square->PixelUnSafe(2, 0), Color::White());
+  EXPECT_EQ(CoordinatesOf(square->PixelUnSafe(1, 2)), Vec2Int(1, 2));
+}
+
+TEST_F(TextureRecord, OffsetsWrapAround) {
+  const struct {
+    int dx, dy;
+    Vec2Int atOrigin;
+  } cases[] = {{-1, 0, {3, 0}}, {1, 2, {1, 2}}, {4, 4, {0, 0}}, {-9, 0, {3, 0}}};
+  for (const auto& c : cases) {
+    auto record = Record(Numbered(4, 4));
+    record->OffsetPixels(c.dx, c.dy);
+    EXPECT_EQ(CoordinatesOf(record->PixelUnSafe(0, 0)), c.atOrigin) << c.dx << "," << c.dy;
+  }
+  TextureMeta empty;
+  empty.OffsetPixels(1, 1);
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Pixels are null")));
+}
+
+TEST_F(TextureRecord, SavesAsPngAndLoadsItBack) {
+  auto record = Record(Numbered(8, 4, "Coral"));
+  const std::string path = record->SaveInPlayer();
+  EXPECT_EQ(path, (Files::PersistentFolder() / "Saved Images" / "Coral.png").string());
+
+  auto loaded = Record(std::make_shared<Texture2D>(2, 2));
+  loaded->LoadInPlayer(path);
+  EXPECT_EQ(loaded->width, 8);
+  EXPECT_EQ(loaded->height, 4);
+  EXPECT_EQ(CoordinatesOf(loaded->PixelUnSafe(7, 3)), Vec2Int(7, 3));
+  EXPECT_EQ(loaded->target, TexTarget::Texture2D);
+
+  loaded->LoadInPlayer((Files::PersistentFolder() / "nothing.png").string());
+  EXPECT_EQ(loaded->width, 8);
+}
+
+TEST_F(TextureRecord, RefusesSaveNamesThatLeaveTheFolderAndReportsFailedWrites) {
+  for (const char* name : {"../Coral", "a/../../b", "/tmp/x", "", "..", "deep/inside"}) {
+    auto record = Record(Numbered(2, 2));
+    record->saveName = name;
+    EXPECT_EQ(record->SaveInPlayer(), "Save Failed") << name;
+    EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("plain file name"))) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Files::PersistentFolder() / "Coral.png"));
+
+  // A file where the folder should be makes the write fail.
+  Files::Write(Files::PersistentFolder() / "Saved Images", "not a folder");
+  auto record = Record(Numbered(2, 2, "Reef"));
+  EXPECT_EQ(record->SaveInPlayer(), "Save Failed");
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Can't save Reef")));
+  EXPECT_EQ(TextureMeta().SaveInPlayer(), "Save Failed");
+}
+
+}  // namespace
+}  // namespace morvaine

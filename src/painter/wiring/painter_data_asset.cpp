@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/graphics/material.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/platform/resources.h"
@@ -78,6 +79,11 @@ void AssignShaders(PainterDataAndConfig& cfg) {
   cfg.previewMesh = Known("Painter/Preview Mesh");
   cfg.previewBrush = Known("Painter/Preview Brush");
   cfg.previewTerrain = Known("Painter/Preview Terrain");
+  // A material of its own starts from this one: lit, untinted, texture in "_MainTex".
+  if (const std::shared_ptr<Shader> lit = Known("Painter/Default")) {
+    cfg.defaultMaterial = std::make_shared<Material>(lit);
+    cfg.defaultMaterial->SetName("Painter Default");
+  }
 }
 
 void AddMasks(PainterDataAndConfig& cfg) {
