@@ -41,6 +41,7 @@
 #include "inspector_gui/choice.h"
 #include "inspector_gui/compound_editors.h"
 #include "inspector_gui/confirmation.h"
+#include "inspector_gui/curve_editor.h"
 #include "inspector_gui/dictionary_editor.h"
 #include "inspector_gui/editors.h"
 #include "inspector_gui/full_window_service.h"

@@ -23,5 +23,6 @@ void BuildInspectorScene();
 void BuildVisualsScene();
 void BuildJourneyScene();
 void BuildAssetsScene();
+void BuildPainterScene();
 
 }  // namespace morvaine::workshop

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -25,5 +26,15 @@ int32_t Range(int32_t a, int32_t b) {
 float Range(float a, float b) { return a + (b - a) * Value(); }
 
 float Value() { return static_cast<float>(Generator()() >> 8) * 0x1p-24f; }
+
+Quat Rotation() {
+  // Three uniform numbers give a point spread evenly over the sphere of unit quaternions.
+  const float u = Value();
+  const float a = 2 * kPi * Value();
+  const float b = 2 * kPi * Value();
+  const float s = std::sqrt(1 - u);
+  const float t = std::sqrt(u);
+  return Normalized(Quat(t * std::cos(b), s * std::sin(a), s * std::cos(a), t * std::sin(b)));
+}
 
 }  // namespace morvaine::Random

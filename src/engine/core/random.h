@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/math/vector.h"
+
 /// Uniform random numbers. A seed gives the same sequence on every platform.
 namespace morvaine::Random {
 
@@ -13,5 +15,7 @@ int32_t Range(int32_t a, int32_t b);
 float Range(float a, float b);
 /// A number in [0, 1).
 float Value();
+/// A rotation drawn evenly from all rotations.
+Quat Rotation();
 
 }  // namespace morvaine::Random

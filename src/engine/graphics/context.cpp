@@ -43,6 +43,7 @@ void OpenContext() {
   currentContext = ++contextsMade;
   GetContext().floatTargets = HasExtension("GL_EXT_color_buffer_float");
   GetContext().floatFiltering = HasExtension("GL_OES_texture_float_linear");
+  GetContext().floatBlending = HasExtension("GL_EXT_float_blend");
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
   // What a shader reads from a channel that the geometry lacks.
@@ -114,6 +115,7 @@ void Clear(std::optional<Color> color, bool depth) {
   glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer());
   ApplyScissor(GetContext().viewport);
   glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   if (color) glClearColor(color->r, color->g, color->b, color->a);
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }

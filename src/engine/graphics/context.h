@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/graphics/graphics.h"
 
@@ -23,6 +24,10 @@ struct Context {
   bool invertCulling = false;
   bool floatTargets = false;
   bool floatFiltering = false;
+  bool floatBlending = false;
+  /// What `SetReplacementShader` gave.
+  const Shader* replacementShader = nullptr;
+  std::string replacementTag;
   Statistics statistics;
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/context.h"
 #include "engine/graphics/material.h"
@@ -11,18 +12,49 @@
 namespace morvaine::graphics {
 namespace {
 
-void ApplyBlend(BlendMode blend, bool opaque) {
+GLenum GlFactor(BlendFactor factor) {
+  constexpr GLenum kFactors[] = {
+      GL_ZERO,      GL_ONE,
+      GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+      GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+      GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+      GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+  };
+  return kFactors[static_cast<int>(factor)];
+}
+
+GLenum GlOp(BlendOp op) {
+  constexpr GLenum kOps[] = {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN,
+                             GL_MAX};
+  return kOps[static_cast<int>(op)];
+}
+
+void ApplyBlend(const ShaderDeclaration& shader, bool opaque) {
+  const ColorWriteMask mask = shader.colorMask;
+  glColorMask(mask & kWriteRed, mask & kWriteGreen, mask & kWriteBlue, mask & kWriteAlpha);
+  const BlendMode blend = shader.blend;
   const bool covers = blend == BlendMode::Alpha || blend == BlendMode::Premultiplied;
   if (blend == BlendMode::Off || (opaque && covers)) return glDisable(GL_BLEND);
   glEnable(GL_BLEND);
-  if (covers) {
-    glBlendFuncSeparate(blend == BlendMode::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA,
-                        GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  } else if (blend == BlendMode::Additive) {
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-  } else {
-    glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+  const BlendState& state = shader.blendState;
+  glBlendFuncSeparate(GlFactor(state.source), GlFactor(state.destination),
+                      GlFactor(state.sourceAlpha), GlFactor(state.destinationAlpha));
+  glBlendEquationSeparate(GlOp(state.op), GlOp(state.alphaOp));
+}
+
+/// The shader that draws with the material's values now, or null when the material is not drawn
+/// at all under the current replacement.
+const Shader* DrawingShader(const Material& material) {
+  const Context& context = GetContext();
+  const Shader* own = material.GetShader().get();
+  if (!context.replacementShader) return own;
+  if (!context.replacementTag.empty()) {
+    const std::string value = own->Tag(context.replacementTag);
+    if (value.empty()) return nullptr;
+    const std::string wanted = context.replacementShader->Tag(context.replacementTag);
+    if (!wanted.empty() && wanted != value) return nullptr;
   }
+  return context.replacementShader;
 }
 
 void ApplyCull(CullMode cull) {
@@ -43,21 +75,23 @@ bool BeginDraw(const DrawOptions& options, std::size_t indexCount) {
   if (!HasContext()) return false;
   const Material& material = options.material ? *options.material : *Material::DefaultSprite();
   if (material.IsDestroyed() || !IsAlive(material.GetShader())) return false;
-  const ShaderProgram* program = material.GetShader()->Variant(material.Keywords());
+  Shader* shader = const_cast<Shader*>(DrawingShader(material));
+  if (!IsAlive(shader)) return false;
+  const ShaderProgram* program = shader->Variant(material.Keywords());
   if (!program) return false;
 
   // A render texture's first use changes bindings: make the target, bind the textures, and only
   // then bind the target.
   const GLuint framebuffer = TargetFramebuffer();
-  program->Use(material, options);
+  program->Use(*shader, material, options);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   ApplyViewport();
   ApplyScissor(options.scissor);
 
-  const ShaderDeclaration& shader = material.GetShader()->Declaration();
-  ApplyBlend(shader.blend, options.opaque);
-  ApplyCull(shader.cull);
-  ApplyDepth(shader.depth);
+  const ShaderDeclaration& declaration = shader->Declaration();
+  ApplyBlend(declaration, options.opaque);
+  ApplyCull(declaration.cull);
+  ApplyDepth(declaration.depth);
 
   Statistics& statistics = GetContext().statistics;
   ++statistics.drawCalls;
@@ -177,6 +211,26 @@ void Blit(Texture* source, RenderTexture* destination, const Material* material)
 void Warm(const Material& material, bool opaque) {
   // Drivers finish compiling at the first draw, even one that covers no pixel.
   DrawQuad({}, {.material = &material, .opaque = opaque});
+}
+
+int WarmVariants(const std::shared_ptr<Shader>& shader, std::span<const KeywordSet> keywordSets) {
+  if (!HasContext() || !IsAlive(shader)) return 0;
+  const Shader* replacement = std::exchange(GetContext().replacementShader, nullptr);
+  const auto material = std::make_shared<Material>(shader);
+  int drawn = 0;
+  for (const KeywordSet& keywords : keywordSets) {
+    material->Keywords() = keywords;
+    if (!shader->Variant(keywords)) continue;
+    Warm(*material);
+    ++drawn;
+  }
+  GetContext().replacementShader = replacement;
+  return drawn;
+}
+
+void SetReplacementShader(const Shader* shader, std::string tag) {
+  GetContext().replacementShader = shader;
+  GetContext().replacementTag = shader ? std::move(tag) : std::string();
 }
 
 }  // namespace morvaine::graphics

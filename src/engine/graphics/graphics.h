@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/bitmap.h"
@@ -19,6 +20,8 @@ class Material;
 class Mesh;
 class PropertyBlock;
 class RenderTexture;
+class Shader;
+class KeywordSet;
 class Texture;
 
 /// Immediate drawing, on the main thread. Pixel rectangles start at the target's bottom-left
@@ -95,6 +98,15 @@ void CopyTarget(RenderTexture& destination);
 /// Compiles the variant that the material would draw with now, so that no later frame stalls on
 /// it. Drivers specialise for the blending too, hence `opaque`.
 void Warm(const Material& material, bool opaque = false);
+/// The same for a shader's variant of each set of keywords, with the global keywords as they stand
+/// now: what a tool asks for before it starts switching keywords. Returns how many of them draw.
+int WarmVariants(const std::shared_ptr<Shader>& shader, std::span<const KeywordSet> keywordSets);
+
+/// While set, draws use `shader` in place of their material's, with the material's values and
+/// keywords. With a `tag` key, only materials whose shader has that tag are drawn, and when the
+/// replacement itself has the tag, only those whose value is the same. A camera sets it around its
+/// renderers; null ends it.
+void SetReplacementShader(const Shader* shader, std::string tag = {});
 
 /// Pixels of the current target. What lies outside it reads as transparent black.
 Bitmap ReadPixels(const Rect& pixels);

@@ -45,6 +45,13 @@ bool RenderTexture::Supports(RenderTextureFormat format) {
   return graphics::HasContext();
 }
 
+RenderTextureFormat RenderTexture::BestColorFormat() {
+  const graphics::Context& context = graphics::GetContext();
+  const bool floats = graphics::HasContext() && context.floatTargets && context.floatBlending &&
+                      context.floatFiltering;
+  return floats ? RenderTextureFormat::RgbaFloat : RenderTextureFormat::Rgba8;
+}
+
 void RenderTexture::Resize(int width, int height) {
   if (Size() != Vec2Int(width, height)) SetSize({width, height});
 }
@@ -79,6 +86,7 @@ int RenderTexture::Upload() {
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return 1;

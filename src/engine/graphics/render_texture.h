@@ -18,8 +18,11 @@ class RenderTexture : public Texture {
   RenderTexture(int width, int height, int depthBits = 0,
                 RenderTextureFormat format = RenderTextureFormat::Rgba8);
 
-  /// False for every format while there is no window.
+  /// Whether the device can draw into the format. False for every format while there is no window.
   static bool Supports(RenderTextureFormat format);
+  /// `RgbaFloat` where the device can draw into it, blend onto it and filter it, else `Rgba8`: the
+  /// format for targets that are painted on and sampled smoothly.
+  static RenderTextureFormat BestColorFormat();
 
   RenderTextureFormat Format() const { return format_; }
   int DepthBits() const { return depthBits_; }

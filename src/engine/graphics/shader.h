@@ -14,8 +14,44 @@ namespace morvaine {
 
 class ShaderProgram;
 
-/// `Alpha` and `Additive` expect straight alpha from the shader.
-enum class BlendMode { Off, Alpha, Premultiplied, Additive, Multiply };
+/// `Alpha` and `Additive` expect straight alpha from the shader. `Additive` keeps the destination's
+/// alpha. `Custom` takes its factors from the declaration's `blendState`.
+enum class BlendMode { Off, Alpha, Premultiplied, Additive, Multiply, Custom };
+/// What a blend multiplies the source (what the shader gives) or the destination by.
+enum class BlendFactor {
+  Zero,
+  One,
+  SourceColor,
+  OneMinusSourceColor,
+  SourceAlpha,
+  OneMinusSourceAlpha,
+  DestinationColor,
+  OneMinusDestinationColor,
+  DestinationAlpha,
+  OneMinusDestinationAlpha,
+};
+/// How the two weighted sides are combined. `Subtract` is source minus destination. `Min` and
+/// `Max` ignore the factors.
+enum class BlendOp { Add, Subtract, ReverseSubtract, Min, Max };
+
+/// The channels that a draw writes, a bit each: red 1, green 2, blue 4, alpha 8.
+using ColorWriteMask = std::uint8_t;
+inline constexpr ColorWriteMask kWriteRed = 1, kWriteGreen = 2, kWriteBlue = 4, kWriteAlpha = 8,
+                                kWriteRgb = 7, kWriteAll = 15;
+
+/// Colour and alpha have factors and an operation each.
+struct BlendState {
+  BlendFactor source = BlendFactor::One;
+  BlendFactor destination = BlendFactor::Zero;
+  BlendFactor sourceAlpha = BlendFactor::One;
+  BlendFactor destinationAlpha = BlendFactor::Zero;
+  BlendOp op = BlendOp::Add;
+  BlendOp alphaOp = BlendOp::Add;
+
+  /// The factors of a preset, with `Add` for both operations. `Off` and `Custom` give one and zero.
+  static BlendState Of(BlendMode mode);
+  constexpr bool operator==(const BlendState&) const = default;
+};
 enum class CullMode { Off, Back, Front };
 /// `Test` hides what lies behind; `Write` also records the depth.
 enum class DepthMode { Off, Test, Write };
@@ -35,6 +71,9 @@ struct ShaderDeclaration {
   std::vector<std::string> keywords;
   std::map<std::string, std::string, std::less<>> tags;
   BlendMode blend = BlendMode::Off;
+  /// The factors of `blend` (its own for `Custom`) and the operations of `@blendop`.
+  BlendState blendState;
+  ColorWriteMask colorMask = kWriteAll;
   CullMode cull = CullMode::Off;
   DepthMode depth = DepthMode::Off;
   /// GLSL: the defines, the properties' uniforms and the `@common` section.

@@ -59,10 +59,73 @@ void ReadProperty(std::istream& words, ShaderDeclaration& shader) {
   }
 }
 
+BlendFactor NextFactor(std::istream& words) {
+  return NextChoice<BlendFactor>(
+      words, {"zero", "one", "srccolor", "oneminussrccolor", "srcalpha", "oneminussrcalpha",
+              "dstcolor", "oneminusdstcolor", "dstalpha", "oneminusdstalpha"});
+}
+
+BlendOp NextOp(std::istream& words) {
+  return NextChoice<BlendOp>(words, {"add", "sub", "revsub", "min", "max"});
+}
+
+/// A preset, or the colour's two factors, optionally followed by the alpha's.
+void ReadBlend(std::istream& words, ShaderDeclaration& shader) {
+  std::vector<std::string> all;
+  for (std::string word; words >> word && !word.starts_with("//");) all.push_back(word);
+  const auto factor = [&](std::size_t i) {
+    std::istringstream one(all[i]);
+    return NextFactor(one);
+  };
+  BlendState& state = shader.blendState;
+  if (all.size() == 1) {
+    std::istringstream one(all[0]);
+    shader.blend =
+        NextChoice<BlendMode>(one, {"off", "alpha", "premultiplied", "additive", "multiply"});
+    const BlendState preset = BlendState::Of(shader.blend);
+    state.source = preset.source;
+    state.destination = preset.destination;
+    state.sourceAlpha = preset.sourceAlpha;
+    state.destinationAlpha = preset.destinationAlpha;
+  } else if (all.size() == 2 || all.size() == 4) {
+    shader.blend = BlendMode::Custom;
+    state.source = factor(0);
+    state.destination = factor(1);
+    state.sourceAlpha = all.size() == 4 ? factor(2) : state.source;
+    state.destinationAlpha = all.size() == 4 ? factor(3) : state.destination;
+  } else {
+    throw std::runtime_error("@blend takes a mode, two factors or four");
+  }
+}
+
+ColorWriteMask ReadColorMask(std::istream& words) {
+  const std::string word = NextWord(words);
+  if (word == "0") return 0;
+  ColorWriteMask mask = 0;
+  for (const char channel : word) {
+    const auto found = std::string_view("rgba").find(channel);
+    if (found == std::string_view::npos || mask & (1 << found)) {
+      throw std::runtime_error(fmt::format("\"{}\" is not a set of the channels r, g, b, a", word));
+    }
+    mask |= static_cast<ColorWriteMask>(1 << found);
+  }
+  return mask;
+}
+
 void ReadSetting(const std::string& directive, std::istream& words, ShaderDeclaration& shader) {
   if (directive == "@blend") {
-    shader.blend =
-        NextChoice<BlendMode>(words, {"off", "alpha", "premultiplied", "additive", "multiply"});
+    ReadBlend(words, shader);
+  } else if (directive == "@blendop") {
+    shader.blendState.op = NextOp(words);
+    std::string alpha;
+    if (words >> alpha && !alpha.starts_with("//")) {
+      std::istringstream one(alpha);
+      shader.blendState.alphaOp = NextOp(one);
+    } else {
+      shader.blendState.alphaOp = shader.blendState.op;
+    }
+  } else if (directive == "@colormask") {
+    shader.colorMask = ReadColorMask(words);
   } else if (directive == "@cull") {
     shader.cull = NextChoice<CullMode>(words, {"off", "back", "front"});
   } else if (directive == "@depth") {
@@ -112,6 +175,24 @@ struct Section {
 };
 
 }  // namespace
+
+BlendState BlendState::Of(BlendMode mode) {
+  using F = BlendFactor;
+  switch (mode) {
+    case BlendMode::Alpha:
+      return {F::SourceAlpha, F::OneMinusSourceAlpha, F::One, F::OneMinusSourceAlpha};
+    case BlendMode::Premultiplied:
+      return {F::One, F::OneMinusSourceAlpha, F::One, F::OneMinusSourceAlpha};
+    case BlendMode::Additive:
+      return {F::SourceAlpha, F::One, F::Zero, F::One};
+    case BlendMode::Multiply:
+      return {F::DestinationColor, F::Zero, F::Zero, F::One};
+    case BlendMode::Off:
+    case BlendMode::Custom:
+      break;
+  }
+  return {};
+}
 
 std::vector<ShaderDeclaration> ShaderDeclaration::Parse(std::string_view source,
                                                         const std::string& file) {

@@ -48,8 +48,8 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
 /// Looks up the values of one draw, in the order that `PropertyBlock` describes.
 class DrawValues {
  public:
-  DrawValues(const Material& material, const graphics::DrawOptions& options)
-      : material_(material), options_(options) {}
+  DrawValues(const Shader& shader, const Material& material, const graphics::DrawOptions& options)
+      : shader_(shader), material_(material), options_(options) {}
 
   Texture& TextureOf(PropertyId id) const {
     static const PropertyId kMainTexture("_MainTex");
@@ -89,6 +89,7 @@ class DrawValues {
  private:
   const PropertyValue* Find(PropertyId id) const {
     const PropertyBlock* blocks[] = {options_.properties, &material_, &Shader::Globals(),
+                                     &shader_.Declaration().defaults,
                                      &material_.GetShader()->Declaration().defaults};
     for (const PropertyBlock* block : blocks) {
       if (const PropertyValue* value = block ? block->Find(id) : nullptr) return value;
@@ -96,6 +97,7 @@ class DrawValues {
     return nullptr;
   }
 
+  const Shader& shader_;
   const Material& material_;
   const graphics::DrawOptions& options_;
 };
@@ -155,9 +157,10 @@ void ShaderProgram::ListUniforms() {
   }
 }
 
-void ShaderProgram::Use(const Material& material, const graphics::DrawOptions& options) const {
+void ShaderProgram::Use(const Shader& shader, const Material& material,
+                        const graphics::DrawOptions& options) const {
   glUseProgram(program_.Id());
-  const DrawValues values(material, options);
+  const DrawValues values(shader, material, options);
   GLint unit = 0;
   for (const auto& [id, location, type, texelSize] : uniforms_) {
     if (type == GL_SAMPLER_2D) {

@@ -18,8 +18,10 @@ class ShaderProgram {
   bool IsLinked() const { return linked_; }
   bool IsFromOldContext() const { return !program_; }
 
-  /// Makes the program current and gives every uniform its value for one draw.
-  void Use(const Material& material, const graphics::DrawOptions& options) const;
+  /// Makes the program current and gives every uniform its value for one draw. `shader` is the
+  /// program's own, which may stand in for the material's; its defaults come last.
+  void Use(const Shader& shader, const Material& material,
+           const graphics::DrawOptions& options) const;
 
  private:
   struct Uniform {

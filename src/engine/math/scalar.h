@@ -37,6 +37,17 @@ constexpr int32_t ToInt32(double value) {
 inline int32_t RoundToInt(double value) { return ToInt32(std::nearbyint(value)); }
 inline int32_t FloorToInt(double value) { return ToInt32(std::floor(value)); }
 
+/// The power of two nearest to `value`; ties go to the larger. 1 for anything below 2, 0 included;
+/// 2^30 for anything above it.
+constexpr int32_t ClosestPowerOfTwo(int32_t value) {
+  if (value < 2) return 1;
+  if (value >= 1 << 30) return 1 << 30;
+  int32_t lower = 1;
+  while (lower <= value / 2) lower *= 2;
+  return value - lower < 2 * lower - value ? lower : 2 * lower;
+}
+constexpr bool IsPowerOfTwo(int32_t value) { return value > 0 && (value & (value - 1)) == 0; }
+
 /// Equal to within a millionth of the larger magnitude.
 inline bool Approximately(float a, float b) {
   return std::abs(a - b) <= 1e-6f * std::fmax(std::abs(a), std::abs(b));

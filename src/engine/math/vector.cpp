@@ -7,6 +7,19 @@ Quat Normalized(const Quat& rotation) {
   return length < 1e-20f ? Quat() : rotation / length;
 }
 
+void OrthoNormalize(Vec3& normal, Vec3& tangent) {
+  normal = Normalized(normal);
+  if (normal == Vec3(0)) normal = kUp;
+  tangent = Normalized(tangent - normal * glm::dot(normal, tangent));
+  if (tangent != Vec3(0)) return;
+  // Any perpendicular will do: take the one from the axis least along the normal.
+  const Vec3 magnitude = glm::abs(normal);
+  const Vec3 axis = magnitude.x <= magnitude.y && magnitude.x <= magnitude.z ? kRight
+                    : magnitude.y <= magnitude.z                             ? kUp
+                                                                             : kForward;
+  tangent = Normalized(axis - normal * glm::dot(normal, axis));
+}
+
 Quat AngleAxis(float degrees, const Vec3& axis) {
   const Vec3 unit = Normalized(axis);
   return unit == Vec3(0) ? Quat() : glm::angleAxis(degrees * kDegToRad, unit);

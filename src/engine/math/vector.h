@@ -67,5 +67,14 @@ Mat4 Trs(const Vec3& position, const Quat& rotation, const Vec3& scale);
 inline Vec3 TransformPoint(const Mat4& matrix, const Vec3& point) {
   return Vec3(matrix * Vec4(point, 1));
 }
+/// Applies an affine matrix to a direction, which the translation does not move.
+inline Vec3 TransformDirection(const Mat4& matrix, const Vec3& direction) {
+  return Vec3(matrix * Vec4(direction, 0));
+}
+
+/// Gram-Schmidt: normalises `normal`, then makes `tangent` perpendicular to it and normalises that.
+/// A zero normal becomes +y; a zero tangent, or one along the normal, becomes a perpendicular of
+/// the normal's own choosing. Never leaves NaN or a zero vector.
+void OrthoNormalize(Vec3& normal, Vec3& tangent);
 
 }  // namespace morvaine

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/instances.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/shader.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/debug_lines.h"
+#include "engine/scene/lighting.h"
 #include "engine/scene/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -42,13 +45,43 @@ void Camera::RenderAll() {
 }
 
 void Camera::Render() {
+  static const PropertyId kCameraPosition("_CameraPosition");
   const graphics::StateScope scope;
   graphics::SetTarget(IsAlive(target) ? target : nullptr);
   ClearTarget();
   graphics::SetViewProjection(ProjectionMatrix() * ViewMatrix());
-  DrawRenderers();
+  SceneLighting::Publish();
+  Shader::Globals().SetVector(kCameraPosition, {GetTransform().Position(), 1});
+  {
+    // Ends the replacement even when a renderer throws.
+    struct Replacement {
+      explicit Replacement(const Camera& camera) {
+        if (IsAlive(camera.replacementShader_)) {
+          graphics::SetReplacementShader(camera.replacementShader_.get(), camera.replacementTag_);
+        }
+      }
+      ~Replacement() { graphics::SetReplacementShader(nullptr); }
+    } replacement(*this);
+    DrawRenderers();
+  }
   if (this == Main()) DebugLines::Draw();
   Scene::NotifyAfterRender(GetObject());
+}
+
+void Camera::SetProjectionMatrix(const Mat4& projection) { customProjection_ = projection; }
+
+Mat4 Camera::OrthographicProjection(Vec2 halfSize, float nearPlane, float farPlane) {
+  return glm::orthoLH_NO(-halfSize.x, halfSize.x, -halfSize.y, halfSize.y, nearPlane, farPlane);
+}
+
+void Camera::SetReplacementShader(std::shared_ptr<Shader> shader, std::string tag) {
+  replacementShader_ = std::move(shader);
+  replacementTag_ = replacementShader_ ? std::move(tag) : std::string();
+}
+
+void Camera::ResetReplacementShader() {
+  replacementShader_.reset();
+  replacementTag_.clear();
 }
 
 Rect Camera::ViewportPixels() const {
@@ -78,6 +111,7 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
+  if (customProjection_) return *customProjection_;
   if (!orthographic) {
     return glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearPlane, farPlane);
   }
@@ -93,6 +127,12 @@ Vec2 Camera::HalfViewAt(float distance) const {
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
   const Vec3 view = TransformPoint(ViewMatrix(), world);
+  if (customProjection_) {
+    const Vec4 clip = *customProjection_ * Vec4(view, 1);
+    const Rect pixels = PixelRect();
+    if (clip.w == 0) return {pixels.Center(), view.z};
+    return {pixels.Center() + Vec2(clip) / clip.w * pixels.Size() / 2.0f, view.z};
+  }
   const Vec2 half = HalfViewAt(view.z);
   const Rect pixels = PixelRect();
   if (half.y == 0) return {pixels.Center(), view.z};
@@ -101,11 +141,34 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
   const Rect pixels = PixelRect();
+  if (customProjection_) {
+    // Where the line through the point, from the near plane to the far one, reaches the depth.
+    const Vec2 device = (Vec2(screen) - pixels.Center()) * 2.0f / pixels.Size();
+    const auto [near, far] = ViewLineThrough(device);
+    const float along = far.z - near.z;
+    const float t = along == 0 ? 0 : (screen.z - near.z) / along;
+    return GetTransform().Position() + GetTransform().Rotation() * glm::mix(near, far, t);
+  }
   const Vec2 view = (Vec2(screen) - pixels.Center()) * 2.0f * HalfViewAt(screen.z) / pixels.Size();
   return GetTransform().Position() + GetTransform().Rotation() * Vec3(view, screen.z);
 }
 
+std::pair<Vec3, Vec3> Camera::ViewLineThrough(Vec2 device) const {
+  const Mat4 inverse = glm::inverse(*customProjection_);
+  const auto unproject = [&](float depth) {
+    const Vec4 view = inverse * Vec4(device, depth, 1);
+    return Vec3(view) / view.w;
+  };
+  return {unproject(-1), unproject(1)};
+}
+
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
+  if (customProjection_) {
+    const Rect pixels = PixelRect();
+    const auto [near, far] = ViewLineThrough((screen - pixels.Center()) * 2.0f / pixels.Size());
+    const Quat rotation = GetTransform().Rotation();
+    return {GetTransform().Position() + rotation * near, Normalized(rotation * (far - near))};
+  }
   const Vec3 origin = ScreenToWorldPoint({screen, nearPlane});
   if (orthographic) return {origin, GetTransform().Forward()};
   return {origin, Normalized(ScreenToWorldPoint({screen, farPlane}) - origin)};

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
@@ -10,6 +13,7 @@
 namespace morvaine {
 
 class RenderTexture;
+class Shader;
 
 enum class ClearMode { SolidColor, DepthOnly, Nothing };
 
@@ -39,7 +43,23 @@ class Camera : public Component {
   float Aspect() const;
 
   Mat4 ViewMatrix() const;
+  /// The one set from outside, else the one that the lens and the aspect give.
   Mat4 ProjectionMatrix() const;
+  /// Holds until `ResetProjectionMatrix`, whatever the lens, the aspect or the target's size.
+  /// Screen points and rays follow it.
+  void SetProjectionMatrix(const Mat4& projection);
+  void ResetProjectionMatrix() { customProjection_.reset(); }
+  bool HasCustomProjection() const { return customProjection_.has_value(); }
+  /// Maps x from -halfSize.x to halfSize.x and y likewise onto the view, looking along +z.
+  static Mat4 OrthographicProjection(Vec2 halfSize, float nearPlane, float farPlane);
+
+  /// Until reset, renders draw every material with `shader` in place of its own, keeping the
+  /// material's values. With a `tag` key (such as "RenderType") only materials whose shader has
+  /// that tag are drawn, and when `shader` has the tag too, only those with the same value.
+  void SetReplacementShader(std::shared_ptr<Shader> shader, std::string tag = {});
+  void ResetReplacementShader();
+  const std::shared_ptr<Shader>& ReplacementShader() const { return replacementShader_; }
+  const std::string& ReplacementTag() const { return replacementTag_; }
 
   /// The z of a screen point is its distance in front of the camera, in world units.
   Vec3 WorldToScreenPoint(const Vec3& world) const;
@@ -73,8 +93,15 @@ class Camera : public Component {
   Rect ViewportPixels() const;
   /// Half the width and height, in world units, of what the camera sees at a distance.
   Vec2 HalfViewAt(float distance) const;
+  /// In view space, the points of the near and far planes at a point of the custom projection's
+  /// device square (-1 to 1 on both axes).
+  std::pair<Vec3, Vec3> ViewLineThrough(Vec2 device) const;
   void ClearTarget() const;
   void DrawRenderers() const;
+
+  std::optional<Mat4> customProjection_;
+  std::shared_ptr<Shader> replacementShader_;
+  std::string replacementTag_;
 };
 
 }  // namespace morvaine

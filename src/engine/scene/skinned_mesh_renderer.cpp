@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/graphics/graphics.h"
@@ -32,6 +33,17 @@ struct Affine {
             z.x * d.x + z.y * d.y + z.z * d.z};
   }
 };
+
+/// `Normalized`, written out so that it inlines into the loops below.
+inline Vec3 UnitOrZero(const Vec3& v) {
+  const float square = v.x * v.x + v.y * v.y + v.z * v.z;
+  // Tested before the root, which then never meets a negative number or NaN.
+  if (!(square >= 1e-10f)) return Vec3(0);
+  const float length = std::sqrt(square);
+  if (length < 1e-5f) return Vec3(0);
+  const float inverse = 1 / length;
+  return {v.x * inverse, v.y * inverse, v.z * inverse};
+}
 
 /// How far along a shape's frames a weight goes: the offsets are those of frame `from` blended
 /// toward frame `to` by `t`, where frame -1 is no offset at weight 0. Outside the frames the
@@ -64,6 +76,65 @@ void AddScaled(std::vector<Vec4>& values, const std::vector<Vec3>& offsets, floa
   for (std::size_t i = 0; i < values.size(); ++i) values[i] += Vec4(offsets[i] * scale, 0);
 }
 
+struct SkinInput {
+  const Affine* matrices;
+  const float* alive;
+  const BoneWeight* weights;
+  const Vec3* positions;
+  const Vec3* normals;
+  const Vec4* tangents;
+};
+
+struct SkinOutput {
+  Vec3* positions;
+  Vec3* normals;
+  Vec4* tangents;
+};
+
+/// One loop for each mix of channels and dead bones, so that none of them asks per vertex.
+template <bool kNormals, bool kTangents, bool kAllAlive>
+void SkinLoop(const SkinInput& in, const SkinOutput& out, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const BoneWeight& weight = in.weights[i];
+    const Affine& m0 = in.matrices[weight.boneIndex[0]];
+    const Affine& m1 = in.matrices[weight.boneIndex[1]];
+    const Affine& m2 = in.matrices[weight.boneIndex[2]];
+    const Affine& m3 = in.matrices[weight.boneIndex[3]];
+    float w0 = weight.weight[0], w1 = weight.weight[1];
+    float w2 = weight.weight[2], w3 = weight.weight[3];
+    if constexpr (!kAllAlive) {
+      const float total = w0 * in.alive[weight.boneIndex[0]] + w1 * in.alive[weight.boneIndex[1]] +
+                          w2 * in.alive[weight.boneIndex[2]] + w3 * in.alive[weight.boneIndex[3]];
+      if (!(total > 0)) {
+        // Nothing moves this vertex: it stays at rest.
+        out.positions[i] = in.positions[i];
+        if constexpr (kNormals) out.normals[i] = UnitOrZero(in.normals[i]);
+        if constexpr (kTangents) out.tangents[i] = in.tangents[i];
+        continue;
+      }
+      const float scale = 1 / total;
+      w0 *= scale, w1 *= scale, w2 *= scale, w3 *= scale;
+    }
+    const Affine m{m0.x * w0 + m1.x * w1 + m2.x * w2 + m3.x * w3,
+                   m0.y * w0 + m1.y * w1 + m2.y * w2 + m3.y * w3,
+                   m0.z * w0 + m1.z * w1 + m2.z * w2 + m3.z * w3};
+    out.positions[i] = m.Point(in.positions[i]);
+    if constexpr (kNormals) out.normals[i] = UnitOrZero(m.Direction(in.normals[i]));
+    if constexpr (kTangents) {
+      const Vec4& t = in.tangents[i];
+      out.tangents[i] = Vec4(UnitOrZero(m.Direction(Vec3(t))), t.w);
+    }
+  }
+}
+
+using SkinLoopFunction = void (*)(const SkinInput&, const SkinOutput&, std::size_t);
+/// By channels: bit 0 normals, bit 1 tangents, bit 2 every bone alive.
+constexpr SkinLoopFunction kSkinLoops[] = {
+    SkinLoop<false, false, false>, SkinLoop<true, false, false>, SkinLoop<false, true, false>,
+    SkinLoop<true, true, false>,   SkinLoop<false, false, true>, SkinLoop<true, false, true>,
+    SkinLoop<false, true, true>,   SkinLoop<true, true, true>,
+};
+
 }  // namespace
 
 struct SkinnedMeshRenderer::Pose {
@@ -78,10 +149,19 @@ struct SkinnedMeshRenderer::Pose {
   std::vector<BoneWeight> weights;
   bool skinned = false;
 
+  std::vector<Vec3> restPositions;  ///< With the blend shapes, when there are any.
+  std::vector<Vec3> restNormals;
+  std::vector<Vec4> restTangents;
+  std::vector<Affine> boneMatrices;
+  std::vector<float> boneAlive;
+
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
   std::vector<Vec4> tangents;
   Bounds bounds;
+  std::uint32_t boundsPose = 0;
+  const Mesh* weightsFor = nullptr;
+  std::uint32_t weightsVersion = 0;
   std::uint32_t count = 0;  ///< Of poses made, so that copies can tell they are stale.
 
   /// A mesh that poses are written into, as it was left by the last write.
@@ -96,19 +176,23 @@ struct SkinnedMeshRenderer::Pose {
   Output drawnOutput;
   Output bakedOutput;
 
-  void WriteInto(Mesh& target, Output& output, const Mesh& source);
+  /// `pose` is the count of the cached pose written, or 0 for another.
+  void WriteInto(Mesh& target, Output& output, const Mesh& source, std::vector<Vec3> positions,
+                 std::vector<Vec3> normals, std::vector<Vec4> tangents, std::uint32_t pose);
 };
 
-void SkinnedMeshRenderer::Pose::WriteInto(Mesh& target, Output& output, const Mesh& source) {
+void SkinnedMeshRenderer::Pose::WriteInto(Mesh& target, Output& output, const Mesh& source,
+                                          std::vector<Vec3> positions, std::vector<Vec3> normals,
+                                          std::vector<Vec4> tangents, std::uint32_t pose) {
   // What does not move is copied only when the mesh changed, or the target did since last time.
   const bool fresh = output.mesh.lock() == target.LifeToken() &&
                      output.version == target.Version() && output.source == &source &&
                      output.sourceVersion == source.Version();
-  if (fresh && output.pose == count) return;
+  if (fresh && pose != 0 && output.pose == pose) return;
   if (!fresh) {
     std::string name = target.Name();
     target.Clear();
-    target.SetVertices(positions);
+    target.SetVertices(std::move(positions));
     target.SetColors(source.Colors());
     for (int channel = 0; channel < Mesh::kUvChannels; ++channel) {
       target.SetUvs(channel, source.Uvs(channel));
@@ -119,11 +203,11 @@ void SkinnedMeshRenderer::Pose::WriteInto(Mesh& target, Output& output, const Me
     }
     target.SetName(std::move(name));
   } else {
-    target.SetVertices(positions);
+    target.SetVertices(std::move(positions));
   }
-  target.SetNormals(normals);
-  target.SetTangents(tangents);
-  output = {target.LifeToken(), target.Version(), &source, source.Version(), count};
+  target.SetNormals(std::move(normals));
+  target.SetTangents(std::move(tangents));
+  output = {target.LifeToken(), target.Version(), &source, source.Version(), pose};
 }
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(std::shared_ptr<Mesh> mesh,
@@ -150,8 +234,22 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int shape, float weight) {
 
 Bounds SkinnedMeshRenderer::LocalBounds() {
   if (localBounds_) return *localBounds_;
-  Posed();
-  return pose_->bounds;
+  if (!Posed()) return {};
+  Pose& pose = *pose_;
+  if (pose.boundsPose != pose.count) {
+    pose.bounds = {};
+    if (!pose.positions.empty()) {
+      Vec3 min = pose.positions.front();
+      Vec3 max = min;
+      for (const Vec3& p : pose.positions) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+      }
+      pose.bounds = Bounds::FromMinMax(min, max);
+    }
+    pose.boundsPose = pose.count;
+  }
+  return pose.bounds;
 }
 
 void SkinnedMeshRenderer::SetLocalBounds(const Bounds& bounds) { localBounds_ = bounds; }
@@ -166,21 +264,34 @@ Bounds SkinnedMeshRenderer::GetBounds() {
   return world;
 }
 
-Mesh* SkinnedMeshRenderer::Posed() {
+bool SkinnedMeshRenderer::PoseIsCurrent() {
   Pose& pose = *pose_;
-  if (!IsAlive(mesh_)) return nullptr;
   const Mesh& mesh = *mesh_;
-
   pose.seen.clear();
   pose.seen.push_back(mesh.Version());
   pose.seen.push_back(GetTransform().WorldVersion());
   for (const Ref<Transform>& bone : bones_) pose.seen.push_back(bone ? bone->WorldVersion() : 0);
   for (const float weight : blendWeights_)
     pose.seen.push_back(std::bit_cast<std::uint32_t>(weight));
-  if (pose.mesh == &mesh && pose.seen == pose.made) return pose.drawn.get();
+  return pose.mesh == &mesh && pose.seen == pose.made;
+}
 
+Mesh* SkinnedMeshRenderer::Posed() {
+  if (!IsAlive(mesh_)) return nullptr;
+  Pose& pose = *pose_;
+  if (PoseIsCurrent()) return pose.drawn.get();
+  Skin(pose.positions, pose.normals, pose.tangents);
+  pose.made = pose.seen;
+  ++pose.count;
+  return pose.drawn.get();
+}
+
+void SkinnedMeshRenderer::Skin(std::vector<Vec3>& positions, std::vector<Vec3>& normals,
+                               std::vector<Vec4>& tangents) {
+  Pose& pose = *pose_;
+  const Mesh& mesh = *mesh_;
   const std::size_t n = mesh.Vertices().size();
-  if (pose.mesh != &mesh || pose.made.empty() || pose.made[0] != mesh.Version()) {
+  if (pose.weightsFor != &mesh || pose.weightsVersion != mesh.Version()) {
     // The weights change only with the mesh: prepare them once.
     const std::size_t bones = mesh.BindPoses().size();
     pose.skinned = bones > 0 && mesh.BoneWeights().size() == n;
@@ -201,101 +312,98 @@ Mesh* SkinnedMeshRenderer::Posed() {
     }
   }
   pose.mesh = &mesh;
-  pose.made = pose.seen;
+  pose.weightsFor = &mesh;
+  pose.weightsVersion = mesh.Version();
 
-  // Blend shapes first, in the mesh's space.
-  pose.positions = mesh.Vertices();
+  // Blend shapes first, in the mesh's space; without any, the rest pose is read in place.
   const bool hasNormals = mesh.Normals().size() == n;
   const bool hasTangents = mesh.Tangents().size() == n;
-  pose.normals = hasNormals ? mesh.Normals() : std::vector<Vec3>{};
-  pose.tangents = hasTangents ? mesh.Tangents() : std::vector<Vec4>{};
   const int shapes = std::min(mesh.BlendShapeCount(), static_cast<int>(blendWeights_.size()));
+  bool blended = false;
   for (int s = 0; s < shapes; ++s) {
     const std::vector<BlendShapeFrame>& frames = mesh.BlendShapes()[s].frames;
     if (blendWeights_[s] == 0 || frames.empty()) continue;
+    if (!blended) {
+      pose.restPositions = mesh.Vertices();
+      pose.restNormals = hasNormals ? mesh.Normals() : std::vector<Vec3>{};
+      pose.restTangents = hasTangents ? mesh.Tangents() : std::vector<Vec4>{};
+      blended = true;
+    }
     const FrameBlend blend = BlendOf(frames, blendWeights_[s]);
     const auto add = [&](int frame, float scale) {
       if (frame < 0) return;
-      AddScaled(pose.positions, frames[frame].deltaVertices, scale);
-      AddScaled(pose.normals, frames[frame].deltaNormals, scale);
-      AddScaled(pose.tangents, frames[frame].deltaTangents, scale);
+      AddScaled(pose.restPositions, frames[frame].deltaVertices, scale);
+      AddScaled(pose.restNormals, frames[frame].deltaNormals, scale);
+      AddScaled(pose.restTangents, frames[frame].deltaTangents, scale);
     };
     add(blend.from, 1 - blend.t);
     add(blend.to, blend.t);
   }
+  const Vec3* restPositions = blended ? pose.restPositions.data() : mesh.Vertices().data();
+  const Vec3* restNormals = blended ? pose.restNormals.data() : mesh.Normals().data();
+  const Vec4* restTangents = blended ? pose.restTangents.data() : mesh.Tangents().data();
+  positions.resize(n);
+  normals.resize(hasNormals ? n : 0);
+  tangents.resize(hasTangents ? n : 0);
 
   // Then the bones, from the mesh's space through each bone into this renderer's space.
-  std::vector<Affine> boneMatrices;
-  std::vector<char> boneAlive;
   if (pose.skinned && !bones_.empty()) {
     const Mat4 toLocal = glm::inverse(GetTransform().LocalToWorld());
     const std::vector<Mat4>& bindPoses = mesh.BindPoses();
-    boneMatrices.resize(bindPoses.size());
-    boneAlive.resize(bindPoses.size());
+    pose.boneMatrices.resize(bindPoses.size());
+    pose.boneAlive.resize(bindPoses.size());
+    bool allAlive = true;
     for (std::size_t b = 0; b < bindPoses.size(); ++b) {
       Transform* bone = b < bones_.size() ? bones_[b].Get() : nullptr;
-      boneAlive[b] = bone != nullptr;
-      if (bone) boneMatrices[b] = Affine::From(toLocal * bone->LocalToWorld() * bindPoses[b]);
+      pose.boneAlive[b] = bone ? 1.0f : 0.0f;
+      allAlive = allAlive && bone;
+      // A dead bone counts as no matrix at all, and its weight is left out below.
+      pose.boneMatrices[b] = bone ? Affine::From(toLocal * bone->LocalToWorld() * bindPoses[b])
+                                  : Affine{Vec4(0), Vec4(0), Vec4(0)};
     }
-    const bool allAlive = std::ranges::all_of(boneAlive, [](char alive) { return alive != 0; });
-    for (std::size_t i = 0; i < n; ++i) {
-      const BoneWeight& weight = pose.weights[i];
-      Affine blended{Vec4(0), Vec4(0), Vec4(0)};
-      float total = 0;
-      for (int k = 0; k < BoneWeight::kBones; ++k) {
-        float w = weight.weight[k];
-        if (w == 0) continue;
-        const int b = weight.boneIndex[k];
-        if (!allAlive && !boneAlive[b]) continue;
-        const Affine& m = boneMatrices[b];
-        blended.x += m.x * w;
-        blended.y += m.y * w;
-        blended.z += m.z * w;
-        total += w;
-      }
-      if (!(total > 0)) continue;  // Nothing moves this vertex: it stays at rest.
-      if (!allAlive && total != 1) {
-        const float scale = 1 / total;
-        blended = {blended.x * scale, blended.y * scale, blended.z * scale};
-      }
-      pose.positions[i] = blended.Point(pose.positions[i]);
-      if (hasNormals) pose.normals[i] = Normalized(blended.Direction(pose.normals[i]));
-      if (hasTangents) {
-        const Vec4& t = pose.tangents[i];
-        pose.tangents[i] = Vec4(Normalized(blended.Direction(Vec3(t))), t.w);
-      }
-    }
+    const SkinInput input{pose.boneMatrices.data(),
+                          pose.boneAlive.data(),
+                          pose.weights.data(),
+                          restPositions,
+                          restNormals,
+                          restTangents};
+    const SkinOutput output{positions.data(), normals.data(), tangents.data()};
+    const int kind = (hasNormals ? 1 : 0) | (hasTangents ? 2 : 0) | (allAlive ? 4 : 0);
+    kSkinLoops[kind](input, output, n);
   } else {
-    for (Vec3& normal : pose.normals) normal = Normalized(normal);
+    std::copy_n(restPositions, n, positions.begin());
+    for (std::size_t i = 0; hasNormals && i < n; ++i) normals[i] = UnitOrZero(restNormals[i]);
+    std::copy_n(restTangents, tangents.size(), tangents.begin());
   }
-
-  if (n > 0) {
-    Vec3 min = pose.positions.front();
-    Vec3 max = min;
-    for (const Vec3& p : pose.positions) {
-      min = glm::min(min, p);
-      max = glm::max(max, p);
-    }
-    pose.bounds = Bounds::FromMinMax(min, max);
-  } else {
-    pose.bounds = {};
-  }
-  ++pose.count;
-  return pose.drawn.get();
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) {
-  if (!Posed()) {
+  if (!IsAlive(mesh_)) {
     mesh.Clear();
     return;
   }
-  pose_->WriteInto(mesh, pose_->bakedOutput, *mesh_);
+  Pose& pose = *pose_;
+  if (PoseIsCurrent()) {
+    pose.WriteInto(mesh, pose.bakedOutput, *mesh_, pose.positions, pose.normals, pose.tangents,
+                   pose.count);
+    return;
+  }
+  // A pose that nothing drew yet goes straight into the mesh, with no copy kept.
+  std::vector<Vec3> positions, normals;
+  std::vector<Vec4> tangents;
+  Skin(positions, normals, tangents);
+  pose.WriteInto(mesh, pose.bakedOutput, *mesh_, std::move(positions), std::move(normals),
+                 std::move(tangents), 0);
 }
 
 void SkinnedMeshRenderer::Draw(const Camera&) {
   Mesh* drawn = Posed();
   if (!drawn) return;
-  pose_->WriteInto(*drawn, pose_->drawnOutput, *mesh_);
+  Pose& pose = *pose_;
+  if (pose.drawnOutput.pose != pose.count) {
+    pose.WriteInto(*drawn, pose.drawnOutput, *mesh_, pose.positions, pose.normals, pose.tangents,
+                   pose.count);
+  }
   const Mat4& model = GetTransform().LocalToWorld();
   const graphics::StateScope scope;
   graphics::SetInvertCulling(glm::determinant(model) < 0);  // A mirror turns the winding round.

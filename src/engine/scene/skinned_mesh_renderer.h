@@ -65,6 +65,10 @@ class SkinnedMeshRenderer final : public Renderer {
 
   /// Brings the posed mesh up to date; null without a mesh.
   Mesh* Posed();
+  /// Whether the cached pose is that of the mesh, bones and weights now. Needs a mesh.
+  bool PoseIsCurrent();
+  /// Works out the pose now. Needs a mesh.
+  void Skin(std::vector<Vec3>& positions, std::vector<Vec3>& normals, std::vector<Vec4>& tangents);
 
   std::shared_ptr<Mesh> mesh_;
   std::vector<Ref<Transform>> bones_;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <any>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 
@@ -36,4 +40,35 @@ class Template {
   Build build_;
 };
 
+/// Templates that code finds by name, as it finds resources by path: a scene registers the ones it
+/// builds, and a tool that needs one (its camera's, its grid's) asks for it when it first needs it.
+namespace Templates {
+
+namespace detail {
+std::map<std::string, std::any, std::less<>>& Registry();
+}
+
+/// A second template of the same name replaces the first. An empty template throws.
+template <class T>
+void Add(const Template<T>& found) {
+  if (!found) throw std::invalid_argument("Registering a missing template");
+  detail::Registry().insert_or_assign(found.Name(), found);
+}
+
+/// Empty when no template has that name, or when its main component is not exactly a `T`.
+template <class T>
+Template<T> Find(std::string_view name) {
+  const auto& registry = detail::Registry();
+  const auto found = registry.find(name);
+  if (found == registry.end()) return {};
+  const auto* result = std::any_cast<Template<T>>(&found->second);
+  return result ? *result : Template<T>{};
+}
+
+bool Contains(std::string_view name);
+void Remove(std::string_view name);
+/// Sorted.
+std::vector<std::string> Names();
+
+}  // namespace Templates
 }  // namespace morvaine

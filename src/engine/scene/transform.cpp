@@ -69,6 +69,19 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
   return DivideOrZero(glm::conjugate(rotation_) * (inParent - position_), scale_);
 }
 
+Vec3 Transform::InverseTransformDirection(const Vec3& world) const {
+  return glm::conjugate(Rotation()) * world;
+}
+
+Vec3 Transform::TransformVector(const Vec3& local) const {
+  return morvaine::TransformDirection(LocalToWorld(), local);
+}
+
+Vec3 Transform::InverseTransformVector(const Vec3& world) const {
+  const Vec3 inParent = parent_ ? parent_->InverseTransformVector(world) : world;
+  return DivideOrZero(glm::conjugate(rotation_) * inParent, scale_);
+}
+
 void Transform::InvalidateWorld() {
   // A matrix is only ever computed after its parent's, so below a stale one all are stale.
   if (worldIsStale_) return;

@@ -33,6 +33,12 @@ class Transform : public Component {
   Vec3 TransformPoint(const Vec3& local) const;
   /// An axis of scale zero gives zero.
   Vec3 InverseTransformPoint(const Vec3& world) const;
+  /// Directions turn with the rotations and ignore scale and position.
+  Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
+  Vec3 InverseTransformDirection(const Vec3& world) const;
+  /// Vectors turn and scale, but do not move.
+  Vec3 TransformVector(const Vec3& local) const;
+  Vec3 InverseTransformVector(const Vec3& world) const;
   /// Changes whenever `LocalToWorld` does, so that world-space data can be cached against it.
   uint32_t WorldVersion() const;
 

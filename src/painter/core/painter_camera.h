@@ -29,7 +29,6 @@
 
 namespace morvaine {
 
-class AnimationCurve;
 class BrushMeshGenerator;
 class Camera;
 class CameraModuleBase;
@@ -74,6 +73,12 @@ class PainterCamera final : public PainterSystemComponent {
   /// The camera module whose class is exactly `type`; makes the module list when there is none.
   static CameraModuleBase* FindModule(const std::type_info& type);
   static DepthProjectorCamera* GetOrCreateProjectorCamera();
+  /// The template "PainterCamera" of the painter's template folder: the camera and its brush
+  /// renderer child.
+  static const Template<PainterCamera>& PainterCameraTemplate();
+  /// The configuration asset of the resources, "Painter_Data"; made and registered with its
+  /// shaders, masks, source textures, decals, palette and custom blit mode on first use.
+  static std::shared_ptr<PainterDataAndConfig> FindConfiguration();
 
   static std::shared_ptr<RenderTexture> FrontBuffer();
   static std::shared_ptr<RenderTexture> BackBuffer();
@@ -121,8 +126,15 @@ class PainterCamera final : public PainterSystemComponent {
   /// CPU texture first. Registers the material (when given) as one that shows the buffer.
   void ChangeBufferTarget(const std::shared_ptr<TextureMeta>& newTarget,
                           const std::shared_ptr<MaterialMeta>& material,
-                          const ShaderProperty::TextureValue& parameter,
+                          const std::shared_ptr<ShaderProperty::TextureValue>& parameter,
                           TintwrightPainter* painter);
+  void ChangeBufferTarget(const std::shared_ptr<TextureMeta>& newTarget,
+                          const std::shared_ptr<MaterialMeta>& material,
+                          const ShaderProperty::TextureValue& parameter,
+                          TintwrightPainter* painter) {
+    ChangeBufferTarget(newTarget, material,
+                       std::make_shared<ShaderProperty::TextureValue>(parameter), painter);
+  }
   /// Copies the owner back and releases the buffers.
   void EmptyBufferTarget();
   /// Copies the area under the segment just painted from the front into the back buffer.
@@ -182,7 +194,6 @@ class PainterCamera final : public PainterSystemComponent {
   bool Inspect() override;
   bool DependenciesInspect(bool showAll = false);
   bool ModulsInspect();
-  AnimationCurve& InspectAnimationCurve(std::string_view label);
 
   // --- Fields ------------------------------------------------------------------------------------
 
@@ -201,7 +212,6 @@ class PainterCamera final : public PainterSystemComponent {
   std::vector<std::shared_ptr<MaterialMeta>> materialsUsingRenderTexture;
   Ref<TintwrightPainter> autodisabledBufferTarget;
   BwEngine::ChillLogger logger{"error"};
-  std::unique_ptr<AnimationCurve> tmpCurve;
   int _inspectedDependecy = -1;
 
  protected:

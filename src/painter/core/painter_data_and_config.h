@@ -30,7 +30,6 @@ class Brush;
 class ColorScheme;
 class Material;
 class MaterialMeta;
-class MeshPackagingProfile;
 class MeshToolBase;
 class Shader;
 class Texture;
@@ -40,6 +39,10 @@ class TintwrightPainter;
 namespace BrushTypes {
 class VolumetricDecal;
 }  // namespace BrushTypes
+
+namespace PainterMesh {
+class MeshPackagingProfile;
+}  // namespace PainterMesh
 
 class PainterDataAndConfig final : public CfgReferencesHolder, public virtual IKeepMyCfg {
  public:
@@ -79,7 +82,7 @@ class PainterDataAndConfig final : public CfgReferencesHolder, public virtual IK
   /// found beyond the fourth place moves to the front.
   std::shared_ptr<MaterialMeta> GetMaterialDataFor(const std::shared_ptr<Material>& material);
   /// The profile of exactly that name, else the first.
-  MeshPackagingProfile* GetMeshPackagingProfile(std::string_view name);
+  PainterMesh::MeshPackagingProfile* GetMeshPackagingProfile(std::string_view name);
   /// Five profiles read from the "Mesh Profiles" texts, in their fixed order.
   void ResetMeshPackagingProfiles();
   /// The selected mesh tool, after clamping `meshTool` to the tool list; null without tools.
@@ -158,7 +161,7 @@ class PainterDataAndConfig final : public CfgReferencesHolder, public virtual IK
   std::vector<std::shared_ptr<Texture>> sourceTextures;
   std::vector<std::shared_ptr<Texture>> masks;
   std::vector<std::shared_ptr<BrushTypes::VolumetricDecal>> decals;
-  std::vector<std::shared_ptr<MeshPackagingProfile>> meshPackagingSolutions;
+  std::vector<std::shared_ptr<PainterMesh::MeshPackagingProfile>> meshPackagingSolutions;
   std::vector<std::shared_ptr<ColorScheme>> colorSchemes;
   std::int32_t selectedColorScheme = 0;
   std::int32_t inspectedColorScheme = -1;

@@ -36,7 +36,6 @@ class Material;
 class MaterialMeta;
 class Mesh;
 class MeshFilter;
-class MeshPackagingProfile;
 class PainterCamera;
 class PainterDataAndConfig;
 class Renderer;
@@ -51,6 +50,10 @@ enum class TexTarget;
 
 namespace BrushTypes {
 class Base;
+}
+
+namespace PainterMesh {
+class MeshPackagingProfile;
 }
 
 /// A texture property of a material, shared with the material record's stored list.
@@ -150,7 +153,7 @@ class TintwrightPainter final : public Component,
   /// The record of the texture now in the painted slot, found or created; null without a texture.
   std::shared_ptr<TextureMeta> TexMeta();
   /// The record of the painted material; null without a configuration or material.
-  MaterialMeta* MatDta();
+  std::shared_ptr<MaterialMeta> MatDta();
   PainterModules& Modules();
   template <class T>
   T* GetModule();
@@ -158,7 +161,7 @@ class TintwrightPainter final : public Component,
   void SetSharedMesh(std::shared_ptr<morvaine::Mesh> mesh);
   /// The filter's own mesh and the skinned renderer's shared mesh.
   void SetMesh(std::shared_ptr<morvaine::Mesh> mesh);
-  MeshPackagingProfile* MeshProfile();
+  PainterMesh::MeshPackagingProfile* MeshProfile();
   /// The saved text, when it was saved for the mesh painted now; otherwise forgets it: empty.
   std::string SavedEditableMesh();
   void SetSavedEditableMesh(std::string data);
@@ -283,6 +286,9 @@ class TintwrightPainter final : public Component,
   /// Sets the collider enabled on every collider of the object and its children that is not
   /// exactly a mesh collider.
   void SetOtherCollidersEnabled(bool enabled);
+  /// Ends this component's stroke when its button is no longer held, or was released where no
+  /// stroke step saw it. True when it ended one.
+  bool EndStrokeIfReleased();
   bool InspectTextureMode();
   bool InspectMeshMode();
   bool InspectTextureSettings();
@@ -297,6 +303,8 @@ class TintwrightPainter final : public Component,
   std::shared_ptr<morvaine::Material> _fallbackMaterial;
   MaterialMeta* _lastFetchedTextureNamesFor = nullptr;
   std::vector<TextureProperty> _lastTextureNames;
+  /// The shader that `_lastTextureNames` was read from.
+  std::weak_ptr<Shader> _lastTextureNamesShader;
   /// Last pointer position on the UI graphic, 0..1 over its rectangle.
   Vec2 _uiUv{0, 0};
   Ref<Camera> _clickCamera;

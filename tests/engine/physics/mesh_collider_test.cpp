@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/graphics/mesh.h"
 #include "engine/scene/scene_object.h"
 
@@ -47,6 +49,96 @@ TEST(Physics, MissesBacksOtherLayersAndWhatIsTooFarOrOff) {
   quad.SetEnabled(true);
   quad.SetSharedMesh(std::make_shared<Mesh>());
   EXPECT_FALSE(Physics::Raycast(ray));
+}
+
+/// `cells` x `cells` unit squares facing -z at depth 5, UVs running 0..1 across, with triangles
+/// 2k and 2k + 1 in square k, row by row.
+std::shared_ptr<Mesh> Grid(int cells) {
+  std::vector<Vec3> vertices;
+  std::vector<Vec2> uvs;
+  for (int y = 0; y <= cells; ++y) {
+    for (int x = 0; x <= cells; ++x) {
+      vertices.emplace_back(x, y, 5);
+      uvs.emplace_back(Vec2(x, y) / float(cells));
+    }
+  }
+  std::vector<std::uint32_t> indices;
+  const auto at = [cells](int x, int y) { return std::uint32_t(y * (cells + 1) + x); };
+  for (int y = 0; y < cells; ++y) {
+    for (int x = 0; x < cells; ++x) {
+      for (const std::uint32_t i :
+           {at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x + 1, y + 1), at(x + 1, y), at(x, y)}) {
+        indices.push_back(i);
+      }
+    }
+  }
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices(std::move(vertices));
+  mesh->SetUvs(0, uvs);
+  mesh->SetTriangles(std::move(indices));
+  return mesh;
+}
+
+/// Moves the four corners of square (x, y) of a `Grid(cells)` to `depth`.
+void MoveSquare(Mesh& mesh, int cells, int x, int y, float depth) {
+  std::vector<Vec3> vertices = mesh.Vertices();
+  for (const int corner : {0, 1, cells + 1, cells + 2}) {
+    vertices[y * (cells + 1) + x + corner].z = depth;
+  }
+  mesh.SetVertices(std::move(vertices));
+}
+
+TEST(Physics, TheNextCastSeesMovedVertices) {
+  const auto mesh = Grid(8);
+  MeshCollider& collider = SceneObject::Create("Grid").Add<MeshCollider>(mesh);
+  const Ray ray{{2.75f, 3.5f, 0}, kForward};  // Into the second triangle of square (2, 3).
+  ASSERT_TRUE(Physics::Raycast(ray));
+  EXPECT_NEAR(Physics::Raycast(ray)->distance, 5, 1e-4f);
+
+  const struct {
+    const char* how;
+    std::function<void()> change;
+    float depth;
+  } cases[] = {
+      {"moved in place", [&] { MoveSquare(*mesh, 8, 2, 3, 3); }, 3},
+      {"set again",
+       [&] {
+         MoveSquare(*mesh, 8, 2, 3, 4);
+         collider.SetSharedMesh(nullptr);
+         collider.SetSharedMesh(mesh);
+       },
+       4},
+      {"a copy set",
+       [&] {
+         const auto copy = mesh->Clone();
+         MoveSquare(*copy, 8, 2, 3, 2);
+         collider.SetSharedMesh(copy);
+       },
+       2},
+      {"refreshed at once",
+       [&] {
+         MoveSquare(*collider.SharedMesh(), 8, 2, 3, 6);
+         collider.Refresh();
+       },
+       6},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    // Short of the old place, so that only a collider that moved its triangles sees them.
+    const auto hit = Physics::Raycast(ray, c.depth + 0.5f);
+    ASSERT_TRUE(hit) << c.how;
+    EXPECT_NEAR(hit->distance, c.depth, 1e-4f) << c.how;
+    EXPECT_EQ(hit->triangleIndex, 2 * (3 * 8 + 2) + 1) << c.how;
+    EXPECT_TRUE(Approximately(hit->textureCoord, Vec2(2.75f, 3.5f) / 8.0f)) << c.how;
+  }
+
+  // A square moved behind the ray's origin lets the ray through to nothing.
+  MoveSquare(*collider.SharedMesh(), 8, 2, 3, -1);
+  EXPECT_FALSE(Physics::Raycast(ray));
+  // Other triangles rebuild the collider.
+  collider.SharedMesh()->SetTriangles({0, 9, 10});
+  EXPECT_FALSE(Physics::Raycast(ray));
+  EXPECT_EQ(Physics::Raycast({{0.25f, 0.5f, 0}, kForward})->triangleIndex, 0);
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+#include "painter/core/render_brush.h"
+
+#include <typeinfo>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/shader.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "painter/core/brush_mesh_generator.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/painter_shader_variables.h"
+
+namespace morvaine {
+
+namespace {
+constexpr float kQuadSide = 2 * PainterCamera::OrthographicSize;
+constexpr float kQuadDistance = 10;
+}  // namespace
+
+std::shared_ptr<Material> RenderBrush::GetMaterial() {
+  return meshRenderer ? materialInstancer.GetMaterialInstance(meshRenderer) : nullptr;
+}
+
+RenderBrush& RenderBrush::Set(const std::shared_ptr<Shader>& shader) {
+  if (const std::shared_ptr<Material> material = GetMaterial()) material->SetShader(shader);
+  return *this;
+}
+
+RenderBrush& RenderBrush::Set(const std::shared_ptr<Texture>& texture) {
+  if (const std::shared_ptr<Material> material = GetMaterial()) _mainTex.SetOn(material, texture);
+  return *this;
+}
+
+void RenderBrush::FullScreenQuad() {
+  Transform& transform = GetTransform();
+  transform.SetLocalScale(Vec3(kQuadSide, kQuadSide, 0));
+  transform.SetLocalPosition(Vec3(0, 0, kQuadDistance));
+  transform.SetLocalRotation(Quat(1, 0, 0, 0));
+  if (meshFilter) meshFilter->SetSharedMesh(PainterCamera::GetBrushMeshGenerator().GetQuad());
+}
+
+std::shared_ptr<RenderTexture> RenderBrush::CopyBuffer(const std::shared_ptr<Texture>& source,
+                                                       std::shared_ptr<RenderTexture> target,
+                                                       const std::shared_ptr<Shader>& shader) {
+  return CopyBuffer(source, std::move(target), nullptr, shader);
+}
+
+std::shared_ptr<RenderTexture> RenderBrush::CopyBuffer(const std::shared_ptr<Texture>& source,
+                                                       std::shared_ptr<RenderTexture> target,
+                                                       const std::shared_ptr<Material>& material) {
+  return CopyBuffer(source, std::move(target), material, nullptr);
+}
+
+std::shared_ptr<RenderTexture> RenderBrush::CopyBuffer(const std::shared_ptr<Texture>& source,
+                                                       std::shared_ptr<RenderTexture> target,
+                                                       const std::shared_ptr<Material>& material,
+                                                       const std::shared_ptr<Shader>& shader) {
+  PainterCamera* camera = PainterCamera::Inst();
+  if (!source || !target || !camera || !meshRenderer) return target;
+
+  const float targetAspect =
+      static_cast<float>(target->Width()) / static_cast<float>(target->Height());
+  // A render texture keeps its own aspect; shaders read how it relates to the target's.
+  float f = 1;
+  if (typeid(*source) == typeid(RenderTexture)) {
+    const float sourceAspect =
+        static_cast<float>(source->Width()) / static_cast<float>(source->Height());
+    f = targetAspect / sourceAspect;
+  }
+
+  camera->SetTargetTexture(target);
+  FullScreenQuad();
+  // The camera sees 256 units high and 256 times the target's aspect wide: the quad spans it all,
+  // whatever the two aspects, so that no copy covers only a part of its target.
+  GetTransform().SetLocalScale(Vec3(kQuadSide * targetAspect, kQuadSide, 0));
+
+  PainterShaderVariables::SourceTextureSize(source);
+  PainterShaderVariables::BufferCopyAspectRatio.SetGlobal(1 / f);
+
+  if (IsAlive(material)) {
+    const std::vector<std::shared_ptr<Material>> previous = meshRenderer->SharedMaterials();
+    Set(source);
+    meshRenderer->SetSharedMaterial(material);
+    camera->Render();
+    meshRenderer->SetSharedMaterials(previous);
+  } else {
+    const PainterDataAndConfig* cfg = PainterCamera::Data();
+    Set(shader ? shader : (cfg ? cfg->pixPerfectCopy : nullptr));
+    Set(source);
+    camera->Render();
+  }
+
+  if (f != 1) PainterShaderVariables::BufferCopyAspectRatio.SetGlobal(1);
+  return target;
+}
+
+void RenderBrush::PrepareColorPaint(const Color& color) {
+  FullScreenQuad();
+  if (PainterCamera* camera = PainterCamera::Inst()) {
+    if (const std::shared_ptr<RenderTexture> target = camera->TargetTexture()) {
+      const float aspect =
+          static_cast<float>(target->Width()) / static_cast<float>(target->Height());
+      GetTransform().SetLocalScale(Vec3(kQuadSide * aspect, kQuadSide, 0));
+    }
+  }
+  PainterShaderVariables::BrushColorProperty.SetGlobal(color);
+  const PainterDataAndConfig* cfg = PainterCamera::Data();
+  Set(cfg ? cfg->bufferColorFill : nullptr);
+}
+
+void RenderBrush::OnEnable() {
+  if (!meshRenderer) meshRenderer = GetObject().Get<MeshRenderer>();
+  if (!meshFilter) meshFilter = GetObject().Get<MeshFilter>();
+  const PainterDataAndConfig* cfg = PainterCamera::Data();
+  GetObject().SetLayer((cfg ? cfg->tintwrightPainterLayer : 30) & 31);
+  PainterShaderVariables::BufferCopyAspectRatio.SetGlobal(1);
+}
+
+}  // namespace morvaine

@@ -1,0 +1,220 @@
+// The painter camera's life: enabling, closing, the combined per-frame update, the GUI pass, its
+// Cfg text and the switch of the painting buffers' owner. They reach the painting, the modules and
+// the mesh editor, so they sit here, above all of them.
+
+#include "engine/core/log.h"
+#include "engine/math/number_text.h"
+#include "engine/platform/system.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "mesh/model/mesh_settings.h"
+#include "painter/core/brush_mesh_generator.h"
+#include "painter/core/camera_module_base.h"
+#include "painter/core/depth_projector_camera.h"
+#include "painter/core/material_meta.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/painter_shader_variables.h"
+#include "painter/core/render_brush.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_download_manager.h"
+#include "painter/core/texture_meta.h"
+#include "painter/painting/tintwright_painter.h"
+#include "serialisation/cfg/cfg.h"
+#include "utilities/bw_async.h"
+#include "utilities/bw_engine/objects.h"
+#include "utilities/format.h"
+
+namespace morvaine {
+
+namespace Buffers = RenderTextureBuffersManager;
+
+PainterCamera::PainterCamera() = default;
+PainterCamera::~PainterCamera() = default;
+
+BrushMeshGenerator& PainterCamera::GetBrushMeshGenerator() {
+  static BrushMeshGenerator generator;
+  return generator;
+}
+
+TextureDownloadManager& PainterCamera::DownloadManager() {
+  static TextureDownloadManager manager;
+  return manager;
+}
+
+CameraModuleBase* PainterCamera::FindModule(const std::type_info& type) {
+  if (!CameraModuleBase::modules()) CameraModuleBase::RefreshModules();
+  for (const auto& module : *CameraModuleBase::modules()) {
+    if (module && typeid(*module) == type) return module.get();
+  }
+  return nullptr;
+}
+
+DepthProjectorCamera* PainterCamera::GetOrCreateProjectorCamera() {
+  if (!IsAlive(depthProjectorCamera) && !DepthProjectorCamera::Instance()) {
+    depthProjectorCamera = &BwEngine::Instantiate<DepthProjectorCamera>();
+  }
+  return depthProjectorCamera.Get();
+}
+
+TintwrightPainter* PainterCamera::FocusedPainter() const {
+  return TintwrightPainter::selectedInTintwright.Get();
+}
+
+// --- Enabling and closing ------------------------------------------------------------------------
+
+void PainterCamera::OnEnable() {
+  if (!IsAlive(_mainCamera)) SetMainCamera(Camera::Main());
+  DepthProjectorCamera::triedToFindDepthCamera = false;
+  applicationIsQuitting = false;
+  _inst = this;
+
+  if (!Data()) {
+    triedToFindPainterData = false;
+    dataHolder = FindConfiguration();
+  }
+
+  if (!painterCamera) painterCamera = GetObject().Get<Camera>();
+  PainterDataAndConfig::toolEnabled = true;
+
+  if (!brushRenderer) brushRenderer = GetObject().GetInChildren<RenderBrush>();
+  if (!brushRenderer && brushTemplate) {
+    brushRenderer = &brushTemplate.Instantiate(&GetObject());
+  }
+
+  Transform& transform = GetTransform();
+  transform.SetPosition(Vec3(0, HeightAboveScene, 0));
+  transform.SetLocalScale(Vec3(1));
+  transform.SetRotation(Quat(1, 0, 0, 0));
+
+  if (!painterCamera) painterCamera = &GetObject().Add<Camera>();
+  painterCamera->orthographic = true;
+  painterCamera->orthographicSize = OrthographicSize;
+  painterCamera->clearMode = ClearMode::Nothing;
+  painterCamera->SetEnabled(false);
+  painterCamera->order = 0;
+  painterCamera->nearPlane = 0.1f;
+  painterCamera->farPlane = 1000;
+  painterCamera->viewport = Rect{0, 0, 1, 1};
+
+  autodisabledBufferTarget = nullptr;
+
+  // The configuration's text holds the camera's modules: decode it first, so that the modules
+  // enabled are the ones that stay, and none is enabled only to be replaced.
+  if (PainterDataAndConfig* cfg = Data()) cfg->ManagedEnable();
+  PainterMesh::MeshSettings::reader = &PainterMesh::MeshSettings::FromPainter;
+  CameraModuleBase::EnableModules();
+
+  UpdateCullingMask();
+  PainterShaderVariables::BrushColorProperty.SetConvertToLinear(IsLinearColorSpace());
+}
+
+void PainterCamera::OnDisable() {
+  applicationIsQuitting = true;
+  DownloadManager().Dispose();
+  CameraModuleBase::DisableModules();
+  if (PainterDataAndConfig* cfg = dataHolder.get()) cfg->ManagedDisable();
+  // The buffers are about to go: whatever the owner painted into them is copied back first.
+  EmptyBufferTarget();
+  Buffers::Disable();
+}
+
+// --- Per frame -----------------------------------------------------------------------------------
+
+void PainterCamera::OnFrame() { CombinedUpdate(); }
+
+void PainterCamera::CombinedUpdate() {
+  if (!Data()) return;
+  lastManagedUpdate = BwEngine::TimeSinceStartup();
+  if (PainterDataAndConfig::toolEnabled) {
+    if (TintwrightPainter* focused = FocusedPainter()) focused->ManagedUpdateOnFocused();
+  }
+  BwAsync::UpdateManagedRoutines();
+  CameraModuleBase::ManagedUpdateModules();
+  lastPainterCall = BwEngine::TimeSinceStartup();
+}
+
+void PainterCamera::OnGui() { DrawGui(); }
+
+void PainterCamera::DrawGui() {
+  const PainterDataAndConfig* cfg = Data();
+  if (!cfg || !cfg->enablePainterUIonPlay) return;
+  if (TintwrightPainter* focused = FocusedPainter()) {
+    const auto property = focused->GetMaterialTextureProperty();
+    GuiWindow().Render(*focused, BwUtils::F("{0} {1}", focused->GetObject().Name(),
+                                            property ? property->Name() : std::string()));
+    for (IPainterManagerPluginGui* plugin : std::vector(CameraModuleBase::GuiPlugins())) {
+      if (plugin) plugin->DrawGui();
+    }
+  }
+  if (!PainterDataAndConfig::toolEnabled) GuiWindow().Collapse();
+}
+
+// --- Cfg -----------------------------------------------------------------------------------------
+
+CfgEncoder PainterCamera::Encode() {
+  return StdExtensions::EncodeUnrecognized(*this)
+      .Add("pl", CameraModuleBase::EncodeModules())
+      .Add("rts", Buffers::renderBuffersSize);
+}
+
+bool PainterCamera::Decode(std::string_view tag, std::string_view data) {
+  if (tag == "pl") {
+    CameraModuleBase::DecodeModules(data);
+  } else if (tag == "rts") {
+    // A size that does not parse leaves the buffers as they are; one out of range is brought
+    // back to a power of two that the buffers can have.
+    if (std::int32_t size = 0; ParseNumber(data, size)) {
+      Buffers::renderBuffersSize = Buffers::SanitizedBuffersSize(size);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// --- Owner of the shared buffers -----------------------------------------------------------------
+
+namespace {
+
+/// The owner's painting goes back into its CPU texture, and that texture back onto the materials
+/// that showed the buffer.
+void ReturnToTexture(TextureMeta& owner, std::vector<std::shared_ptr<MaterialMeta>>& materials) {
+  if (owner.texture2D) owner.RenderTexture_To_Texture2D();
+  owner.target = TexTarget::Texture2D;
+  for (const auto& material : std::vector(materials)) {
+    if (material) material->SetTextureOnLastTarget(owner);
+  }
+}
+
+}  // namespace
+
+void PainterCamera::ChangeBufferTarget(
+    const std::shared_ptr<TextureMeta>& newTarget, const std::shared_ptr<MaterialMeta>& material,
+    const std::shared_ptr<ShaderProperty::TextureValue>& parameter, TintwrightPainter* painter) {
+  const std::shared_ptr<TextureMeta> owner = imgMetaUsingRendTex.lock();
+  if (newTarget != owner) {
+    if (!materialsUsingRenderTexture.empty()) TintwrightPainter::CheckSetOriginalShader();
+    if (owner) ReturnToTexture(*owner, materialsUsingRenderTexture);
+    materialsUsingRenderTexture.clear();
+    autodisabledBufferTarget = nullptr;
+    imgMetaUsingRendTex = newTarget;
+  }
+  if (material) {
+    material->bufferParameterTarget = parameter;
+    material->painterTarget = painter;
+    materialsUsingRenderTexture.push_back(material);
+  }
+}
+
+void PainterCamera::EmptyBufferTarget() {
+  const std::shared_ptr<TextureMeta> owner = imgMetaUsingRendTex.lock();
+  if (!owner) return;
+  ReturnToTexture(*owner, materialsUsingRenderTexture);
+  materialsUsingRenderTexture.clear();
+  imgMetaUsingRendTex.reset();
+  Buffers::DiscardPaintingBuffersContents();
+}
+
+}  // namespace morvaine

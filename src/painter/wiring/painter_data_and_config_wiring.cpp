@@ -1,0 +1,129 @@
+// The painter configuration's Cfg text and its enable and close steps: they hold the brush, the
+// palettes, the packaging profiles and the painter camera's own record.
+
+#include "engine/core/log.h"
+#include "engine/math/number_text.h"
+#include "inspector_gui/lazy_localization.h"
+#include "mesh/model/mesh_packaging_profile.h"
+#include "painter/core/camera_module_base.h"
+#include "painter/core/color_schemes.h"
+#include "painter/core/material_meta.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/texture_meta.h"
+#include "painter/painting/brush.h"
+#include "painter/painting/tintwright_painter.h"
+#include "serialisation/cfg/cfg.h"
+#include "serialisation/cfg/std_extensions.h"
+#include "utilities/bw_engine/objects.h"
+
+namespace morvaine {
+
+namespace {
+
+/// A decimal, or 0 when it does not parse.
+std::int32_t ToIntOrZero(std::string_view data) {
+  std::int32_t value = 0;
+  return ParseNumber(data, value) ? value : 0;
+}
+
+}  // namespace
+
+void PainterDataAndConfig::ManagedEnable() {
+  StdExtensions::LoadCfgData(*this);
+  if (!Brush) Brush = std::make_shared<morvaine::Brush>();
+  if (meshPackagingSolutions.empty()) ResetMeshPackagingProfiles();
+  if (samplingMaskSize.x == 0) samplingMaskSize = MyIntVec2(4, 4);
+  // The mesh tools' settings are read by the tools, which the mesh editor registers.
+  if (systemLanguage != -1) LazyLocalization::SetSystemLanguage(systemLanguage);
+}
+
+void PainterDataAndConfig::ManagedDisable() {
+  StdExtensions::SaveCfgData(*this);
+  systemLanguage = LazyLocalization::systemLanguage();
+}
+
+CfgEncoder PainterDataAndConfig::Encode() {
+  if (!_encodeDecodeLock.Unlocked()) {
+    Log::Error("Loop in Encoding");
+    return CfgEncoder::None();
+  }
+  const LoopLock::SkipLock held = _encodeDecodeLock.Lock();
+
+  std::erase_if(imgMetas, [](const std::shared_ptr<TextureMeta>& record) {
+    return !record || !record->NeedsToBeSaved();
+  });
+  std::erase_if(matMetas, [](const std::shared_ptr<MaterialMeta>& record) {
+    return !record || !BwEngine::SavedAsAsset(record->material);
+  });
+
+  CfgEncoder cody = StdExtensions::EncodeUnrecognized(*this);
+  cody.Add("imgs", imgMetas, this)
+      .Add("sch", selectedColorScheme)
+      .Add("mats", matMetas, this)
+      .Add("pals", colorSchemes);
+  if (PainterCamera* camera = PainterCamera::Inst()) cody.Add("cam", camera->Encode());
+  cody.Add("Vpck", meshPackagingSolutions);
+  if (hideDocumentation) cody.Add_String("hd", "y");
+  cody.Add_IfNotNegative("iid", _inspectedImgData)
+      .Add_IfNotNegative("isfs", _inspectedList)
+      .Add_IfNotNegative("im", _inspectedMaterial)
+      .Add_IfNotNegative("id", _inspectedDecal)
+      .Add_IfNotNegative("is", inspectedItems);
+  if (toolEnabled) cody.Add_String("e", "y");
+  return cody;
+}
+
+bool PainterDataAndConfig::Decode(std::string_view tag, std::string_view data) {
+  if (tag == "imgs") {
+    imgMetas.clear();
+    DecodeExtensions::Decode_List(data, imgMetas, this);
+  } else if (tag == "mats") {
+    matMetas.clear();
+    DecodeExtensions::Decode_List(data, matMetas, this);
+  } else if (tag == "pals") {
+    colorSchemes.clear();
+    DecodeExtensions::Decode_List(data, colorSchemes);
+  } else if (tag == "Vpck") {
+    meshPackagingSolutions.clear();
+    DecodeExtensions::Decode_List(data, meshPackagingSolutions);
+  } else if (tag == "cam") {
+    if (PainterCamera* camera = PainterCamera::Inst()) camera->Decode(data);
+  } else if (tag == "sch") {
+    selectedColorScheme = ToIntOrZero(data);
+  } else if (tag == "iid") {
+    _inspectedImgData = ToIntOrZero(data);
+  } else if (tag == "isfs") {
+    _inspectedList = ToIntOrZero(data);
+  } else if (tag == "im") {
+    _inspectedMaterial = ToIntOrZero(data);
+  } else if (tag == "id") {
+    _inspectedDecal = ToIntOrZero(data);
+  } else if (tag == "is") {
+    inspectedItems = ToIntOrZero(data);
+  } else if (tag == "hd") {
+    hideDocumentation = data == "y";
+    LazyLocalization::hideDocumentation = hideDocumentation;
+  } else if (tag == "e") {
+    toolEnabled = data == "y";
+  } else {
+    return false;
+  }
+  return true;
+}
+
+PainterMesh::MeshPackagingProfile* PainterDataAndConfig::GetMeshPackagingProfile(
+    std::string_view name) {
+  for (const auto& profile : meshPackagingSolutions) {
+    if (profile && profile->name == name) return profile.get();
+  }
+  return meshPackagingSolutions.empty() ? nullptr : meshPackagingSolutions.front().get();
+}
+
+void PainterDataAndConfig::ResetMeshPackagingProfiles() {
+  meshPackagingSolutions = PainterMesh::MeshPackagingProfile::LoadDefaultProfiles();
+}
+
+TintwrightPainter* PainterDataAndConfig::Painter() { return TintwrightPainter::inspected.Get(); }
+
+}  // namespace morvaine

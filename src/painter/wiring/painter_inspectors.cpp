@@ -1,0 +1,205 @@
+// The inspectors of the painter camera, its buffers and its configuration.
+
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "inspector_gui/krin.h"
+#include "painter/core/camera_module_base.h"
+#include "painter/core/color_schemes.h"
+#include "painter/core/depth_projector_camera.h"
+#include "painter/core/material_meta.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_download_manager.h"
+#include "painter/core/texture_meta.h"
+#include "serialisation/cfg/std_extensions.h"
+#include "utilities/format.h"
+
+namespace morvaine {
+
+namespace Buffers = RenderTextureBuffersManager;
+
+namespace {
+
+void Preview(const std::shared_ptr<RenderTexture>& texture) {
+  if (texture) krin::write(texture->Name() + " " + std::to_string(texture->Width()));
+  krin::nl();
+}
+
+}  // namespace
+
+bool RenderTextureBuffersManager::Inspect() {
+  const krin::ChangeWatch changed;
+  if (inspectedElement < 2 && krin::Click("Refresh Buffers").nl()) RefreshPaintingBuffers();
+
+  if (krin::enter("Panting Buffers", inspectedElement, 0).nl()) {
+    krin::write(
+        BwUtils::F("ARGBfloat supported: {0}",
+                   GetTextureFormat() == RenderTextureFormat::RgbaFloat ? "True" : "False"));
+    krin::nl();
+    if (GotPaintingBuffers() && krin::Click("Delete").nl()) {
+      // Whatever the owner painted goes back into its texture before the buffers go.
+      if (PainterCamera* camera = PainterCamera::Inst()) camera->EmptyBufferTarget();
+      DestroyPaintingBuffers();
+    }
+    std::int32_t size = renderBuffersSize;
+    if (krin::edit({"Buffer Size", "Size of Buffers used for GPU painting"}, size).nl()) {
+      renderBuffersSize = SanitizedBuffersSize(size);
+      RefreshPaintingBuffers();
+    }
+    if (GotPaintingBuffers()) {
+      Preview(bigRtPair[0]);
+      Preview(bigRtPair[1]);
+    }
+  }
+
+  bool floatChanged = false;
+  if (krin::enter("Scaling Buffers", inspectedElement, 1).nl()) {
+    if (krin::Click("Delete").nl()) DestroyScalingBuffers();
+    if (PainterDataAndConfig* cfg = Data()) {
+      if (krin::toggleIcon("Use RGBAFloat for scaling", cfg->useFloatForScalingBuffers).nl()) {
+        floatChanged = true;
+        DestroyScalingBuffers();
+      }
+    }
+    for (int i = 0; i < squareBuffersCount; ++i) {
+      if (_squareBuffers[static_cast<std::size_t>(i)]) {
+        Preview(_squareBuffers[static_cast<std::size_t>(i)]);
+      } else {
+        krin::nl(BwUtils::F("No Buffer for {0}*{0}", std::to_string(1 << i)));
+      }
+    }
+  }
+
+  if (krin::enter("Depth Texture", inspectedElement, 2).nl()) {
+    if (krin::Click("Delete").nl()) DestroyDepthBuffers();
+    krin::write("For Camera");
+    Preview(depthTarget);
+    krin::write("Reusable for blits");
+    Preview(_depthTargetForUsers);
+  }
+
+  if (krin::enter("Render Textures with Depth buffer", inspectedElement, 3).nl()) {
+    if (krin::Click("Delete").nl()) DestroyBuffersWithDepth();
+    krin::write("Reusable");
+    Preview(renderTextureWithDepth);
+  }
+  return floatChanged;
+}
+
+bool RenderTextureBuffersManager::InspectDepthTarget() {
+  const krin::ChangeWatch changed;
+  krin::edit("Size of Depth buffers", sizeOfDepthBuffers);
+  if (depthTarget && depthTarget->Width() != sizeOfDepthBuffers &&
+      krin::Click("Recreate", "Recreate Depth Texture")) {
+    DestroyDepthBuffers();
+    UpdateDepthTarget();
+  }
+  krin::nl();
+  return changed;
+}
+
+bool PainterCamera::Inspect() {
+  PainterDataAndConfig* cfg = Data();
+  return cfg ? cfg->Inspect() : false;
+}
+
+bool PainterCamera::DependenciesInspect(bool showAll) {
+  const krin::ChangeWatch changed;
+  if (showAll) {
+    if (krin::enter("Buffers", _inspectedDependecy, 0).nl()) {
+      Buffers::Inspect();
+      return changed;
+    }
+    if (krin::enter("Download Manager", _inspectedDependecy, 1).nl()) DownloadManager().Inspect();
+  }
+  if (_inspectedDependecy == -1) {
+    krin::writeHint(
+        "You can enable URL field in the Optional UI elements to get texture directly "
+        "from web");
+    krin::nl(IsLinearColorSpace() ? "Linear" : "Gamma");
+    if (PainterDataAndConfig* cfg = Data()) {
+      if (krin::edit("Using layer:", cfg->tintwrightPainterLayer, 0, 31).nl()) UpdateCullingMask();
+    }
+  }
+  if (!painterCamera) {
+    krin::writeWarning("no painter camera");
+  } else if (painterCamera->clearMode != ClearMode::Nothing) {
+    krin::writeWarning("Painter camera is not set to DontClear");
+    if (krin::Click("Set to DontClear").nl()) painterCamera->clearMode = ClearMode::Nothing;
+  }
+  const DepthProjectorCamera* projector = depthProjectorCamera.Get();
+  const bool projectorIsMain =
+      projector && IsAlive(_mainCamera) && projector->ProjectorCamera() == _mainCamera.Get();
+  if ((showAll && _inspectedDependecy == -1) || !IsAlive(_mainCamera) || projectorIsMain) {
+    if (krin::Click("Refresh", "Try to find camera tagged as Main Camera").nl()) {
+      Camera* main = Camera::Main();
+      if (!main) krin::GameView::ShowNotification("No camera is tagged as main");
+      SetMainCamera(main);
+    }
+    if (projectorIsMain) {
+      krin::writeWarning("Depth projector camera is set as Main Camera - this is likely a mistake");
+    }
+    if (!IsAlive(_mainCamera)) {
+      krin::writeWarning("No Main Camera found. Tintwright Painting will not be possible");
+    }
+  }
+  return changed;
+}
+
+bool PainterCamera::ModulsInspect() { return CameraModuleBase::InspectModules(); }
+
+bool PainterDataAndConfig::Inspect() {
+  const krin::ChangeWatch changed;
+  if (krin::enter("Modules", inspectedItems, 10).nl()) {
+    if (PainterCamera* camera = PainterCamera::Inst()) camera->ModulsInspect();
+  }
+  if (krin::enter("Lists", inspectedItems, 11).nl()) InspectLists();
+  if (krin::enter("Painter Camera", inspectedItems, 12).nl()) {
+    if (PainterCamera* camera = PainterCamera::Inst()) camera->DependenciesInspect(true);
+  }
+  if (krin::enter("Depth Projector Camera", inspectedItems, 13).nl()) {
+    if (DepthProjectorCamera* projector = PainterCamera::depthProjectorCamera.Get()) {
+      projector->Inspect();
+    } else if (krin::Click("Instantiate").nl()) {
+      PainterCamera::GetOrCreateProjectorCamera();
+    }
+  }
+  if (inspectedItems == -1) {
+    if (krin::Click("Painter Data Encode / Decode Test").nl()) {
+      StdExtensions::SaveCfgData(*this);
+      matMetas.clear();
+      StdExtensions::LoadCfgData(*this);
+    }
+    krin::toggleIcon("Don't Build with Painter Shaders", dontIncludeShaderInBuild).nl();
+  }
+  return changed;
+}
+
+bool PainterDataAndConfig::InspectLists() {
+  const krin::ChangeWatch changed;
+  krin::nl(BwUtils::F("Img Metas: {0}", std::to_string(imgMetas.size())));
+  krin::nl(BwUtils::F("Mat Metas: {0}", std::to_string(matMetas.size())));
+  krin::nl(BwUtils::F("Source Textures: {0}", std::to_string(sourceTextures.size())));
+  krin::nl(BwUtils::F("Masks: {0}", std::to_string(masks.size())));
+  krin::nl(BwUtils::F("Decals: {0}", std::to_string(decals.size())));
+  krin::nl(
+      BwUtils::F("Mesh Packaging solutions: {0}", std::to_string(meshPackagingSolutions.size())));
+  return changed;
+}
+
+bool PainterDataAndConfig::InspectColorSchemes() {
+  const krin::ChangeWatch changed;
+  if (colorSchemes.empty()) {
+    auto scheme = std::make_shared<ColorScheme>();
+    scheme->paletteName = "New Color Scheme";
+    colorSchemes.push_back(scheme);
+  }
+  for (int i = 0; i < static_cast<int>(colorSchemes.size()); ++i) {
+    const auto& scheme = colorSchemes[static_cast<std::size_t>(i)];
+    if (scheme && krin::enter(scheme->paletteName, inspectedColorScheme, i).nl()) scheme->Inspect();
+  }
+  return changed;
+}
+
+}  // namespace morvaine
