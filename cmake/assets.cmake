@@ -3,7 +3,7 @@ set(assets_source ${PROJECT_SOURCE_DIR}/assets)
 set(assets_output ${PROJECT_BINARY_DIR}/assets)
 
 file(MAKE_DIRECTORY ${assets_output})
-foreach(folder audio content shaders skeletons)
+foreach(folder audio content shaders skeletons "Mesh Profiles")
   file(CREATE_LINK ${assets_source}/${folder} ${assets_output}/${folder} SYMBOLIC)
 endforeach()
 

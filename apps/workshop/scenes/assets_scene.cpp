@@ -115,19 +115,30 @@ void ShowSounds(UiNode page) {
 }
 
 void BuildGallery(UiNode canvas) {
-  const UiNode tabs =
-      canvas.ScrollList("Tabs", Axis::Horizontal).Top(96, Margins::All(kMargin)).Content().Row(12);
-  const UiNode page = canvas.Group("Page").Fill({kMargin, 96 + kMargin + kGap, kMargin, kMargin});
-  const auto addTab = [&](const std::string& title, const std::function<void(UiNode)>& show) {
-    PlainButton(tabs, title).Size({280, 96}).OnClick([page, show] { Replace(page, show); });
-  };
-
-  addTab("skeletons", ShowSkeletons);
-  addTab("sounds", ShowSounds);
+  std::vector<std::pair<std::string, std::function<void(UiNode)>>> shows{
+      {"skeletons", ShowSkeletons}, {"sounds", ShowSounds}};
   std::set<std::string> folders;
   for (const std::string& name : Sprite::Names()) folders.insert(name.substr(0, name.find('/')));
   for (const std::string& folder : folders) {
-    addTab(folder, [folder](UiNode shown) { ShowPictures(shown, folder); });
+    shows.emplace_back(folder, [folder](UiNode shown) { ShowPictures(shown, folder); });
+  }
+
+  // Every tab in view at once, in rows, so that none hides past the edge of a narrow screen.
+  constexpr int kColumns = 4;
+  constexpr float kTabHeight = 60;
+  constexpr float kTabGap = 8;
+  const int rows = (static_cast<int>(shows.size()) + kColumns - 1) / kColumns;
+  const float height = static_cast<float>(rows) * (kTabHeight + kTabGap) - kTabGap;
+  constexpr float kTabWidth = 246;  // four across the canvas's 1080 units, within its margins
+  const UiNode grid = canvas.Group("Tabs")
+                          .Top(height, Margins::All(kMargin))
+                          .Grid({kTabWidth, kTabHeight}, {kTabGap, kTabGap}, kColumns);
+  const UiNode page =
+      canvas.Group("Page").Fill({kMargin, height + kMargin + kGap, kMargin, kMargin});
+  for (const auto& [title, show] : shows) {
+    const UiNode tab = grid.Button(title, "ui/button_secondary");
+    Text(tab, "Caption", title, 26).Fill({8, 0, 8, 6}).NoWrap();
+    tab.OnClick([page, show = show] { Replace(page, show); });
   }
   Replace(page, ShowSkeletons);
 }

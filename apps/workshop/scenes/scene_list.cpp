@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/core/object.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/component.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr std::string_view kListObject = "Workshop scenes";
 
-/// A small window at the top right that lists the scenes and opens the one that is picked. It
+/// A small window that lists the scenes and opens the one that is picked. It
 /// stays while the scenes come and go, open at first when no scene was named.
 class SceneList final : public Component, public IKRIN {
  public:
@@ -31,11 +33,14 @@ class SceneList final : public Component, public IKRIN {
 
  private:
   void OnGui() override {
-    if (!placed_) {
-      constexpr float kWidth = 330;
-      window_.Place(
-          {static_cast<float>(Screen::Width()) - kWidth - 10, 10, kWidth, open_ ? 300.0f : 60.0f});
-      placed_ = true;
+    // Small in the bottom right corner, over as little of the scene as can be; tall enough for
+    // the whole list while it is open.
+    if (placedOpen_ != open_) {
+      const float width = open_ ? 330.0f : 220.0f;
+      const float height = open_ ? 330.0f : 80.0f;
+      window_.Place({static_cast<float>(Screen::Width()) - width - 10,
+                     static_cast<float>(Screen::Height()) - height - 10, width, height});
+      placedOpen_ = open_;
     }
     window_.Render(*this, "Workshop");
   }
@@ -52,7 +57,7 @@ class SceneList final : public Component, public IKRIN {
 
   std::string_view shown_;
   bool open_;
-  bool placed_ = false;
+  std::optional<bool> placedOpen_;
   krin::GameView::Window window_;
 };
 

@@ -76,6 +76,21 @@ class EditableMesh final : public PainterSystemCfg, public virtual IKRIN {
   std::array<Vertex*, 3> triangleSet{};
   int triVertices = 0;
 
+  /// Files a vertex under its final index while the text is read; an index that no sound text
+  /// could hold is left out, and corners naming it stay empty.
+  void RegisterDecoded(Vertex* vertex);
+  /// The vertex filed under a final index, or null.
+  Vertex* DecodedVertex(int finalIndex) const;
+
+  /// Bring back the blend-shape names and frame weights that the text does not hold, from the
+  /// engine mesh it was made of or from the model it replaces; nothing when it has names.
+  void CarryBlendShapesFrom(const Mesh& mesh);
+  void CarryBlendShapesFrom(const EditableMesh& replaced);
+
+  /// What a text may give at most; more is clamped when it is read.
+  static constexpr int kMaxSubMeshes = 256;
+  static constexpr int kMaxGroupIndex = 1 << 24;
+
   /// The mesh whose text is being read.
   static inline EditableMesh* decodedEditableMesh = nullptr;
 
@@ -194,6 +209,14 @@ class EditableMesh final : public PainterSystemCfg, public virtual IKRIN {
   void RemoveVertex(Vertex* vertex);
 
  private:
+  /// Back to the state of a new mesh; the pools stay.
+  void Reset();
+  /// After a whole text: drops triangles with a missing corner and clamps the numbers that
+  /// would index, loop or allocate.
+  void ValidateDecoded();
+
+  std::size_t decodeLimit_ = 0;
+
   /// The mesh's own index from vertices to the triangles that use them, in list order. It is
   /// built for one bulk operation and kept exact by it; `Vertex::triangles` may be stale.
   struct TriangleIndex;

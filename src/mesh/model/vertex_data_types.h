@@ -64,6 +64,7 @@ class VertexPosTrg final : public VertexDataDestination {
   std::string NameForDisplayKRIN() const override { return "position"; }
   void Set(const std::vector<Vec3>& array) override;
   using VertexDataDestination::Set;
+  void SetDefaults(VertexDataLink& link) override;
 };
 
 class VertexUVTrg final : public VertexDataDestination {
@@ -106,11 +107,16 @@ class VertexColorTrg final : public VertexDataDestination {
 template <class Vector>
 class VertexVectorSource : public VertexDataSource {
  public:
-  void Clear() override { data_.reset(); }
+  void Clear() override {
+    data_ = nullptr;
+    own_.reset();
+  }
   const std::vector<float>* GetValue(int component) override;
 
  protected:
-  std::optional<std::vector<Vector>> data_;
+  /// The build's own array, or `own_`.
+  const std::vector<Vector>* data_ = nullptr;
+  std::optional<std::vector<Vector>> own_;
 };
 
 class VertexPos final : public VertexVectorSource<Vec3> {
@@ -244,6 +250,9 @@ class VertexEdgeByWeight final : public VertexVectorSource<Vec3> {
   void GenerateIfNull() override;
   const std::vector<Vec3>* GetV3(VertexDataDestination& destination) override;
 };
+
+/// The link whose channel is being packed, or null between packings.
+VertexDataLink* CurrentlyPackedLink();
 
 /// The two registries and the build in progress. One build at a time.
 namespace VertexDataTypes {

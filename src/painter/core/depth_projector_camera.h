@@ -52,7 +52,7 @@ class ProjectorCameraConfiguration : public AbstractCfg, public virtual IKRIN {
   float farPlane = 100;
   bool localTransform = false;
   /// The inspector's camera to load into or save from; not stored.
-  Camera* inspectedCamera = nullptr;
+  Ref<Camera> inspectedCamera;
 };
 
 /// A camera's projection data as four named globals.

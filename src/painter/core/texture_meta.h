@@ -214,7 +214,6 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   /// `curve` maps 0..1 to the new value; the inspector passes its curve's evaluation.
   void RemapAlpha(const std::function<float(float)>& curve);
   void RemapColor(const std::function<float(float)>& curve);
-  void GenerateSdf();
 
   // Persistence and identity
 
@@ -245,6 +244,7 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
 
  private:
   void RegisterAtFront(bool checkContained);
+  void InspectProcessors(PainterDataAndConfig* config);
   /// Every size change goes through here: backups of the old size cannot be restored.
   void SetSize(int newWidth, int newHeight);
   void ClearUndoCache();
@@ -256,5 +256,23 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   std::unique_ptr<ImgMetaModules> _modulesContainer;
   TintwrightPainter* _updatedPainter = nullptr;
 };
+
+template <class Work>
+inline void TextureMeta::OnFreshPixels(Work&& work) {
+  const bool switched = WasRenderTexture();
+  // Still on the GPU without an inspected painter: its image is what the CPU copy must start from.
+  if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
+  if (Pixels().empty()) return;
+  if (!work()) {
+    if (switched) ReturnToRenderTexture();
+    return;
+  }
+  if (switched) {
+    SetAndApply(true);
+    ReturnToRenderTexture();
+  } else {
+    SetApplyUpdateRenderTexture(true);
+  }
+}
 
 }  // namespace morvaine

@@ -3,7 +3,6 @@
 // Two small scene components: a pool of square textures of one size, for modules that need many
 // equal textures, and the publisher of the noise lookup texture.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,8 +61,8 @@ class NoiseTextureMGMT final : public Component, public virtual IKRIN {
   void UpdateShaderGlobal();
   bool Inspect() override;
 
-  /// Our own noise: tileable value noise in all four channels, each at its own scale.
-  static std::shared_ptr<Texture2D> MakeNoiseTexture(int size = 256, std::uint32_t seed = 7);
+  /// The picture of our tileable noise, four independent channels, for `Texture2D::Load`.
+  static constexpr std::string_view NoiseAssetName = "painter/noise_lookup";
 
  protected:
   void OnEnable() override { UpdateShaderGlobal(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/enum_names.h"
 #include "utilities/interfaces.h"
 
 namespace morvaine {
@@ -12,6 +13,7 @@ class Texture2D;
 namespace BrushTypes {
 
 enum class VolumetricDecalType : int { Add = 0, Dent = 1 };
+MORVAINE_ENUM_NAMES(VolumetricDecalType, Add, Dent);
 
 /// A height map and an overlay that the decal brush stamps into a texture whose alpha is height:
 /// an additive decal raises it, a denting one cuts into it. Kept in the configuration's list.

@@ -97,9 +97,10 @@ class Brush : public PainterSystemCfg, public IKRIN {
   bool ColorSliders();
   bool ColorSliders_TintwrightPainter();
   static bool ChannelSlider(ColorChanel chan, morvaine::Color& col);
-  bool ChannelSlider(ColorMask flag, morvaine::Color& col, Texture* icon, bool slider);
+  bool ChannelSlider(ColorMask flag, morvaine::Color& col, const std::shared_ptr<Texture>& icon,
+                     bool slider);
   /// The diffuse texture of the terrain's layer, or null.
-  static Texture* GetSplashPrototypeTexture(Terrain* terrain, int index);
+  static std::shared_ptr<Texture> GetSplashPrototypeTexture(Terrain* terrain, int index);
   static bool InspectedIsCpuBrush();
 
   int _inGpuBrushType = 0;

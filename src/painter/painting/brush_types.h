@@ -5,6 +5,7 @@
 // camera's plane or by drawing the painted object itself from world positions. The registry's order
 // is stored in brushes: Normal 0, Decal 1, Lazy 2, Sphere 3, Pixel 4.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,9 +98,11 @@ class Normal final : public Base {
   bool SupportedByTex2D() const override { return true; }
 
   /// One dot at a texture coordinate of a render texture.
-  static void Paint(const Vec2& uv, Brush& brush, RenderTexture& renderTexture);
+  static void Paint(const Vec2& uv, Brush& brush,
+                    const std::shared_ptr<RenderTexture>& renderTexture);
   /// The stroke's segment on the render texture.
-  static void Paint(RenderTexture& renderTexture, Brush& brush, Stroke& stroke);
+  static void Paint(const std::shared_ptr<RenderTexture>& renderTexture, Brush& brush,
+                    Stroke& stroke);
 
  protected:
   MsgPainter Translation() const override;
@@ -140,6 +143,8 @@ class Decal final : public Base {
   ShaderProperty::TextureValue _decalOverlayProperty{"_VolDecalOverlay"};
   ShaderProperty::VectorValue _decalParametersProperty{"_DecalParameters"};
 };
+
+MORVAINE_ENUM_NAMES(Decal::RotationMethod, Constant, Random, FaceStrokeDirection);
 
 /// A smoothed line that trails the pointer by about one brush diameter, drawn as a joined streak.
 class Lazy final : public Base {

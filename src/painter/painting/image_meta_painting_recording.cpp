@@ -280,3 +280,72 @@ void ImageMetaPaintingRecording::OnRedo(PaintingUndoRedo::TextureBackup& backup)
 }
 
 }  // namespace morvaine
+
+namespace morvaine {
+
+bool ImageMetaPaintingRecording::ShowHideSectionInspect() {
+  return krin::toggleVisibilityIcon({"Recording/Playback", "Show options for brush recording"},
+                                    showRecording, true)
+      .nl();
+}
+
+bool ImageMetaPaintingRecording::BrushConfigKRIN(TintwrightPainter* painter) {
+  PainterDataAndConfig* config = Cfg();
+  if (!config || !parentMeta) return false;
+  const krin::ChangeWatch changed;
+
+  if (showRecording && !recording) {
+    if (!playbackMetas.empty()) {
+      krin::write("Playback In progress");
+      krin::nl();
+      if (krin::Click("Cancel All Playbacks").nl()) CancelAllPlaybacks();
+      if (Stroke::pausePlayback) {
+        if (krin::Click(icon::Play, "Continue Playback").nl()) Stroke::pausePlayback = false;
+      } else if (krin::Click(icon::Pause, "Pause Playback").nl()) {
+        Stroke::pausePlayback = true;
+      }
+    } else {
+      auto& names = config->recordingNames;
+      bool startNew = false;
+      if (names.empty()) {
+        startNew = krin::Click("New Vector Recording", "Start New recording").nl();
+      } else {
+        config->browsedRecord =
+            std::clamp(config->browsedRecord, 0, static_cast<int>(names.size()) - 1);
+        krin::select(config->browsedRecord, names);
+        const std::string selected = names[config->browsedRecord];
+        if (krin::Click(icon::Play, "Play stroke vectors on current mesh")) {
+          PlayByFilename(selected);
+        }
+        if (krin::Click(icon::Record, "Continue Recording")) {
+          parentMeta->saveName = selected;
+          ContinueRecording();
+          krin::GameView::ShowNotification("Recording resumed");
+        }
+        if (krin::Click(icon::Delete, "Delete")) {
+          names.erase(names.begin() + config->browsedRecord);
+        }
+        startNew = krin::Click(icon::Add, "Start new Vector recording");
+        krin::nl();
+      }
+      if (startNew) {
+        parentMeta->saveName = "Unnamed";
+        StartRecording();
+        krin::GameView::ShowNotification("Recording started");
+      }
+    }
+  }
+
+  if (recording) {
+    krin::write(BwUtils::F("Recording... {0} vectors", static_cast<int>(recordedStrokes.size())));
+    krin::nl();
+    krin::edit("Will Save As ", parentMeta->saveName).nl();
+    if (krin::Click(icon::Close, "Stop, don't save")) recording = false;
+    if (krin::Click(icon::Done, "Finish & Save")) SaveRecording();
+    krin::nl();
+  }
+  (void)painter;
+  return changed;
+}
+
+}  // namespace morvaine

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/texture_meta.h"
+#include "painter/painting/blit_functions.h"
 #include "painter/painting/tintwright_painter.h"
 #include "utilities/bw_engine/objects.h"
 
@@ -74,6 +75,31 @@ void TextureMeta::ManagedUpdate(TintwrightPainter* painter) {
   for (const auto& module : Modules()) {
     if (module) module->ManagedUpdate();
   }
+}
+
+// The pixel loops that use the CPU blends.
+
+void TextureMeta::ColorToAlpha() {
+  OnFreshPixels([&] {
+    for (Color& pixel : Pixels()) pixel = BlitFunctions::ColorToAlpha(pixel, clearColor);
+    return true;
+  });
+}
+
+void TextureMeta::ColorFromAlpha() {
+  OnFreshPixels([&] {
+    for (Color& pixel : Pixels()) pixel.a = BlitFunctions::ColorToAlpha(pixel, clearColor).a;
+    return true;
+  });
+}
+
+void TextureMeta::AddBackground() {
+  OnFreshPixels([&] {
+    for (Color& pixel : Pixels()) {
+      pixel = BlitFunctions::AddBackground(pixel, clearColor);
+    }
+    return true;
+  });
 }
 
 }  // namespace morvaine

@@ -1,0 +1,157 @@
+#include <bit>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/graphics/mesh.h"
+#include "mesh/model/editable_mesh.h"
+#include "utilities/timer.h"
+
+namespace morvaine::PainterMesh {
+namespace {
+
+/// The exact bits of a position, with -0 taken as +0. Positions holding a NaN have no key: they
+/// equal nothing, not even themselves.
+struct PositionKey {
+  std::uint32_t x, y, z;
+  bool operator==(const PositionKey&) const = default;
+};
+
+struct PositionKeyHash {
+  std::size_t operator()(const PositionKey& k) const {
+    std::uint64_t h = k.x * 0x9E3779B97F4A7C15ull;
+    h ^= (h >> 29) + k.y * 0xBF58476D1CE4E5B9ull;
+    h ^= (h >> 31) + k.z * 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
+};
+
+std::optional<PositionKey> KeyOf(Vec3 p) {
+  if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) return std::nullopt;
+  return PositionKey{std::bit_cast<std::uint32_t>(p.x + 0.0f),
+                     std::bit_cast<std::uint32_t>(p.y + 0.0f),
+                     std::bit_cast<std::uint32_t>(p.z + 0.0f)};
+}
+
+Vec3 At(const std::vector<Vec3>& deltas, std::size_t j) {
+  return j < deltas.size() ? deltas[j] : Vec3(0);
+}
+
+}  // namespace
+
+void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
+  if (!mesh) return;
+  meshName = mesh->Name();
+  DeRader::timer().Start("Breaking mesh");
+
+  const std::vector<Vec3>& positions = mesh->Vertices();
+  const std::size_t n = positions.size();
+  const std::vector<Vec4>& uv0 = mesh->Uvs(0);
+  const std::vector<Vec4>& uv1 = mesh->Uvs(1);
+  const std::vector<Color>& colours = mesh->Colors();
+  const std::vector<BoneWeight>& weights = mesh->BoneWeights();
+  const bool useUv0 = uv0.size() == n;
+  const bool useUv1 = uv1.size() == n;
+  const bool useColours = colours.size() == n;
+  gotBoneWeights = weights.size() == n;
+  bindPoses = mesh->BindPoses();
+
+  // Points of exactly equal position are welded as they are made: the first in vertex order
+  // survives, keeps its own data and takes the later ones' vertices in vertex order. That is the
+  // same result as making one point a vertex and welding pairwise, without comparing pairs.
+  std::vector<MeshPoint*> points;
+  points.reserve(n);
+  std::vector<std::size_t> firstVertexOfPoint;
+  firstVertexOfPoint.reserve(n);
+  std::vector<Vertex*> vertexOf(n);
+  std::unordered_map<PositionKey, MeshPoint*, PositionKeyHash> byPosition;
+  byPosition.reserve(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    MeshPoint* point = nullptr;
+    const std::optional<PositionKey> key = KeyOf(positions[j]);
+    if (key) {
+      const auto found = byPosition.find(*key);
+      if (found != byPosition.end()) point = found->second;
+    }
+    if (!point) {
+      point = NewPoint(positions[j], false);
+      points.push_back(point);
+      firstVertexOfPoint.push_back(j);
+      if (key) byPosition.emplace(*key, point);
+    }
+    Vertex* vertex = VertexPool().Make();
+    vertex->meshPoint = point;
+    point->vertices.push_back(vertex);
+    vertex->uvIndex =
+        point->GetIndexFor(useUv0 ? Vec2(uv0[j]) : Vec2(0), useUv1 ? Vec2(uv1[j]) : Vec2(0));
+    if (useColours) vertex->color = colours[j];
+    if (gotBoneWeights) vertex->boneWeight = weights[j];
+    vertexOf[j] = vertex;
+  }
+  meshPoints = std::move(points);
+
+  shapes.clear();
+  blendWeights.clear();
+  const std::vector<BlendShape>& blendShapes = mesh->BlendShapes();
+  for (std::size_t p = 0; p < meshPoints.size(); ++p)
+    meshPoints[p]->shapes.resize(blendShapes.size());
+  for (std::size_t s = 0; s < blendShapes.size(); ++s) {
+    shapes.push_back(blendShapes[s].name);
+    std::vector<float>& frameWeights = blendWeights.emplace_back();
+    for (const BlendShapeFrame& frame : blendShapes[s].frames) {
+      frameWeights.push_back(frame.weight);
+      for (std::size_t p = 0; p < meshPoints.size(); ++p) {
+        const std::size_t j = firstVertexOfPoint[p];
+        meshPoints[p]->shapes[s].emplace_back(At(frame.deltaVertices, j), At(frame.deltaNormals, j),
+                                              At(frame.deltaTangents, j));
+      }
+    }
+  }
+
+  triangles.clear();
+  subMeshCount = std::max(1, mesh->SubmeshCount());
+  baseVertex.clear();
+  for (int s = 0; s < subMeshCount; ++s) {
+    baseVertex.push_back(s < mesh->SubmeshCount() ? static_cast<std::uint32_t>(mesh->BaseVertex(s))
+                                                  : 0u);
+    if (s >= mesh->SubmeshCount()) continue;
+    const std::vector<std::uint32_t>& indices = mesh->Triangles(s);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n) continue;
+      const std::array<Vertex*, 3> corners{vertexOf[indices[i]], vertexOf[indices[i + 1]],
+                                           vertexOf[indices[i + 2]]};
+      Triangle* triangle = NewTriangle(corners);
+      triangle->subMeshIndex = s;
+      triangles.push_back(triangle);
+    }
+  }
+
+  DeRader::timer().End("Breaking mesh done", 1.0f);
+  SetDirty(true);
+}
+
+void EditableMesh::Merge(int indexA, int indexB) { Merge(meshPoints.at(indexA), indexB); }
+
+void EditableMesh::Merge(MeshPoint* pointA, int indexB) {
+  MeshPoint* pointB = meshPoints.at(indexB);
+  if (pointB == pointA) return;
+  pointA->StripPointData_StageForDeleteFrom(pointB);
+  meshPoints.erase(meshPoints.begin() + indexB);
+  Forget(pointB);
+}
+
+void EditableMesh::Merge(MeshPoint* pointA, MeshPoint* pointB) {
+  if (pointA == pointB) return;
+  pointA->StripPointData_StageForDeleteFrom(pointB);
+  RemovePoint(pointB);
+}
+
+void EditableMesh::DeleteStagedMeshPoints() {
+  // One stable pass rather than an erase a point.
+  std::erase_if(meshPoints, [this](MeshPoint* point) {
+    if (!point->stagedForDeletion) return false;
+    Forget(point);
+    return true;
+  });
+}
+
+}  // namespace morvaine::PainterMesh

@@ -1,0 +1,387 @@
+#include "mesh/model/mesh_constructor.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/graphics/mesh.h"
+#include "mesh/model/editable_mesh.h"
+
+namespace morvaine::PainterMesh {
+namespace {
+
+/// Gram-Schmidt: the tangent made square to the normal, both of unit length.
+void OrthoNormalize(Vec3& n, Vec3& t) {
+  n = Normalized(n);
+  t = Normalized(t - n * glm::dot(n, t));
+}
+
+template <class T, class Fill>
+const std::vector<T>& Cached(std::optional<std::vector<T>>& cache, Fill&& fill) {
+  if (!cache) {
+    cache.emplace();
+    fill(*cache);
+  }
+  return *cache;
+}
+
+}  // namespace
+
+MeshConstructor::MeshConstructor(std::shared_ptr<EditableMesh> editable,
+                                 std::shared_ptr<MeshPackagingProfile> solution,
+                                 std::shared_ptr<Mesh> freshMesh)
+    : profile(std::move(solution)), edMesh(std::move(editable)), mesh(std::move(freshMesh)) {
+  if (!mesh) mesh = std::make_shared<Mesh>();
+}
+
+bool MeshConstructor::Valid() const {
+  if (!triangles || !edMesh || edMesh->vertexCount < 3 || !mesh) return false;
+  std::size_t indexes = 0;
+  for (const auto& list : *triangles) indexes += list.size();
+  return indexes > 2;
+}
+
+bool MeshConstructor::PrepareUpdate() {
+  if (!edMesh || !profile || !edMesh->firstBuildRun) return false;
+  vertexCount = edMesh->vertexCount;
+  return true;
+}
+
+std::shared_ptr<Mesh> MeshConstructor::Construct() {
+  if (!profile) {
+    Log::Error("NoMesh Packaging profile to generate mesh");
+    return mesh;
+  }
+  GenerateTriangles();
+  if (!profile->Repack(*this)) return mesh;
+
+  mesh->SetBindPoses(edMesh->bindPoses.value_or(std::vector<Mat4>{}));
+  if (edMesh->gotBoneWeights) {
+    std::vector<BoneWeight> weights(vertexCount);
+    for (const MeshPoint* point : edMesh->meshPoints) {
+      for (const Vertex* vertex : point->vertices) {
+        if (vertex->finalIndex >= 0 && vertex->finalIndex < vertexCount)
+          weights[vertex->finalIndex] = vertex->boneWeight;
+      }
+    }
+    _boneWeights = weights;
+    mesh->SetBoneWeights(std::move(weights));
+  }
+
+  // Frames come from the mesh's own shapes; a point that has fewer (made by editing or merging)
+  // contributes zero offsets.
+  const int n = mesh->VertexCount();
+  for (std::size_t s = 0; s < edMesh->shapes.size(); ++s) {
+    const std::size_t frames = s < edMesh->blendWeights.size() ? edMesh->blendWeights[s].size() : 0;
+    float lastWeight = -std::numeric_limits<float>::infinity();
+    for (std::size_t f = 0; f < frames; ++f) {
+      std::vector<Vec3> positions(n, Vec3(0));
+      std::vector<Vec3> normals(n, Vec3(0));
+      std::vector<Vec3> tangentsOfFrame(n, Vec3(0));
+      for (int i = 0; i < n && i < std::ssize(edMesh->uvsByFinalIndex); ++i) {
+        const Vertex* vertex = edMesh->uvsByFinalIndex[i];
+        if (!vertex || !vertex->meshPoint) continue;
+        const auto& pointShapes = vertex->meshPoint->shapes;
+        if (s >= pointShapes.size() || f >= pointShapes[s].size()) continue;
+        const BlendFrame& frame = pointShapes[s][f];
+        positions[i] = frame.deltaPosition;
+        normals[i] = frame.deltaNormal;
+        tangentsOfFrame[i] = frame.deltaTangent;
+      }
+      const float weight = edMesh->blendWeights[s][f];
+      if (!(weight > lastWeight)) {
+        Log::Warning(
+            fmt::format("Blend shape {} has a frame weight out of order; the frame is left out",
+                        edMesh->shapes[s]));
+        continue;
+      }
+      lastWeight = weight;
+      mesh->AddBlendShapeFrame(edMesh->shapes[s], weight, std::move(positions), std::move(normals),
+                               std::move(tangentsOfFrame));
+    }
+  }
+
+  edMesh->firstBuildRun = true;
+  mesh->SetName(edMesh->meshName);
+  return mesh;
+}
+
+void MeshConstructor::AssignMesh(MeshFilter*, MeshCollider*) {
+  // Filters and colliders take their mesh through the painter component, which owns them.
+}
+
+void MeshConstructor::GenerateTriangles() {
+  if (mesh) {
+    mesh->Clear();
+    mesh->SetColors({});
+    mesh->SetUvs(0, std::vector<Vec4>{});
+  }
+  if (edMesh->triangles.empty()) return;
+  edMesh->RefreshVertexTriangleList();
+  vertexCount = edMesh->AssignIndexes();
+
+  // One list a submesh that a triangle names, also when the stored count is 1 or less.
+  int largest = 0;
+  for (const Triangle* t : edMesh->triangles) largest = std::max(largest, t->subMeshIndex);
+  edMesh->subMeshCount = std::clamp(largest + 1, 1, EditableMesh::kMaxSubMeshes);
+
+  triangles.emplace(edMesh->subMeshCount);
+  for (const Triangle* t : edMesh->triangles) {
+    const int sub = std::clamp(t->subMeshIndex, 0, edMesh->subMeshCount - 1);
+    std::vector<std::uint32_t>& list = (*triangles)[sub];
+    for (const Vertex* corner : t->vertexes)
+      list.push_back(static_cast<std::uint32_t>(corner->finalIndex));
+  }
+}
+
+// Per-vertex channels.
+
+namespace {
+template <class T, class Get>
+void PerVertex(const EditableMesh& ed, int count, std::vector<T>& out, Get&& get) {
+  out.assign(count, T{});
+  for (const MeshPoint* point : ed.meshPoints) {
+    for (const Vertex* vertex : point->vertices) {
+      if (vertex->finalIndex >= 0 && vertex->finalIndex < count)
+        out[vertex->finalIndex] = get(*point, *vertex);
+    }
+  }
+}
+}  // namespace
+
+const std::vector<Vec3>& MeshConstructor::Position() {
+  return Cached(_position, [this](std::vector<Vec3>& out) {
+    PerVertex(*edMesh, vertexCount, out,
+              [](const MeshPoint& p, const Vertex&) { return p.localPos; });
+    double sum = 0;
+    for (const MeshPoint* point : edMesh->meshPoints) sum += glm::length(point->localPos);
+    edMesh->averageSize =
+        edMesh->meshPoints.empty() ? 0 : static_cast<float>(sum / edMesh->meshPoints.size());
+  });
+}
+
+const std::vector<Vec2>& MeshConstructor::Uv() {
+  return Cached(_uvs, [this](std::vector<Vec2>& out) {
+    PerVertex(*edMesh, vertexCount, out,
+              [](const MeshPoint&, const Vertex& v) { return v.GetUv(0); });
+  });
+}
+
+const std::vector<Vec2>& MeshConstructor::Uv1() {
+  return Cached(_uvs1, [this](std::vector<Vec2>& out) {
+    PerVertex(*edMesh, vertexCount, out,
+              [](const MeshPoint&, const Vertex& v) { return v.GetUv(1); });
+  });
+}
+
+const std::vector<Color>& MeshConstructor::Colors() {
+  return Cached(_colors, [this](std::vector<Color>& out) {
+    PerVertex(*edMesh, vertexCount, out, [](const MeshPoint&, const Vertex& v) { return v.color; });
+  });
+}
+
+const std::vector<Vec4>& MeshConstructor::ShadowBake() {
+  return Cached(_shadowBake, [this](std::vector<Vec4>& out) {
+    PerVertex(*edMesh, vertexCount, out,
+              [](const MeshPoint& p, const Vertex&) { return p.shadowBake; });
+  });
+}
+
+const std::vector<int>& MeshConstructor::VertexIndex() {
+  return Cached(_originalIndex, [this](std::vector<int>& out) {
+    PerVertex(*edMesh, vertexCount, out, [](const MeshPoint& p, const Vertex&) { return p.index; });
+  });
+}
+
+namespace {
+template <class T, class Get>
+void PerCorner(const EditableMesh& ed, int count, std::vector<T>& out, Get&& get) {
+  out.assign(count, T{});
+  for (const Triangle* t : ed.triangles) {
+    for (int c = 0; c < 3; ++c) {
+      const int k = t->vertexes[c]->finalIndex;
+      if (k >= 0 && k < count) out[k] = get(*t, c);
+    }
+  }
+}
+}  // namespace
+
+const std::vector<Vec4>& MeshConstructor::TriangleTextures() {
+  return Cached(_perVertexTriangleTexture, [this](std::vector<Vec4>& out) {
+    PerCorner(*edMesh, vertexCount, out, [](const Triangle& t, int) { return t.textureNo; });
+  });
+}
+
+const std::vector<Vec4>& MeshConstructor::EdgeData() {
+  return Cached(_edgeData, [this](std::vector<Vec4>& out) {
+    PerCorner(*edMesh, vertexCount, out, [](const Triangle& t, int c) {
+      const Vertex* v = t.vertexes[c];
+      const float a = v->triangles.size() == 1 ? 1.0f : 0.0f;
+      Vec4 element(a, a, a, v->meshPoint->edgeStrength);
+      element[c] = 0;
+      return element;
+    });
+  });
+}
+
+const std::vector<Vec3>& MeshConstructor::EdgeDataByWeight() {
+  return Cached(_edgeWeightedOnly, [this](std::vector<Vec3>& out) {
+    PerCorner(*edMesh, vertexCount, out, [](const Triangle& t, int c) {
+      Vec3 element(t.edgeWeight[0], t.edgeWeight[1], t.edgeWeight[2]);
+      element[c] = 0;
+      if (glm::length(element) < 0.3f)
+        element[(c + 1) % 3] = t.vertexes[c]->meshPoint->edgeStrength;
+      return element;
+    });
+  });
+}
+
+const std::vector<Vec3>& MeshConstructor::Normals() {
+  if (!_normals) GenerateNormals();
+  return *_normals;
+}
+
+const std::vector<Vec3>& MeshConstructor::SharpNormals() {
+  if (!_sharpNormals) GenerateNormals();
+  return *_sharpNormals;
+}
+
+void MeshConstructor::GenerateNormals() {
+  std::vector<Vec3> normals(vertexCount, Vec3(0));
+  std::vector<Vec3> sharp(vertexCount, Vec3(0));
+  std::vector<bool> hasDominant(vertexCount, false);
+  for (MeshPoint* point : edMesh->meshPoints) {
+    point->normalIsSet = false;
+    point->normal = Vec3(0);
+  }
+  for (Triangle* t : edMesh->triangles) {
+    const Vec3 n = t->GetNormalByArea();
+    for (int c = 0; c < 3; ++c) {
+      Vertex* v = t->vertexes[c];
+      MeshPoint* p = v->meshPoint;
+      const int k = v->finalIndex;
+      if (k < 0 || k >= vertexCount) continue;
+      sharp[k] = n;
+      if (!t->dominantCorner[c]) {
+        if (!hasDominant[k]) normals[k] = n;
+        if (!p->normalIsSet) p->normal += n;
+      } else {
+        normals[k] = n;
+        hasDominant[k] = true;
+        p->normal = p->normalIsSet ? p->normal + n : n;
+        p->normalIsSet = true;
+      }
+    }
+  }
+  for (Vec3& n : normals) n = Normalized(n);
+  for (Vec3& n : sharp) n = Normalized(n);
+  for (MeshPoint* point : edMesh->meshPoints) {
+    if (!point->smoothNormal) continue;
+    point->normal = Normalized(point->normal);
+    for (const Vertex* v : point->vertices) {
+      if (v->finalIndex >= 0 && v->finalIndex < vertexCount) normals[v->finalIndex] = point->normal;
+    }
+  }
+  _normals = std::move(normals);
+  _sharpNormals = std::move(sharp);
+}
+
+namespace {
+
+struct EdgeKey {
+  const MeshPoint* a;
+  const MeshPoint* b;
+  bool operator==(const EdgeKey&) const = default;
+};
+struct EdgeKeyHash {
+  std::size_t operator()(const EdgeKey& k) const {
+    return std::hash<const void*>()(k.a) * 31 + std::hash<const void*>()(k.b);
+  }
+};
+
+}  // namespace
+
+const std::vector<Vec3>& MeshConstructor::EdgeNormalOrSharp(int j) {
+  std::optional<std::vector<Vec3>>& cache = _edgeNormal[std::clamp(j, 0, 2)];
+  if (cache) return *cache;
+  if (!_sharpNormals) GenerateNormals();
+
+  // An edge's normal sums, in the order that its first point's vertices list them, the cached
+  // normals of the triangles on both points. Each edge is summed once and remembered.
+  std::unordered_map<EdgeKey, Vec3, EdgeKeyHash> smoothed;
+  smoothed.reserve(edMesh->triangles.size() * 2);
+  const auto smoothOf = [&](const MeshPoint* a, const MeshPoint* b) {
+    const auto [found, added] = smoothed.try_emplace(EdgeKey{a, b});
+    if (added) {
+      Vec3 sum(0);
+      for (const Vertex* v : a->vertices) {
+        for (const Triangle* t : v->triangles) {
+          if (t->Includes(b)) sum += t->sharpNormal;
+        }
+      }
+      found->second = glm::length(sum) < 0.00001f ? Vec3(0) : glm::normalize(sum);
+    }
+    return found->second;
+  };
+
+  std::vector<Vec3> out(vertexCount, Vec3(0));
+  const std::vector<Vec3>& sharp = *_sharpNormals;
+  const int other1 = (j + 1) % 3;
+  const int other2 = (j + 2) % 3;
+  for (const Triangle* t : edMesh->triangles) {
+    const Vec3 smooth = smoothOf((*t)[other1], (*t)[other2]);
+    const int kj = t->vertexes[j]->finalIndex;
+    if (kj >= 0 && kj < vertexCount) out[kj] = sharp[kj];
+    for (const int c : {other1, other2}) {
+      const int k = t->vertexes[c]->finalIndex;
+      if (k >= 0 && k < vertexCount) out[k] = smooth;
+    }
+  }
+  cache = std::move(out);
+  return *cache;
+}
+
+const std::vector<Vec4>& MeshConstructor::Tangents() {
+  if (tangents) return *tangents;
+  const std::vector<Vec3>& normals = Normals();
+  std::vector<Vec3> s(vertexCount, Vec3(0));
+  std::vector<Vec3> tdirs(vertexCount, Vec3(0));
+  for (const Triangle* t : edMesh->triangles) {
+    const Vec3 p0 = t->vertexes[0]->LocalPos();
+    const Vec3 e1 = t->vertexes[1]->LocalPos() - p0;
+    const Vec3 e2 = t->vertexes[2]->LocalPos() - p0;
+    const Vec2 w0 = t->vertexes[0]->GetUv(0);
+    const Vec2 w1 = t->vertexes[1]->GetUv(0);
+    const Vec2 w2 = t->vertexes[2]->GetUv(0);
+    const float s1 = w1.x - w0.x;
+    const float s2 = w2.x - w0.x;
+    const float t1 = w1.y - w0.y;
+    const float t2 = w2.y - w0.y;
+    const float det = s1 * t2 - s2 * t1;
+    // UVs without area give no direction; such a triangle adds nothing rather than a NaN.
+    if (det == 0 || !std::isfinite(1 / det)) continue;
+    const float r = 1 / det;
+    const Vec3 sdir = (t2 * e1 - t1 * e2) * r;
+    const Vec3 tdir = (s1 * e2 - s2 * e1) * r;
+    for (const Vertex* corner : t->vertexes) {
+      const int k = corner->finalIndex;
+      if (k < 0 || k >= vertexCount) continue;
+      s[k] += sdir;
+      tdirs[k] += tdir;
+    }
+  }
+  std::vector<Vec4> out(vertexCount);
+  for (int k = 0; k < vertexCount; ++k) {
+    Vec3 n = normals[k];
+    Vec3 tangent = s[k];
+    OrthoNormalize(n, tangent);
+    const float w = glm::dot(glm::cross(n, tangent), tdirs[k]) < 0 ? -1.0f : 1.0f;
+    out[k] = Vec4(tangent, w);
+  }
+  tangents = std::move(out);
+  return *tangents;
+}
+
+}  // namespace morvaine::PainterMesh

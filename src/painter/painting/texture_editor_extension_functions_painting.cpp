@@ -1,0 +1,55 @@
+// The lookups that ask the brush or a painter component; they sit on the floor that holds both.
+
+#include "painter/core/material_meta.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/texture_editor_extension_functions.h"
+#include "painter/painting/blit_modes.h"
+#include "painter/painting/brush.h"
+#include "painter/painting/brush_types.h"
+#include "painter/painting/mesh_editing.h"
+#include "painter/painting/tintwright_painter.h"
+
+namespace morvaine {
+
+namespace TextureEditorExtensionFunctions {
+
+float StrokeWidth(Brush& brush, float pixelWidth, bool worldSpace) {
+  return brush.Size(worldSpace) / pixelWidth * 2 * PainterCamera::OrthographicSize;
+}
+
+bool IsSingleBufferBrush(Brush& brush) {
+  const PainterCamera* camera = PainterCamera::Inst();
+  return camera && camera->IsLinearColorSpace() &&
+         brush.GetBlitMode(false).SupportedBySingleBuffer() &&
+         brush.GetBrushType(false).SupportedBySingleBuffer() && brush.PaintingRGB();
+}
+
+bool NeedsGrid(TintwrightPainter* painter) {
+  if (!painter || !painter->IsEnabled()) return false;
+  if (painter->meshEditing) {
+    const IMeshEditing* editing = IMeshEditing::Current();
+    return editing && editing->Target() == painter && editing->CurrentToolShowsGrid();
+  }
+  const PainterDataAndConfig* config = PainterSystem::Cfg();
+  if (!PainterDataAndConfig::toolEnabled || painter->LockTextureEditing()) return false;
+  if (config && config->showConfig) return false;
+  return painter->GlobalBrushType().NeedsGrid();
+}
+
+std::shared_ptr<Mesh> GetMesh(TintwrightPainter* painter) {
+  if (!painter) return nullptr;
+  if (painter->skinnedMeshRenderer) return painter->colliderForSkinnedMesh;
+  return painter->SharedMesh();
+}
+
+}  // namespace TextureEditorExtensionFunctions
+
+void MaterialMeta::SetTextureOnLastTarget(TextureMeta& record) {
+  TintwrightPainter* painter = painterTarget.Get();
+  if (!painter) return;
+  painter->SetTextureOnMaterial(bufferParameterTarget,
+                                TextureEditorExtensionFunctions::CurrentTexture(&record), material);
+}
+
+}  // namespace morvaine

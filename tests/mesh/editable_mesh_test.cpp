@@ -1,0 +1,279 @@
+#include "mesh/model/editable_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/graphics/mesh.h"
+#include "mesh/model/mesh_constructor.h"
+#include "mesh/model/mesh_packaging_profile.h"
+#include "support/test_environment.h"
+
+namespace morvaine::PainterMesh {
+namespace {
+
+std::shared_ptr<EditableMesh> FromEngine(const std::shared_ptr<Mesh>& mesh) {
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(mesh);
+  return edited;
+}
+
+std::shared_ptr<EditableMesh> Reread(EditableMesh& mesh) {
+  auto read = std::make_shared<EditableMesh>();
+  read->Decode(mesh.Encode().ToString());
+  return read;
+}
+
+/// One quad of two triangles over four points, one vertex a point.
+std::shared_ptr<EditableMesh> Quad() {
+  auto mesh = std::make_shared<EditableMesh>();
+  const Vec3 corners[4] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+  std::vector<Vertex*> v;
+  for (const Vec3& c : corners) {
+    MeshPoint* p = mesh->NewPoint(c);
+    mesh->meshPoints.push_back(p);
+    v.push_back(Vertex::Make(p, Vec2(c.x, c.y)));
+  }
+  mesh->triangles.push_back(mesh->NewTriangle(std::array{v[0], v[1], v[2]}));
+  mesh->triangles.push_back(mesh->NewTriangle(std::array{v[0], v[2], v[3]}));
+  return mesh;
+}
+
+TEST(EditableMesh, BreaksACubeIntoWeldedPointsAndBuildsItBack) {
+  const auto cube = Mesh::Cube();
+  const auto edited = FromEngine(cube);
+  EXPECT_EQ(edited->meshPoints.size(), 8u);
+  for (const MeshPoint* p : edited->meshPoints) EXPECT_EQ(p->vertices.size(), 3u);
+  EXPECT_EQ(edited->triangles.size(), 12u);
+  EXPECT_TRUE(edited->Dirty());
+
+  auto built =
+      MeshConstructor(edited, std::make_shared<MeshPackagingProfile>(), nullptr).Construct();
+  ASSERT_EQ(built->VertexCount(), 24);
+  EXPECT_EQ(built->Triangles().size(), 36u);
+  // Every face keeps its own vertices, so every vertex keeps its face's normal.
+  for (std::size_t i = 0; i < built->Triangles().size(); i += 3) {
+    const auto& n = built->Normals();
+    const auto& t = built->Triangles();
+    EXPECT_NEAR(glm::dot(n[t[i]], n[t[i + 1]]), 1, 1e-5);
+  }
+}
+
+TEST(EditableMesh, WeldsByExactPositionMinusZeroIncludedNaNNever) {
+  auto mesh = std::make_shared<Mesh>();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  mesh->SetVertices(
+      {{0, 0, 0}, {-0.0f, 0, 0}, {nan, 0, 0}, {nan, 0, 0}, {1e6f, 1e6f, 1}, {1e6f, 1e6f, 1}});
+  mesh->SetTriangles({0, 2, 4, 1, 3, 5});
+  const auto edited = FromEngine(mesh);
+  ASSERT_EQ(edited->meshPoints.size(), 4u);
+  EXPECT_EQ(edited->meshPoints[0]->vertices.size(), 2u);
+  EXPECT_EQ(edited->meshPoints[3]->vertices.size(), 2u);  // far from the origin, still welded
+  // The surviving point is the first in vertex order and keeps its own position.
+  EXPECT_FALSE(std::signbit(edited->meshPoints[0]->localPos.x));
+}
+
+TEST(EditableMesh, TextSurvivesAnEditThatMadeVertices) {
+  const auto edited = FromEngine(Mesh::Cube());
+  MeshConstructor(edited, std::make_shared<MeshPackagingProfile>(), nullptr).Construct();
+  Triangle* split = edited->triangles[0];
+  edited->InsertIntoTriangleUniqueVertices(
+      split, split->vertexes[0]->LocalPos() * 0.5f + split->vertexes[1]->LocalPos() * 0.5f);
+  // No rebuild between the edit and the write, as when the editor takes an undo step.
+  const auto read = Reread(*edited);
+  ASSERT_EQ(read->triangles.size(), edited->triangles.size());
+  for (std::size_t i = 0; i < read->triangles.size(); ++i) {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(read->triangles[i]->vertexes[c]->LocalPos(),
+                edited->triangles[i]->vertexes[c]->LocalPos());
+    }
+  }
+  EXPECT_EQ(read->Encode().ToString(), edited->Encode().ToString());
+}
+
+TEST(EditableMesh, RemovedElementsLeaveNoSelectionBehind) {
+  const auto mesh = Quad();
+  Vertex* lone = mesh->meshPoints[1]->vertices[0];
+  mesh->selectedUv = lone;
+  mesh->AddToTrisSet(lone);
+  mesh->DeleteUv(lone);
+  EXPECT_EQ(mesh->selectedUv, nullptr);
+  EXPECT_EQ(mesh->triVertices, 0);
+  EXPECT_EQ(mesh->Encode().ToString().find("sctdUV"), std::string::npos);
+
+  // A selection index that names nothing reads as no selection.
+  EditableMesh read;
+  read.Decode("n|1|x|sctdUV|2|99|sctdTris|2|-1|");
+  EXPECT_EQ(read.selectedUv, nullptr);
+  EXPECT_EQ(read.selectedTriangle, nullptr);
+
+  // A clean-up keeps the vertices that triangles use, even while their lists are stale.
+  const auto stale = Quad();
+  for (MeshPoint* p : stale->meshPoints) p->vertices[0]->triangles.clear();
+  stale->RunDebug();
+  EXPECT_EQ(stale->meshPoints.size(), 4u);
+}
+
+TEST(EditableMesh, BadTextIsClampedOrDroppedAfterTheWholeRead) {
+  const auto mesh = Quad();
+  mesh->triangles[1]->subMeshIndex = std::numeric_limits<int>::max();
+  mesh->maxGroupIndex = std::numeric_limits<int>::max();
+  const CfgEncoder corners = CfgEncoder().Add("0", 0).Add("1", 1).Add("2", 2);
+  // A triangle read before the points has no corners to find.
+  const std::string early = CfgEncoder().Add("tri", CfgEncoder().Add("e", corners)).ToString();
+  EditableMesh read;
+  read.Decode(early);
+  EXPECT_TRUE(read.triangles.empty());
+
+  read.Decode(mesh->Encode().ToString());
+  ASSERT_EQ(read.triangles.size(), 2u);
+  EXPECT_EQ(read.triangles[1]->subMeshIndex, EditableMesh::kMaxSubMeshes - 1);
+  EXPECT_EQ(read.maxGroupIndex, EditableMesh::kMaxGroupIndex);
+
+  const CfgEncoder vertex = CfgEncoder().Add("i", 0).Add("uvi", 77);
+  const CfgEncoder point =
+      CfgEncoder().Add("u0", Vec2(1)).Add("uvs", CfgEncoder().Add("e", vertex));
+  EditableMesh odd;
+  odd.Decode(CfgEncoder().Add("vrt", CfgEncoder().Add("e", point)).ToString());
+  ASSERT_EQ(odd.meshPoints.size(), 1u);
+  EXPECT_EQ(odd.meshPoints[0]->vertices[0]->uvIndex, 0);
+  EXPECT_EQ(odd.meshPoints[0]->vertices[0]->GetUv(0), Vec2(1));
+}
+
+TEST(EditableMesh, SubmeshListsFollowTheTrianglesAndBlendFramesMayBeMissing) {
+  const auto mesh = Quad();
+  mesh->subMeshCount = 1;
+  mesh->triangles[1]->subMeshIndex = 2;
+  mesh->shapes = {"smile"};
+  mesh->blendWeights = {{100}};
+  mesh->meshPoints[0]->shapes = {
+      {BlendFrame(Vec3(0, 0, 1), Vec3(0), Vec3(0))}};  // the others have none
+  auto built = MeshConstructor(mesh, std::make_shared<MeshPackagingProfile>(), nullptr).Construct();
+  EXPECT_EQ(built->SubmeshCount(), 3);
+  EXPECT_EQ(built->Triangles(2).size(), 3u);
+  ASSERT_EQ(built->BlendShapeCount(), 1);
+  const BlendShapeFrame& frame = built->GetBlendShapeFrame(0, 0);
+  EXPECT_EQ(frame.deltaVertices[0], Vec3(0, 0, 1));
+  EXPECT_EQ(frame.deltaVertices[3], Vec3(0));
+}
+
+TEST(EditableMesh, StoredTextKeepsTheEngineMeshBlendShapes) {
+  auto engine = Mesh::Cube();
+  std::vector<Vec3> up(engine->VertexCount(), Vec3(0, 1, 0));
+  engine->AddBlendShapeFrame("rise", 50, up);
+  const auto first = FromEngine(engine);
+  const std::string stored = first->Encode().ToString();
+
+  EditableMesh again;
+  EXPECT_TRUE(again.EditFrom(engine, stored));
+  EXPECT_EQ(again.shapes, std::vector<std::string>{"rise"});
+  ASSERT_EQ(again.blendWeights.size(), 1u);
+  EXPECT_EQ(again.blendWeights[0], std::vector<float>{50});
+
+  // A text that fails is converted afresh.
+  EditableMesh broken;
+  EXPECT_FALSE(broken.EditFrom(engine, "vrt|9999|"));
+  test::TakeErrors();
+  EXPECT_EQ(broken.meshPoints.size(), 8u);
+}
+
+TEST(Triangle, CopiesAndTurnsKeepEachCornersData) {
+  const auto mesh = Quad();
+  Triangle* a = mesh->triangles[0];
+  Vertex* shared = a->vertexes[0];
+  shared->meshPoint->GetIndexFor(Vec2(9), Vec2(9));  // pair 0 is no longer the corner's own
+  shared->color = Color(0.2f, 0.3f, 0.4f);
+  ASSERT_TRUE(a->GiveUniqueVerticesAgainst(mesh->triangles[1]));
+  EXPECT_NE(a->vertexes[0], shared);
+  EXPECT_EQ(a->vertexes[0]->uvIndex, shared->uvIndex);
+  EXPECT_EQ(a->vertexes[0]->color.r, 0.2f);
+
+  a->dominantCorner = {true, false, false};
+  a->edgeWeight = {0.5f, 0, 0};
+  Vertex* first = a->vertexes[0];
+  a->InvertNormal();
+  EXPECT_EQ(a->vertexes[2], first);
+  EXPECT_TRUE(a->dominantCorner[2]);
+  EXPECT_EQ(a->edgeWeight[2], 0.5f);
+}
+
+TEST(EditableMesh, DegenerateInputGivesNumbersNotNaN) {
+  const auto mesh = Quad();
+  MeshPoint* a = mesh->meshPoints[0];
+  MeshPoint* b = mesh->meshPoints[2];
+  b->localPos = a->localPos;  // an edge of no length, with the pointer on it
+  MeshPoint* added = mesh->InsertIntoLine(a, b, a->localPos);
+  EXPECT_EQ(added->localPos, a->localPos);
+  for (const Vertex* v : added->vertices) EXPECT_FALSE(std::isnan(v->GetUv(0).x));
+
+  const auto flat = Quad();
+  for (MeshPoint* p : flat->meshPoints) p->sharedV2S[0][0] = Vec2(0.5f);  // UVs of no area
+  const Vec3 w = flat->triangles[0]->DistanceToWeight(Vec3(0.1f, 0, 0));
+  EXPECT_FALSE(std::isnan(w.x));
+  auto built = MeshConstructor(flat, std::make_shared<MeshPackagingProfile>(), nullptr);
+  built.GenerateTriangles();
+  for (const Vec4& t : built.Tangents()) EXPECT_FALSE(std::isnan(t.x));
+}
+
+TEST(EditableMesh, SharingAllVerticesMatchesTheOneByOneMoves) {
+  const auto cube = FromEngine(Mesh::Cube());
+  const auto slow = FromEngine(Mesh::Cube());
+  cube->AllVerticesShared();
+  for (MeshPoint* p : std::vector<MeshPoint*>(slow->meshPoints)) {
+    while (p->vertices.size() > 1 && slow->MoveTriangle(p->vertices[1], p->vertices[0])) {
+    }
+  }
+  EXPECT_EQ(cube->Encode().ToString(), slow->Encode().ToString());
+  for (const MeshPoint* p : cube->meshPoints) EXPECT_EQ(p->vertices.size(), 1u);
+}
+
+TEST(MeshPackagingProfile, NewProfileAndItsText) {
+  MeshPackagingProfile profile;
+  ASSERT_EQ(profile.dtaLnks.size(), 8u);
+  EXPECT_EQ(profile.dtaLnks[0].sameSizeDataIndex, VertexPos::inst->myIndex);
+  EXPECT_TRUE(profile.dtaLnks[1].enabled);
+  EXPECT_LT(profile.dtaLnks[1].sameSizeDataIndex, 0);
+  EXPECT_FALSE(profile.dtaLnks[2].enabled);
+  EXPECT_EQ(VertexDataLink().Encode().ToString(), "");
+
+  MeshPackagingProfile read;
+  read.Decode(profile.Encode().ToString());
+  EXPECT_EQ(read.Encode().ToString(), profile.Encode().ToString());
+}
+
+TEST(MeshPackagingProfile, LinksNamingNothingAreDisabled) {
+  MeshPackagingProfile read;
+  const CfgEncoder noDestination =
+      CfgEncoder().Add_Bool("en", true).Add("t", 99).Add("sameSize", 3);
+  const CfgEncoder noSource = CfgEncoder().Add_Bool("en", true).Add("t", 5).Add("sameSize", 77);
+  const CfgEncoder wrongSize = CfgEncoder().Add_Bool("en", true).Add("t", 5).Add("sameSize", 6);
+  read.Decode(
+      CfgEncoder()
+          .Add("sln", CfgEncoder().Add("e", noDestination).Add("e", noSource).Add("e", wrongSize))
+          .ToString());
+  ASSERT_EQ(read.dtaLnks.size(), 3u);
+  for (const VertexDataLink& link : read.dtaLnks) EXPECT_FALSE(link.enabled);
+  EXPECT_EQ(test::TakeLog(LogLevel::Warning).size(), 3u);
+  EXPECT_FALSE(read.UsesColor());
+}
+
+TEST(MeshPackagingProfile, EveryDefaultProfileBuildsTheSameShape) {
+  const auto profiles = MeshPackagingProfile::LoadDefaultProfiles();
+  ASSERT_EQ(profiles.size(), 5u);
+  const auto reference =
+      MeshConstructor(FromEngine(Mesh::Cube()), std::make_shared<MeshPackagingProfile>(), nullptr)
+          .Construct();
+  for (const auto& profile : profiles) {
+    EXPECT_EQ(profile->dtaLnks.size(), 8u) << profile->name;
+    auto built = MeshConstructor(FromEngine(Mesh::Cube()), profile, nullptr).Construct();
+    EXPECT_EQ(built->Vertices(), reference->Vertices()) << profile->name;
+    EXPECT_EQ(built->Normals(), reference->Normals()) << profile->name;
+    EXPECT_EQ(built->Uvs(0).size(), reference->Uvs(0).size()) << profile->name;
+  }
+  EXPECT_TRUE(profiles[1]->dtaLnks[2].enabled);  // the bevel's edge data, read from its text
+  EXPECT_EQ(MeshPackagingProfile::Find(profiles, "nothing like it")->name, "Simple");
+}
+
+}  // namespace
+}  // namespace morvaine::PainterMesh

@@ -1,0 +1,213 @@
+#include "painter/core/texture_meta.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/platform/files.h"
+#include "painter/core/painter_system.h"
+#include "support/test_environment.h"
+
+namespace morvaine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Every pixel tells its own coordinates: red x / 255, green y / 255.
+std::shared_ptr<Texture2D> Numbered(int width, int height, std::string name = "numbered") {
+  auto texture = std::make_shared<Texture2D>(width, height);
+  std::vector<Color> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.emplace_back(x / 255.0f, y / 255.0f, 0, 1);
+  }
+  texture->SetPixels(pixels);
+  texture->SetName(std::move(name));
+  return texture;
+}
+
+Vec2Int CoordinatesOf(Color c) {
+  return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255))};
+}
+
+/// These run without a painter camera: the CPU side of a record needs none.
+class TextureRecord : public testing::Test {
+ protected:
+  void SetUp() override { PainterSystem::applicationIsQuitting = true; }
+
+  std::shared_ptr<TextureMeta> Record(std::shared_ptr<Texture2D> texture) {
+    auto record = std::make_shared<TextureMeta>();
+    record->Init(std::move(texture));
+    return record;
+  }
+};
+
+TEST_F(TextureRecord, AddressesAndSamplesWithWrapping) {
+  auto record = Record(Numbered(128, 128));
+  EXPECT_EQ(CoordinatesOf(record->PixelSafe_Slow(-1, -1)), Vec2Int(127, 127));
+  EXPECT_EQ(CoordinatesOf(record->SampleAt({1.25f, -0.25f})), Vec2Int(32, 96));
+  EXPECT_EQ(record->SampleAt({1.25f, -0.25f}), record->SampleAt({0.25f, 0.75f}));
+  EXPECT_EQ(record->PixelNo(130, -1), 2 + 127 * 128);
+
+  TextureMeta four;
+  four.width = 4;
+  const struct {
+    float u;
+    int pixel;
+    float offset;
+  } cases[] = {{0.625f, 2, 0}, {0.875f, 4, -1}, {0.375f, 2, -1}};  // 2.5 and 1.5 round to 2
+  for (const auto& c : cases) {
+    Vec2 offset;
+    EXPECT_EQ(four.UvToPixelNumber({c.u, 0}, offset).x, c.pixel) << c.u;
+    EXPECT_FLOAT_EQ(offset.x, c.offset) << c.u;
+  }
+  EXPECT_EQ(TextureMeta::UVto01({-0.25f, 2.5f}), Vec2(0.75f, 0.5f));
+}
+
+TEST_F(TextureRecord, MarksAnOpaqueImageOnlyWhenItsFirstPixelIsFullyOpaque) {
+  auto record = Record(Numbered(4, 4));
+  record->Pixels()[0].a = 0.95f;
+  record->SetAlphaSavePixel();
+  EXPECT_FLOAT_EQ(record->Pixels()[0].a, 0.95f);
+  EXPECT_FALSE(record->_alphaPreservePixelSet);
+
+  record->Pixels()[0].a = 1;
+  record->SetAlphaSavePixel();
+  EXPECT_FLOAT_EQ(record->Pixels()[0].a, 0.9f);
+  EXPECT_NEAR(record->texture2D->GetPixel(0, 0).a, 0.9f, 0.01f);
+  record->UnsetAlphaSavePixel();
+  EXPECT_FLOAT_EQ(record->texture2D->GetPixel(0, 0).a, 1);
+}
+
+std::vector<std::string> TagsOf(std::string_view text) {
+  std::vector<std::string> tags;
+  DecodeExtensions::Decode_Delegate(text, [&](auto tag, auto) { tags.emplace_back(tag); });
+  return tags;
+}
+
+TEST_F(TextureRecord, WritesOnlyWhatDiffersFromTheDefaults) {
+  TextureMeta record;
+  EXPECT_THAT(TagsOf(record.Encode().ToString()), ElementsAre("mods", "w", "h", "sn"));
+  record.preserveTransparency = false;
+  record.enableUndoRedo = true;
+  EXPECT_THAT(TagsOf(record.Encode().ToString()),
+              ElementsAre("mods", "w", "h", "sn", "bu", "alpha", "2dUndo", "rtBackups"));
+}
+
+TEST_F(TextureRecord, ReadsBackEveryStoredFieldAndKeepsUnknownTags) {
+  TextureMeta written;
+  written.target = TexTarget::RenderTexture;
+  written.width = 64;
+  written.height = 32;
+  written.useTexCoord2 = written.lockEditing = written.backupManually = true;
+  written.tiling = {2, 3};
+  written.offset = {0.5f, 0.25f};
+  written.saveName = "Hull";
+  written.isATransparentLayer = written.isAVolumeTexture = written.updateTex2DafterStroke = true;
+  written.enableUndoRedo = written._useTexCoord2AutoAssigned = true;
+  written.dontRedoMipMaps = written.disableContiniousLine = true;
+  written.clearColor = {0.25f, 0.5f, 0.75f, 0.5f};
+  written.url = "address";
+  written.inspectedItems = 6;
+  written._inspectedProcess = 10;
+  written.preserveTransparency = false;
+  written.sdfMaxInside = 2;
+  written.sdfMaxOutside = 3;
+  written.sdfPostProcessDistance = 4;
+  written._numberOfTexture2DBackups = 5;
+  written._numberOfRenderTextureBackups = 0;
+  const std::string text = "future|1|x|" + written.Encode().ToString();
+
+  TextureMeta read;
+  read.Decode(text);
+  EXPECT_EQ(read.Encode().ToString(), text);
+  EXPECT_EQ(read.target, TexTarget::RenderTexture);
+  EXPECT_EQ(read.saveName, "Hull");
+  EXPECT_EQ(read.offset, Vec2(0.5f, 0.25f));
+  EXPECT_EQ(read._numberOfRenderTextureBackups, 0);
+}
+
+TEST_F(TextureRecord, BringsStoredSizesAndTargetsIntoRange) {
+  TextureMeta read;
+  read.Decode("w|10|2147483647|h|2|-5|dst|1|7|");
+  EXPECT_EQ(read.width, 4096);
+  EXPECT_EQ(read.height, 1);
+  EXPECT_EQ(read.target, TexTarget::Texture2D);
+}
+
+}  // namespace
+}  // namespace morvaine
+
+namespace morvaine {
+namespace {
+
+TEST_F(TextureRecord, ChangesOnlyTheChannelsOfTheMask) {
+  auto record = Record(Numbered(2, 2));
+  record->SetPixels(Color(0.2f, 0.4f, 0.6f, 1), ColorMask::R | ColorMask::A);
+  EXPECT_FLOAT_EQ(record->Pixels()[3].r, 0.2f);
+  EXPECT_FLOAT_EQ(record->Pixels()[3].g, 1 / 255.0f);
+  EXPECT_FLOAT_EQ(record->Pixels()[3].b, 0);
+}
+
+TEST_F(TextureRecord, ColoursTheEdgesEvenOfASingleColumn) {
+  auto column = Record(Numbered(1, 4));
+  column->SetEdges(Color(0, 0, 1, 1), ColorMask::B);
+  for (const Color& pixel : column->Pixels()) EXPECT_FLOAT_EQ(pixel.b, 1);
+
+  auto square = Record(Numbered(4, 4));
+  square->SetEdges(Color::White());
+  EXPECT_EQ(square->PixelUnSafe(3, 2), Color::White());
+  EXPECT_EQ(square->PixelUnSafe(2, 0), Color::White());
+  EXPECT_EQ(CoordinatesOf(square->PixelUnSafe(1, 2)), Vec2Int(1, 2));
+}
+
+TEST_F(TextureRecord, OffsetsWrapAround) {
+  const struct {
+    int dx, dy;
+    Vec2Int atOrigin;
+  } cases[] = {{-1, 0, {3, 0}}, {1, 2, {1, 2}}, {4, 4, {0, 0}}, {-9, 0, {3, 0}}};
+  for (const auto& c : cases) {
+    auto record = Record(Numbered(4, 4));
+    record->OffsetPixels(c.dx, c.dy);
+    EXPECT_EQ(CoordinatesOf(record->PixelUnSafe(0, 0)), c.atOrigin) << c.dx << "," << c.dy;
+  }
+  TextureMeta empty;
+  empty.OffsetPixels(1, 1);
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Pixels are null")));
+}
+
+TEST_F(TextureRecord, SavesAsPngAndLoadsItBack) {
+  auto record = Record(Numbered(8, 4, "Coral"));
+  const std::string path = record->SaveInPlayer();
+  EXPECT_EQ(path, (Files::PersistentFolder() / "Saved Images" / "Coral.png").string());
+
+  auto loaded = Record(std::make_shared<Texture2D>(2, 2));
+  loaded->LoadInPlayer(path);
+  EXPECT_EQ(loaded->width, 8);
+  EXPECT_EQ(loaded->height, 4);
+  EXPECT_EQ(CoordinatesOf(loaded->PixelUnSafe(7, 3)), Vec2Int(7, 3));
+  EXPECT_EQ(loaded->target, TexTarget::Texture2D);
+
+  loaded->LoadInPlayer((Files::PersistentFolder() / "nothing.png").string());
+  EXPECT_EQ(loaded->width, 8);
+}
+
+TEST_F(TextureRecord, RefusesSaveNamesThatLeaveTheFolderAndReportsFailedWrites) {
+  for (const char* name : {"../Coral", "a/../../b", "/tmp/x", "", "..", "deep/inside"}) {
+    auto record = Record(Numbered(2, 2));
+    record->saveName = name;
+    EXPECT_EQ(record->SaveInPlayer(), "Save Failed") << name;
+    EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("plain file name"))) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Files::PersistentFolder() / "Coral.png"));
+
+  // A file where the folder should be makes the write fail.
+  Files::Write(Files::PersistentFolder() / "Saved Images", "not a folder");
+  auto record = Record(Numbered(2, 2, "Reef"));
+  EXPECT_EQ(record->SaveInPlayer(), "Save Failed");
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Can't save Reef")));
+  EXPECT_EQ(TextureMeta().SaveInPlayer(), "Save Failed");
+}
+
+}  // namespace
+}  // namespace morvaine
