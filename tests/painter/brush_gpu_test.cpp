@@ -120,6 +120,7 @@ TEST_F(GpuBrush, LazyLineTrailsThePointer) {
   const std::shared_ptr<TextureMeta> record = painter.TexMeta();
   ASSERT_NE(record, nullptr);
   ASSERT_EQ(record->width, 512);
+  ASSERT_NE(PainterCamera::FrontBuffer(), nullptr);  // the buffers that the line is drawn into
   Brush brush;
   brush.brush2DRadius = 16;  // a diameter of 0.0625 in texture units
 

@@ -6,6 +6,7 @@
 
 #include "painter/painting/blit_modes.h"
 #include "support/cfg_mutation.h"
+#include "support/test_environment.h"
 
 namespace morvaine {
 namespace {
@@ -143,11 +144,14 @@ TEST(Brush, SurvivesDamagedHeaders) {
         EXPECT_LT(brush._inGpuBlitMode, ModeCount());
         EXPECT_GE(brush._inCpuBlitMode, 0);
         EXPECT_LT(brush._inCpuBlitMode, ModeCount());
-        EXPECT_TRUE(std::isfinite(brush.brush2DRadius) && brush.brush2DRadius <= 1);
+        // The default, or a relative size of at most one texture width.
+        EXPECT_TRUE(brush.brush2DRadius == 16 ||
+                    (brush.brush2DRadius >= 0 && brush.brush2DRadius <= 1));
         EXPECT_TRUE(std::isfinite(brush.brush3DRadius));
         EXPECT_NE(brush.brushDynamic, nullptr);
       });
   EXPECT_GT(tally.read, 0);
+  test::TakeErrors();  // the decoder names the damage it meets
   Brush deep;
   EXPECT_NO_FATAL_FAILURE([&] {
     try {
