@@ -12,8 +12,10 @@ uniform float _bwTp_CopyBlitAlpha;
 uniform vec4 _bwTp_ChannelSourceMask;
 uniform sampler2D _bwTp_DestBuffer;
 
+#ifdef FRAGMENT
 // The texture's value at the fragment's own place in the target.
 vec4 AtFragment(sampler2D tex) { return texture(tex, gl_FragCoord.xy / uTargetSize); }
+#endif
 
 @shader Painter/Copy Texel Exact
 @define FULL_TARGET

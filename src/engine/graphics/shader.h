@@ -96,7 +96,7 @@ class Shader final : public Object {
 
   /// A shader declared under assets/shaders. Null, after one logged error, when there is none.
   /// Built in: "Sprites/Default", "Sprites/Additive", "Unlit/Texture", "Unlit/Transparent",
-  /// "Diffuse" and "Copy".
+  /// "Diffuse", "Lit" (by the scene's lighting, see `SceneLighting`) and "Copy".
   static std::shared_ptr<Shader> Find(std::string_view name);
   /// All that `Find` knows, sorted.
   static std::vector<std::string> Names();

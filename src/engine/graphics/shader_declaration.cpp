@@ -196,11 +196,35 @@ BlendState BlendState::Of(BlendMode mode) {
 
 std::vector<ShaderDeclaration> ShaderDeclaration::Parse(std::string_view source,
                                                         const std::string& file) {
+  using Sections = std::map<std::string, Section>;
+  const Sections empty{{"@common", {}}, {"@vertex", {}}, {"@fragment", {}}};
   ShaderDeclaration shared;
   shared.file = file;
   std::vector<ShaderDeclaration> shaders;
-  std::map<std::string, Section> sections{{"@common", {}}, {"@vertex", {}}, {"@fragment", {}}};
+  // GLSL before the first shader is the file's; what follows a run of shaders is that run's.
+  Sections fileSections = empty;
+  Sections runSections = empty;
+  std::size_t runStart = 0;
+  bool runHasGlsl = false;
   Section* section = nullptr;
+
+  const auto finishRun = [&] {
+    const std::string& vertex = runSections["@vertex"].text.empty() ? fileSections["@vertex"].text
+                                                                    : runSections["@vertex"].text;
+    const std::string& fragment = runSections["@fragment"].text.empty()
+                                      ? fileSections["@fragment"].text
+                                      : runSections["@fragment"].text;
+    if (fragment.empty()) throw std::runtime_error("there is no @fragment");
+    for (std::size_t i = runStart; i < shaders.size(); ++i) {
+      ShaderDeclaration& shader = shaders[i];
+      shader.common += fileSections["@common"].text + runSections["@common"].text;
+      shader.vertex = vertex.empty() ? "void main() { StandardVertex(); }\n" : vertex;
+      shader.fragment = fragment;
+    }
+    runSections = empty;
+    runStart = shaders.size();
+    runHasGlsl = false;
+  };
 
   std::istringstream lines{std::string(source)};
   int number = 0;
@@ -211,30 +235,30 @@ std::vector<ShaderDeclaration> ShaderDeclaration::Parse(std::string_view source,
       words.imbue(std::locale::classic());
       std::string first;
       words >> first;
-      if (sections.contains(first)) {
-        section = &sections[first];
-        section->included.insert(sections["@common"].included.begin(),
-                                 sections["@common"].included.end());
+      if (empty.contains(first)) {
+        Sections& owner = shaders.empty() ? fileSections : runSections;
+        runHasGlsl = !shaders.empty();
+        section = &owner[first];
+        for (const Sections* above : {&fileSections, &owner}) {
+          const auto& included = above->at("@common").included;
+          section->included.insert(included.begin(), included.end());
+        }
         section->ContinueAfter(number);
+      } else if (first == "@shader") {
+        // No GLSL line starts so: the header lines of another shader follow.
+        section = nullptr;
+        if (runHasGlsl) finishRun();
+        shaders.emplace_back(shared).name = RestOfLine(words);
       } else if (section) {
         section->Add(line, number);
-      } else if (first == "@shader") {
-        shaders.emplace_back(shared).name = RestOfLine(words);
       } else if (!first.empty() && !first.starts_with("//")) {
         ReadSetting(first, words, shaders.empty() ? shared : shaders.back());
       }
     }
     if (shaders.empty()) throw std::runtime_error("there is no @shader line");
-    if (sections["@fragment"].text.empty()) throw std::runtime_error("there is no @fragment");
+    finishRun();
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}:{}: {}", file, number, error.what()));
-  }
-
-  const std::string& vertex = sections["@vertex"].text;
-  for (ShaderDeclaration& shader : shaders) {
-    shader.common += sections["@common"].text;
-    shader.vertex = vertex.empty() ? "void main() { StandardVertex(); }\n" : vertex;
-    shader.fragment = sections["@fragment"].text;
   }
   return shaders;
 }

@@ -8,6 +8,7 @@
 namespace morvaine {
 
 class Mesh;
+class TriangleTree;
 
 /// Lets rays hit the front faces of a mesh.
 ///
@@ -29,10 +30,8 @@ class MeshCollider final : public Collider {
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) override;
 
  private:
-  struct Shape;
-
   std::shared_ptr<Mesh> mesh_;
-  std::unique_ptr<Shape> shape_;
+  std::unique_ptr<TriangleTree> tree_;
 };
 
 }  // namespace morvaine

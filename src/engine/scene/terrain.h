@@ -11,6 +11,11 @@ namespace morvaine {
 class Mesh;
 class TerrainData;
 
+/// Fills `mesh` with the grid of the height map in the terrain's space: a vertex a sample, with
+/// its normal and UV0 = its place in 0..1, and two triangles a cell, clockwise seen from above;
+/// triangles 2k and 2k + 1 are in cell k, row by row from the corner at the origin.
+void BuildTerrainGrid(const TerrainData& data, Mesh& mesh);
+
 /// Draws its terrain data as a grid of triangles at its object's place, blending the layers by
 /// the alpha maps. Changes of the data show at the next draw.
 ///

@@ -1,7 +1,6 @@
 #pragma once
 
-// The painter's settings that the mesh model follows. The painter's wiring installs the reader;
-// with none installed every setting is off and there is no target texture.
+// The painter's settings that the mesh model follows, read through the painter's wiring.
 
 #include <functional>
 #include <optional>
@@ -25,6 +24,11 @@ struct Values {
   std::optional<Vec2Int> targetTextureSize;
 };
 
+/// The painter configuration's values and the global brush's mask; all off without one.
+Values FromPainter();
+
+/// The painter camera installs `FromPainter` when it is enabled; before that every setting is
+/// off and there is no target texture.
 inline std::function<Values()> reader;
 
 inline Values Read() { return reader ? reader() : Values{}; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animation_ui/lerp_utils.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
@@ -190,8 +191,25 @@ std::shared_ptr<RenderTexture> PainterCamera::Render(const std::shared_ptr<Textu
   mask[static_cast<int>(sourceChannel) & 3] = 1;
   PainterShaderVariables::ChannelCopySourceMask.SetGlobal(mask);
   const PainterDataAndConfig* cfg = Data();
-  return Render(source, std::move(target),
-                cfg ? cfg->GetShaderToWriteInto(static_cast<int>(targetChannel)) : nullptr);
+  const std::shared_ptr<Shader> shader =
+      cfg ? cfg->GetShaderToWriteInto(static_cast<int>(targetChannel)) : nullptr;
+  if (!shader || !target || !source) return Render(source, std::move(target), shader);
+
+  // No blend mode keeps three channels and replaces the fourth, so the shader reads the target's
+  // previous contents from a copy of it.
+  static std::shared_ptr<RenderTexture> previous;
+  if (!IsAlive(previous) || previous->Format() != target->Format()) {
+    previous =
+        std::make_shared<RenderTexture>(target->Width(), target->Height(), 0, target->Format());
+  }
+  previous->Resize(target->Width(), target->Height());
+  graphics::Blit(target.get(), previous.get());
+  auto& kept = PainterShaderVariables::DESTINATION_BUFFER;
+  const std::shared_ptr<Texture> destination = kept.GlobalValue();
+  kept.SetGlobal(std::static_pointer_cast<Texture>(previous));
+  target = Render(source, std::move(target), shader);
+  kept.SetGlobal(destination);
+  return target;
 }
 
 std::shared_ptr<RenderTexture> PainterCamera::RenderDepth(const std::shared_ptr<Texture>& source,

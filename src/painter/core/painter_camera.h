@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/scene/template.h"
@@ -212,6 +213,8 @@ class PainterCamera final : public PainterSystemComponent {
   std::vector<std::shared_ptr<MaterialMeta>> materialsUsingRenderTexture;
   Ref<TintwrightPainter> autodisabledBufferTarget;
   BwEngine::ChillLogger logger{"error"};
+  /// A scratch curve for the inspectors that remap values.
+  AnimationCurve tmpCurve{{{0, 0, 1, 1}, {0.5f, 0.5f, 1, 1}, {1, 1, 1, 1}}};
   int _inspectedDependecy = -1;
 
  protected:

@@ -3,10 +3,12 @@
 #include <typeinfo>
 
 #include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "painter/core/brush_mesh_generator.h"
 #include "painter/core/painter_camera.h"
@@ -109,6 +111,35 @@ void RenderBrush::PrepareColorPaint(const Color& color) {
   PainterShaderVariables::BrushColorProperty.SetGlobal(color);
   const PainterDataAndConfig* cfg = PainterCamera::Data();
   Set(cfg ? cfg->bufferColorFill : nullptr);
+}
+
+void RenderBrush::AfterRender() {
+  if (!deformedBounds) return;
+  if (_borrowedSkinnedRenderer) {
+    if (SkinnedMeshRenderer* skinned = _changedSkinnedMeshRenderer.Get()) {
+      std::vector<std::shared_ptr<Material>> materials = skinned->SharedMaterials();
+      if (_modifiedSubMesh < static_cast<int>(materials.size())) {
+        materials[static_cast<std::size_t>(_modifiedSubMesh)] = _replacedTargetsMaterial;
+      }
+      materials.resize(static_cast<std::size_t>(_skinnedSlotCount));
+      skinned->SetSharedMaterials(std::move(materials));
+      skinned->SetLocalBounds(modifiedBound);
+    }
+    if (SceneObject* object = _changedSceneObject.Get()) object->SetLayer(_replacedLayer);
+    _replacedTargetsMaterial = nullptr;
+    _changedSkinnedMeshRenderer = nullptr;
+    _changedSceneObject = nullptr;
+    _borrowedSkinnedRenderer = false;
+    if (meshRenderer) meshRenderer->SetEnabled(true);
+  } else {
+    if (PainterCamera* camera = PainterCamera::Inst()) {
+      GetTransform().SetParent(&camera->GetTransform(), false);
+    }
+    if (_modifiedMesh) _modifiedMesh->SetBounds(modifiedBound);
+    _modifiedMesh = nullptr;
+    if (meshRenderer) meshRenderer->SetSharedMaterials(_replacedBrushesMaterials);
+  }
+  deformedBounds = false;
 }
 
 void RenderBrush::OnEnable() {

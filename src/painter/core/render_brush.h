@@ -74,6 +74,11 @@ class RenderBrush final : public PainterSystemComponent {
   std::vector<std::shared_ptr<Material>> _replacedBrushesMaterials;
   int _modifiedSubMesh = 0;
   int _replacedLayer = 0;
+  /// A skinned renderer is borrowed; its slot may have been empty, so this, and not the saved
+  /// material, tells `AfterRender` to give it back.
+  bool _borrowedSkinnedRenderer = false;
+  /// How many material slots the skinned renderer had before the brush took one.
+  int _skinnedSlotCount = 0;
   bool deformedBounds = false;
   BwUtils::MeshMaterialTintwrightInstancer materialInstancer{true};
   ShaderProperty::TextureValue _mainTex{"_MainTex"};

@@ -12,6 +12,7 @@
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
 #include "painter/core/render_brush.h"
+#include "painter/core/texture_editor_extension_functions.h"
 #include "utilities/bw_engine/objects.h"
 #include "utilities/format.h"
 
@@ -309,6 +310,11 @@ const std::shared_ptr<Material>& TempMaterial(const std::shared_ptr<Shader>& sha
   const std::shared_ptr<Material>& material = ReusableMaterial();
   material->SetShader(shader);
   return material;
+}
+
+std::shared_ptr<RenderTexture> Blit(const std::shared_ptr<Texture>& texture, TextureMeta* record) {
+  if (!texture || !record) return nullptr;
+  return Blit(texture, TextureEditorExtensionFunctions::CurrentRenderTexture(record));
 }
 
 std::shared_ptr<RenderTexture> Blit(const std::shared_ptr<Texture>& source,

@@ -8,6 +8,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "mesh/model/mesh_settings.h"
 #include "painter/core/brush_mesh_generator.h"
 #include "painter/core/camera_module_base.h"
 #include "painter/core/depth_projector_camera.h"
@@ -102,6 +103,7 @@ void PainterCamera::OnEnable() {
   // The configuration's text holds the camera's modules: decode it first, so that the modules
   // enabled are the ones that stay, and none is enabled only to be replaced.
   if (PainterDataAndConfig* cfg = Data()) cfg->ManagedEnable();
+  PainterMesh::MeshSettings::reader = &PainterMesh::MeshSettings::FromPainter;
   CameraModuleBase::EnableModules();
 
   UpdateCullingMask();

@@ -121,12 +121,7 @@ PainterMesh::MeshPackagingProfile* PainterDataAndConfig::GetMeshPackagingProfile
 }
 
 void PainterDataAndConfig::ResetMeshPackagingProfiles() {
-  meshPackagingSolutions.clear();
-  for (const std::string_view name :
-       {"Simple", "Bevel", "Bevel Weighted", "AtlasedProjected", "Standard_Atlased"}) {
-    meshPackagingSolutions.push_back(StdExtensions::LoadFromResources(
-        std::make_shared<PainterMesh::MeshPackagingProfile>(), MeshProfilesFolder, name));
-  }
+  meshPackagingSolutions = PainterMesh::MeshPackagingProfile::LoadDefaultProfiles();
 }
 
 TintwrightPainter* PainterDataAndConfig::Painter() { return TintwrightPainter::inspected.Get(); }

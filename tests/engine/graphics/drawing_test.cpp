@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "support/pixel_fixture.h"
+#include "support/test_environment.h"
 
 namespace morvaine::test {
 namespace {
@@ -81,6 +84,73 @@ TEST_F(Drawing, BlendsTrianglesInsideTheScissor) {
 
   quad.indices.back() = 4;
   EXPECT_THROW(graphics::DrawTriangles(quad), std::out_of_range);
+}
+
+TEST_F(Drawing, BlendsWithTheDeclaredOperationsFactorsAndChannels) {
+  // A source of (0.25, 0.5, 0.75, 0.5) over a destination of (0.5, 0.5, 0.5, 0.8).
+  const struct {
+    std::string_view state;
+    Color result;
+  } cases[] = {
+      {"@blend one one", {0.75f, 1, 1, 1}},
+      {"@blend one one\n@blendop sub", {0, 0, 0.25f, 0}},
+      {"@blend one one\n@blendop revsub", {0.25f, 0, 0, 0.3f}},
+      {"@blend one one\n@blendop min", {0.25f, 0.5f, 0.5f, 0.5f}},
+      {"@blend one one\n@blendop max", {0.5f, 0.5f, 0.75f, 0.8f}},
+      {"@blend one one\n@blendop add max", {0.75f, 1, 1, 0.8f}},
+      // An additive pass that also gathers alpha, and the preset that keeps the destination's.
+      {"@blend srcalpha one one one", {0.625f, 0.75f, 0.875f, 1}},
+      {"@blend additive", {0.625f, 0.75f, 0.875f, 0.8f}},
+      {"@blend alpha", {0.375f, 0.5f, 0.625f, 0.9f}},
+      {"@colormask rgb", {0.25f, 0.5f, 0.75f, 0.8f}},
+      {"@colormask g", {0.5f, 0.5f, 0.5f, 0.8f}},
+      {"@colormask ra\n@blend one one", {0.75f, 0.5f, 0.5f, 1}},
+      {"@colormask 0", {0.5f, 0.5f, 0.5f, 0.8f}},
+  };
+  for (const auto& c : cases) {
+    const auto material = MaterialOf(fmt::format(R"({}
+      @shader Blended
+      @fragment
+      void main() {{ fragColor = vec4(0.25, 0.5, 0.75, 0.5); }})",
+                                                 c.state));
+    graphics::Clear(Color(0.5f, 0.5f, 0.5f, 0.8f));
+    graphics::DrawQuad(kScreen, {.material = material.get()});
+    EXPECT_THAT(PixelAt(9, 9), IsColor(c.result)) << c.state;
+  }
+  // A clear after a masked draw still fills every channel.
+  graphics::Clear(kGreen);
+  EXPECT_THAT(PixelAt(9, 9), IsColor(kGreen));
+}
+
+TEST(ShaderDeclaration, RejectsBlendStatesItCannotRead) {
+  for (const std::string_view state : {"@blend one", "@blend one one one", "@blend one plus",
+                                       "@blendop times", "@colormask rgbx", "@colormask rr"}) {
+    const std::string source =
+        fmt::format("{}\n@shader Broken\n@fragment\nvoid main() {{}}", state);
+    EXPECT_THROW(ShaderDeclaration::Parse(source, "broken.shader"), std::runtime_error) << state;
+  }
+}
+
+TEST_F(Drawing, WarmsTheVariantsItIsAskedForAndLeavesTheTargetUntouched) {
+  const auto material = MaterialOf(R"(@keywords TINT BROKEN
+    @shader Variants
+    @fragment
+    void main() {
+    #ifdef BROKEN
+      this does not compile;
+    #endif
+      fragColor = vec4(1);
+    })");
+  const auto sets = [](std::initializer_list<std::string_view> keywords) {
+    KeywordSet set;
+    for (const std::string_view keyword : keywords) set.Set(keyword, true);
+    return set;
+  };
+  const std::vector<KeywordSet> wanted = {sets({}), sets({"TINT"}), sets({"TINT", "BROKEN"})};
+  EXPECT_EQ(graphics::WarmVariants(material->GetShader(), wanted), 2);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("does not compile")));
+  EXPECT_EQ(graphics::Stats().drawCalls, 2);
+  EXPECT_THAT(PixelAt(0, 0), IsColor(Color::Black()));
 }
 
 TEST_F(Drawing, PassesEveryUvChannel) {

@@ -93,6 +93,43 @@ TEST(ShaderDeclaration, NamesThePlaceOfAMistake) {
   }
 }
 
+TEST(ShaderDeclaration, GlslBelongsToTheRunOfShadersBeforeItAndTheFilesToAll) {
+  const auto shaders = ShaderDeclaration::Parse(R"(@common
+    float Half(float x) { return x / 2.0; }
+    @shader A
+    @blend additive
+    @shader B
+    @define B_ONLY
+    @fragment
+    void main() { fragColor = vec4(Half(1.0)); }
+    @shader C
+    @vertex
+    void main() { StandardVertex(); }
+    @fragment
+    void main() { fragColor = vec4(0.25); })",
+                                                "a.shader");
+  ASSERT_EQ(shaders.size(), 3u);
+  EXPECT_EQ(shaders[0].blend, BlendMode::Additive);
+  EXPECT_EQ(shaders[1].blend, BlendMode::Off);
+  for (const auto& shader : shaders) EXPECT_THAT(shader.common, HasSubstr("Half"));
+  EXPECT_THAT(shaders[1].common, HasSubstr("B_ONLY"));
+  EXPECT_THAT(shaders[0].common, testing::Not(HasSubstr("B_ONLY")));
+  EXPECT_EQ(shaders[0].fragment, shaders[1].fragment);
+  EXPECT_THAT(shaders[0].fragment, HasSubstr("Half(1.0)"));
+  EXPECT_THAT(shaders[2].fragment, HasSubstr("0.25"));
+  EXPECT_THAT(shaders[2].fragment, testing::Not(HasSubstr("Half")));
+  EXPECT_THAT(shaders[2].vertex, HasSubstr("StandardVertex"));
+
+  EXPECT_THAT(
+      [] {
+        ShaderDeclaration::Parse(
+            "@shader A\n@fragment\nvoid main() {}\n@shader B\n"
+            "@vertex\nvoid main() {}",
+            "b.shader");
+      },
+      testing::ThrowsMessage<std::runtime_error>(HasSubstr("no @fragment")));
+}
+
 TEST_F(Shading, EveryShippedShaderCompilesWithNoKeywordAndWithAll) {
   ASSERT_FALSE(Shader::Names().empty());
   for (const std::string& name : Shader::Names()) {

@@ -1,5 +1,7 @@
 #include "engine/scene/camera.h"
 
+#include <fmt/format.h>
+
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/debug_lines.h"
@@ -135,8 +137,10 @@ TEST_F(Cameras, ScreenPointsAndRaysAgreeWithWhatIsDrawn) {
   const Vec3 world(3, -2, 4);
   Transform& quad = Place(AddQuad(kRed, 0), 0, 2).GetTransform();
   quad.SetPosition(world);
-  for (const bool orthographic : {true, false}) {
-    camera.orthographic = orthographic;
+  for (const int lens : {0, 1, 2}) {
+    camera.orthographic = lens == 0;
+    // Squeezed: wider than the viewport's own aspect would make it.
+    if (lens == 2) camera.SetProjectionMatrix(Camera::OrthographicProjection({12, 5}, 0.5f, 50));
     camera.Render();
     const Vec3 screen = camera.WorldToScreenPoint(world);
     EXPECT_THAT(PixelAt(std::floor(screen.x), std::floor(screen.y)), IsColor(kRed));
@@ -144,6 +148,88 @@ TEST_F(Cameras, ScreenPointsAndRaysAgreeWithWhatIsDrawn) {
     const Ray ray = camera.ScreenPointToRay(screen);
     EXPECT_LT(glm::distance(ray.GetPoint(glm::distance(ray.origin, world)), world), 1e-3f);
   }
+}
+
+TEST_F(Cameras, AnOutsideProjectionMapsTheSameSquareOntoTargetsOfAnyAspect) {
+  // What a painter does: texture space 0..1 is -128..128 on both axes. The quad covers u from 0.5
+  // to 1 and v from 0.25 to 0.75.
+  Place(AddQuad(kRed, 0), 0, 128).GetTransform().SetPosition({64, 0, 0});
+  camera.SetProjectionMatrix(Camera::OrthographicProjection(Vec2(128), 0.1f, 1000));
+  camera.backgroundColor = kBlue;
+  for (const Vec2Int& size : {Vec2Int(64, 32), Vec2Int(30, 50), Vec2Int(17, 17)}) {
+    camera.target = std::make_shared<RenderTexture>(size.x, size.y, 16);
+    camera.Render();
+    graphics::SetTarget(camera.target);
+    const Vec2 at(size);
+    const auto pixel = [&](float u, float v) { return PixelAt(u * at.x, v * at.y); };
+    EXPECT_THAT(pixel(0.75f, 0.5f), IsColor(kRed)) << size.x << "x" << size.y;
+    EXPECT_THAT(pixel(0.55f, 0.3f), IsColor(kRed));
+    EXPECT_THAT(pixel(0.4f, 0.5f), IsColor(kBlue));
+    EXPECT_THAT(pixel(0.75f, 0.15f), IsColor(kBlue));
+    EXPECT_THAT(pixel(0.75f, 0.85f), IsColor(kBlue));
+    EXPECT_TRUE(Approximately(Vec2(camera.WorldToScreenPoint({128, -128, 5})), Vec2(at.x, 0)));
+    graphics::SetTarget(nullptr);
+  }
+  camera.ResetProjectionMatrix();
+  EXPECT_FALSE(camera.HasCustomProjection());
+  EXPECT_FLOAT_EQ(camera.ProjectionMatrix()[1][1], 1 / 32.0f) << "back to the lens";
+}
+
+TEST_F(Cameras, AReplacementShaderDrawsTheMaterialsItsTagPicks) {
+  // The replacement swaps red and blue of each material's own colour.
+  const auto replacement = MaterialOf(R"(@shader Swap
+    @tag RenderType Opaque
+    @property color _Color
+    @fragment
+    void main() { fragColor = vec4(_Color.b, _Color.g, _Color.r, 1); })")
+                               ->GetShader();
+  const auto tagged = [](std::string_view type) {
+    return MaterialOf(fmt::format(R"(@shader Tagged
+      @tag RenderType {}
+      @property color _Color
+      @fragment
+      void main() {{ fragColor = _Color; }})",
+                                  type));
+  };
+  MeshRenderer& opaque = AddQuad(kRed, 0);
+  opaque.SetSharedMaterial(tagged("Opaque"));
+  opaque.SharedMaterial()->SetColor("_Color", kRed);
+  opaque.GetTransform().SetPosition({-16, 0, 0});
+  MeshRenderer& cutout = AddQuad(kRed, 0);
+  cutout.SetSharedMaterial(tagged("Cutout"));
+  cutout.SharedMaterial()->SetColor("_Color", kRed);
+  cutout.GetTransform().SetPosition({16, 0, 0});
+  AddQuad(kRed, 1).GetTransform().SetLocalScale(Vec3(64));  // untagged, behind both
+
+  const auto seen = [&] {
+    camera.Render();
+    return std::array{PixelAt(16, 32), PixelAt(48, 32), PixelAt(32, 60)};
+  };
+  const Color black = Color::Black();
+  const struct {
+    std::string tag;
+    std::array<Color, 3> seen;
+  } cases[] = {
+      {"", {kBlue, kBlue, kBlue}},
+      {"RenderType", {kBlue, black, black}},  // only the same value as the replacement's own
+      {"LightMode", {black, black, black}},   // no material's shader has that tag
+  };
+  for (const auto& c : cases) {
+    camera.SetReplacementShader(replacement, c.tag);
+    EXPECT_THAT(seen(),
+                testing::ElementsAre(IsColor(c.seen[0]), IsColor(c.seen[1]), IsColor(c.seen[2])))
+        << "tag \"" << c.tag << "\"";
+  }
+  camera.ResetReplacementShader();
+  EXPECT_THAT(seen(), testing::ElementsAre(IsColor(kRed), IsColor(kRed), IsColor(kRed)));
+
+  // A shader without the tag's value takes every material that has the tag.
+  const auto anyType = MaterialOf(R"(@shader Any
+    @fragment
+    void main() { fragColor = vec4(0, 1, 0, 1); })")
+                           ->GetShader();
+  camera.SetReplacementShader(anyType, "RenderType");
+  EXPECT_THAT(seen(), testing::ElementsAre(IsColor(kGreen), IsColor(kGreen), IsColor(black)));
 }
 
 TEST_F(Cameras, ADebugLineLastsAsLongAsAsked) {
