@@ -17,6 +17,7 @@
 #include "engine/scene/terrain.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_point.h"
 #include "engine/ui/ui_system.h"
 #include "inspector_gui/game_view.h"
 #include "painter/core/image_meta_modules.h"
@@ -175,10 +176,7 @@ bool TintwrightPainter::DataUpdate(const PointerEvent& eventData) {
 bool TintwrightPainter::DataUpdate(Vec2 position, Camera* cam) {
   if (!uiGraphic) return false;
   const RectTransform& rect = uiGraphic->GetRectTransform();
-  // The engine's mapping of a screen point onto a rectangle is still to come.
-  (void)position;
-  (void)cam;
-  const std::optional<Vec2> local;
+  const std::optional<Vec2> local = ScreenPointToLocalPoint(rect, position, cam);
   if (!local) return false;
   const Vec2 size = rect.Size();
   if (size.x == 0 || size.y == 0) return false;

@@ -21,6 +21,7 @@ class CountlessCfgBase : public CfgCountlessBase, public IInspectedValues {
   /// Takes any tag that it does not know for the index of an element.
   bool Decode(std::string_view tg, std::string_view data) override;
   bool Inspect() override;
+  LogLevel RangeErrorLevel() const override { return LogLevel::Error; }
 
   /// Whether the inspector offers these buttons.
   bool _allowAdd = false;

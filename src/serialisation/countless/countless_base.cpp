@@ -78,18 +78,22 @@ void CountlessBase::Clear() {
 void CountlessBase::GetAllOrdered(std::vector<int>& inds, std::vector<int>& vals) const {
   inds.clear();
   vals.clear();
-  Collect(*br, depth, 0, inds, vals);
+  Collect(*br, depth, 0, max, RangeErrorLevel(), inds, vals);
 }
 
-void CountlessBase::Collect(const Branch& b, int dep, int start, std::vector<int>& inds,
+void CountlessBase::Collect(const Branch& b, int dep, int start, int range,
+                            LogLevel rangeErrorLevel, std::vector<int>& inds,
                             std::vector<int>& vals) {
+  if (dep <= 0 && range != BranchSize) {
+    Log::Write(rangeErrorLevel, "Error in range: " + std::to_string(range));
+  }
+  const int share = range / BranchSize;
   for (int slot = 0; slot < BranchSize; ++slot) {
     if (!b.br[slot]) continue;
-    const int index = start + (slot << (kDigitBits * dep));
     if (dep > 0) {
-      Collect(*b.Child(slot), dep - 1, index, inds, vals);
+      Collect(*b.Child(slot), dep - 1, start + slot * share, share, rangeErrorLevel, inds, vals);
     } else {
-      inds.push_back(index);
+      inds.push_back(start + slot);
       vals.push_back(b.br[slot]->value);
     }
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "utilities/interfaces.h"
 
 namespace morvaine {
@@ -32,8 +33,10 @@ class CountlessBase : public virtual IKRIN, public virtual IGotCount {
   /// One past the highest index that fits without growing.
   int Max() const { return max; }
 
-  /// The stored indexes in ascending order, and the payloads of their fruits.
+  /// The stored indexes in ascending order, and the payloads of their fruits. A tree whose span
+  /// does not match its depth is reported ("Error in range: ") at `RangeErrorLevel`, and walked on.
   void GetAllOrdered(std::vector<int>& inds, std::vector<int>& vals) const;
+  virtual LogLevel RangeErrorLevel() const { return LogLevel::Info; }
 
   bool Inspect() override;
 
@@ -92,8 +95,8 @@ class CountlessBase : public virtual IKRIN, public virtual IGotCount {
   static Pools& SharedPools();
   static Branch* GetNewBranch();
   static void DiscardBranch(Branch& b, int no);
-  static void Collect(const Branch& b, int dep, int start, std::vector<int>& inds,
-                      std::vector<int>& vals);
+  static void Collect(const Branch& b, int dep, int start, int range, LogLevel rangeErrorLevel,
+                      std::vector<int>& inds, std::vector<int>& vals);
   VariableBranch* GetNewFruit();
   void DiscardFruit(Branch& b, int no);
   void DiscardCascade(Branch& b, int dep);
