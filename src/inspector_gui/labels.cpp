@@ -42,6 +42,14 @@ void write(const Picture& picture, Size size) { write(picture, "", size); }
 
 void write(const Picture& picture, std::string_view toolTip, Size size) {
   if (picture.IsMissing()) return;
+  if (picture.IsTexture()) {
+    // A texture is a button on a clear background whose click counts as a change, and it ends
+    // every background tint that is in force.
+    SetBgColor(kNoBackground);
+    Click(picture, toolTip, size);
+    RestoreBGcolor();
+    return;
+  }
   items::Draw(items::Pictured(ItemKind::Label, picture, toolTip, size, {.margin = {1, 1, 1, 1}}));
 }
 

@@ -14,7 +14,9 @@ namespace morvaine::krin {
 void write(const Caption& text);
 void write(const Caption& text, KrinGuiStyle& style);
 
-/// An icon or a texture. An icon without its file shows its name, a missing texture nothing.
+/// An icon or a texture. An icon without its file shows its name, a missing texture nothing. A
+/// texture is drawn as an image button: a click raises the change flag, and afterwards no
+/// background tint is in force.
 void write(const Picture& picture, Size size = {});
 void write(const Picture& picture, std::string_view toolTip, Size size = {});
 

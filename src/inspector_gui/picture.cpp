@@ -30,6 +30,7 @@ Picture::Picture(const std::shared_ptr<Texture>& texture) {
   if (!IsAlive(texture)) return;
   image_ = {.texture = texture, .aspect = static_cast<float>(texture->Width()) / texture->Height()};
   name_ = texture->Name();
+  isTexture_ = true;
 }
 
 }  // namespace morvaine::krin

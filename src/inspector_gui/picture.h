@@ -27,6 +27,8 @@ class Picture {
   const std::string& Name() const { return name_; }
 
   bool IsIcon() const { return isIcon_; }
+  /// Made from a living texture, rather than an icon or a sprite.
+  bool IsTexture() const { return isTexture_; }
 
   /// Neither an icon nor a living texture or sprite.
   bool IsMissing() const { return !isIcon_ && !image_.texture; }
@@ -35,6 +37,7 @@ class Picture {
   Gui::Image image_;
   std::string name_;
   bool isIcon_ = false;
+  bool isTexture_ = false;
 };
 
 /// The size of a picture in pixels: one side, or {width, height}.

@@ -36,6 +36,23 @@ TEST(KrinButtons, MissingPicturesFallBack) {
   EXPECT_TRUE(ui.Click(fileless));
 }
 
+TEST(KrinLabels, ATextureIsAnImageButtonWhoseClickIsAChange) {
+  const auto texture = std::make_shared<Texture2D>(4, 4, TextureFormat::Rgba32, false);
+  texture->SetName("swatch");
+  bool tintLeft = true;
+  InspectorDriver ui([&] {
+    krin::SetBgColor({1, 0, 0, 1});
+    krin::SetBgColor({0, 1, 0, 1});
+    krin::write(texture);
+    tintLeft = krin::BgColorReplaced();
+    return false;
+  });
+  EXPECT_EQ(ui.Find("swatch").kind, Gui::ItemKind::Button);
+  EXPECT_FALSE(tintLeft) << "every tint was undone";
+  ui.Click("swatch");
+  EXPECT_TRUE(ef::globChanged);
+}
+
 TEST(KrinButtons, LinksAndActionsRunOnlyOnAClick) {
   int runs = 0;
   InspectorDriver ui([&] {

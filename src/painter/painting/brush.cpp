@@ -258,9 +258,11 @@ bool Brush::Decode(std::string_view tag, std::string_view data) {
     _dFlow.Decode(data);
   else if (tag == "Speed")
     _dFlow.SetValue(ToFloat(data));
-  else if (tag == "dyn")
+  else if (tag == "dyn") {
     DecodeExtensions::Decode(data, brushDynamic, BrushDynamic::Base::all());
-  else
+    // A class that this build does not know leaves no dynamic rather than none at all.
+    if (!brushDynamic) brushDynamic = std::make_shared<BrushDynamic::None>();
+  } else
     return false;
   return true;
 }

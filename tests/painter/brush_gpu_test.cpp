@@ -1,0 +1,148 @@
+// The brush's GPU road, with a painter camera of small buffers.
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/texture.h"
+#include "engine/graphics/window.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_meta.h"
+#include "painter/painting/brush.h"
+#include "painter/painting/paint_command.h"
+#include "painter/painting/tintwright_painter.h"
+#include "shader_properties/shader_property.h"
+#include "support/pixel_fixture.h"
+#include "utilities/bw_engine/textures.h"
+
+namespace morvaine {
+namespace {
+
+using test::IsColor;
+
+std::shared_ptr<Texture2D> Filled(int side, Color color) {
+  auto texture = std::make_shared<Texture2D>(side, side);
+  texture->SetPixels(std::vector<Color>(static_cast<size_t>(side) * side, color));
+  texture->Apply();
+  return texture;
+}
+
+Color PixelOf(const std::shared_ptr<RenderTexture>& target, int x, int y) {
+  auto copy = std::make_shared<Texture2D>(target->Width(), target->Height());
+  return BwEngine::CopyFrom(copy, target)->GetPixel(x, y);
+}
+
+class GpuBrush : public testing::Test {
+ protected:
+  void SetUp() override {
+    RenderTextureBuffersManager::renderBuffersSize = 256;
+    auto& camera = SceneObject::Create("Main").Add<Camera>();
+    camera.GetObject().SetTag("MainCamera");
+    camera.GetTransform().SetPosition({0, 0, -5});
+    ASSERT_NE(PainterCamera::Inst(), nullptr);
+    PainterCamera::Inst()->SetMainCamera(&camera);
+    ASSERT_NE(PainterCamera::Data(), nullptr);
+    PainterDataAndConfig::toolEnabled = true;
+  }
+
+  TintwrightPainter& Quad(const std::shared_ptr<Texture>& texture) {
+    SceneObject& object = SceneObject::Create("Quad");
+    object.GetTransform().SetLocalScale(Vec3(2));
+    object.Add<MeshFilter>(Mesh::Quad());
+    auto material = Material::Create("Painter/Default");
+    material->SetMainTexture(texture);
+    object.Add<MeshRenderer>(material);
+    auto& painter = object.Add<TintwrightPainter>();
+    painter.InitIfNotInitialized();
+    return painter;
+  }
+
+  Window window{{.title = "Test", .size = {64, 64}}};
+};
+
+TEST_F(GpuBrush, BringsTheImageOfARecordReadAsAGpuTargetIntoTheBuffers) {
+  TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+  record->target = TexTarget::RenderTexture;  // as a stored record comes back
+
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Normal::Inst());
+  brush.brush2DRadius = 1;
+  brush.Color = test::kBlue;
+  painter.stroke = Stroke(Vec2{0.5f, 0.5f});
+  brush.Paint(painter.PaintCommand());
+
+  ASSERT_EQ(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
+  // Far from the dab the buffer shows the record's own image, not an empty buffer.
+  EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 3, 3), IsColor(test::kRed));
+}
+
+TEST_F(GpuBrush, DecalsSendTheSelectedDecalOnly) {
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  for (const auto type :
+       {BrushTypes::VolumetricDecalType::Add, BrushTypes::VolumetricDecalType::Dent}) {
+    auto decal = std::make_shared<BrushTypes::VolumetricDecal>();
+    decal->type = type;
+    decal->heightMap = Filled(4, Color::White());
+    decal->overlay = Filled(4, test::kGreen);
+    cfg.decals.push_back(decal);
+  }
+  const ShaderProperty::VectorValue parameters("_DecalParameters");
+  Brush brush;
+  brush.decalAngle = 90;
+  const struct {
+    int decal;
+    float sign;
+  } cases[] = {{0, 1}, {1, -1}};
+  for (const auto& c : cases) {
+    brush.selectedDecal = c.decal;
+    BrushTypes::Decal::Inst().OnShaderBrushUpdate(brush);
+    const Vec4 sent = parameters.GlobalValue();
+    EXPECT_NEAR(sent.x, 1.5707963f, 1e-6f);
+    EXPECT_EQ(sent.y, c.sign) << c.decal;
+    EXPECT_FLOAT_EQ(sent.z, 0.9f);  // flow 9 over 10
+  }
+  brush.selectedDecal = static_cast<int>(cfg.decals.size());  // past the end: nothing is sent
+  brush.decalAngle = 0;
+  BrushTypes::Decal::Inst().OnShaderBrushUpdate(brush);
+  EXPECT_NEAR(parameters.GlobalValue().x, 1.5707963f, 1e-6f);
+}
+
+TEST_F(GpuBrush, LazyLineTrailsThePointer) {
+  TintwrightPainter& painter = Quad(Filled(512, Color::White()));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->width, 512);
+  ASSERT_NE(PainterCamera::FrontBuffer(), nullptr);  // the buffers that the line is drawn into
+  Brush brush;
+  brush.brush2DRadius = 16;  // a diameter of 0.0625 in texture units
+
+  Stroke st(Vec2{0.2f, 0.5f});
+  PaintCommand::UV command(st, record, brush);
+  st.uvTo = {0.25f, 0.5f};  // within a diameter: nothing
+  BrushTypes::Lazy::Inst().PaintRenderTextureUvSpace(command);
+  EXPECT_EQ(st.uvFrom, Vec2(0.2f, 0.5f));
+  EXPECT_TRUE(st.firstStroke);
+
+  st.uvTo = {0.3625f, 0.5f};  // 0.1625 ahead: a quarter of the 0.1 beyond the diameter
+  BrushTypes::Lazy::Inst().PaintRenderTextureUvSpace(command);
+  EXPECT_NEAR(st.uvFrom.x, 0.225f, 1e-5f);
+  EXPECT_NEAR(st.uvFrom.y, 0.5f, 1e-5f);
+  EXPECT_FALSE(st.firstStroke);
+
+  // The release reaches the pointer, whatever the portion.
+  st.uvTo = {0.23f, 0.5f};
+  st.OnMouseUnPressed();
+  BrushTypes::Lazy::Inst().PaintRenderTextureUvSpace(command);
+  EXPECT_NEAR(st.uvFrom.x, 0.23f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace morvaine
