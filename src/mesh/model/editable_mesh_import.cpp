@@ -17,11 +17,15 @@ struct PositionKey {
 };
 
 struct PositionKeyHash {
+  static std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // Float bits end in long runs of zeros, which a plain product keeps: mix every bit in.
   std::size_t operator()(const PositionKey& k) const {
-    std::uint64_t h = k.x * 0x9E3779B97F4A7C15ull;
-    h ^= (h >> 29) + k.y * 0xBF58476D1CE4E5B9ull;
-    h ^= (h >> 31) + k.z * 0x94D049BB133111EBull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    return static_cast<std::size_t>(
+        Mix(Mix((std::uint64_t{k.x} << 32 | k.y) + 0x9E3779B97F4A7C15ull) ^ k.z));
   }
 };
 
@@ -79,6 +83,7 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
       if (key) byPosition.emplace(*key, point);
     }
     Vertex* vertex = VertexPool().Make();
+    vertex->triangles.reserve(6);  // most vertices of a closed surface serve about six
     vertex->meshPoint = point;
     point->vertices.push_back(vertex);
     vertex->uvIndex =

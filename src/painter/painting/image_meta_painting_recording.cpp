@@ -48,6 +48,12 @@ bool HoldsTextureSpaceSize(std::string_view brushData) {
 
 }  // namespace
 
+void RegisterImageMetaModules() {
+  RegisterType<ImageMetaModuleBase>();
+  RegisterType<ImageMetaPaintingRecording, ImageMetaModuleBase>(
+      {.tag = std::string(ImageMetaPaintingRecording::tag), .displayName = "Painting Recording"});
+}
+
 CfgEncoder ImageMetaPaintingRecording::Encode() {
   return CfgEncoder().Add_IfTrue("rec", showRecording);
 }
