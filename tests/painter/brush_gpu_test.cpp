@@ -10,6 +10,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "painter/brush_fixture.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
@@ -26,45 +27,13 @@ namespace {
 
 using test::IsColor;
 
-std::shared_ptr<Texture2D> Filled(int side, Color color) {
-  auto texture = std::make_shared<Texture2D>(side, side);
-  texture->SetPixels(std::vector<Color>(static_cast<size_t>(side) * side, color));
-  texture->Apply();
-  return texture;
-}
-
 Color PixelOf(const std::shared_ptr<RenderTexture>& target, int x, int y) {
   auto copy = std::make_shared<Texture2D>(target->Width(), target->Height());
   return BwEngine::CopyFrom(copy, target)->GetPixel(x, y);
 }
 
-class GpuBrush : public testing::Test {
- protected:
-  void SetUp() override {
-    RenderTextureBuffersManager::renderBuffersSize = 256;
-    auto& camera = SceneObject::Create("Main").Add<Camera>();
-    camera.GetObject().SetTag("MainCamera");
-    camera.GetTransform().SetPosition({0, 0, -5});
-    ASSERT_NE(PainterCamera::Inst(), nullptr);
-    PainterCamera::Inst()->SetMainCamera(&camera);
-    ASSERT_NE(PainterCamera::Data(), nullptr);
-    PainterDataAndConfig::toolEnabled = true;
-  }
-
-  TintwrightPainter& Quad(const std::shared_ptr<Texture>& texture) {
-    SceneObject& object = SceneObject::Create("Quad");
-    object.GetTransform().SetLocalScale(Vec3(2));
-    object.Add<MeshFilter>(Mesh::Quad());
-    auto material = Material::Create("Painter/Default");
-    material->SetMainTexture(texture);
-    object.Add<MeshRenderer>(material);
-    auto& painter = object.Add<TintwrightPainter>();
-    painter.InitIfNotInitialized();
-    return painter;
-  }
-
-  Window window{{.title = "Test", .size = {64, 64}}};
-};
+using GpuBrush = test::BrushScene;
+using test::Filled;
 
 TEST_F(GpuBrush, BringsTheImageOfARecordReadAsAGpuTargetIntoTheBuffers) {
   TintwrightPainter& painter = Quad(Filled(16, test::kRed));
