@@ -11,12 +11,15 @@
 #include "engine/scene/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "painter/core/camera_module_base.h"
+#include "painter/core/color_schemes.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
 #include "painter/core/render_brush.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/stroke.h"
 #include "painter/core/texture_meta.h"
+#include "painter/core/volumetric_decal.h"
+#include "painter/painting/blit_modes.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/paint_command.h"
 #include "support/cfg_mutation.h"
@@ -83,6 +86,50 @@ TEST_F(PainterCameraTest, IsBuiltFromItsTemplateOnFirstRequest) {
   EXPECT_EQ(camera.MainCamera()->cullingMask, ~(1u << 30));
   EXPECT_EQ(camera.painterCamera->cullingMask, 1u << 30);
   EXPECT_EQ(PainterCamera::Inst(), &camera);
+}
+
+TEST_F(PainterCameraTest, TheShippedConfigurationHoldsEveryShaderAndSomethingOfEachList) {
+  const PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const std::shared_ptr<Shader> shaders[] = {cfg.additiveAlphaOutput,
+                                             cfg.additiveAlphaAndUVOutput,
+                                             cfg.multishadeBufferBlit,
+                                             cfg.blurAndSmudgeBufferBlit,
+                                             cfg.projectorBrushBufferBlit,
+                                             cfg.brushBlit,
+                                             cfg.brushAdd,
+                                             cfg.brushCopy,
+                                             cfg.pixPerfectCopy,
+                                             cfg.brushBufferCopy,
+                                             cfg.brushDoubleBuffer,
+                                             cfg.brushDoubleBufferProjector,
+                                             cfg.brushBlurAndSmudge,
+                                             cfg.inkColorSpread,
+                                             cfg.bufferColorFill,
+                                             cfg.bufferCopyR,
+                                             cfg.bufferCopyG,
+                                             cfg.bufferCopyB,
+                                             cfg.bufferCopyA,
+                                             cfg.bufferBlendRGB,
+                                             cfg.bufferCopyDownscaleX4,
+                                             cfg.bufferCopyDownscaleX8,
+                                             cfg.bufferCopyDownscaleX16_Approx,
+                                             cfg.bufferCopyDownscaleX32_Approx,
+                                             cfg.bufferCopyDownscaleX64_Approx,
+                                             cfg.rayTraceOutput,
+                                             cfg.previewMesh,
+                                             cfg.previewBrush,
+                                             cfg.previewTerrain};
+  for (std::size_t i = 0; i < std::size(shaders); ++i) EXPECT_NE(shaders[i], nullptr) << i;
+  EXPECT_FALSE(cfg.masks.empty());
+  EXPECT_FALSE(cfg.sourceTextures.empty());
+  ASSERT_EQ(cfg.decals.size(), 2u);
+  EXPECT_EQ(cfg.decals[0]->type, BrushTypes::VolumetricDecalType::Add);
+  EXPECT_EQ(cfg.decals[1]->type, BrushTypes::VolumetricDecalType::Dent);
+  EXPECT_TRUE(cfg.decals[1]->ShowInDropdown());
+  ASSERT_FALSE(cfg.colorSchemes.empty());
+  EXPECT_FALSE(cfg.colorSchemes[0]->_colors.empty());
+  ASSERT_FALSE(cfg.customBlitModes.empty());
+  EXPECT_TRUE(cfg.customBlitModes[0]->AllSetUp());
 }
 
 TEST_F(PainterCameraTest, OnceDisabledAndGoneNoneIsMadeUntilOneIsEnabled) {

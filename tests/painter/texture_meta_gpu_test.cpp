@@ -7,6 +7,7 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/platform/files.h"
+#include "engine/scene/scene_object.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
@@ -14,6 +15,7 @@
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/image_meta_painting_recording.h"
+#include "painter/painting/tintwright_painter.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
@@ -210,6 +212,20 @@ TEST_F(PainterWithCamera, APlayedSizeIsRelativeToTheTextureOnlyInTextureSpace) {
   brush.brush2DRadius = 7;
   recording.DecodeStroke("brush", CfgEncoder().Add("size3D", 0.5f).ToString());
   EXPECT_FLOAT_EQ(brush.brush2DRadius, 7);
+}
+
+TEST_F(PainterWithCamera, PlaybackPaintsWithThePainterOfTheUpdatedRecord) {
+  auto record = Record(Filled(8, kRed));
+  auto& recording = *record->GetModule<ImageMetaPaintingRecording>();
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  ImageMetaPaintingRecording::playbackMetas = {record};
+  ImageMetaPaintingRecording::playbackVectors = {CfgEncoder().Add("trg", "C").ToString()};
+  record->ManagedUpdate(&painter);  // takes the stroke record
+  record->ManagedUpdate(&painter);  // plays its one tag
+  EXPECT_EQ(recording.currentlyDecodedPainter.Get(), &painter);
+  EXPECT_TRUE(ImageMetaPaintingRecording::playbackVectors.empty());
+  record->ManagedUpdate(&painter);
+  EXPECT_TRUE(ImageMetaPaintingRecording::playbackMetas.empty()) << "the queue has drained";
 }
 
 }  // namespace
