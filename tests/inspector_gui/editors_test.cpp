@@ -192,5 +192,22 @@ TEST(KrinEnums, FlagNamesStopAtTheHighestBit) {
   EXPECT_EQ(krin::FlagNames(krin::EnumOptions<Lamps>()), expected);
 }
 
+TEST(KrinEditors, ACurveKeepsItsKeysInTimeOrderAsTheyAreEdited) {
+  AnimationCurve curve({{0, 0, 0, 0}, {1, 1, 0, 0}});
+  InspectorDriver ui([&] { return krin::edit("Channel", curve); });
+  EXPECT_TRUE(ui.Shows("Channel"));
+  EXPECT_TRUE(ui.Type({"Time", 0}, "2"));  // the first key moves past the second
+  ASSERT_EQ(curve.KeyCount(), 2);
+  EXPECT_EQ(curve.Keys()[0], (AnimationCurve::Key{1, 1, 0, 0}));
+  EXPECT_EQ(curve.Keys()[1], (AnimationCurve::Key{2, 0, 0, 0}));
+  EXPECT_TRUE(ui.Click({"Smooth", 0}));
+  EXPECT_EQ(curve.Keys()[0].outTangent, -1);
+  EXPECT_TRUE(ui.Click(icon::Add));
+  EXPECT_EQ(curve.Keys().back(), (AnimationCurve::Key{3, 0, 0, 0}));
+  EXPECT_TRUE(ui.Click({icon::Delete, 0}));
+  EXPECT_EQ(curve.KeyCount(), 2);
+  EXPECT_EQ(curve.Keys().front().time, 2);
+}
+
 }  // namespace
 }  // namespace morvaine

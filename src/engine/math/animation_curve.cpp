@@ -30,7 +30,8 @@ int AnimationCurve::AddKey(Key key) {
     *at = key;
     return static_cast<int>(at - keys_.begin());
   }
-  return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+  const auto inserted = keys_.insert(at, key);  // before `begin`, which it may move
+  return static_cast<int>(inserted - keys_.begin());
 }
 
 int AnimationCurve::MoveKey(int index, Key key) {

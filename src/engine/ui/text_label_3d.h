@@ -30,7 +30,7 @@ class TextLabel3D final : public Renderer {
   /// Turns the sign to face each camera that draws it, upright.
   bool faceCamera = false;
 
-  /// The box of the text, in world units, before the object's own scale.
+  /// The box of the text with a thin margin, in world units, before the object's own scale.
   Vec2 Size();
 
   void Draw(const Camera& camera) override;

@@ -65,10 +65,12 @@ TintwrightPainter* PainterCamera::FocusedPainter() const {
 // --- Enabling and closing ------------------------------------------------------------------------
 
 void PainterCamera::OnEnable() {
-  if (!IsAlive(_mainCamera)) SetMainCamera(Camera::Main());
+  // The instance first: assigning the main camera already asks for the configuration, which must
+  // find this camera rather than build another.
   DepthProjectorCamera::triedToFindDepthCamera = false;
   applicationIsQuitting = false;
   _inst = this;
+  if (!IsAlive(_mainCamera)) SetMainCamera(Camera::Main());
 
   if (!Data()) {
     triedToFindPainterData = false;

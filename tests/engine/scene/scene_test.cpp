@@ -144,6 +144,19 @@ TEST(Routine, NestedOnesRunToTheirEndAndPassExceptionsUp) {
   EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("late failure")));
 }
 
+TEST(Scene, TemplatesAreFoundByNameAndMainComponent) {
+  const Template<Probe> recipe("grid",
+                               [](SceneObject& root) -> Probe& { return root.Add<Probe>(); });
+  Templates::Add(recipe);
+  EXPECT_TRUE(Templates::Contains("grid"));
+  EXPECT_EQ(Templates::Find<Probe>("grid").Instantiate().GetObject().Name(), "grid");
+  EXPECT_FALSE(Templates::Find<Probe>("vertex")) << "no such name";
+  EXPECT_FALSE(Templates::Find<Component>("grid")) << "another main component";
+  EXPECT_THROW(Templates::Add(Template<Probe>()), std::invalid_argument);
+  Templates::Remove("grid");
+  EXPECT_THAT(Templates::Names(), IsEmpty());
+}
+
 TEST(Transform, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
   Transform& parent = SceneObject::Create("parent").GetTransform();
   Transform& child = SceneObject::Create("child").GetTransform();
@@ -158,6 +171,23 @@ TEST(Transform, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
   parent.SetLocalPosition({0, 0, 0});
   EXPECT_TRUE(Approximately(child.Position(), Vec3(0, 4, 0)));
   EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST(Transform, DirectionsTurnVectorsAlsoScaleAndBothComeBack) {
+  Transform& parent = SceneObject::Create("parent").GetTransform();
+  Transform& child = SceneObject::Create("child", &parent.GetObject()).GetTransform();
+  parent.SetLocalPosition({5, 5, 5});
+  parent.SetLocalRotation(FromEuler({0, 0, 90}));
+  child.SetLocalScale({2, 3, 1});
+  EXPECT_TRUE(Approximately(child.TransformDirection(kRight), kUp));
+  EXPECT_TRUE(Approximately(child.TransformVector(kRight), 2.0f * kUp));
+  EXPECT_TRUE(Approximately(child.TransformVector({0, 1, 0}), Vec3(-3, 0, 0)));
+  for (const Vec3& v : {Vec3(1, 2, 3), Vec3(-4, 0, 0.5f)}) {
+    EXPECT_TRUE(Approximately(child.InverseTransformDirection(child.TransformDirection(v)), v));
+    EXPECT_TRUE(Approximately(child.InverseTransformVector(child.TransformVector(v)), v));
+  }
+  child.SetLocalScale({0, 1, 1});
+  EXPECT_TRUE(Approximately(child.InverseTransformVector(kUp), Vec3(0))) << "a flat axis";
 }
 
 }  // namespace
