@@ -108,6 +108,23 @@ TEST(EditableMesh, RemovedElementsLeaveNoSelectionBehind) {
   EXPECT_EQ(read.selectedUv, nullptr);
   EXPECT_EQ(read.selectedTriangle, nullptr);
 
+  // Sharing a point's vertices takes the moved one out of the selection too.
+  const auto cube = FromEngine(Mesh::Cube());
+  Vertex* moved = cube->meshPoints[0]->vertices[1];
+  cube->selectedUv = cube->pointedUv = moved;
+  ASSERT_TRUE(cube->SetAllUVsShared(cube->meshPoints[0]));
+  EXPECT_EQ(cube->selectedUv, nullptr);
+  EXPECT_EQ(cube->pointedUv, nullptr);
+
+  // A stored text with points and no triangles is converted afresh, and leaves nothing selected.
+  EditableMesh points;
+  const auto pointsOnly = Quad();
+  pointsOnly->triangles.clear();
+  pointsOnly->selectedUv = pointsOnly->meshPoints[2]->vertices[0];
+  EXPECT_FALSE(points.EditFrom(Mesh::Cube(), pointsOnly->Encode().ToString()));
+  EXPECT_EQ(points.selectedUv, nullptr);
+  EXPECT_EQ(points.meshPoints.size(), 8u);
+
   // A clean-up keeps the vertices that triangles use, even while their lists are stale.
   const auto stale = Quad();
   for (MeshPoint* p : stale->meshPoints) p->vertices[0]->triangles.clear();
