@@ -53,6 +53,34 @@ TEST_F(GpuBrush, BringsTheImageOfARecordReadAsAGpuTargetIntoTheBuffers) {
   EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 3, 3), IsColor(test::kRed));
 }
 
+TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
+  const struct {
+    BrushTypes::Base& type;
+    Vec2Int painted, untouched;
+  } cases[] = {
+      {BrushTypes::Normal::Inst(), {80, 128}, {128, 170}},  // along the whole segment, turned to it
+      {BrushTypes::Pixel::Inst(), {179, 128}, {128, 128}},  // one square at its end
+  };
+  for (const auto& c : cases) {
+    TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+    painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    Brush& brush = PainterSystem::GlobalBrush();
+    brush.SetBrushType(false, c.type);
+    brush.brush2DRadius = 2;  // an eighth of the texture
+    brush.Color = test::kBlue;
+    painter.stroke = Stroke(Vec2{0.3f, 0.5f});
+    painter.stroke.uvTo = {0.7f, 0.5f};
+    brush.Paint(painter.PaintCommand());
+
+    const auto buffer = PainterCamera::FrontBuffer();
+    const Color painted = PixelOf(buffer, c.painted.x, c.painted.y);
+    EXPECT_GT(painted.b, 0.3f) << c.type.index;
+    EXPECT_LT(painted.r, 0.8f) << c.type.index;  // a flow of 9 lays 0.45 of the colour a segment
+    EXPECT_THAT(PixelOf(buffer, c.untouched.x, c.untouched.y), IsColor(test::kRed)) << c.type.index;
+    DestroyNow(painter.GetObject());
+  }
+}
+
 TEST_F(GpuBrush, DecalsSendTheSelectedDecalOnly) {
   PainterDataAndConfig& cfg = *PainterCamera::Data();
   for (const auto type :
