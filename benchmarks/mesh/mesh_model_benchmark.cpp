@@ -136,7 +136,11 @@ void PeerBuild(const Mesh& mesh) {
   }
   const std::vector<std::uint32_t> indices = mesh.Triangles();
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    peer.add_face(handles[indices[i]], handles[indices[i + 1]], handles[indices[i + 2]]);
+    const auto a = handles[indices[i]];
+    const auto b = handles[indices[i + 1]];
+    const auto c = handles[indices[i + 2]];
+    // The half-edge structure holds no triangle of two corners in one place (the poles').
+    if (a != b && b != c && a != c) peer.add_face(a, b, c);
   }
   benchmark::DoNotOptimize(peer.n_faces());
 }

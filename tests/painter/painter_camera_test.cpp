@@ -23,6 +23,7 @@
 #include "painter/painting/brush.h"
 #include "painter/painting/paint_command.h"
 #include "support/cfg_mutation.h"
+#include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 #include "utilities/bw_file.h"
@@ -234,6 +235,7 @@ TEST_F(PainterCameraTest, CopiesCoverTheirWholeTargetWhateverTheAspects) {
     EXPECT_THAT(PixelOf(square, x, y), IsColor(kRed)) << x << "," << y;
   }
   EXPECT_EQ(PainterShaderVariables::BufferCopyAspectRatio.GlobalValue(), 1) << "put back after";
+  EXPECT_EQ(camera.brushRenderer->GetTransform().LocalScale(), Vec3(256, 256, 0));
 
   auto tall = std::make_shared<RenderTexture>(32, 96);
   camera.Render(std::static_pointer_cast<Texture>(Filled(8, 8, kBlue)), tall);
@@ -265,6 +267,24 @@ TEST_F(PainterCameraTest, DisablingCopiesTheOwnersPaintingBackFirst) {
   EXPECT_THAT(record->texture2D->GetPixel(16, 16), IsColor(kGreen));
   EXPECT_EQ(camera.ImgMetaUsingRendTex(), nullptr);
   EXPECT_FALSE(Buffers::GotPaintingBuffers());
+}
+
+TEST_F(PainterCameraTest, TheBuffersDeleteButtonCopiesTheOwnersPaintingBackFirst) {
+  PainterCamera& camera = Painter();
+  auto record = std::make_shared<TextureMeta>();
+  record->texture2D = Filled(32, 32, kBlue);
+  record->width = record->height = 32;
+  record->target = TexTarget::RenderTexture;
+  camera.ChangeBufferTarget(record, nullptr, nullptr, nullptr);
+  camera.Render(kGreen, PainterCamera::FrontBuffer());
+
+  test::InspectorDriver ui([] { return Buffers::Inspect(); });
+  ui.Click("Panting Buffers");
+  ui.Click("Delete");
+
+  EXPECT_FALSE(Buffers::GotPaintingBuffers());
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kGreen));
 }
 
 TEST_F(PainterCameraTest, ASwitchOfOwnerCopiesThePreviousOneBack) {

@@ -1,6 +1,5 @@
 #include <bit>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/graphics/mesh.h"
 #include "mesh/model/editable_mesh.h"
@@ -46,6 +45,10 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   if (!mesh) return;
   meshName = mesh->Name();
   DeRader::timer().Start("Breaking mesh");
+  // The elements read or made before are replaced: nothing may stay selected or collected.
+  NullPointedSelected();
+  ClearLastPointed();
+  _draggedVertices.clear();
 
   const std::vector<Vec3>& positions = mesh->Vertices();
   const std::size_t n = positions.size();
@@ -67,20 +70,27 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   std::vector<std::size_t> firstVertexOfPoint;
   firstVertexOfPoint.reserve(n);
   std::vector<Vertex*> vertexOf(n);
-  std::unordered_map<PositionKey, MeshPoint*, PositionKeyHash> byPosition;
-  byPosition.reserve(n);
+  // Open addressing over the points made so far, by the key of their first vertex.
+  std::size_t capacity = 16;
+  while (capacity < 2 * n) capacity *= 2;
+  std::vector<std::int32_t> slots(capacity, -1);
+  std::vector<PositionKey> keys;
+  keys.reserve(n);
   for (std::size_t j = 0; j < n; ++j) {
     MeshPoint* point = nullptr;
     const std::optional<PositionKey> key = KeyOf(positions[j]);
+    std::size_t slot = 0;
     if (key) {
-      const auto found = byPosition.find(*key);
-      if (found != byPosition.end()) point = found->second;
+      slot = PositionKeyHash()(*key) & (capacity - 1);
+      while (slots[slot] >= 0 && !(keys[slots[slot]] == *key)) slot = (slot + 1) & (capacity - 1);
+      if (slots[slot] >= 0) point = points[slots[slot]];
     }
     if (!point) {
       point = NewPoint(positions[j], false);
+      if (key) slots[slot] = static_cast<std::int32_t>(points.size());
       points.push_back(point);
+      keys.push_back(key.value_or(PositionKey{}));
       firstVertexOfPoint.push_back(j);
-      if (key) byPosition.emplace(*key, point);
     }
     Vertex* vertex = VertexPool().Make();
     vertex->triangles.reserve(6);  // most vertices of a closed surface serve about six

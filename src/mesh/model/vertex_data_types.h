@@ -152,6 +152,7 @@ class VertexTangent final : public VertexVectorSource<Vec4> {
   static inline VertexTangent* inst = nullptr;
   std::string NameForDisplayKRIN() const override { return "tangent"; }
   void GenerateIfNull() override;
+  const std::vector<float>* GetValue(int component) override;
   /// For the tangent channel, has the engine recalculate the tangents and returns null.
   const std::vector<Vec4>* GetV4(VertexDataDestination& destination) override;
 };
