@@ -6,6 +6,7 @@
 
 #include "engine/platform/files.h"
 #include "painter/core/painter_system.h"
+#include "painter/painting/image_meta_painting_recording.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -116,6 +117,7 @@ TEST_F(TextureRecord, ReadsBackEveryStoredFieldAndKeepsUnknownTags) {
   written.sdfPostProcessDistance = 4;
   written._numberOfTexture2DBackups = 5;
   written._numberOfRenderTextureBackups = 0;
+  written.GetModule<ImageMetaPaintingRecording>()->showRecording = true;
   const std::string text = "future|1|x|" + written.Encode().ToString();
 
   TextureMeta read;
@@ -125,6 +127,7 @@ TEST_F(TextureRecord, ReadsBackEveryStoredFieldAndKeepsUnknownTags) {
   EXPECT_EQ(read.saveName, "Hull");
   EXPECT_EQ(read.offset, Vec2(0.5f, 0.25f));
   EXPECT_EQ(read._numberOfRenderTextureBackups, 0);
+  EXPECT_TRUE(read.GetModule<ImageMetaPaintingRecording>()->showRecording);
 }
 
 TEST_F(TextureRecord, BringsStoredSizesAndTargetsIntoRange) {

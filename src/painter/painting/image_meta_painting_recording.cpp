@@ -54,6 +54,12 @@ void RegisterImageMetaModules() {
       {.tag = std::string(ImageMetaPaintingRecording::tag), .displayName = "Painting Recording"});
 }
 
+// The module list is declared with the record below; its classes are known only here.
+ImgMetaModules::ImgMetaModules(TextureMeta* owner) : meta(owner) {
+  static const bool registered = (RegisterImageMetaModules(), true);
+  (void)registered;
+}
+
 CfgEncoder ImageMetaPaintingRecording::Encode() {
   return CfgEncoder().Add_IfTrue("rec", showRecording);
 }
