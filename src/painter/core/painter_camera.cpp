@@ -36,7 +36,14 @@ PainterCamera* PainterCamera::Inst() {
     }
   }
   if (!_inst && !applicationIsQuitting) {
-    PainterCamera& made = PainterCameraTemplate().Instantiate();
+    // A scene may register a template of its own under the name; else the painter's is used.
+    Template<PainterCamera> recipe =
+        Templates::Find<PainterCamera>(PainterDataAndConfig::PainterCameraName);
+    if (!recipe) {
+      recipe = PainterCameraTemplate();
+      Templates::Add(recipe);
+    }
+    PainterCamera& made = recipe.Instantiate();
     made.GetObject().SetName(std::string(PainterDataAndConfig::PainterCameraName));
     _inst = &made;
     CameraModuleBase::RefreshModules();
