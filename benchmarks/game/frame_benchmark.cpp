@@ -160,6 +160,18 @@ void SitAtTheArrangeScreen(LateGame& game) {
   game.player.Wait(5);
 }
 
+/// The median frame of a player who looks at the cards, before the round plays.
+const Comparison kArrangeFrame = AtMost(
+    "arrange_frame", 10,
+    [] {
+      std::vector<Frame> frames = Record(true, SitAtTheArrangeScreen);
+      std::erase_if(frames, [](const Frame& frame) { return !frame.arranging; });
+      const auto middle = frames.begin() + std::ssize(frames) / 2;
+      std::ranges::nth_element(frames, middle, {}, &Frame::seconds);
+      return middle->seconds;
+    },
+    TimeOf(BareQuad));
+
 // What a frame costs the machine, not only how long it takes: a player who sits and thinks
 // should leave the cores to everything else.
 const Comparison kArrangeFrameCpu = AtMost(
@@ -208,6 +220,19 @@ const Comparison kWorstFrame = AtMost(
       return std::ranges::max(frames, {}, &Frame::seconds).seconds / MedianSeconds(frames, true);
     },
     [] { return 1; });
+/// A single tour in a fresh process, as a new player meets it: the first use of every shader and
+/// picture shows, which the least of three tours hides.
+const Comparison kWorstFrameCold = AtMost(
+    "worst_frame_cold", 4,
+    [] {
+      // This measurement has a process of its own; without the driver's cache of compiled
+      // shaders, each shader is compiled at its first use, as on a new player's machine.
+      setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+      const std::vector<Frame> frames = Tour();
+      return std::ranges::max(frames, {}, &Frame::seconds).seconds / MedianSeconds(frames, true);
+    },
+    [] { return 1; });
+
 /// A new player's way: the comic as it plays by itself, the first dive with its tutorials, and
 /// the homecoming. The comic's pictures and songs are large, and a returning player never loads
 /// them.

@@ -1,6 +1,8 @@
 // The editable mesh on a sphere and a grid of 100,000 triangles each: made from an engine mesh,
 // built back through a profile, and written and read as Cfg text, against peers that do the same.
 
+#include <malloc.h>
+
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -25,6 +27,12 @@ namespace {
 using PainterMesh::EditableMesh;
 using PainterMesh::MeshConstructor;
 using PainterMesh::MeshPackagingProfile;
+
+/// The program keeps freed memory for reuse (see `Application`); the measurements run as it does.
+void AsInTheProgram() {
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
+}
 
 constexpr int kTriangles = 100'000;
 constexpr int kFewTriangles = 10'000;
@@ -107,6 +115,7 @@ std::shared_ptr<EditableMesh> Import(const std::shared_ptr<Mesh>& mesh) {
 // Import.
 
 void OurImport(benchmark::State& state, int triangles) {
+  AsInTheProgram();
   const Shapes shapes(triangles);
   for (auto _ : state) {
     benchmark::DoNotOptimize(Import(shapes.sphere));
@@ -146,6 +155,7 @@ void PeerBuild(const Mesh& mesh) {
 }
 
 void OpenMeshImport(benchmark::State& state) {
+  AsInTheProgram();
   const Shapes shapes(kTriangles);
   for (auto _ : state) {
     PeerBuild(*shapes.sphere);
@@ -160,6 +170,7 @@ const Comparison kImport = AtLeastAsFast(
 
 #if MORVAINE_HAS_MESHOPTIMIZER
 void Remap(benchmark::State& state) {
+  AsInTheProgram();
   const Shapes shapes(kTriangles);
   for (auto _ : state) {
     for (const Mesh* mesh : {shapes.sphere.get(), shapes.grid.get()}) {
@@ -183,6 +194,7 @@ const Comparison kImportScaling = AtMost("mesh_import_scaling", 1.3, ImportPerTr
 // Construction.
 
 void OurConstruct(benchmark::State& state, int triangles) {
+  AsInTheProgram();
   const Shapes shapes(triangles);
   const auto sphere = Import(shapes.sphere);
   const auto grid = Import(shapes.grid);
@@ -230,6 +242,7 @@ void FlatPass(const std::vector<Vec3>& positions, const std::vector<Vec2>& uvs,
 }
 
 void FlatConstruct(benchmark::State& state) {
+  AsInTheProgram();
   const Shapes shapes(kTriangles);
   const auto profile = std::make_shared<MeshPackagingProfile>();
   std::vector<std::shared_ptr<Mesh>> built;
@@ -335,6 +348,7 @@ struct Texts {
 };
 
 void CfgEncode(benchmark::State& state) {
+  AsInTheProgram();
   Texts texts;
   for (auto _ : state) {
     benchmark::DoNotOptimize(texts.sphere->Encode().ToString());
@@ -343,6 +357,7 @@ void CfgEncode(benchmark::State& state) {
 }
 
 void JsonEncode(benchmark::State& state) {
+  AsInTheProgram();
   Texts texts;
   for (auto _ : state) {
     benchmark::DoNotOptimize(ToJson(*texts.sphere).dump());
@@ -351,6 +366,7 @@ void JsonEncode(benchmark::State& state) {
 }
 
 void CfgDecode(benchmark::State& state) {
+  AsInTheProgram();
   Texts texts;
   const std::string sphere = texts.sphere->Encode().ToString();
   const std::string grid = texts.grid->Encode().ToString();
@@ -364,6 +380,7 @@ void CfgDecode(benchmark::State& state) {
 }
 
 void JsonDecode(benchmark::State& state) {
+  AsInTheProgram();
   Texts texts;
   const std::string sphere = ToJson(*texts.sphere).dump();
   const std::string grid = ToJson(*texts.grid).dump();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
@@ -76,6 +77,49 @@ TEST_F(DepthProjector, AUserWithoutAPoseIsDroppedAndThePainterGetsItsMatrices) {
   EXPECT_FALSE(DepthProjectorCamera::TrySubscribeToDepthCamera(&user));
   projector.TryGetNextUser();
   EXPECT_EQ(projector.userToGetUpdate, &user);
+  EXPECT_TRUE(test::TakeErrors().empty());
+}
+
+/// Wants its own picture of the scene, drawn with a replacement shader, from a pose of its own.
+class TracingUser final : public IUseDepthProjector, public IUseReplacementCamera {
+ public:
+  TracingUser() {
+    pose.position = {5, 0, 0};
+    pose.rotation = Quat(1, 0, 0, 0);
+  }
+  bool ProjectorReady() override { return true; }
+  CameraMatrixParameters* GetGlobalCameraMatrixParameters() override { return &matrices; }
+  ProjectorCameraConfiguration* GetProjectorCameraConfiguration() override { return &pose; }
+  void AfterCameraRender(std::shared_ptr<RenderTexture> texture) override { received = texture; }
+  std::shared_ptr<RenderTexture> GetTargetTexture() override { return target; }
+  int GetMode() override { return static_cast<int>(DepthProjectorCamera::Mode::ReplacementShader); }
+  std::string ProjectorTagToReplace() override { return "RenderType"; }
+  std::shared_ptr<Shader> ProjectorShaderToReplaceWith() override {
+    return Shader::Find("Painter/Ray Trace Output");
+  }
+  Color CameraReplacementClearColor() override { return Color::Clear(); }
+
+  ProjectorCameraConfiguration pose;
+  CameraMatrixParameters matrices{"trace_"};
+  std::shared_ptr<RenderTexture> target = std::make_shared<RenderTexture>(16, 16);
+  std::shared_ptr<RenderTexture> received;
+};
+
+TEST_F(DepthProjector, AUserGetsItsPictureAndThePoseReturnsUnlessPaused) {
+  SceneObject& object = SceneObject::Create("Projector");
+  auto& projector = object.Add<DepthProjectorCamera>();
+  for (const bool paused : {false, true}) {
+    projector.pauseAutoUpdates = paused;
+    object.GetTransform().SetPosition({0, 0, 0});
+    TracingUser user;
+    projector.RenderRightNow(&user);
+    EXPECT_EQ(user.received, user.target) << paused;
+    EXPECT_EQ(projector.ProjectorCamera()->ReplacementShader(),
+              user.ProjectorShaderToReplaceWith());
+    EXPECT_EQ(Shader::Globals().GetVector(PropertyId("trace_ProjectorPosition")), Vec4(5, 0, 0, 0));
+    EXPECT_EQ(object.GetTransform().Position(), paused ? Vec3(5, 0, 0) : Vec3(0)) << paused;
+    EXPECT_EQ(projector.userToGetUpdate, nullptr);
+  }
   EXPECT_TRUE(test::TakeErrors().empty());
 }
 

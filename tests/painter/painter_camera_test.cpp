@@ -327,6 +327,75 @@ TEST_F(PainterCameraTest, ConfigurationTextSurvivesDamage) {
   EXPECT_EQ(PainterCamera::Inst(), &camera);
 }
 
+TEST_F(PainterCameraTest, ADoubleBufferedSegmentReadsTheBackBufferAndPaintsTheFront) {
+  PainterCamera& camera = Painter();
+  auto record = std::make_shared<TextureMeta>();
+  record->texture2D = Filled(32, 32, kBlue);
+  record->width = record->height = 32;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  Buffers::secondBufferUpdated = false;
+  const int version = Buffers::bigRtVersion;
+  Stroke stroke;
+  PaintCommand::UV command(stroke, record, PainterSystem::GlobalBrush());
+
+  camera.SHADER_STROKE_SEGMENT_UPDATE(command);
+
+  EXPECT_EQ(Buffers::bigRtVersion, version + 1) << "the stale back buffer was refreshed first";
+  EXPECT_EQ(PainterShaderVariables::DESTINATION_BUFFER.GlobalValue(), PainterCamera::BackBuffer());
+  EXPECT_EQ(camera.TargetTexture(), PainterCamera::FrontBuffer());
+  EXPECT_FALSE(command.usedAlphaBuffer);
+  camera.Render();
+  EXPECT_FALSE(Buffers::secondBufferUpdated);
+}
+
+TEST_F(PainterCameraTest, BrushGlobalsWithoutARecordMeasureAgainstASideOf256) {
+  PainterCamera& camera = Painter();
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.previewDirty = true;
+  Stroke stroke;
+  PaintCommand::UV command(stroke, std::shared_ptr<TextureMeta>(), brush);
+  command.strokeAlphaPortion = 0.25f;
+
+  camera.SHADER_BRUSH_UPDATE(command);
+
+  const Vec4 form = PainterShaderVariables::BrushFormProperty.GlobalValue();
+  EXPECT_EQ(form.x, 0.25f);
+  EXPECT_EQ(form.y, brush.Size(false));
+  EXPECT_FLOAT_EQ(form.z, brush.Size(false) / 256);
+  EXPECT_FALSE(brush.previewDirty);
+  EXPECT_EQ(PainterShaderVariables::BrushColorProperty.GlobalValue(), brush.Color);
+}
+
+TEST_F(PainterCameraTest, PendingAlphaBufferPaintingIsCompositedBeforeAnotherTargetsOrShaders) {
+  PainterCamera& camera = Painter();
+  const auto record = [&] {
+    auto made = std::make_shared<TextureMeta>();
+    made->renderTexture = std::make_shared<RenderTexture>(16, 16);
+    made->width = made->height = 16;
+    made->target = TexTarget::RenderTexture;
+    return made;
+  };
+  const auto first = record(), second = record();
+  const auto blit = PainterCamera::Data()->multishadeBufferBlit;
+  const auto other = PainterCamera::Data()->blurAndSmudgeBufferBlit;
+  PainterCamera::FrontBuffer();
+
+  camera.AlphaBufferSetDirtyBeforeRender(first, blit);
+  camera.Render(Color(1, 1, 1, 1), PainterCamera::AlphaBuffer());
+  camera.AlphaBufferSetDirtyBeforeRender(second, blit);
+  EXPECT_THAT(PixelOf(PainterCamera::AlphaBuffer(), 3, 3), IsColor(Color(0, 0, 0, 0)))
+      << "the first target's painting was composited and the buffer cleared";
+  EXPECT_EQ(camera.alphaBufferDataTarget.lock(), second);
+
+  camera.Render(Color(1, 1, 1, 1), PainterCamera::AlphaBuffer());
+  camera.AlphaBufferSetDirtyBeforeRender(second, other);
+  EXPECT_THAT(PixelOf(PainterCamera::AlphaBuffer(), 3, 3), IsColor(Color(0, 0, 0, 0)));
+  EXPECT_EQ(camera.alphaBufferDataShader, other);
+
+  camera.TryDiscardBufferChangesTo(second.get());
+  EXPECT_EQ(camera.alphaBufferDataTarget.lock(), nullptr);
+}
+
 TEST_F(PainterCameraTest, ABorrowedMeshIsDrawnWithItsWholeWorldPlacement) {
   PainterCamera& camera = Painter();
   SceneObject& parent = SceneObject::Create("Hull");

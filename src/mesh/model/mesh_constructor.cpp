@@ -118,6 +118,13 @@ void MeshConstructor::GenerateTriangles() {
     mesh->SetColors({});
     mesh->SetUvs(0, std::vector<Vec4>{});
   }
+  // A triangle that an edit left with an empty corner cannot be built, nor kept.
+  std::erase_if(edMesh->triangles, [this](Triangle* t) {
+    if (t->vertexes[0] && t->vertexes[1] && t->vertexes[2]) return false;
+    Log::Warning("A triangle with an empty corner is left out of the mesh");
+    edMesh->Forget(t);
+    return true;
+  });
   if (edMesh->triangles.empty()) return;
   edMesh->RefreshVertexTriangleList();
   vertexCount = edMesh->AssignIndexes();

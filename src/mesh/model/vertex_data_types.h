@@ -234,7 +234,10 @@ template <int J>
 class EdgeNormal final : public VertexVectorSource<Vec3> {
  public:
   static inline EdgeNormal* inst = nullptr;
-  std::string NameForDisplayKRIN() const override { return "LineNormal_" + std::to_string(J); }
+  std::string NameForDisplayKRIN() const override {
+    static constexpr const char* kNames[3] = {"LineNormal_0", "LineNormal_1", "LineNormal_2"};
+    return kNames[J];
+  }
   std::string GetFieldName(int index) const override;
   void GenerateIfNull() override;
   const std::vector<Vec3>* GetV3(VertexDataDestination& destination) override;
