@@ -16,6 +16,7 @@
 #include "painter/painting/brush.h"
 #include "painter/painting/image_meta_painting_recording.h"
 #include "painter/painting/tintwright_painter.h"
+#include "support/cfg_mutation.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
@@ -226,6 +227,36 @@ TEST_F(PainterWithCamera, PlaybackPaintsWithThePainterOfTheUpdatedRecord) {
   EXPECT_TRUE(ImageMetaPaintingRecording::playbackVectors.empty());
   record->ManagedUpdate(&painter);
   EXPECT_TRUE(ImageMetaPaintingRecording::playbackMetas.empty()) << "the queue has drained";
+}
+
+TEST_F(PainterWithCamera, DamagedRecordingsPlayThroughThePainterWithoutHarm) {
+  auto record = Record(Filled(8, kRed));
+  auto& recording = *record->GetModule<ImageMetaPaintingRecording>();
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  const std::string stroke =
+      CfgEncoder()
+          .Add("brush", CfgEncoder().Add("typeCPU", 0).Add("size2D", 0.25f).Add("hard", 4.0f))
+          .Add("trg", "C")
+          .Add("s", CfgEncoder().Add("fU", Vec2(0.25f, 0.5f)).Add("tU", Vec2(0.25f, 0.5f)))
+          .Add("s", CfgEncoder().Add("tU", Vec2(0.75f, 0.5f)).Add("Up", "_"))
+          .ToString();
+  std::mt19937 random(21);
+  for (int round = 0; round < 300; ++round) {
+    ImageMetaPaintingRecording::playbackMetas = {record};
+    ImageMetaPaintingRecording::playbackVectors = {test::MutateCfg(stroke, random)};
+    int frames = 0;
+    while (!ImageMetaPaintingRecording::playbackMetas.empty() && frames < 1000) {
+      try {
+        record->ManagedUpdate(&painter);
+      } catch (const std::logic_error&) {
+        // A refused record; the next frame goes on.
+      }
+      ++frames;
+    }
+    ASSERT_LT(frames, 1000);
+  }
+  EXPECT_FALSE(recording.recording);
+  test::TakeErrors();
 }
 
 }  // namespace
