@@ -20,6 +20,7 @@
 #include "support/cfg_mutation.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
+#include "utilities/bw_file.h"
 
 namespace morvaine {
 namespace {
@@ -291,6 +292,23 @@ TEST_F(PainterWithCamera, DamagedRecordingsPlayThroughThePainterWithoutHarm) {
     ASSERT_LT(frames, 1000);
   }
   EXPECT_FALSE(recording.recording);
+
+  // The same from damaged files, read by name as a person would play them.
+  const std::string file = CfgEncoder().Add("strokes", std::vector{stroke, stroke}).ToString();
+  for (int round = 0; round < 200; ++round) {
+    const std::string name = "damaged" + std::to_string(round);
+    BwFile::Save::ToPersistentPath(config->vectorsFolderName, name, test::MutateCfg(file, random));
+    recording.PlayByFilename(name);
+    int frames = 0;
+    while (!ImageMetaPaintingRecording::playbackMetas.empty() && frames < 1000) {
+      try {
+        record->ManagedUpdate(&painter);
+      } catch (const std::logic_error&) {
+      }
+      ++frames;
+    }
+    ASSERT_LT(frames, 1000);
+  }
   test::TakeErrors();
 }
 
