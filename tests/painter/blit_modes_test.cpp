@@ -11,7 +11,9 @@
 #include "painter/core/stroke.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
+#include "painter/painting/brush_types.h"
 #include "painter/painting/paint_command.h"
+#include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
@@ -135,6 +137,42 @@ TEST_F(BlitModesTest, SamplingOffsetPicksTheCellOnTheFirstSegmentOnly) {
   brush.Color = Color(0.5f, 0.5f, 0.2f, 1);
   mode.FromColor(brush, {0.6f, 0.3f});
   EXPECT_EQ(mode.currentPixel, MyIntVec2(2, 1));
+}
+
+TEST_F(BlitModesTest, BrushSettingsShowWhatTheTargetUses) {
+  Brush brush;
+  Brush::_inspectedBrush = &brush;
+  const struct {
+    bool cpu;
+    int mode;
+    const BrushTypes::Base* type;
+    bool sharpness;
+    const char* flow;
+    float largest;
+  } cases[] = {
+      {false, 0, &BrushTypes::Normal::Inst(), true, "Flow", 256},
+      {true, 0, &BrushTypes::Normal::Inst(), false, "Flow", 256},
+      {false, 0, &BrushTypes::Decal::Inst(), true, "Tint alpha", 128},
+  };
+  for (const auto& c : cases) {
+    brush.targetIsTex2D = c.cpu;
+    brush.SetBrushType(c.cpu, *c.type);
+    brush.SetBlitMode(c.cpu, *BlitModes::Base::AllModes()[c.mode]);
+    BlitModes::Base& mode = *BlitModes::Base::AllModes()[c.mode];
+    test::InspectorDriver ui([&] { return mode.Inspect(brush); });
+    EXPECT_EQ(ui.Shows("Sharpness"), c.sharpness) << ui.Text();
+    EXPECT_TRUE(ui.Shows(c.flow)) << ui.Text();
+    ui.Slide("Scale", 100000);
+    EXPECT_FLOAT_EQ(brush.brush2DRadius, c.largest) << ui.Text();
+  }
+
+  // Without a depth projector the projection shows only why it cannot paint.
+  brush.targetIsTex2D = false;
+  BlitModes::Base& projector = *BlitModes::Base::AllModes()[9];
+  test::InspectorDriver ui([&] { return projector.Inspect(brush); });
+  EXPECT_TRUE(ui.Mentions("Projector brush needs Projector Camera to be in the scene"));
+  EXPECT_FALSE(ui.Shows("Sharpness") || ui.Shows("Scale")) << ui.Text();
+  Brush::_inspectedBrush = nullptr;
 }
 
 /// Every pixel black, the CPU copy read.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/core/time.h"
 #include "engine/graphics/graphics.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene_object.h"
@@ -16,8 +17,10 @@
 #include "painter/painting/brush.h"
 #include "painter/painting/image_meta_painting_recording.h"
 #include "painter/painting/tintwright_painter.h"
+#include "support/cfg_mutation.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
+#include "utilities/bw_file.h"
 
 namespace morvaine {
 namespace {
@@ -128,6 +131,21 @@ TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer)
   EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
 }
 
+TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {
+  auto record = Record(Filled(8, kBlue));
+  record->enableUndoRedo = true;
+  record->OnStrokeMouseDown_CheckBackup();
+  record->AddEdgePixels(kRed);
+  EXPECT_EQ(record->width, 10);
+  EXPECT_EQ(record->height, 10);
+  EXPECT_THAT(record->PixelUnSafe(0, 4), IsColor(kRed));
+  EXPECT_THAT(record->PixelUnSafe(9, 9), IsColor(kRed));
+  EXPECT_THAT(record->PixelUnSafe(1, 1), IsColor(kBlue));
+  EXPECT_THAT(record->PixelUnSafe(8, 8), IsColor(kBlue));
+  EXPECT_THAT(record->texture2D->GetPixel(0, 0), IsColor(kRed)) << "uploaded";
+  EXPECT_FALSE(record->cache->undo.GotData());
+}
+
 TEST_F(PainterWithCamera, PixelOperationsOnAGpuTargetStartFromTheGpuImage) {
   auto record = Record(Filled(16, kRed));
   record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
@@ -226,6 +244,87 @@ TEST_F(PainterWithCamera, PlaybackPaintsWithThePainterOfTheUpdatedRecord) {
   EXPECT_TRUE(ImageMetaPaintingRecording::playbackVectors.empty());
   record->ManagedUpdate(&painter);
   EXPECT_TRUE(ImageMetaPaintingRecording::playbackMetas.empty()) << "the queue has drained";
+}
+
+TEST_F(PainterWithCamera, UploadsCpuPaintingAfterTheDelayOrAtOnceOnRelease) {
+  Time::SetReal(10);
+  auto record = Record(Filled(4, kRed));
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  ImageMetaPaintingRecording::playbackMetas = {record};
+  ImageMetaPaintingRecording::playbackVectors = {"trg|1|C|"};
+  const auto& playing = ImageMetaPaintingRecording::cody;
+
+  record->pixelsDirty = true;
+  record->ManagedUpdate(&painter);  // uploads, and the playback takes its stroke record
+  ASSERT_TRUE(playing && playing->GotData());
+
+  record->SetPixels(kBlue);
+  record->pixelsDirty = true;
+  Time::SetReal(10.005);
+  record->ManagedUpdate(&painter);
+  EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kRed)) << "within the delay";
+  EXPECT_TRUE(playing->GotData()) << "the modules wait too";
+
+  painter.stroke.SetMouseUpEvent(true);
+  record->ManagedUpdate(&painter);
+  EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kBlue)) << "a release uploads at once";
+  EXPECT_FALSE(record->pixelsDirty);
+  EXPECT_FALSE(playing->GotData());
+
+  record->SetPixels(kGreen);
+  record->pixelsDirty = true;
+  painter.stroke.SetMouseUpEvent(false);
+  Time::SetReal(10.1);
+  record->ManagedUpdate(&painter);
+  EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kGreen));
+  ImageMetaPaintingRecording::CancelAllPlaybacks();
+}
+
+TEST_F(PainterWithCamera, DamagedRecordingsPlayThroughThePainterWithoutHarm) {
+  auto record = Record(Filled(8, kRed));
+  auto& recording = *record->GetModule<ImageMetaPaintingRecording>();
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  const std::string stroke =
+      CfgEncoder()
+          .Add("brush", CfgEncoder().Add("typeCPU", 0).Add("size2D", 0.25f).Add("hard", 4.0f))
+          .Add("trg", "C")
+          .Add("s", CfgEncoder().Add("fU", Vec2(0.25f, 0.5f)).Add("tU", Vec2(0.25f, 0.5f)))
+          .Add("s", CfgEncoder().Add("tU", Vec2(0.75f, 0.5f)).Add("Up", "_"))
+          .ToString();
+  std::mt19937 random(21);
+  for (int round = 0; round < 300; ++round) {
+    ImageMetaPaintingRecording::playbackMetas = {record};
+    ImageMetaPaintingRecording::playbackVectors = {test::MutateCfg(stroke, random)};
+    int frames = 0;
+    while (!ImageMetaPaintingRecording::playbackMetas.empty() && frames < 1000) {
+      try {
+        record->ManagedUpdate(&painter);
+      } catch (const std::logic_error&) {
+        // A refused record; the next frame goes on.
+      }
+      ++frames;
+    }
+    ASSERT_LT(frames, 1000);
+  }
+  EXPECT_FALSE(recording.recording);
+
+  // The same from damaged files, read by name as a person would play them.
+  const std::string file = CfgEncoder().Add("strokes", std::vector{stroke, stroke}).ToString();
+  for (int round = 0; round < 200; ++round) {
+    const std::string name = "damaged" + std::to_string(round);
+    BwFile::Save::ToPersistentPath(config->vectorsFolderName, name, test::MutateCfg(file, random));
+    recording.PlayByFilename(name);
+    int frames = 0;
+    while (!ImageMetaPaintingRecording::playbackMetas.empty() && frames < 1000) {
+      try {
+        record->ManagedUpdate(&painter);
+      } catch (const std::logic_error&) {
+      }
+      ++frames;
+    }
+    ASSERT_LT(frames, 1000);
+  }
+  test::TakeErrors();
 }
 
 }  // namespace

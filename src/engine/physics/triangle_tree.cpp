@@ -47,7 +47,8 @@ Vec3 Barycentric(const Vec3& point, const Vec3& a, const Vec3& b, const Vec3& c)
 class RefittableTree final : public btOptimizedBvh {
  public:
   void Index(int triangleCount) {
-    const int nodes = m_contiguousNodes.size();
+    // The array holds room for more nodes than the tree uses.
+    const int nodes = m_curNodeIndex;
     parent_.assign(nodes, -1);
     leafOf_.assign(triangleCount, -1);
     for (int i = 0; i < nodes; ++i) {
@@ -66,7 +67,7 @@ class RefittableTree final : public btOptimizedBvh {
 
   /// Takes the box of every node anew, leaves from `vertices`.
   void RefitAll(const Vec3* vertices, const std::uint32_t* corners) {
-    for (int node = m_contiguousNodes.size() - 1; node >= 0; --node) {
+    for (int node = m_curNodeIndex - 1; node >= 0; --node) {
       btOptimizedBvhNode& here = m_contiguousNodes[node];
       if (here.m_escapeIndex == -1) {
         const std::uint32_t* corner = corners + static_cast<std::size_t>(here.m_triangleIndex) * 3;
@@ -124,7 +125,7 @@ class RefittableTree final : public btOptimizedBvh {
 
   /// The box around every triangle.
   Bounds Box() const {
-    if (m_contiguousNodes.size() == 0) return {};
+    if (m_curNodeIndex == 0) return {};
     return Bounds::FromMinMax(FromBullet(m_contiguousNodes[0].m_aabbMinOrg),
                               FromBullet(m_contiguousNodes[0].m_aabbMaxOrg));
   }
