@@ -131,6 +131,21 @@ TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer)
   EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
 }
 
+TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {
+  auto record = Record(Filled(8, kBlue));
+  record->enableUndoRedo = true;
+  record->OnStrokeMouseDown_CheckBackup();
+  record->AddEdgePixels(kRed);
+  EXPECT_EQ(record->width, 10);
+  EXPECT_EQ(record->height, 10);
+  EXPECT_THAT(record->PixelUnSafe(0, 4), IsColor(kRed));
+  EXPECT_THAT(record->PixelUnSafe(9, 9), IsColor(kRed));
+  EXPECT_THAT(record->PixelUnSafe(1, 1), IsColor(kBlue));
+  EXPECT_THAT(record->PixelUnSafe(8, 8), IsColor(kBlue));
+  EXPECT_THAT(record->texture2D->GetPixel(0, 0), IsColor(kRed)) << "uploaded";
+  EXPECT_FALSE(record->cache->undo.GotData());
+}
+
 TEST_F(PainterWithCamera, PixelOperationsOnAGpuTargetStartFromTheGpuImage) {
   auto record = Record(Filled(16, kRed));
   record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
