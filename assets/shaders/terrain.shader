@@ -20,30 +20,21 @@
 @shader Terrain/Splat
 
 @common
-uniform vec4 _FogColor;
-uniform vec4 _FogParams;  // start, end, density, mode: 0 none, 1 linear, 2 exponential, 3 squared
-uniform vec4 _AmbientSky;
-uniform vec4 _LightColor;
-uniform vec4 _LightDirection;
-VARYING float vDepth;
+#include "include/lighting.glsl"
+VARYING vec3 vLight;
+VARYING float vFog;
 
+// Light and fog at the vertices, as the lit shader has them.
 @vertex
 void main() {
   StandardVertex();
-  vDepth = gl_Position.w;
+  vLight = SceneLight(vNormal);
+  vFog = FogVisibility(vWorld);
 }
 
 @fragment
 vec3 Layer(sampler2D splat, vec4 tiling, float share) {
   return share > 0.0 ? texture(splat, vUv0.xy * tiling.xy + tiling.zw).rgb * share : vec3(0.0);
-}
-
-float FogShare(float depth) {
-  float mode = _FogParams.w;
-  if (mode < 0.5) return 0.0;
-  if (mode < 1.5) return clamp((depth - _FogParams.x) / max(_FogParams.y - _FogParams.x, 1e-5), 0.0, 1.0);
-  float thickness = _FogParams.z * depth;
-  return 1.0 - exp(mode < 2.5 ? -thickness : -thickness * thickness);
 }
 
 void main() {
@@ -56,8 +47,5 @@ void main() {
     color += Layer(_Splat4, _Splat4_ST, second.r) + Layer(_Splat5, _Splat5_ST, second.g) +
              Layer(_Splat6, _Splat6_ST, second.b) + Layer(_Splat7, _Splat7_ST, second.a);
   }
-  vec3 normal = normalize(vNormal);
-  float facing = max(dot(normal, -_LightDirection.xyz), 0.0);
-  vec3 lit = color * (_AmbientSky.rgb + _LightColor.rgb * facing);
-  fragColor = vec4(mix(lit, _FogColor.rgb, FogShare(vDepth)), 1.0);
+  fragColor = vec4(ApplyFog(color * vLight, vFog), 1.0);
 }

@@ -88,8 +88,10 @@ class LateGame : public ServiceAccess {
 
 struct Frame {
   double seconds;
+  double cpuSeconds;  ///< Of every thread of the process, the software driver's included.
   int drawCalls;
   bool inCombat;
+  bool arranging;  ///< The player sits at the arrange screen, before pressing Battle.
 };
 
 /// Every frame of `play`, each waited for until it is drawn.
@@ -99,15 +101,29 @@ std::vector<Frame> Record(bool draw, const std::function<void(LateGame&)>& play)
   game.player.SetDrawing(draw);
   game.player.SetFrameWrapper([&](const std::function<void()>& frame) {
     const auto start = Clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     frame();
     graphics::Finish();
     const bool inCombat = !ServiceAccess::Progression().InTheBase() &&
                           ServiceAccess::CombatService().CombatStateMobOnScreen();
+    const bool arranging = !ServiceAccess::Progression().InTheBase() &&
+                           ServiceAccess::CombatService().CombatState() ==
+                               RuzedeZezoService::CombatStateEnum::ArrangingCards;
     frames.push_back({std::chrono::duration<double>(Clock::now() - start).count(),
-                      graphics::Stats().drawCalls, inCombat});
+                      ProcessCpuSeconds() - cpuStart, graphics::Stats().drawCalls, inCombat,
+                      arranging});
   });
   play(game);
   return frames;
+}
+
+/// The median CPU time of the frames that `keep` picks.
+double MedianCpuSeconds(std::vector<Frame> frames, const std::function<bool(const Frame&)>& keep) {
+  std::erase_if(frames, [&](const Frame& frame) { return !keep(frame); });
+  if (frames.empty()) throw std::runtime_error("no frame of that kind");
+  const auto middle = frames.begin() + std::ssize(frames) / 2;
+  std::ranges::nth_element(frames, middle, {}, &Frame::cpuSeconds);
+  return middle->cpuSeconds;
 }
 
 double MedianSeconds(std::vector<Frame> frames, bool inCombat) {
@@ -134,6 +150,44 @@ const Comparison kBaseFrame = AtMost(
 const Comparison kFrameLogic = AtMost(
     "frame_logic", 0.5, [] { return MedianSeconds(Record(false, &LateGame::PlayDungeon), true); },
     TimeOf(BareQuad));
+
+/// A player who has dived and now looks at the cards, thinking, with no input.
+void SitAtTheArrangeScreen(LateGame& game) {
+  game.player.Tap("Home/Dive");
+  game.player.Tap("Dungeons/Kelp Cathedral");
+  game.player.Tap("Dungeons/Start");
+  game.player.Until("Combat/Battle");
+  game.player.Wait(5);
+}
+
+/// The median frame of a player who looks at the cards, before the round plays.
+const Comparison kArrangeFrame = AtMost(
+    "arrange_frame", 10,
+    [] {
+      std::vector<Frame> frames = Record(true, SitAtTheArrangeScreen);
+      std::erase_if(frames, [](const Frame& frame) { return !frame.arranging; });
+      const auto middle = frames.begin() + std::ssize(frames) / 2;
+      std::ranges::nth_element(frames, middle, {}, &Frame::seconds);
+      return middle->seconds;
+    },
+    TimeOf(BareQuad));
+
+// What a frame costs the machine, not only how long it takes: a player who sits and thinks
+// should leave the cores to everything else.
+const Comparison kArrangeFrameCpu = AtMost(
+    "arrange_frame_cpu", 2.5,
+    [] {
+      return MedianCpuSeconds(Record(true, SitAtTheArrangeScreen),
+                              [](const Frame& frame) { return frame.arranging; });
+    },
+    BareQuadCpuSeconds);
+const Comparison kBaseFrameCpu = AtMost(
+    "base_frame_cpu", 1.5,
+    [] {
+      return MedianCpuSeconds(Record(true, [](LateGame& game) { game.player.Wait(5); }),
+                              [](const Frame& frame) { return !frame.inCombat; });
+    },
+    BareQuadCpuSeconds);
 
 /// The tour is the same every time, so each frame's least time over a few tours is what it costs
 /// when the machine does not interrupt it. Every tour starts cold, in a process of its own.
@@ -166,6 +220,19 @@ const Comparison kWorstFrame = AtMost(
       return std::ranges::max(frames, {}, &Frame::seconds).seconds / MedianSeconds(frames, true);
     },
     [] { return 1; });
+/// A single tour in a fresh process, as a new player meets it: the first use of every shader and
+/// picture shows, which the least of three tours hides.
+const Comparison kWorstFrameCold = AtMost(
+    "worst_frame_cold", 4,
+    [] {
+      // This measurement has a process of its own; without the driver's cache of compiled
+      // shaders, each shader is compiled at its first use, as on a new player's machine.
+      setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+      const std::vector<Frame> frames = Tour();
+      return std::ranges::max(frames, {}, &Frame::seconds).seconds / MedianSeconds(frames, true);
+    },
+    [] { return 1; });
+
 /// A new player's way: the comic as it plays by itself, the first dive with its tutorials, and
 /// the homecoming. The comic's pictures and songs are large, and a returning player never loads
 /// them.

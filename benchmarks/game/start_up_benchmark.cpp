@@ -61,6 +61,16 @@ const Comparison kStartUp = AtMost(
     },
     [] { return BareProgramCost().seconds; });
 
+/// A returning player, whose save skips the comic and opens the base.
+const Comparison kStartUpReturning = AtMost(
+    "start_up_returning", 6,
+    [] {
+      const Files::Path folder = Files::PersistentFolder() / "returning";
+      Files::Write(folder / "Morvaine" / "SaveGame.txt", R"({"firstLaunchDone":true})");
+      return Launch({"morvaine", "--data-dir", folder}, true).seconds;
+    },
+    [] { return BareProgramCost().seconds; });
+
 }  // namespace
 
 LaunchCost BareProgramCost() { return Launch({"bare_window"}, false); }

@@ -6,7 +6,13 @@
 
 #include "comparison.h"
 #include "engine/core/random.h"
+#include "painter/core/stroke.h"
+#include "painter/core/texture_meta.h"
 #include "painter/painting/blit_functions.h"
+#include "painter/painting/blit_modes.h"
+#include "painter/painting/brush.h"
+#include "painter/painting/brush_types.h"
+#include "painter/painting/paint_command.h"
 
 #if MORVAINE_HAS_LIBMYPAINT
 #include <mypaint-fixed-tiled-surface.h>
@@ -44,25 +50,30 @@ std::vector<Dab> Dabs() {
   return dabs;
 }
 
+/// The normal brush's CPU dabs through the paint command, into a record's pixel copy.
 void OurDabs(benchmark::State& state) {
-  std::vector<Color> pixels(kSide * kSide, Color(0.5f, 0.5f, 0.5f, 1));
+  PainterSystem::applicationIsQuitting = true;  // no painter camera: the CPU side needs none
+  auto record = std::make_shared<TextureMeta>();
+  record->width = record->height = kSide;
+  record->SetPixels(std::vector<Color>(kSide * kSide, Color(0.5f, 0.5f, 0.5f, 1)));
+  Brush brush;
+  brush.SetBrushType(true, BrushTypes::Normal::Inst());
+  brush.SetBlitMode(true, *BlitModes::Base::AllModes()[0]);
+  brush.brush2DRadius = kRadius * 2;  // the 2D "radius" is the brush's full width
+  brush.mask = ColorMask::All;
+  brush.Color = kColour;
+  Stroke stroke;
+  PaintCommand::UV command(stroke, record, brush);
+  command.strokeAlphaPortion = kOpacity;
   const std::vector<Dab> dabs = Dabs();
-  namespace bf = BlitFunctions;
-  // As the normal brush prepares a stamp: 2D size is the full width, circle alpha, opaque blend.
-  bf::half = kRadius * 2 * 0.5f;
-  bf::alphaMode = bf::CircleAlpha;
-  bf::blitMode = bf::AlphaBlitOpaque;
-  bf::Set(ColorMask::All);
-  bf::cSrc = kColour;
-  bf::brAlpha = kOpacity;
   std::size_t next = 0;
   for (auto _ : state) {
     for (int i = 0; i < kDabsAnIteration; ++i, ++next) {
       const Dab& dab = dabs[next % dabs.size()];
-      bf::alpha = 1;
-      bf::Stamp(pixels.data(), kSide, kSide, dab.x, dab.y);
+      stroke.uvFrom = Vec2(dab.x, dab.y) / static_cast<float>(kSide);
+      BlitFunctions::Paint(command);
     }
-    benchmark::DoNotOptimize(pixels.data());
+    benchmark::DoNotOptimize(record->Pixels().data());
   }
 }
 

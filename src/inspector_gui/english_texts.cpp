@@ -111,22 +111,26 @@ std::optional<LazyTranslation> EnglishText(MsgPainter key) {
     case BrushType:
       return T{"Brush Type"};
     case BrushTypeNormal:
-      return T{"Normal", "Paints a round stroke in texture space, following the pointer directly."};
+      return T{"Normal", "Regular round texture space brush"};
     case BrushTypeDecal:
       return T{"Decal ",
-               "Stamps a picture onto the surface instead of drawing a line. Good for scratches, "
-               "dents and labels."};
+               "Paints volumetric decals. It uses alpha channel of the painted texture as height. "
+               "Denting decals (think bullet holes)will subtract alpha if their depth is higher "
+               "(deeper) and paint their color. Additive decals will add alpha if theirs is "
+               "higher. "};
     case BrushTypeLazy:
-      return T{"Lazy ",
-               "Trails behind the pointer, which evens out a shaky hand and gives smooth curves."};
+      return T{
+          "Lazy ",
+          "Lazy brush will follow your mouse with a bit of a delay. It tries to paint a smooth "
+          "line. Also useful if you want to paint a semi-transparent line."};
     case BrushTypeSphere:
       return T{"Sphere ",
-               "Paints all of the surface that lies inside a sphere in the world. It crosses "
-               "texture seams without a gap and keeps its size however the texture is stretched."};
+               "Sphere brush is very different from all other brushes. It uses world position to "
+               "paint. It is perfect for working with complex meshes. It can even paint on "
+               "animated skinned meshes."};
     case BrushTypePixel:
-      return T{
-          "Pixel ",
-          "Paints whole pixels with hard edges, for pixel art and for textures that hold data."};
+      return T{"Pixel ",
+               "Paints square pixel perfect shape. Recommended to use with Preview shader."};
     case BlitMode:
       return T{"Blit Mode"};
     case BlitModeAlpha:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -107,6 +109,23 @@ TEST(EditableMesh, RemovedElementsLeaveNoSelectionBehind) {
   read.Decode("n|1|x|sctdUV|2|99|sctdTris|2|-1|");
   EXPECT_EQ(read.selectedUv, nullptr);
   EXPECT_EQ(read.selectedTriangle, nullptr);
+
+  // Sharing a point's vertices takes the moved one out of the selection too.
+  const auto cube = FromEngine(Mesh::Cube());
+  Vertex* moved = cube->meshPoints[0]->vertices[1];
+  cube->selectedUv = cube->pointedUv = moved;
+  ASSERT_TRUE(cube->SetAllUVsShared(cube->meshPoints[0]));
+  EXPECT_EQ(cube->selectedUv, nullptr);
+  EXPECT_EQ(cube->pointedUv, nullptr);
+
+  // A stored text with points and no triangles is converted afresh, and leaves nothing selected.
+  EditableMesh points;
+  const auto pointsOnly = Quad();
+  pointsOnly->triangles.clear();
+  pointsOnly->selectedUv = pointsOnly->meshPoints[2]->vertices[0];
+  EXPECT_FALSE(points.EditFrom(Mesh::Cube(), pointsOnly->Encode().ToString()));
+  EXPECT_EQ(points.selectedUv, nullptr);
+  EXPECT_EQ(points.meshPoints.size(), 8u);
 
   // A clean-up keeps the vertices that triangles use, even while their lists are stale.
   const auto stale = Quad();
@@ -256,6 +275,91 @@ TEST(MeshPackagingProfile, LinksNamingNothingAreDisabled) {
   for (const VertexDataLink& link : read.dtaLnks) EXPECT_FALSE(link.enabled);
   EXPECT_EQ(test::TakeLog(LogLevel::Warning).size(), 3u);
   EXPECT_FALSE(read.UsesColor());
+}
+
+/// The kinds of mesh the workshop shows.
+std::vector<std::pair<std::string, std::shared_ptr<Mesh>>> WorkshopMeshes() {
+  auto sphere = std::make_shared<Mesh>();
+  std::vector<Vec3> positions;
+  std::vector<Vec2> uvs;
+  constexpr int kRings = 12, kSegments = 16;
+  for (int r = 0; r <= kRings; ++r) {
+    for (int s = 0; s <= kSegments; ++s) {
+      const float theta = 3.14159265f * r / kRings;
+      const float phi = s == kSegments ? 0 : 2 * 3.14159265f * s / kSegments;
+      positions.emplace_back(std::sin(theta) * std::cos(phi), std::cos(theta),
+                             std::sin(theta) * std::sin(phi));
+      uvs.emplace_back(static_cast<float>(s) / kSegments, static_cast<float>(r) / kRings);
+    }
+  }
+  std::vector<std::uint32_t> indices;
+  for (std::uint32_t r = 0; r < kRings; ++r) {
+    for (std::uint32_t s = 0; s < kSegments; ++s) {
+      const std::uint32_t a = r * (kSegments + 1) + s, b = a + kSegments + 1;
+      // At the poles one triangle of each quad would have no area.
+      if (r > 0) indices.insert(indices.end(), {a, b, a + 1});
+      if (r + 1 < kRings) indices.insert(indices.end(), {a + 1, b, b + 1});
+    }
+  }
+  sphere->SetVertices(positions);
+  sphere->SetUvs(0, uvs);
+  sphere->SetTriangles(indices);
+
+  auto twoParts = Mesh::Cube();
+  const std::vector<std::uint32_t> all = twoParts->Triangles();
+  twoParts->SetSubmeshCount(2);
+  twoParts->SetTriangles({all.begin(), all.begin() + 18}, 0);
+  twoParts->SetTriangles({all.begin() + 18, all.end()}, 1);
+
+  auto posed = Mesh::Cube();
+  std::vector<BoneWeight> weights(posed->VertexCount());
+  for (std::size_t i = 0; i < weights.size(); ++i)
+    weights[i] = {{int(i % 2), 1, 0, 0}, {0.75f, 0.25f, 0, 0}};
+  posed->SetBoneWeights(weights);
+  posed->SetBindPoses({Mat4(1), glm::translate(Mat4(1), Vec3(0, 1, 0))});
+  posed->AddBlendShapeFrame("swell", 100, posed->Vertices());
+  return {
+      {"cube", Mesh::Cube()}, {"sphere", sphere}, {"two submeshes", twoParts}, {"posed", posed}};
+}
+
+TEST(MeshPackagingProfile, WorkshopMeshesSurviveTheirTextAndEveryProfile) {
+  const auto profiles = MeshPackagingProfile::LoadDefaultProfiles();
+  for (const auto& [name, engine] : WorkshopMeshes()) {
+    const auto first = FromEngine(engine);
+    auto read = Reread(*first);
+    read->CarryBlendShapesFrom(*engine);
+    for (const auto& profile : profiles) {
+      const auto built = MeshConstructor(read, profile, nullptr).Construct();
+      const std::string where = name + " through " + profile->name;
+      ASSERT_EQ(built->SubmeshCount(), engine->SubmeshCount()) << where;
+      for (int s = 0; s < engine->SubmeshCount(); ++s) {
+        const auto& before = engine->Triangles(s);
+        const auto& after = built->Triangles(s);
+        ASSERT_EQ(after.size(), before.size()) << where;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+          // The text keeps six decimals.
+          EXPECT_LE(glm::length(built->Vertices()[after[i]] - engine->Vertices()[before[i]]), 2e-6f)
+              << where;
+          EXPECT_LE(glm::length(Vec2(built->Uvs(0)[after[i]]) - Vec2(engine->Uvs(0)[before[i]])),
+                    2e-6f)
+              << where;
+          if (!engine->BoneWeights().empty()) {
+            EXPECT_EQ(built->BoneWeights()[after[i]], engine->BoneWeights()[before[i]]) << where;
+          }
+        }
+      }
+      EXPECT_EQ(built->BindPoses(), engine->BindPoses()) << where;
+      ASSERT_EQ(built->BlendShapeCount(), engine->BlendShapeCount()) << where;
+      if (engine->BlendShapeCount() > 0) {
+        EXPECT_EQ(built->GetBlendShapeFrameWeight(0, 0), 100) << where;
+        const auto& deltas = built->GetBlendShapeFrame(0, 0).deltaVertices;
+        for (std::size_t i = 0; i < deltas.size(); ++i)
+          EXPECT_LE(glm::length(deltas[i] - built->Vertices()[i]), 2e-6f);
+      }
+      for (const std::uint32_t used : built->Triangles())
+        EXPECT_NEAR(glm::length(built->Normals()[used]), 1, 1e-4) << where;
+    }
+  }
 }
 
 TEST(MeshPackagingProfile, EveryDefaultProfileBuildsTheSameShape) {

@@ -10,6 +10,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "painter/brush_fixture.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
@@ -26,45 +27,13 @@ namespace {
 
 using test::IsColor;
 
-std::shared_ptr<Texture2D> Filled(int side, Color color) {
-  auto texture = std::make_shared<Texture2D>(side, side);
-  texture->SetPixels(std::vector<Color>(static_cast<size_t>(side) * side, color));
-  texture->Apply();
-  return texture;
-}
-
 Color PixelOf(const std::shared_ptr<RenderTexture>& target, int x, int y) {
   auto copy = std::make_shared<Texture2D>(target->Width(), target->Height());
   return BwEngine::CopyFrom(copy, target)->GetPixel(x, y);
 }
 
-class GpuBrush : public testing::Test {
- protected:
-  void SetUp() override {
-    RenderTextureBuffersManager::renderBuffersSize = 256;
-    auto& camera = SceneObject::Create("Main").Add<Camera>();
-    camera.GetObject().SetTag("MainCamera");
-    camera.GetTransform().SetPosition({0, 0, -5});
-    ASSERT_NE(PainterCamera::Inst(), nullptr);
-    PainterCamera::Inst()->SetMainCamera(&camera);
-    ASSERT_NE(PainterCamera::Data(), nullptr);
-    PainterDataAndConfig::toolEnabled = true;
-  }
-
-  TintwrightPainter& Quad(const std::shared_ptr<Texture>& texture) {
-    SceneObject& object = SceneObject::Create("Quad");
-    object.GetTransform().SetLocalScale(Vec3(2));
-    object.Add<MeshFilter>(Mesh::Quad());
-    auto material = Material::Create("Painter/Default");
-    material->SetMainTexture(texture);
-    object.Add<MeshRenderer>(material);
-    auto& painter = object.Add<TintwrightPainter>();
-    painter.InitIfNotInitialized();
-    return painter;
-  }
-
-  Window window{{.title = "Test", .size = {64, 64}}};
-};
+using GpuBrush = test::BrushScene;
+using test::Filled;
 
 TEST_F(GpuBrush, BringsTheImageOfARecordReadAsAGpuTargetIntoTheBuffers) {
   TintwrightPainter& painter = Quad(Filled(16, test::kRed));
@@ -82,6 +51,34 @@ TEST_F(GpuBrush, BringsTheImageOfARecordReadAsAGpuTargetIntoTheBuffers) {
   ASSERT_EQ(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
   // Far from the dab the buffer shows the record's own image, not an empty buffer.
   EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 3, 3), IsColor(test::kRed));
+}
+
+TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
+  const struct {
+    BrushTypes::Base& type;
+    Vec2Int painted, untouched;
+  } cases[] = {
+      {BrushTypes::Normal::Inst(), {80, 128}, {128, 170}},  // along the whole segment, turned to it
+      {BrushTypes::Pixel::Inst(), {179, 128}, {128, 128}},  // one square at its end
+  };
+  for (const auto& c : cases) {
+    TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+    painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    Brush& brush = PainterSystem::GlobalBrush();
+    brush.SetBrushType(false, c.type);
+    brush.brush2DRadius = 2;  // an eighth of the texture
+    brush.Color = test::kBlue;
+    painter.stroke = Stroke(Vec2{0.3f, 0.5f});
+    painter.stroke.uvTo = {0.7f, 0.5f};
+    brush.Paint(painter.PaintCommand());
+
+    const auto buffer = PainterCamera::FrontBuffer();
+    const Color painted = PixelOf(buffer, c.painted.x, c.painted.y);
+    EXPECT_GT(painted.b, 0.3f) << c.type.index;
+    EXPECT_LT(painted.r, 0.8f) << c.type.index;  // a flow of 9 lays 0.45 of the colour a segment
+    EXPECT_THAT(PixelOf(buffer, c.untouched.x, c.untouched.y), IsColor(test::kRed)) << c.type.index;
+    DestroyNow(painter.GetObject());
+  }
 }
 
 TEST_F(GpuBrush, DecalsSendTheSelectedDecalOnly) {

@@ -120,11 +120,7 @@ TEST_F(CameraModules, StoredTextKeepsWhatAModuleDoesNotRead) {
       CfgEncoder().Add("Wthr", CfgEncoder().Add("fog", 3)).Add("Stncl", CfgEncoder()).ToString();
   CameraModuleBase::DecodeModules(text);
   const std::string written = CameraModuleBase::EncodeModules().ToString();
-  CfgDecoder cody(written);
-  for (const std::string_view tag : cody) {
-    ASSERT_EQ(tag, "pl");
-    CameraModuleBase::DecodeModules(std::string(cody.GetData()));
-  }
+  CameraModuleBase::DecodeModules(written);
   EXPECT_EQ(List()[0]->Encode().ToString(), CfgEncoder().Add("fog", 3).ToString());
 }
 

@@ -17,9 +17,7 @@ class PainterRecordsFromDamagedText : public testing::Test {
  protected:
   void SetUp() override {
     PainterSystem::applicationIsQuitting = true;
-    RegisterType<ImageMetaModuleBase>();
-    RegisterType<ImageMetaPaintingRecording, ImageMetaModuleBase>(
-        {.tag = std::string(ImageMetaPaintingRecording::tag)});
+    RegisterImageMetaModules();
   }
   void TearDown() override { test::TakeErrors(); }
 

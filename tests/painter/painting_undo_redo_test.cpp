@@ -17,9 +17,7 @@ class Undo : public testing::Test {
  protected:
   void SetUp() override {
     PainterSystem::applicationIsQuitting = true;
-    RegisterType<ImageMetaModuleBase>();
-    RegisterType<ImageMetaPaintingRecording, ImageMetaModuleBase>(
-        {.tag = std::string(ImageMetaPaintingRecording::tag)});
+    RegisterImageMetaModules();
     record = std::make_shared<TextureMeta>();
     record->Init(std::make_shared<Texture2D>(4, 4));
     record->enableUndoRedo = true;

@@ -6,6 +6,8 @@
 
 #include "engine/platform/files.h"
 #include "painter/core/painter_system.h"
+#include "painter/painting/image_meta_painting_recording.h"
+#include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -116,6 +118,7 @@ TEST_F(TextureRecord, ReadsBackEveryStoredFieldAndKeepsUnknownTags) {
   written.sdfPostProcessDistance = 4;
   written._numberOfTexture2DBackups = 5;
   written._numberOfRenderTextureBackups = 0;
+  written.GetModule<ImageMetaPaintingRecording>()->showRecording = true;
   const std::string text = "future|1|x|" + written.Encode().ToString();
 
   TextureMeta read;
@@ -125,6 +128,7 @@ TEST_F(TextureRecord, ReadsBackEveryStoredFieldAndKeepsUnknownTags) {
   EXPECT_EQ(read.saveName, "Hull");
   EXPECT_EQ(read.offset, Vec2(0.5f, 0.25f));
   EXPECT_EQ(read._numberOfRenderTextureBackups, 0);
+  EXPECT_TRUE(read.GetModule<ImageMetaPaintingRecording>()->showRecording);
 }
 
 TEST_F(TextureRecord, BringsStoredSizesAndTargetsIntoRange) {
@@ -134,12 +138,6 @@ TEST_F(TextureRecord, BringsStoredSizesAndTargetsIntoRange) {
   EXPECT_EQ(read.height, 1);
   EXPECT_EQ(read.target, TexTarget::Texture2D);
 }
-
-}  // namespace
-}  // namespace morvaine
-
-namespace morvaine {
-namespace {
 
 TEST_F(TextureRecord, ChangesOnlyTheChannelsOfTheMask) {
   auto record = Record(Numbered(2, 2));
@@ -207,6 +205,33 @@ TEST_F(TextureRecord, RefusesSaveNamesThatLeaveTheFolderAndReportsFailedWrites) 
   EXPECT_EQ(record->SaveInPlayer(), "Save Failed");
   EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Can't save Reef")));
   EXPECT_EQ(TextureMeta().SaveInPlayer(), "Save Failed");
+}
+
+TEST_F(TextureRecord, ItsInspectorOffsetsFadesAndUndoes) {
+  auto record = Record(Numbered(8, 8));
+  record->enableUndoRedo = true;
+  test::InspectorDriver ui(*record);
+  ui.Click("Texture Processors");
+  ui.Click("Offset");
+  EXPECT_FALSE(ui.Shows("Apply Offset")) << "no offset yet";
+  ui.Click("4/8");
+  ui.Click("Apply Offset");
+  EXPECT_EQ(CoordinatesOf(record->PixelUnSafe(0, 0)), Vec2Int(4, 0));
+  EXPECT_EQ(CoordinatesOf(record->texture2D->GetPixel(0, 0)), Vec2Int(4, 0)) << "uploaded";
+  ui.Click("Offset");
+
+  ui.Click("Fade edges");
+  ui.Click("Set edges to transparent");
+  EXPECT_FLOAT_EQ(record->PixelUnSafe(0, 3).a, 0);
+  EXPECT_FLOAT_EQ(record->PixelUnSafe(3, 3).a, 1);
+
+  test::InspectorDriver undo([&] { return record->Undo_redo_KRIN(); });
+  EXPECT_TRUE(undo.Shows("Nothing to Undo (set number of undo frames in config)"));
+  record->OnStrokeMouseDown_CheckBackup();
+  record->SetPixels(Color::White());
+  undo.Click(icon::Undo);
+  EXPECT_FLOAT_EQ(record->PixelUnSafe(0, 3).a, 0);
+  EXPECT_TRUE(undo.Shows(icon::Redo));
 }
 
 }  // namespace

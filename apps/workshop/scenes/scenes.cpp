@@ -10,6 +10,9 @@ std::span<const SceneEntry> Scenes() {
       {"visuals", "rounded graphics, linked values, texture fades and blur", BuildVisualsScene},
       {"journey", "the layered journey map and its chest", BuildJourneyScene},
       {"assets", "the game's pictures, creatures and sounds", BuildAssetsScene},
+      {"skinning", "a body bent by bones and breathing by a blend shape", BuildSkinningScene},
+      {"terrain", "a lit, fogged sea bed of two layers that the pointer can heap up",
+       BuildTerrainScene},
   };
   return kScenes;
 }

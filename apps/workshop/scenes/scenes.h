@@ -24,5 +24,7 @@ void BuildVisualsScene();
 void BuildJourneyScene();
 void BuildAssetsScene();
 void BuildPainterScene();
+void BuildSkinningScene();
+void BuildTerrainScene();
 
 }  // namespace morvaine::workshop

@@ -39,7 +39,7 @@ uniform sampler2D tp_DepthProjection;
 vec2 TargetUv() { return gl_FragCoord.xy / uTargetSize; }
 
 // How strongly the brush covers the fragment: the CPU's (half + 1 - d) / half, times the stroke's
-// portion, sharpened by the hardness on the GPU and shaped by the brush mask.
+// portion, steepened by the hardness on the GPU and shaped by the brush mask.
 float Coverage(vec2 brushUv, vec3 world) {
 #if defined(BRUSH_SQUARE)
   // The pixel brush paints its square fully, whatever the stroke's strength.
@@ -56,7 +56,8 @@ float Coverage(vec2 brushUv, vec3 world) {
   float d = length((brushUv - 0.5) * 2.0);
   float k = clamp((halfSize + 1.0 - d * halfSize) / halfSize, 0.0, 1.0);
 #endif
-  k = clamp(k * sqrt(max(_bwTp_maskDynamics.y, 1.0)), 0.0, 1.0);
+  // Hardness 1 is the CPU's falloff; each fourfold of hardness squared steepens it by an eighth.
+  k = clamp(k * (1.0 + log2(max(_bwTp_maskDynamics.y, 1.0)) / 16.0), 0.0, 1.0);
   vec4 maskTexel = texture(_bwTp_SourceMask,
                            TargetUv() * _bwTp_maskDynamics.x + _bwTp_maskOffset.xy);
   float mask = _bwTp_maskDynamics.w > 0.5 ? dot(maskTexel.rgb, vec3(0.333333)) : maskTexel.a;

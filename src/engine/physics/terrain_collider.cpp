@@ -10,7 +10,7 @@ namespace morvaine {
 
 struct TerrainCollider::Shape {
   Mesh grid;
-  const TerrainData* builtFrom = nullptr;
+  std::weak_ptr<const bool> builtFrom;
   std::uint32_t builtVersion = 0;
   TriangleTree tree;
 };
@@ -25,11 +25,11 @@ std::optional<RaycastHit> TerrainCollider::Raycast(const Ray& ray, float maxDist
   if (!IsAlive(data_)) return std::nullopt;
   Shape& shape = *shape_;
   const TerrainData& data = *data_;
-  if (shape.builtFrom != &data || shape.builtVersion != data.Version()) {
+  if (shape.builtFrom.lock() != data.LifeToken() || shape.builtVersion != data.ShapeVersion()) {
     // The same grid over new heights only refits the tree where samples moved.
     BuildTerrainGrid(data, shape.grid);
-    shape.builtFrom = &data;
-    shape.builtVersion = data.Version();
+    shape.builtFrom = data.LifeToken();
+    shape.builtVersion = data.ShapeVersion();
   }
   shape.tree.Sync(shape.grid);
   auto hit = shape.tree.Raycast(shape.grid, GetTransform().LocalToWorld(), ray, maxDistance);

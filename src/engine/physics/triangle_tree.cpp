@@ -47,7 +47,8 @@ Vec3 Barycentric(const Vec3& point, const Vec3& a, const Vec3& b, const Vec3& c)
 class RefittableTree final : public btOptimizedBvh {
  public:
   void Index(int triangleCount) {
-    const int nodes = m_contiguousNodes.size();
+    // The array holds room for more nodes than the tree uses.
+    const int nodes = m_curNodeIndex;
     parent_.assign(nodes, -1);
     leafOf_.assign(triangleCount, -1);
     for (int i = 0; i < nodes; ++i) {
@@ -62,6 +63,30 @@ class RefittableTree final : public btOptimizedBvh {
       if (right < nodes) parent_[right] = i;
     }
     dirty_.assign(nodes, 0);
+  }
+
+  /// Takes the box of every node anew, leaves from `vertices`.
+  void RefitAll(const Vec3* vertices, const std::uint32_t* corners) {
+    for (int node = m_curNodeIndex - 1; node >= 0; --node) {
+      btOptimizedBvhNode& here = m_contiguousNodes[node];
+      if (here.m_escapeIndex == -1) {
+        const std::uint32_t* corner = corners + static_cast<std::size_t>(here.m_triangleIndex) * 3;
+        Vec3 min = vertices[corner[0]], max = min;
+        for (int k = 1; k < 3; ++k) {
+          min = glm::min(min, vertices[corner[k]]);
+          max = glm::max(max, vertices[corner[k]]);
+        }
+        here.m_aabbMinOrg = ToBullet(min);
+        here.m_aabbMaxOrg = ToBullet(max);
+        continue;
+      }
+      const btOptimizedBvhNode& left = m_contiguousNodes[node + 1];
+      const btOptimizedBvhNode& right = m_contiguousNodes[node + 1 + Size(node + 1)];
+      here.m_aabbMinOrg = left.m_aabbMinOrg;
+      here.m_aabbMinOrg.setMin(right.m_aabbMinOrg);
+      here.m_aabbMaxOrg = left.m_aabbMaxOrg;
+      here.m_aabbMaxOrg.setMax(right.m_aabbMaxOrg);
+    }
   }
 
   /// Takes the boxes of the triangles from `vertices`.
@@ -100,7 +125,7 @@ class RefittableTree final : public btOptimizedBvh {
 
   /// The box around every triangle.
   Bounds Box() const {
-    if (m_contiguousNodes.size() == 0) return {};
+    if (m_curNodeIndex == 0) return {};
     return Bounds::FromMinMax(FromBullet(m_contiguousNodes[0].m_aabbMinOrg),
                               FromBullet(m_contiguousNodes[0].m_aabbMaxOrg));
   }
@@ -185,12 +210,18 @@ struct TriangleTree::Shape {
   void Refit(const Mesh& source) {
     const std::vector<Vec3>& now = source.Vertices();
     std::vector<int> moved;
+    std::size_t movedVertices = 0;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
       if (std::memcmp(&now[i], &vertices[i], sizeof(Vec3)) == 0) continue;
       vertices[i] = now[i];
+      ++movedVertices;
       for (int k = firstTriangle[i]; k < firstTriangle[i + 1]; ++k) moved.push_back(trianglesOf[k]);
     }
-    if (tree && !moved.empty()) {
+    if (tree && movedVertices * 8 > vertices.size()) {
+      // A new pose or new heights move most vertices: one pass over the tree is cheaper.
+      tree->RefitAll(vertices.data(), indices.data());
+      bounds = tree->Box();
+    } else if (tree && !moved.empty()) {
       std::ranges::sort(moved);
       moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
       tree->Refit(moved, vertices.data(), indices.data());

@@ -140,7 +140,7 @@ constexpr SkinLoopFunction kSkinLoops[] = {
 struct SkinnedMeshRenderer::Pose {
   /// What the pose was made from: the mesh, its version, and then the world versions of this
   /// renderer and of each bone (0 for a dead one), and the count of weight changes.
-  const Mesh* mesh = nullptr;
+  std::weak_ptr<const bool> mesh;
   std::vector<std::uint32_t> made;
   std::vector<std::uint32_t> seen;
 
@@ -160,7 +160,7 @@ struct SkinnedMeshRenderer::Pose {
   std::vector<Vec4> tangents;
   Bounds bounds;
   std::uint32_t boundsPose = 0;
-  const Mesh* weightsFor = nullptr;
+  std::weak_ptr<const bool> weightsFor;
   std::uint32_t weightsVersion = 0;
   std::uint32_t count = 0;  ///< Of poses made, so that copies can tell they are stale.
 
@@ -168,7 +168,7 @@ struct SkinnedMeshRenderer::Pose {
   struct Output {
     std::weak_ptr<const bool> mesh;
     std::uint32_t version = 0;
-    const Mesh* source = nullptr;
+    std::weak_ptr<const bool> source;
     std::uint32_t sourceVersion = 0;
     std::uint32_t pose = 0;
   };
@@ -185,9 +185,9 @@ void SkinnedMeshRenderer::Pose::WriteInto(Mesh& target, Output& output, const Me
                                           std::vector<Vec3> positions, std::vector<Vec3> normals,
                                           std::vector<Vec4> tangents, std::uint32_t pose) {
   // What does not move is copied only when the mesh changed, or the target did since last time.
-  const bool fresh = output.mesh.lock() == target.LifeToken() &&
-                     output.version == target.Version() && output.source == &source &&
-                     output.sourceVersion == source.Version();
+  const bool fresh =
+      output.mesh.lock() == target.LifeToken() && output.version == target.Version() &&
+      output.source.lock() == source.LifeToken() && output.sourceVersion == source.Version();
   if (fresh && pose != 0 && output.pose == pose) return;
   if (!fresh) {
     std::string name = target.Name();
@@ -207,7 +207,7 @@ void SkinnedMeshRenderer::Pose::WriteInto(Mesh& target, Output& output, const Me
   }
   target.SetNormals(std::move(normals));
   target.SetTangents(std::move(tangents));
-  output = {target.LifeToken(), target.Version(), &source, source.Version(), pose};
+  output = {target.LifeToken(), target.Version(), source.LifeToken(), source.Version(), pose};
 }
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(std::shared_ptr<Mesh> mesh,
@@ -273,7 +273,7 @@ bool SkinnedMeshRenderer::PoseIsCurrent() {
   for (const Ref<Transform>& bone : bones_) pose.seen.push_back(bone ? bone->WorldVersion() : 0);
   for (const float weight : blendWeights_)
     pose.seen.push_back(std::bit_cast<std::uint32_t>(weight));
-  return pose.mesh == &mesh && pose.seen == pose.made;
+  return pose.mesh.lock() == mesh.LifeToken() && pose.seen == pose.made;
 }
 
 Mesh* SkinnedMeshRenderer::Posed() {
@@ -291,7 +291,7 @@ void SkinnedMeshRenderer::Skin(std::vector<Vec3>& positions, std::vector<Vec3>& 
   Pose& pose = *pose_;
   const Mesh& mesh = *mesh_;
   const std::size_t n = mesh.Vertices().size();
-  if (pose.weightsFor != &mesh || pose.weightsVersion != mesh.Version()) {
+  if (pose.weightsFor.lock() != mesh.LifeToken() || pose.weightsVersion != mesh.Version()) {
     // The weights change only with the mesh: prepare them once.
     const std::size_t bones = mesh.BindPoses().size();
     pose.skinned = bones > 0 && mesh.BoneWeights().size() == n;
@@ -311,8 +311,8 @@ void SkinnedMeshRenderer::Skin(std::vector<Vec3>& positions, std::vector<Vec3>& 
       pose.weights[i] = weight;
     }
   }
-  pose.mesh = &mesh;
-  pose.weightsFor = &mesh;
+  pose.mesh = mesh.LifeToken();
+  pose.weightsFor = mesh.LifeToken();
   pose.weightsVersion = mesh.Version();
 
   // Blend shapes first, in the mesh's space; without any, the rest pose is read in place.

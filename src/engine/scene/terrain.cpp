@@ -95,15 +95,17 @@ const std::shared_ptr<Mesh>& Terrain::GridMesh() {
     return grid_;
   }
   const TerrainData& data = *data_;
-  if (grid_ && builtFrom_ == &data && builtVersion_ == data.Version()) return grid_;
+  if (grid_ && builtFrom_.lock() == data.LifeToken() && builtVersion_ == data.ShapeVersion()) {
+    return grid_;
+  }
 
   if (!grid_) {
     grid_ = std::make_shared<Mesh>();
     grid_->SetName("Terrain grid");
   }
   BuildTerrainGrid(data, *grid_);
-  builtFrom_ = &data;
-  builtVersion_ = data.Version();
+  builtFrom_ = data.LifeToken();
+  builtVersion_ = data.ShapeVersion();
   return grid_;
 }
 

@@ -56,7 +56,7 @@ class Terrain final : public Renderer {
   std::shared_ptr<TerrainData> data_;
   std::shared_ptr<Mesh> grid_;
   std::shared_ptr<Material> fallback_;
-  const TerrainData* builtFrom_ = nullptr;
+  std::weak_ptr<const bool> builtFrom_;
   std::uint32_t builtVersion_ = 0;
 };
 

@@ -17,12 +17,12 @@ void TerrainData::SetHeightmapResolution(int resolution) {
   }
   resolution_ = resolution;
   heights_.assign(std::size_t(resolution) * resolution, 0);
-  ++version_;
+  ShapeChanged();
 }
 
 void TerrainData::SetSize(Vec3 size) {
   size_ = glm::abs(size);
-  ++version_;
+  ShapeChanged();
 }
 
 float TerrainData::GetHeightSample(int x, int y) const {
@@ -70,7 +70,7 @@ void TerrainData::SetHeights(int xBase, int yBase, int width, std::span<const fl
           std::isnan(value) ? 0 : std::clamp(value, 0.0f, 1.0f);
     }
   }
-  ++version_;
+  ShapeChanged();
 }
 
 namespace {

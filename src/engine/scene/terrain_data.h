@@ -86,6 +86,8 @@ class TerrainData final : public DataAsset {
   /// Grows with every change of the heights, size, alpha maps or layer list, so that what is built
   /// from the data can tell it is stale.
   std::uint32_t Version() const { return version_; }
+  /// Grows only with changes of the heights, the resolution or the size: of the terrain's shape.
+  std::uint32_t ShapeVersion() const { return shapeVersion_; }
 
  private:
   int resolution_ = 33;
@@ -94,6 +96,12 @@ class TerrainData final : public DataAsset {
   std::vector<std::shared_ptr<Texture>> alphaMaps_;
   std::vector<std::shared_ptr<TerrainLayer>> layers_;
   std::uint32_t version_ = 1;
+  std::uint32_t shapeVersion_ = 1;
+
+  void ShapeChanged() {
+    ++version_;
+    ++shapeVersion_;
+  }
 };
 
 }  // namespace morvaine

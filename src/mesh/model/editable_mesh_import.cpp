@@ -1,6 +1,5 @@
 #include <bit>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/graphics/mesh.h"
 #include "mesh/model/editable_mesh.h"
@@ -17,11 +16,15 @@ struct PositionKey {
 };
 
 struct PositionKeyHash {
+  static std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // Float bits end in long runs of zeros, which a plain product keeps: mix every bit in.
   std::size_t operator()(const PositionKey& k) const {
-    std::uint64_t h = k.x * 0x9E3779B97F4A7C15ull;
-    h ^= (h >> 29) + k.y * 0xBF58476D1CE4E5B9ull;
-    h ^= (h >> 31) + k.z * 0x94D049BB133111EBull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    return static_cast<std::size_t>(
+        Mix(Mix((std::uint64_t{k.x} << 32 | k.y) + 0x9E3779B97F4A7C15ull) ^ k.z));
   }
 };
 
@@ -42,6 +45,10 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   if (!mesh) return;
   meshName = mesh->Name();
   DeRader::timer().Start("Breaking mesh");
+  // The elements read or made before are replaced: nothing may stay selected or collected.
+  NullPointedSelected();
+  ClearLastPointed();
+  _draggedVertices.clear();
 
   const std::vector<Vec3>& positions = mesh->Vertices();
   const std::size_t n = positions.size();
@@ -63,22 +70,30 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   std::vector<std::size_t> firstVertexOfPoint;
   firstVertexOfPoint.reserve(n);
   std::vector<Vertex*> vertexOf(n);
-  std::unordered_map<PositionKey, MeshPoint*, PositionKeyHash> byPosition;
-  byPosition.reserve(n);
+  // Open addressing over the points made so far, by the key of their first vertex.
+  std::size_t capacity = 16;
+  while (capacity < 2 * n) capacity *= 2;
+  std::vector<std::int32_t> slots(capacity, -1);
+  std::vector<PositionKey> keys;
+  keys.reserve(n);
   for (std::size_t j = 0; j < n; ++j) {
     MeshPoint* point = nullptr;
     const std::optional<PositionKey> key = KeyOf(positions[j]);
+    std::size_t slot = 0;
     if (key) {
-      const auto found = byPosition.find(*key);
-      if (found != byPosition.end()) point = found->second;
+      slot = PositionKeyHash()(*key) & (capacity - 1);
+      while (slots[slot] >= 0 && !(keys[slots[slot]] == *key)) slot = (slot + 1) & (capacity - 1);
+      if (slots[slot] >= 0) point = points[slots[slot]];
     }
     if (!point) {
       point = NewPoint(positions[j], false);
+      if (key) slots[slot] = static_cast<std::int32_t>(points.size());
       points.push_back(point);
+      keys.push_back(key.value_or(PositionKey{}));
       firstVertexOfPoint.push_back(j);
-      if (key) byPosition.emplace(*key, point);
     }
     Vertex* vertex = VertexPool().Make();
+    vertex->triangles.reserve(6);  // most vertices of a closed surface serve about six
     vertex->meshPoint = point;
     point->vertices.push_back(vertex);
     vertex->uvIndex =

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_set>
 
 #include "mesh/model/editable_mesh.h"
 #include "mesh/model/mesh_edit_context.h"
@@ -73,9 +74,9 @@ Triangle* LineData::GetOtherTriangle() const {
 
 std::vector<Triangle*> LineData::GetAllTriangles() const {
   std::vector<Triangle*> all;
+  std::unordered_set<const Triangle*> seen;
   ForTrianglesOnBothEnds(*this, [&](Triangle* t) {
-    // An edge has a handful of triangles; a short list beats a set.
-    if (std::ranges::find(all, t) == all.end()) all.push_back(t);
+    if (seen.insert(t).second) all.push_back(t);
     return false;
   });
   return all;

@@ -118,6 +118,13 @@ void MeshConstructor::GenerateTriangles() {
     mesh->SetColors({});
     mesh->SetUvs(0, std::vector<Vec4>{});
   }
+  // A triangle that an edit left with an empty corner cannot be built, nor kept.
+  std::erase_if(edMesh->triangles, [this](Triangle* t) {
+    if (t->vertexes[0] && t->vertexes[1] && t->vertexes[2]) return false;
+    Log::Warning("A triangle with an empty corner is left out of the mesh");
+    edMesh->Forget(t);
+    return true;
+  });
   if (edMesh->triangles.empty()) return;
   edMesh->RefreshVertexTriangleList();
   vertexCount = edMesh->AssignIndexes();
@@ -248,36 +255,71 @@ const std::vector<Vec3>& MeshConstructor::SharpNormals() {
   return *_sharpNormals;
 }
 
+void MeshConstructor::EnsureFlat() {
+  if (flat_) return;
+  flat_ = true;
+  const int count = std::max(vertexCount, 0);
+  vertexPos_.assign(count, Vec3(0));
+  vertexUv0_.assign(count, Vec2(0));
+  pointOf_.assign(count, 0);
+  for (std::size_t p = 0; p < edMesh->meshPoints.size(); ++p) {
+    const MeshPoint* point = edMesh->meshPoints[p];
+    for (const Vertex* v : point->vertices) {
+      const int k = v->finalIndex;
+      if (k < 0 || k >= count) continue;
+      vertexPos_[k] = point->localPos;
+      vertexUv0_[k] = v->GetUv(0);
+      pointOf_[k] = static_cast<std::uint32_t>(p);
+    }
+  }
+  corners_.resize(edMesh->triangles.size() * 3);
+  for (std::size_t t = 0; t < edMesh->triangles.size(); ++t) {
+    for (int c = 0; c < 3; ++c) {
+      const int k = edMesh->triangles[t]->vertexes[c]->finalIndex;
+      // A vertex outside the numbering reads as vertex 0, whose data it then takes.
+      corners_[t * 3 + c] = k >= 0 && k < count ? static_cast<std::uint32_t>(k) : 0;
+    }
+  }
+}
+
 void MeshConstructor::GenerateNormals() {
+  EnsureFlat();
   std::vector<Vec3> normals(vertexCount, Vec3(0));
   std::vector<Vec3> sharp(vertexCount, Vec3(0));
   std::vector<bool> hasDominant(vertexCount, false);
-  for (MeshPoint* point : edMesh->meshPoints) {
-    point->normalIsSet = false;
-    point->normal = Vec3(0);
-  }
-  for (Triangle* t : edMesh->triangles) {
-    const Vec3 n = t->GetNormalByArea();
-    for (int c = 0; c < 3; ++c) {
-      Vertex* v = t->vertexes[c];
-      MeshPoint* p = v->meshPoint;
-      const int k = v->finalIndex;
-      if (k < 0 || k >= vertexCount) continue;
-      sharp[k] = n;
-      if (!t->dominantCorner[c]) {
-        if (!hasDominant[k]) normals[k] = n;
-        if (!p->normalIsSet) p->normal += n;
+  const std::size_t pointCount = edMesh->meshPoints.size();
+  std::vector<Vec3> pointNormal(pointCount, Vec3(0));
+  std::vector<bool> pointSet(pointCount, false);
+  for (std::size_t ti = 0; ti < edMesh->triangles.size(); ++ti) {
+    Triangle* t = edMesh->triangles[ti];
+    const std::uint32_t* k = &corners_[ti * 3];
+    // The area-weighted normal, computed as `Triangle::GetNormalByArea` does.
+    const Vec3 a = vertexPos_[k[0]] * 1000.0f;
+    const Vec3 b = vertexPos_[k[1]] * 1000.0f;
+    const Vec3 c = vertexPos_[k[2]] * 1000.0f;
+    const Vec3 n = Normalized(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
+    t->sharpNormal = n;
+    for (int corner = 0; corner < 3; ++corner) {
+      const std::uint32_t v = k[corner];
+      const std::uint32_t p = pointOf_[v];
+      sharp[v] = n;
+      if (!t->dominantCorner[corner]) {
+        if (!hasDominant[v]) normals[v] = n;
+        if (!pointSet[p]) pointNormal[p] += n;
       } else {
-        normals[k] = n;
-        hasDominant[k] = true;
-        p->normal = p->normalIsSet ? p->normal + n : n;
-        p->normalIsSet = true;
+        normals[v] = n;
+        hasDominant[v] = true;
+        pointNormal[p] = pointSet[p] ? pointNormal[p] + n : n;
+        pointSet[p] = true;
       }
     }
   }
   for (Vec3& n : normals) n = Normalized(n);
   for (Vec3& n : sharp) n = Normalized(n);
-  for (MeshPoint* point : edMesh->meshPoints) {
+  for (std::size_t p = 0; p < pointCount; ++p) {
+    MeshPoint* point = edMesh->meshPoints[p];
+    point->normalIsSet = pointSet[p];
+    point->normal = pointNormal[p];
     if (!point->smoothNormal) continue;
     point->normal = Normalized(point->normal);
     for (const Vertex* v : point->vertices) {
@@ -346,15 +388,17 @@ const std::vector<Vec3>& MeshConstructor::EdgeNormalOrSharp(int j) {
 const std::vector<Vec4>& MeshConstructor::Tangents() {
   if (tangents) return *tangents;
   const std::vector<Vec3>& normals = Normals();
+  EnsureFlat();
   std::vector<Vec3> s(vertexCount, Vec3(0));
   std::vector<Vec3> tdirs(vertexCount, Vec3(0));
-  for (const Triangle* t : edMesh->triangles) {
-    const Vec3 p0 = t->vertexes[0]->LocalPos();
-    const Vec3 e1 = t->vertexes[1]->LocalPos() - p0;
-    const Vec3 e2 = t->vertexes[2]->LocalPos() - p0;
-    const Vec2 w0 = t->vertexes[0]->GetUv(0);
-    const Vec2 w1 = t->vertexes[1]->GetUv(0);
-    const Vec2 w2 = t->vertexes[2]->GetUv(0);
+  for (std::size_t ti = 0; ti < edMesh->triangles.size(); ++ti) {
+    const std::uint32_t* k = &corners_[ti * 3];
+    const Vec3 p0 = vertexPos_[k[0]];
+    const Vec3 e1 = vertexPos_[k[1]] - p0;
+    const Vec3 e2 = vertexPos_[k[2]] - p0;
+    const Vec2 w0 = vertexUv0_[k[0]];
+    const Vec2 w1 = vertexUv0_[k[1]];
+    const Vec2 w2 = vertexUv0_[k[2]];
     const float s1 = w1.x - w0.x;
     const float s2 = w2.x - w0.x;
     const float t1 = w1.y - w0.y;
@@ -365,11 +409,9 @@ const std::vector<Vec4>& MeshConstructor::Tangents() {
     const float r = 1 / det;
     const Vec3 sdir = (t2 * e1 - t1 * e2) * r;
     const Vec3 tdir = (s1 * e2 - s2 * e1) * r;
-    for (const Vertex* corner : t->vertexes) {
-      const int k = corner->finalIndex;
-      if (k < 0 || k >= vertexCount) continue;
-      s[k] += sdir;
-      tdirs[k] += tdir;
+    for (int c = 0; c < 3; ++c) {
+      s[k[c]] += sdir;
+      tdirs[k[c]] += tdir;
     }
   }
   std::vector<Vec4> out(vertexCount);

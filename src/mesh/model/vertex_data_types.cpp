@@ -292,14 +292,21 @@ const std::vector<Vec3>* VertexNormal::GetV3(VertexDataDestination&) {
   return data_;
 }
 
-void VertexTangent::GenerateIfNull() {
+// The tangents are computed only when a link reads them: a link that sends them to the tangent
+// channel leaves them to the engine, so computing them first would only be thrown away.
+void VertexTangent::GenerateIfNull() {}
+
+const std::vector<float>* VertexTangent::GetValue(int component) {
   if (!data_) data_ = &Build().Tangents();
+  return VertexVectorSource<Vec4>::GetValue(component);
 }
+
 const std::vector<Vec4>* VertexTangent::GetV4(VertexDataDestination& destination) {
   if (VertexDataTypes::IsDestinationType<VertexTangentTrg>(&destination)) {
     Build().mesh->RecalculateTangents();
     return nullptr;
   }
+  if (!data_) data_ = &Build().Tangents();
   return data_;
 }
 

@@ -152,6 +152,7 @@ class VertexTangent final : public VertexVectorSource<Vec4> {
   static inline VertexTangent* inst = nullptr;
   std::string NameForDisplayKRIN() const override { return "tangent"; }
   void GenerateIfNull() override;
+  const std::vector<float>* GetValue(int component) override;
   /// For the tangent channel, has the engine recalculate the tangents and returns null.
   const std::vector<Vec4>* GetV4(VertexDataDestination& destination) override;
 };
@@ -233,7 +234,10 @@ template <int J>
 class EdgeNormal final : public VertexVectorSource<Vec3> {
  public:
   static inline EdgeNormal* inst = nullptr;
-  std::string NameForDisplayKRIN() const override { return "LineNormal_" + std::to_string(J); }
+  std::string NameForDisplayKRIN() const override {
+    static constexpr const char* kNames[3] = {"LineNormal_0", "LineNormal_1", "LineNormal_2"};
+    return kNames[J];
+  }
   std::string GetFieldName(int index) const override;
   void GenerateIfNull() override;
   const std::vector<Vec3>* GetV3(VertexDataDestination& destination) override;

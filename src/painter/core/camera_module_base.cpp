@@ -136,9 +136,16 @@ void CameraModuleBase::DecodeModules(std::string_view data) {
 }
 
 CfgEncoder CameraModuleBase::EncodeModules() {
-  ModuleList empty;
-  ModuleList& list = modules() ? *modules() : empty;
-  return CfgEncoder().Add_Abstract("pl", list, ModulesMeta());
+  // The list's own record, as `DecodeModules` reads it: the caller stores it under "pl".
+  CfgEncoder elements;
+  if (modules()) {
+    for (int i = 0; i < std::ssize(*modules()); ++i) {
+      elements.Add_Abstract((*modules())[i].get(), ModulesMeta(), i);
+    }
+  }
+  return CfgEncoder()
+      .Add(CfgEncoder::ListMetaTag, ModulesMeta())
+      .Add(CfgEncoder::ListTag, elements);
 }
 
 void CameraModuleBase::ManagedUpdateModules() {

@@ -110,9 +110,10 @@ class CameraModuleBase : public PainterSystemKeepUnrecognizedCfg,
   /// When its text is decoded: the decoded list replaces the live one. While the camera is
   /// enabled, the replaced modules are disabled and the new ones enabled.
   static void ReplaceModules(ModuleList decoded);
-  /// The "pl" record: decodes the list through the registry and replaces the live one.
+  /// The data of the "pl" record: decodes the list through the registry and replaces the live
+  /// one.
   static void DecodeModules(std::string_view data);
-  /// The "pl" record: each module under its class tag, beside the list's metadata.
+  /// The data of the "pl" record: each module under its class tag, beside the list's metadata.
   static CfgEncoder EncodeModules();
   /// Every frame: `ManagedUpdate` every module; a null entry makes it log and refresh.
   static void ManagedUpdateModules();

@@ -234,6 +234,7 @@ void DepthProjectorCamera::TryGetNextUser() {
 void DepthProjectorCamera::RequestRender(bool updatePainterIfNoUser) {
   Camera* camera = _projectorCamera;
   if (!camera) return;
+  camera->ResetReplacementShader();
   camera->clearMode = ClearMode::DepthOnly;
 
   if (userToGetUpdate) {
@@ -253,6 +254,8 @@ void DepthProjectorCamera::RequestRender(bool updatePainterIfNoUser) {
         if (userToGetUpdate->GetMode() == static_cast<int>(Mode::ReplacementShader) &&
             dynamic_cast<IUseReplacementCamera*>(userToGetUpdate)) {
           auto& replacement = dynamic_cast<IUseReplacementCamera&>(*userToGetUpdate);
+          camera->SetReplacementShader(replacement.ProjectorShaderToReplaceWith(),
+                                       replacement.ProjectorTagToReplace());
           camera->clearMode = ClearMode::SolidColor;
           camera->backgroundColor = replacement.CameraReplacementClearColor();
         }

@@ -36,7 +36,14 @@ PainterCamera* PainterCamera::Inst() {
     }
   }
   if (!_inst && !applicationIsQuitting) {
-    PainterCamera& made = PainterCameraTemplate().Instantiate();
+    // A scene may register a template of its own under the name; else the painter's is used.
+    Template<PainterCamera> recipe =
+        Templates::Find<PainterCamera>(PainterDataAndConfig::PainterCameraName);
+    if (!recipe) {
+      recipe = PainterCameraTemplate();
+      Templates::Add(recipe);
+    }
+    PainterCamera& made = recipe.Instantiate();
     made.GetObject().SetName(std::string(PainterDataAndConfig::PainterCameraName));
     _inst = &made;
     CameraModuleBase::RefreshModules();
@@ -197,12 +204,8 @@ std::shared_ptr<RenderTexture> PainterCamera::Render(const std::shared_ptr<Textu
 
   // No blend mode keeps three channels and replaces the fourth, so the shader reads the target's
   // previous contents from a copy of it.
-  static std::shared_ptr<RenderTexture> previous;
-  if (!IsAlive(previous) || previous->Format() != target->Format()) {
-    previous =
-        std::make_shared<RenderTexture>(target->Width(), target->Height(), 0, target->Format());
-  }
-  previous->Resize(target->Width(), target->Height());
+  const auto previous =
+      std::make_shared<RenderTexture>(target->Width(), target->Height(), 0, target->Format());
   graphics::Blit(target.get(), previous.get());
   auto& kept = PainterShaderVariables::DESTINATION_BUFFER;
   const std::shared_ptr<Texture> destination = kept.GlobalValue();

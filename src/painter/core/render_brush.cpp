@@ -1,6 +1,7 @@
 #include "painter/core/render_brush.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
@@ -143,6 +144,9 @@ void RenderBrush::AfterRender() {
 }
 
 void RenderBrush::OnEnable() {
+  // The object is switched on for every render; what follows is for the first time only, or a
+  // copy's aspect ratio would be reset in the middle of its own render.
+  if (std::exchange(_setUp, true)) return;
   if (!meshRenderer) meshRenderer = GetObject().Get<MeshRenderer>();
   if (!meshFilter) meshFilter = GetObject().Get<MeshFilter>();
   const PainterDataAndConfig* cfg = PainterCamera::Data();

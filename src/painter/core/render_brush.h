@@ -86,6 +86,9 @@ class RenderBrush final : public PainterSystemComponent {
 
  protected:
   void OnEnable() override;
+
+ private:
+  bool _setUp = false;
 };
 
 }  // namespace morvaine

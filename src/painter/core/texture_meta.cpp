@@ -69,7 +69,8 @@ void TextureMeta::RegisterAtFront(bool checkContained) {
   PainterDataAndConfig* config = Cfg();
   if (!config) return;
   auto& list = config->imgMetas;
-  const auto self = shared_from_this();
+  const auto self = weak_from_this().lock();
+  if (!self) return;  // the list shares its records; one that nobody shares cannot be listed
   if (checkContained && std::ranges::find(list, self) != list.end()) return;
   list.insert(list.begin(), self);
 }

@@ -44,7 +44,8 @@ class TextureMeta;
 /// A record's per-texture modules, one of every registered subclass.
 class ImgMetaModules final : public TaggedModulesList<ImageMetaModuleBase> {
  public:
-  explicit ImgMetaModules(TextureMeta* owner) : meta(owner) {}
+  /// Registers the module classes on first use, so that no list reads text before they exist.
+  explicit ImgMetaModules(TextureMeta* owner);
 
   /// The owning record.
   TextureMeta* meta;

@@ -36,6 +36,26 @@ int Wrap(int v, int size) {
   _mm_storeu_ps(lanes, _mm_sqrt_ps(mixed));
   d.r = lanes[0], d.g = lanes[1], d.b = lanes[2];
 }
+
+/// The opaque blend of all four channels at once: red, green and blue mix squares, alpha mixes
+/// linearly, and the pixel is read and written whole.
+[[gnu::always_inline]] inline void OpaqueAllChannels(Color& d, const Color& s, const Color& s2,
+                                                     float k) {
+  float lanes[4], colour[4], squares[4];
+  std::memcpy(lanes, &d, sizeof lanes);
+  std::memcpy(colour, &s, sizeof colour);
+  std::memcpy(squares, &s2, sizeof squares);
+  const __m128 p = _mm_loadu_ps(lanes);
+  const __m128 keep = _mm_set1_ps(1 - k), take = _mm_set1_ps(k);
+  const __m128 root = _mm_sqrt_ps(
+      _mm_add_ps(_mm_mul_ps(keep, _mm_mul_ps(p, p)), _mm_mul_ps(take, _mm_loadu_ps(squares))));
+  const __m128 linear = _mm_add_ps(_mm_mul_ps(keep, p), _mm_mul_ps(take, _mm_loadu_ps(colour)));
+  const __m128 colourLanes = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+  _mm_storeu_ps(lanes,
+                _mm_or_ps(_mm_and_ps(colourLanes, root), _mm_andnot_ps(colourLanes, linear)));
+  std::memcpy(&d, lanes, sizeof lanes);
+}
+#define MORVAINE_OPAQUE_ALL_CHANNELS 1
 #else
 [[gnu::always_inline]] inline void MixSquaresRgb(Color& d, const Color& s2, float k) {
   d.r = std::sqrt((1 - k) * (d.r * d.r) + k * s2.r);

@@ -48,6 +48,18 @@ bool HoldsTextureSpaceSize(std::string_view brushData) {
 
 }  // namespace
 
+void RegisterImageMetaModules() {
+  RegisterType<ImageMetaModuleBase>();
+  RegisterType<ImageMetaPaintingRecording, ImageMetaModuleBase>(
+      {.tag = std::string(ImageMetaPaintingRecording::tag), .displayName = "Painting Recording"});
+}
+
+// The module list is declared with the record below; its classes are known only here.
+ImgMetaModules::ImgMetaModules(TextureMeta* owner) : meta(owner) {
+  static const bool registered = (RegisterImageMetaModules(), true);
+  (void)registered;
+}
+
 CfgEncoder ImageMetaPaintingRecording::Encode() {
   return CfgEncoder().Add_IfTrue("rec", showRecording);
 }
@@ -98,8 +110,7 @@ bool ImageMetaPaintingRecording::SaveRecording() {
 }
 
 void ImageMetaPaintingRecording::PlayByFilename(const std::string& recordingName) {
-  if (parentMeta) {
-    const auto self = parentMeta->shared_from_this();
+  if (const auto self = parentMeta ? parentMeta->weak_from_this().lock() : nullptr) {
     const bool listed =
         std::ranges::any_of(playbackMetas, [&](const auto& entry) { return entry.lock() == self; });
     if (!listed) playbackMetas.push_back(self);

@@ -73,4 +73,7 @@ class ImageMetaPaintingRecording final : public ImageMetaModuleBase {
   std::size_t _handedOver = 0;
 };
 
+/// Registers the per-texture modules, in their stored order. Call once before records are read.
+void RegisterImageMetaModules();
+
 }  // namespace morvaine

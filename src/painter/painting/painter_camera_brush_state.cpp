@@ -73,7 +73,12 @@ void PainterCamera::SHADER_STROKE_SEGMENT_UPDATE(PaintCommand::UV& command) {
     }
   }
 
-  if (!singleBuffer && !Buffers::secondBufferUpdated) Buffers::UpdateBufferTwo();
+  if (!singleBuffer) {
+    // The pair is made here when this is the first stroke since the buffers were released, so
+    // that the back buffer has a front buffer to copy.
+    Buffers::InitBrushBuffers();
+    if (!Buffers::secondBufferUpdated) Buffers::UpdateBufferTwo();
+  }
 
   SHADER_BRUSH_UPDATE(command);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/math/animation_curve.h"
 #include "engine/platform/files.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/painter_camera.h"
@@ -196,6 +197,16 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
     krin::edit("SDF Max Inside", sdfMaxInside).nl();
     krin::edit("SDF Max Outside", sdfMaxOutside).nl();
     krin::edit("SDF Post Process", sdfPostProcessDistance).nl();
+  }
+
+  if (krin::enter("Curves", _inspectedProcess, Curves).nl()) {
+    if (PainterCamera* camera = PainterCamera::Inst()) {
+      // The curve is the camera's shared one; its editor draws it where the camera is inspected.
+      const AnimationCurve& curve = camera->tmpCurve;
+      const auto evaluate = [&curve](float value) { return curve.Evaluate(value); };
+      if (krin::Click("Remap Alpha").nl()) RemapAlpha(evaluate);
+      if (krin::Click("Remap Color").nl()) RemapColor(evaluate);
+    }
   }
 
   if (krin::enter("Save Textures In Game ", _inspectedProcess, Save).nl()) {

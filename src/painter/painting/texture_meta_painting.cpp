@@ -21,10 +21,12 @@ void TextureMeta::ChangeDestination(TexTarget changeTo,
   }
   PainterCamera* camera = PainterCamera::Inst();
   if (changeTo == TexTarget::RenderTexture) {
-    if (!renderTexture && camera) {
+    // Only a shared record can own the buffers, which hold it by reference.
+    const auto self = weak_from_this().lock();
+    if (!renderTexture && (!camera || !self)) return;
+    if (!renderTexture) {
       static const ShaderProperty::TextureValue noProperty;
-      camera->ChangeBufferTarget(shared_from_this(), materialMeta,
-                                 property ? *property : noProperty, painter);
+      camera->ChangeBufferTarget(self, materialMeta, property ? *property : noProperty, painter);
     }
     target = changeTo;
     TextureToRenderTexture(texture2D);

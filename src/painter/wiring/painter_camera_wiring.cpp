@@ -21,6 +21,7 @@
 #include "painter/core/texture_download_manager.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/tintwright_painter.h"
+#include "painter/wiring/painter_registration.h"
 #include "serialisation/cfg/cfg.h"
 #include "utilities/bw_async.h"
 #include "utilities/bw_engine/objects.h"
@@ -65,10 +66,13 @@ TintwrightPainter* PainterCamera::FocusedPainter() const {
 // --- Enabling and closing ------------------------------------------------------------------------
 
 void PainterCamera::OnEnable() {
-  if (!IsAlive(_mainCamera)) SetMainCamera(Camera::Main());
+  // The instance first: assigning the main camera already asks for the configuration, which must
+  // find this camera rather than build another.
+  RegisterPainterTypes();
   DepthProjectorCamera::triedToFindDepthCamera = false;
   applicationIsQuitting = false;
   _inst = this;
+  if (!IsAlive(_mainCamera)) SetMainCamera(Camera::Main());
 
   if (!Data()) {
     triedToFindPainterData = false;

@@ -145,11 +145,11 @@ void AddPalette(PainterDataAndConfig& cfg) {
 
 void AddCustomBlitMode(PainterDataAndConfig& cfg) {
   auto mode = std::make_shared<BlitModeCustom>();
-  mode->SetName("Blend Over");
-  // The blended copy paints the source over the target by the brush's alpha.
-  mode->shader = Known("Painter/Blend");
-  mode->selectSourceTexture = true;
-  mode->sourceTexture = cfg.sourceTextures.empty() ? nullptr : cfg.sourceTextures.front();
+  mode->SetName("Invert");
+  // Turns what lies under the brush to its opposite colour; it reads the back buffer.
+  mode->shader = Known("Painter/Custom Invert");
+  mode->doubleBuffer = true;
+  mode->showColorSliders = false;
   cfg.customBlitModes.push_back(mode);
 }
 

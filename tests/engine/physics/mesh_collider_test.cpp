@@ -121,6 +121,14 @@ TEST(Physics, TheNextCastSeesMovedVertices) {
          collider.Refresh();
        },
        6},
+      {"all moved",
+       [&] {
+         Mesh& moved = *collider.SharedMesh();
+         std::vector<Vec3> vertices = moved.Vertices();
+         for (Vec3& vertex : vertices) vertex.z = 1.5f;
+         moved.SetVertices(std::move(vertices));
+       },
+       1.5f},
   };
   for (const auto& c : cases) {
     c.change();

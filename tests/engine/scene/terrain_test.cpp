@@ -124,9 +124,10 @@ class TerrainPixels : public PixelTest {
     camera.orthographicSize = 32;
     light.GetTransform().SetRotation(FromEuler({90, 0, 0}));
     SceneLighting::ambientSkyColor = Color::Black();
-    data->SetHeightmapResolution(5);
+    data->SetHeightmapResolution(65);  // Fine enough for the fog, which is worked out per vertex.
     data->SetSize({64, 1, 64});
-    terrain.GetTransform().SetPosition({-32, 0, -32});
+    terrain.GetTransform().SetPosition(
+        {-40, 0, -32});  // The middle of the view is in the right half.
   }
 
   static std::shared_ptr<TerrainLayer> Layer(Color color) {
@@ -173,7 +174,7 @@ TEST_F(TerrainPixels, LayersShowWhereTheirAlphaMapsSayAndChangesShowAtTheNextFra
   EXPECT_THAT(PixelAt(16, 32), IsColor(Color::Black())) << "a missing layer draws nothing";
   EXPECT_THAT(PixelAt(48, 32), IsColor(kBlue));
 
-  // Seen in perspective from 10 above, the middle is about a quarter of the way into the fog.
+  // Seen in perspective from 10 above, the middle is a quarter of the way into the fog.
   camera.orthographic = false;
   light.intensity = 0.5f;
   SceneLighting::fog = true;
@@ -182,7 +183,7 @@ TEST_F(TerrainPixels, LayersShowWhereTheirAlphaMapsSayAndChangesShowAtTheNextFra
   SceneLighting::fogStartDistance = 0;
   SceneLighting::fogEndDistance = 40;
   camera.Render();
-  EXPECT_THAT(PixelAt(36, 32), IsColor(Color(0.25f, 0.25f, 0.625f)));
+  EXPECT_THAT(PixelAt(32, 32), IsColor(Color(0.25f, 0.25f, 0.625f)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace morvaine::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -74,7 +75,8 @@ TEST_F(Content, EmptyCellsTakeDefaultsAndUnknownNamesLeaveGaps) {
          "Id,name,hp,Reserch (Min),modules,module1,module2,module3\n"
          "50,Eel,,,2,Bite,,Maw");
   Import(Prototypes().revuraes, "Id,name,ActualName,Durability,modules Max\n50,tub,Tub,,");
-  Import(Prototypes().dungeons, "Id,cell 1,cell 2,cell 3,cell 4,desc\n50,Eel,Nobody,,Eel,Wet");
+  Import(Prototypes().dungeons,
+         "Id,name,cell 1,cell 2,cell 3,cell 4,desc\n50,Reef,Eel,Nobody,,Eel,Wet");
 
   EXPECT_EQ(JsonFields::Write(*MobId(50).GetEntity()),
             R"({"id":50,"name":"Eel","hp":1,"reward":0,"researchTimeSec":300,)"
@@ -83,7 +85,7 @@ TEST_F(Content, EmptyCellsTakeDefaultsAndUnknownNamesLeaveGaps) {
             R"({"id":50,"name":"Tub","hp":5,"price":10,"moduleCapacity":1,"artName":"tub",)"
             R"("desc":"","defaultModules":[]})");
   EXPECT_EQ(JsonFields::Write(*DungeonId(50).GetEntity()),
-            R"({"id":50,"name":"name","encounters":[{"index":50},{"index":-1},{"index":-1},)"
+            R"({"id":50,"name":"Reef","encounters":[{"index":50},{"index":-1},{"index":-1},)"
             R"({"index":50}],"desc":""})");
   EXPECT_THAT(TakeErrors(), ElementsAre("desc : Wet not decoded"));
 }
@@ -91,19 +93,21 @@ TEST_F(Content, EmptyCellsTakeDefaultsAndUnknownNamesLeaveGaps) {
 TEST_F(Content, ABadRowChangesNothing) {
   PrototypesDataAsset& content = Prototypes();
   const std::string before = JsonFields::Write(content);
-  for (const char* csv : {"Id,hp\n0,many", "Id,hp\n,1", "Id\n2000000000", "Id,module1\n0,Bite",
-                          "Id,modules\n0,5", "Id,modules\n0,-1", "Id,Reserch (Min)\n0,40000000"}) {
+  for (const char* csv :
+       {"Id,name,hp\n0,Eel,many", "Id,name,hp\n,Eel,1", "Id,name\n2000000000,Eel",
+        "Id,name,module1\n0,Eel,Bite", "Id,name,modules\n0,Eel,5", "Id,name,modules\n0,Eel,-1",
+        "Id,name,Reserch (Min)\n0,Eel,40000000", "Id,cell 1,cell 99\n0,Eel,Eel"}) {
     EXPECT_FALSE(Import(content.mobs, csv));
     EXPECT_THAT(TakeErrors(), SizeIs(1)) << csv;
   }
   Import(content.revuraes, "Id,modules Max\n0,5");
   ImportModules("0,Harpoon,heal,9,9,heal,9,9,oops\n99,Novelty,dmg,1,-2147483648");
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[name] "), StartsWith("[Harpoon] "),
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no column \"name\""), StartsWith("[Harpoon] "),
                                         StartsWith("[Novelty] ")));
   EXPECT_EQ(JsonFields::Write(content), before);
 
   content.ignoreErrors = false;
-  EXPECT_THROW(Import(content.mobs, "Id,hp\n0,many"), JsonError);
+  EXPECT_THROW(Import(content.mobs, "Id,name,hp\n0,Eel,many"), JsonError);
 }
 
 TEST_F(Content, TheContentFileOverlaysWhatShips) {

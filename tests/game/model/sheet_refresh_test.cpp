@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -111,7 +113,32 @@ TEST_F(SheetRefresh, ATableThatFailsKeepsItsVersion) {
   FinishRefresh();
   EXPECT_EQ(Tables(), shipped);
   EXPECT_THAT(TakeErrors(),
-              ElementsAre(HasSubstr("gid=201"), HasSubstr("status 404"), HasSubstr("not decoded")));
+              ElementsAre(HasSubstr("gid=201"), HasSubstr("status 404"), HasSubstr("no column")));
+}
+
+TEST_F(SheetRefresh, AHugePageTakesManyFramesAndNamesOnlyItsFirstErrors) {
+  constexpr int kRows = 9'000;  // ids stay below the largest that a table takes
+  std::string page = "Id,name,cell 1,cell 99\n";
+  for (int i = 0; i < kRows; ++i) page += fmt::format("{},Deep {},Snipjaw,x\n", i + 10, i);
+  LaunchWith({{kVersions, Versions("2,1,1,1")}, {kDungeons, {page}}});
+  const auto deep = [] {
+    return std::ranges::count_if(Prototypes().dungeons, [](const auto& dungeon) {
+      return dungeon->name.starts_with("Deep ");
+    });
+  };
+  bool sawPart = false;  // of the rows, between two frames
+  while (Prototypes().IsUpdating()) {
+    StepFrames();
+    sawPart |= deep() > 0 && deep() < kRows;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(sawPart) << "the frames went on while the rows were read";
+  EXPECT_EQ(deep(), kRows);
+  EXPECT_EQ(Prototypes().dungeons.back()->name, fmt::format("Deep {}", kRows - 1));
+  const auto errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 21u);
+  EXPECT_EQ(errors.back(),
+            fmt::format("{} more errors of dungeon rows were not shown", kRows - 20));
 }
 
 TEST_F(SheetRefresh, ABrokenSheetChangesNothing) {

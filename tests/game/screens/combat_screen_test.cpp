@@ -128,6 +128,7 @@ TEST_F(CombatScreen, ARoundPlaysByItselfAndTheEnemysCardsShiftWithTheLead) {
   WaitForTurn(0, false);
   EXPECT_FALSE(RestsIn(Card(0), 0));
   EXPECT_LT(View().playerTurnHighlight->Alpha(), View().enemyTurnHighlight->Alpha());
+  EXPECT_EQ(View().playerTurnHighlight->Alpha(), 0) << "one banner at a time";
 
   Config().combat.lastRoundIndex = 1;
   WaitFor(ArrangingCards);

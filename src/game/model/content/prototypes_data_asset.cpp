@@ -1,6 +1,9 @@
 #include "game/model/content/prototypes_data_asset.h"
 
 #include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "game/model/stored_file.h"
@@ -50,6 +53,108 @@ std::shared_ptr<T> DecodeRow(Content& content, const JToken* row) {
   return nullptr;
 }
 
+/// Every table's page must have these columns; without them each row would become a prototype
+/// of defaults that replaces a good one.
+constexpr std::string_view kRequiredColumns[] = {"Id", "name"};
+/// A page with many bad rows names only the first few; the rest are counted.
+constexpr int kShownRowErrors = 20;
+/// What one frame of a refresh may spend on decoding rows.
+constexpr auto kDecodingPerFrame = std::chrono::milliseconds(4);
+
+/// Decodes one page into a list in steps, in time linear in rows and prototypes.
+template <class T>
+class PageDecoder {
+ public:
+  PageDecoder(Content& content, Content::List<T>& list, BwGoogleSheetParcer& importer)
+      : content_(content), list_(list), importer_(importer), token_(importer.GetJToken()) {
+    if (!token_) return;
+    rows_ = BwJsonParsing::DecodeCollection(token_.get());
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+      if (list_[i]) positions_.try_emplace(list_[i]->IndexForKRIN(), i);
+    }
+  }
+
+  /// False, with a logged reason, when the page cannot be taken at all.
+  bool Usable() const {
+    if (!token_) {
+      Log::Error("No Token");
+      return false;
+    }
+    if (rows_.empty() || !rows_.front()->is_object()) return true;
+    for (const std::string_view column : kRequiredColumns) {
+      if (!rows_.front()->contains(column)) {
+        Log::Error(BwUtils::F("A page of {0} rows has no column \"{1}\", and is left out",
+                              TypeName<T>(), column));
+        return false;
+      }
+    }
+    return true;
+  }
+
+  /// Decodes rows until all are done or `deadline` has passed; true when all are done.
+  bool Step(std::chrono::steady_clock::time_point deadline) {
+    auto forward = std::make_shared<Log::Sink>();
+    const Log::Sink outer = Log::SetSink([this, forward](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error && ++errors_ > kShownRowErrors) return;
+      if (*forward) (*forward)(level, line);
+    });
+    *forward = outer;
+    const auto restore = [&] { Log::SetSink(outer); };
+    try {
+      for (int done = 0; next_ < rows_.size(); ++done) {
+        if (done % 64 == 63 && std::chrono::steady_clock::now() > deadline) break;
+        Take(DecodeRow<T>(content_, rows_[next_++]));
+      }
+    } catch (...) {
+      restore();
+      throw;
+    }
+    restore();
+    return next_ == rows_.size();
+  }
+
+  /// Whether the table counts as read, as `DecodeList` says.
+  bool Finish() const {
+    if (errors_ > kShownRowErrors) {
+      Log::Error(BwUtils::F("{0} more errors of {1} rows were not shown", errors_ - kShownRowErrors,
+                            TypeName<T>()));
+    }
+    return rows_.empty() ? !importer_.DownloadFailed() : decodedAny_;
+  }
+
+ private:
+  template <class U>
+  static std::string_view TypeName() {
+    if constexpr (std::same_as<U, DungeonPrototype>) return "dungeon";
+    if constexpr (std::same_as<U, MobPrototype>) return "mob";
+    if constexpr (std::same_as<U, ModulePrototype>) return "module";
+    if constexpr (std::same_as<U, ModuleActionPrototype>) return "effect";
+    return "vessel";
+  }
+
+  /// In the place of the first prototype of its id, or else at the end.
+  void Take(const std::shared_ptr<T>& prototype) {
+    if (!prototype) return;
+    decodedAny_ = true;
+    const auto [place, added] = positions_.try_emplace(prototype->IndexForKRIN(), list_.size());
+    if (added) {
+      list_.push_back(prototype);
+    } else {
+      list_[place->second] = prototype;
+    }
+  }
+
+  Content& content_;
+  Content::List<T>& list_;
+  BwGoogleSheetParcer& importer_;
+  std::shared_ptr<const JToken> token_;
+  std::vector<const JToken*> rows_;
+  std::unordered_map<int32_t, std::size_t> positions_;
+  std::size_t next_ = 0;
+  bool decodedAny_ = false;
+  int errors_ = 0;
+};
+
 /// One table's part in a refresh.
 struct TableUpdate {
   std::string_view name;
@@ -63,7 +168,14 @@ template <class T>
 Routine ReceivePage(Content& content, Content::List<T>& list, BwGoogleSheetParcer& importer,
                     TableUpdate& table) {
   co_await importer.DownloadingRoutine();
-  if (!content.DecodeList(list, importer)) table.failed = true;
+  // A page of many thousand rows takes many frames, so that the game goes on and can quit.
+  PageDecoder<T> decoder(content, list, importer);
+  if (!decoder.Usable()) {
+    table.failed = true;
+    co_return;
+  }
+  while (!decoder.Step(std::chrono::steady_clock::now() + kDecodingPerFrame)) co_await NextFrame{};
+  if (!decoder.Finish()) table.failed = true;
   if (std::same_as<T, ModulePrototype>) content.SortModulesByPrice();
 }
 
@@ -160,20 +272,10 @@ bool PrototypesDataAsset::ParceVersions() {
 
 template <class T>
 bool PrototypesDataAsset::DecodeList(List<T>& list, BwGoogleSheetParcer& importer) {
-  const auto token = importer.GetJToken();
-  if (!token) {
-    Log::Error("No Token");
-    return false;
-  }
-  const auto rows = BwJsonParsing::DecodeCollection(token.get());
-  bool decodedAny = false;
-  for (const JToken* row : rows) {
-    const auto prototype = DecodeRow<T>(*this, row);
-    if (!prototype) continue;
-    decodedAny = true;
-    krin::AddOrReplaceByIGotIndex(list, prototype);
-  }
-  return rows.empty() ? !importer.DownloadFailed() : decodedAny;
+  PageDecoder<T> decoder(*this, list, importer);
+  if (!decoder.Usable()) return false;
+  decoder.Step(std::chrono::steady_clock::time_point::max());
+  return decoder.Finish();
 }
 
 template bool Content::DecodeList(List<DungeonPrototype>&, BwGoogleSheetParcer&);

@@ -50,7 +50,8 @@ class PrototypesDataAsset final : public DataAsset,
 
   /// Adds the importer's rows to one of the five lists, replacing prototypes of the same id. A bad
   /// row changes nothing; it is logged under `ignoreErrors`, and throws otherwise. False when the
-  /// importer held no table of this kind.
+  /// importer held no table of this kind, or a page without an "Id" or a "name" column, which
+  /// changes nothing. Past the first few, the errors of a page are only counted.
   template <class T>
   bool DecodeList(List<T>& list, BwGoogleSheetParcer& importer);
   void SortModulesByPrice();

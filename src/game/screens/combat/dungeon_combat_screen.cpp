@@ -107,8 +107,14 @@ void DungeonCombatScreen::Fade() const {
   FadeTo(allContentCanvasGroup, !betweenFights);
   FadeTo(centralGridUnderlay, combat.IsSelectingTarget(), kUnderlayAlpha);
   FadeTo(fullScreenUnderlay, IsArranging(), kUnderlayAlpha);
-  FadeTo(playerTurnHighlight, combat.RoundExecutionStarted() && combat.isPlayersCurrentTurn);
-  FadeTo(enemyTurnHighlight, combat.RoundExecutionStarted() && !combat.isPlayersCurrentTurn);
+  // At a hand-over the other side's banner goes at once, so that the two never show together.
+  const bool executing = combat.RoundExecutionStarted();
+  const auto banner = [&](const Ref<Graphic>& shown, const Ref<Graphic>& other, bool shows) {
+    if (shows && other && other->Alpha() > 0) other->SetAlpha(0);
+    FadeTo(shown, shows);
+  };
+  banner(playerTurnHighlight, enemyTurnHighlight, executing && combat.isPlayersCurrentTurn);
+  banner(enemyTurnHighlight, playerTurnHighlight, executing && !combat.isPlayersCurrentTurn);
 }
 
 bool DungeonCombatScreen::IsTimerRunning() const {

@@ -1,0 +1,17 @@
+#include "painter/wiring/painter_registration.h"
+
+#include "engine/core/type_registry.h"
+#include "painter/core/camera_module_base.h"
+#include "painter/painting/component_module_base.h"
+#include "painter/painting/image_meta_painting_recording.h"
+
+namespace morvaine {
+
+void RegisterPainterTypes() {
+  // The order of each family reaches stored text: classes are appended, never reordered.
+  RegisterType<CameraModuleBase>();
+  RegisterType<ComponentModuleBase>();
+  RegisterImageMetaModules();
+}
+
+}  // namespace morvaine

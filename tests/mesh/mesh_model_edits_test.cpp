@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/mesh.h"
+#include "mesh/model/editable_mesh.h"
+#include "mesh/model/vertex_data_types.h"
+
+namespace morvaine::PainterMesh {
+namespace {
+
+std::shared_ptr<EditableMesh> Cube() {
+  auto mesh = std::make_shared<EditableMesh>();
+  mesh->BreakMesh(Mesh::Cube());
+  return mesh;
+}
+
+/// Points on the x axis at 0, 1, 2 ...
+std::shared_ptr<EditableMesh> Row(int count) {
+  auto mesh = std::make_shared<EditableMesh>();
+  for (int i = 0; i < count; ++i) {
+    MeshPoint* p = mesh->NewPoint(Vec3(static_cast<float>(i), 0, 0));
+    Vertex::Make(p);
+    mesh->meshPoints.push_back(p);
+  }
+  return mesh;
+}
+
+TEST(VertexDataTypes, RegistryOrderAndNames) {
+  const auto names = [](const std::vector<VertexDataSource*>& sources) {
+    std::vector<std::string> out;
+    for (const VertexDataSource* s : sources) out.push_back(s->NameForDisplayKRIN());
+    return out;
+  };
+  EXPECT_EQ(names(VertexDataTypes::GetTypesBySize(4)),
+            (std::vector<std::string>{"tangent", "Color", "shadow", "Atlas Texture", "Edge"}));
+  EXPECT_EQ(names(VertexDataTypes::GetTypesBySize(3)),
+            (std::vector<std::string>{"position", "normal", "SharpNormal", "LineNormal_0",
+                                      "LineNormal_1", "LineNormal_2", "Edge * weight"}));
+  EXPECT_EQ(names(VertexDataTypes::GetTypesBySize(2)), (std::vector<std::string>{"uv0", "uv1"}));
+  const VertexDataDestination& position = *VertexDataTypes::Destination(0);
+  EXPECT_EQ(position.GetFieldName(-1), "Error");
+  EXPECT_EQ(position.GetFieldName(5), "y");
+  EXPECT_EQ(VertexDataTypes::Destination(7)->GetFieldName(4), "Error");
+  EXPECT_EQ(VertexShadow::inst->GetFieldName(4), "light 4");
+  EXPECT_EQ(VertexDataTypes::Destination(3)->NameForDisplayKRIN(), "UV2");
+  EXPECT_FALSE(VertexDataTypes::IsSourceType<VertexNormal>(VertexSharpNormal::inst));
+}
+
+TEST(EditableMesh, ProximityOrder) {
+  // Up to 96 points the whole list is sorted on every call.
+  const auto small = Row(96);
+  std::reverse(small->meshPoints.begin(), small->meshPoints.end());
+  small->SortAround(Vec3(0), true, 0);
+  EXPECT_EQ(small->meshPoints.front()->localPos.x, 0);
+  EXPECT_EQ(small->meshPoints.back()->localPos.x, 95);
+
+  // Beyond that the near part comes first, and the limit grows when too few points were near.
+  const auto large = Row(97);
+  std::reverse(large->meshPoints.begin(), large->meshPoints.end());
+  large->SortAround(Vec3(200, 0, 0), true, 0);
+  EXPECT_FLOAT_EQ(large->_distanceLimit, 4);  // no point near: doubled twice
+  large->SortAround(Vec3(0), true, 0);
+  EXPECT_EQ(large->meshPoints.front()->localPos.x, 0);
+
+  // The per-frame decay stops at 0.1.
+  for (int i = 0; i < 100; ++i) large->SortAround(Vec3(0), false, 0.5f);
+  EXPECT_GE(large->_distanceLimit, 0.1f);
+
+  EXPECT_EQ(Row(2)->GetClosestToPos(Vec3(0.5f, 0, 0))->localPos.x, 0);
+}
+
+TEST(EditableMesh, SubmeshRemappingMovesEachTriangleOnce) {
+  const auto mesh = Cube();
+  for (std::size_t i = 0; i < mesh->triangles.size(); ++i)
+    mesh->triangles[i]->subMeshIndex = i < 6 ? 0 : 1;
+  EXPECT_FALSE(mesh->ChangeSubMeshIndex(2, 2));
+  ASSERT_TRUE(mesh->ChangeSubMeshIndex(0, 1));
+  ASSERT_TRUE(mesh->ChangeSubMeshIndex(1, 2));
+  EXPECT_EQ(mesh->triangles[0]->subMeshIndex, 1);
+  EXPECT_EQ(mesh->triangles[6]->subMeshIndex, 2);
+  mesh->AfterRemappingTriangleSubMeshIndexes();
+  EXPECT_TRUE(mesh->ChangeSubMeshIndex(1, 0));
+}
+
+TEST(EditableMesh, PaintingAndMerging) {
+  const auto mesh = Cube();
+  mesh->PaintAll(Color(0.5f, 0.5f, 0.5f, 0.5f), ColorMask::R | ColorMask::A);
+  const Color painted = mesh->meshPoints[0]->vertices[0]->color;
+  EXPECT_EQ(painted.r, 0.5f);
+  EXPECT_EQ(painted.g, 1);
+  EXPECT_EQ(painted.a, 0.5f);
+  mesh->SetDirty(false);
+  EXPECT_FALSE(mesh->ColorSubMesh(0, painted));
+  EXPECT_FALSE(mesh->Dirty());
+
+  mesh->maxGroupIndex = 5;
+  mesh->uv2DistributeRow = 3;
+  mesh->uv2DistributeCurrent = 4;
+  auto other = Cube();
+  other->meshPoints[0]->vertices[0]->groupIndex = 2;
+  other->meshPoints[0]->sharedV2S[0][1] = Vec2(1);
+  MeshPoint* moved = other->meshPoints[0];
+  const std::size_t points = mesh->meshPoints.size() + other->meshPoints.size();
+  mesh->MergeWith(*other, nullptr);
+  other.reset();  // the merged elements now live with the mesh
+  EXPECT_EQ(mesh->meshPoints.size(), points);
+  EXPECT_EQ(moved->vertices[0]->groupIndex, 8);
+  EXPECT_EQ(mesh->maxGroupIndex, 8);
+  EXPECT_EQ(mesh->uv2DistributeCurrent, 5);
+  EXPECT_NEAR(moved->sharedV2S[0][1].x, 2.0f / 3, 1e-6);
+  EXPECT_EQ(moved->owner, mesh.get());
+  EXPECT_FALSE(mesh->Encode().ToString().empty());
+}
+
+}  // namespace
+}  // namespace morvaine::PainterMesh

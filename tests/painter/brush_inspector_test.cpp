@@ -1,0 +1,66 @@
+// The brush's panel in the painter component's inspector, driven by its labels.
+
+#include <gtest/gtest.h>
+
+#include "painter/brush_fixture.h"
+#include "painter/core/texture_meta.h"
+#include "painter/painting/brush.h"
+#include "support/inspector_driver.h"
+
+namespace morvaine {
+namespace {
+
+using test::Filled;
+
+class BrushPanel : public test::BrushScene {
+ protected:
+  TintwrightPainter& Inspected(Color color = Color::White()) {
+    TintwrightPainter& painter = Quad(Filled(16, color));
+    TintwrightPainter::inspected = &painter;
+    return painter;
+  }
+};
+
+TEST_F(BrushPanel, OffersOnlyTheIgnoredChannelsWithTheSlidersHidden) {
+  Inspected();
+  Brush& brush = PainterSystem::GlobalBrush();
+  PainterCamera::Data()->showColorSliders = false;
+  test::InspectorDriver ui([&] { return brush.ColorSliders(); });
+  EXPECT_TRUE(ui.Shows("Alpha channel ignored")) << ui.Text();
+  EXPECT_FALSE(ui.Shows("Red")) << ui.Text();
+  ui.Click("Alpha channel ignored");
+  EXPECT_TRUE(brush.PaintingAllChannels());
+}
+
+TEST_F(BrushPanel, ErasesOnATransparentLayer) {
+  TintwrightPainter& painter = Inspected();
+  painter.TexMeta()->isATransparentLayer = true;
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.Color.a = 0;
+  test::InspectorDriver ui([&] { return brush.ColorSliders(); });
+  EXPECT_FALSE(ui.Shows("Red")) << ui.Text();
+  ui.Click("Erase");
+  EXPECT_EQ(brush.Color.a, 1);
+}
+
+TEST_F(BrushPanel, SwitchesTheTargetAndTakesDecalsWithTheirAlpha) {
+  TintwrightPainter& painter = Inspected();
+  Brush& brush = PainterSystem::GlobalBrush();
+  ASSERT_FALSE(PainterCamera::GotBuffers());
+  test::InspectorDriver ui(brush);
+  ui.Click("Switch to Render Texture");
+  EXPECT_TRUE(PainterCamera::GotBuffers());
+  EXPECT_EQ(painter.TexMeta()->target, TexTarget::RenderTexture);
+
+  brush.mask = ColorMask::Color;
+  ui.Choose("Brush Type", "Decal ");
+  EXPECT_EQ(brush._inGpuBrushType, BrushTypes::Decal::Inst().index);
+  EXPECT_TRUE(BwMath::HasFlag(brush.mask, ColorMask::A));
+
+  brush._inGpuBrushType = 9;  // read from a text of a later version
+  ui.Draw();
+  EXPECT_LT(brush._inGpuBrushType, static_cast<int>(BrushTypes::Base::AllTypes().size()));
+}
+
+}  // namespace
+}  // namespace morvaine

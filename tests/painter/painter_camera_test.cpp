@@ -1,0 +1,461 @@
+#include "painter/core/painter_camera.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/shader.h"
+#include "engine/platform/files.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/skinned_mesh_renderer.h"
+#include "engine/scene/transform.h"
+#include "painter/core/camera_module_base.h"
+#include "painter/core/color_schemes.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/painter_shader_variables.h"
+#include "painter/core/render_brush.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/stroke.h"
+#include "painter/core/texture_meta.h"
+#include "painter/core/volumetric_decal.h"
+#include "painter/painting/blit_modes.h"
+#include "painter/painting/brush.h"
+#include "painter/painting/paint_command.h"
+#include "support/cfg_mutation.h"
+#include "support/inspector_driver.h"
+#include "support/pixel_fixture.h"
+#include "support/test_environment.h"
+#include "utilities/bw_file.h"
+
+namespace morvaine {
+namespace {
+
+namespace Buffers = RenderTextureBuffersManager;
+using test::IsColor;
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
+
+/// Counts what the camera does to its module.
+class Lantern final : public CameraModuleBase {
+ public:
+  void Enable() override { ++enabled; }
+  void Disable() override { ++disabled; }
+  int enabled = 0, disabled = 0;
+};
+
+/// A painter camera built from its template, in an offscreen window, painting in small buffers.
+class PainterCameraTest : public test::PixelTest {
+ protected:
+  PainterCameraTest() {
+    RegisterType<CameraModuleBase>();
+    RegisterType<Lantern, CameraModuleBase>({.tag = "lntrn"});
+    Buffers::renderBuffersSize = 256;
+    SceneObject::Create("Eye").Add<Camera>();
+  }
+
+  static PainterCamera& Painter() { return *PainterCamera::Inst(); }
+
+  static std::shared_ptr<Texture2D> Filled(int width, int height, Color color) {
+    auto texture = std::make_shared<Texture2D>(width, height);
+    texture->SetPixels(std::vector<Color>(static_cast<std::size_t>(width * height), color));
+    texture->Apply();
+    return texture;
+  }
+
+  /// The colour of a pixel of a render texture.
+  static Color PixelOf(const std::shared_ptr<RenderTexture>& texture, int x, int y) {
+    const graphics::StateScope scope;
+    graphics::SetTarget(texture);
+    return test::PixelAt(static_cast<float>(x), static_cast<float>(y));
+  }
+};
+
+TEST_F(PainterCameraTest, IsBuiltFromItsTemplateOnFirstRequest) {
+  PainterCamera& camera = Painter();
+  EXPECT_EQ(camera.GetObject().Name(), "PainterCamera");
+  ASSERT_NE(PainterCamera::Data(), nullptr);
+  EXPECT_EQ(PainterCamera::Data()->Name(), "Painter_Data");
+  ASSERT_NE(camera.painterCamera, nullptr);
+  EXPECT_TRUE(camera.painterCamera->orthographic);
+  EXPECT_FALSE(camera.painterCamera->IsEnabled());
+  EXPECT_EQ(camera.painterCamera->clearMode, ClearMode::Nothing);
+  EXPECT_EQ(camera.GetTransform().Position(), Vec3(0, 3000, 0));
+  EXPECT_NE(camera.brushRenderer, nullptr);
+  // The main camera never draws the painter's layer, and the painter's camera draws nothing else.
+  EXPECT_EQ(camera.MainCamera()->cullingMask, ~(1u << 30));
+  EXPECT_EQ(camera.painterCamera->cullingMask, 1u << 30);
+  EXPECT_EQ(PainterCamera::Inst(), &camera);
+}
+
+TEST_F(PainterCameraTest, TheShippedConfigurationHoldsEveryShaderAndSomethingOfEachList) {
+  const PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const std::shared_ptr<Shader> shaders[] = {cfg.additiveAlphaOutput,
+                                             cfg.additiveAlphaAndUVOutput,
+                                             cfg.multishadeBufferBlit,
+                                             cfg.blurAndSmudgeBufferBlit,
+                                             cfg.projectorBrushBufferBlit,
+                                             cfg.brushBlit,
+                                             cfg.brushAdd,
+                                             cfg.brushCopy,
+                                             cfg.pixPerfectCopy,
+                                             cfg.brushBufferCopy,
+                                             cfg.brushDoubleBuffer,
+                                             cfg.brushDoubleBufferProjector,
+                                             cfg.brushBlurAndSmudge,
+                                             cfg.inkColorSpread,
+                                             cfg.bufferColorFill,
+                                             cfg.bufferCopyR,
+                                             cfg.bufferCopyG,
+                                             cfg.bufferCopyB,
+                                             cfg.bufferCopyA,
+                                             cfg.bufferBlendRGB,
+                                             cfg.bufferCopyDownscaleX4,
+                                             cfg.bufferCopyDownscaleX8,
+                                             cfg.bufferCopyDownscaleX16_Approx,
+                                             cfg.bufferCopyDownscaleX32_Approx,
+                                             cfg.bufferCopyDownscaleX64_Approx,
+                                             cfg.rayTraceOutput,
+                                             cfg.previewMesh,
+                                             cfg.previewBrush,
+                                             cfg.previewTerrain};
+  for (std::size_t i = 0; i < std::size(shaders); ++i) EXPECT_NE(shaders[i], nullptr) << i;
+  EXPECT_FALSE(cfg.masks.empty());
+  EXPECT_FALSE(cfg.sourceTextures.empty());
+  ASSERT_EQ(cfg.decals.size(), 2u);
+  EXPECT_EQ(cfg.decals[0]->type, BrushTypes::VolumetricDecalType::Add);
+  EXPECT_EQ(cfg.decals[1]->type, BrushTypes::VolumetricDecalType::Dent);
+  EXPECT_TRUE(cfg.decals[1]->ShowInDropdown());
+  ASSERT_FALSE(cfg.colorSchemes.empty());
+  EXPECT_FALSE(cfg.colorSchemes[0]->_colors.empty());
+  ASSERT_FALSE(cfg.customBlitModes.empty());
+  EXPECT_TRUE(cfg.customBlitModes[0]->AllSetUp());
+}
+
+TEST_F(PainterCameraTest, OnceDisabledAndGoneNoneIsMadeUntilOneIsEnabled) {
+  PainterCamera& camera = Painter();
+  camera.SetEnabled(false);
+  EXPECT_EQ(PainterCamera::Inst(), &camera) << "a disabled camera is still the painter's";
+  Destroy(camera.GetObject());
+  FlushDestroyedObjects();
+  EXPECT_EQ(PainterCamera::Inst(), nullptr);
+  EXPECT_EQ(PainterCamera::Data(), nullptr);
+}
+
+TEST_F(PainterCameraTest, BuffersAreMadeAtTheConfiguredSide) {
+  Painter();
+  const auto front = PainterCamera::FrontBuffer();
+  EXPECT_EQ(front->Name(), "Painter Buffer 0 _ 256");
+  EXPECT_EQ(PainterCamera::BackBuffer()->Name(), "Painter Buffer 1 _ 256");
+  EXPECT_EQ(PainterCamera::AlphaBuffer()->Name(), "Painting Alpha Buffer _ 256");
+  EXPECT_EQ(front->Width(), 256);
+  EXPECT_TRUE(PainterCamera::GotBuffers());
+}
+
+TEST_F(PainterCameraTest, StoredBufferSizeStaysAPowerOfTwoTheBuffersCanHave) {
+  const struct {
+    std::string_view stored;
+    std::int32_t size;
+  } cases[] = {
+      {"512", 512},  {"4096", 4096},     {"1000", 512}, {"3", 64}, {"0", 2048},
+      {"-64", 2048}, {"99999999", 4096}, {"big", 256},  // what does not parse leaves the size as it
+                                                        // was
+  };
+  PainterCamera& camera = Painter();
+  for (const auto& c : cases) {
+    Buffers::renderBuffersSize = 256;
+    camera.Decode("rts", c.stored);
+    EXPECT_EQ(Buffers::renderBuffersSize, c.size) << c.stored;
+  }
+}
+
+TEST_F(PainterCameraTest, KeepsWhatItDoesNotReadAndWritesItFirst) {
+  PainterCamera& camera = Painter();
+  camera.Decode("zz|2|ab|rts|3|512|");
+  EXPECT_EQ(camera.Encode().ToString().rfind("zz|2|ab|", 0), 0u);
+  EXPECT_EQ(Buffers::renderBuffersSize, 512);
+}
+
+TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabled) {
+  PainterCamera& camera = Painter();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  camera.SetEnabled(false);
+  cfg.stdData = CfgEncoder().Add("cam", camera.Encode()).ToString();
+  const auto before = *CameraModuleBase::modules();
+
+  camera.SetEnabled(true);
+
+  const auto& live = *CameraModuleBase::modules();
+  ASSERT_EQ(live.size(), 1u);
+  EXPECT_NE(live.front(), before.front()) << "decoding replaced the module";
+  EXPECT_EQ(static_cast<Lantern&>(*live.front()).enabled, 1);
+  EXPECT_EQ(static_cast<Lantern&>(*before.front()).enabled,
+            static_cast<Lantern&>(*before.front()).disabled)
+      << "a replaced module is not left enabled";
+}
+
+TEST_F(PainterCameraTest, SquareBufferOfAnOddSideIsRemadeForTheNextSide) {
+  Painter();
+  EXPECT_EQ(Buffers::GetSquareBuffer(3)->Width(), 3);
+  EXPECT_EQ(test::TakeErrors().size(), 1u);
+  EXPECT_EQ(Buffers::GetSquareBuffer(4096)->Width(), 4096);
+  EXPECT_EQ(Buffers::GetSquareBuffer(5)->Width(), 5);
+  test::TakeErrors();
+  EXPECT_EQ(Buffers::GetSquareBuffer(64), Buffers::GetSquareBuffer(64)) << "kept once made";
+}
+
+TEST_F(PainterCameraTest, DownscalingAveragesEveryTexel) {
+  Painter();
+  // Columns alternate black and white: every reduction of them is an even grey.
+  auto stripes = std::make_shared<Texture2D>(256, 256);
+  std::vector<Color> pixels(256 * 256);
+  for (int i = 0; i < 256 * 256; ++i) pixels[i] = i % 2 ? Color::White() : Color::Black();
+  stripes->SetPixels(pixels);
+  stripes->Apply();
+
+  for (const bool approx : {false, true}) {
+    const auto reduced = Buffers::Downscale_ToBuffer(stripes, 16, 16, nullptr, nullptr, approx);
+    ASSERT_NE(reduced, nullptr);
+    EXPECT_EQ(reduced->Width(), 16);
+    EXPECT_THAT(PixelOf(reduced, 7, 9), IsColor(Color(0.5f, 0.5f, 0.5f, 1))) << approx;
+  }
+  const auto wide = Buffers::Downscale_ToBuffer(stripes, 32, 16, nullptr, nullptr, false);
+  EXPECT_EQ(wide, Buffers::GetNonSquareBuffer(32, 16)) << "one buffer for each size";
+  EXPECT_THAT(PixelOf(wide, 31, 0), IsColor(Color(0.5f, 0.5f, 0.5f, 1)));
+}
+
+TEST_F(PainterCameraTest, CopiesCoverTheirWholeTargetWhateverTheAspects) {
+  PainterCamera& camera = Painter();
+  auto wideSource = std::make_shared<RenderTexture>(128, 64);
+  camera.Render(kRed, wideSource);
+  auto square = std::make_shared<RenderTexture>(64, 64);
+  camera.Render(wideSource, square, PainterCamera::Data()->pixPerfectCopy);
+  for (const auto& [x, y] : {std::pair{0, 0}, {63, 63}, {0, 63}, {63, 0}}) {
+    EXPECT_THAT(PixelOf(square, x, y), IsColor(kRed)) << x << "," << y;
+  }
+  EXPECT_EQ(PainterShaderVariables::BufferCopyAspectRatio.GlobalValue(), 1) << "put back after";
+  EXPECT_EQ(camera.brushRenderer->GetTransform().LocalScale(), Vec3(256, 256, 0));
+
+  auto tall = std::make_shared<RenderTexture>(32, 96);
+  camera.Render(std::static_pointer_cast<Texture>(Filled(8, 8, kBlue)), tall);
+  EXPECT_THAT(PixelOf(tall, 0, 0), IsColor(kBlue));
+  EXPECT_THAT(PixelOf(tall, 31, 95), IsColor(kBlue));
+}
+
+TEST_F(PainterCameraTest, ChannelCopyChangesOnlyTheTargetChannel) {
+  PainterCamera& camera = Painter();
+  auto target = std::make_shared<RenderTexture>(16, 16);
+  camera.Render(Color(0.2f, 0.3f, 1, 1), target);
+  camera.Render(std::static_pointer_cast<Texture>(Filled(16, 16, Color(0.75f, 0, 0, 1))), target,
+                ColorChanel::R, ColorChanel::G);
+  EXPECT_THAT(PixelOf(target, 5, 5), IsColor(Color(0.2f, 0.75f, 1, 1)));
+}
+
+TEST_F(PainterCameraTest, DisablingCopiesTheOwnersPaintingBackFirst) {
+  PainterCamera& camera = Painter();
+  auto record = std::make_shared<TextureMeta>();
+  record->texture2D = Filled(32, 32, kBlue);
+  record->width = record->height = 32;
+  record->target = TexTarget::RenderTexture;
+  camera.ChangeBufferTarget(record, nullptr, nullptr, nullptr);
+  camera.Render(kGreen, PainterCamera::FrontBuffer());
+
+  camera.SetEnabled(false);
+
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_THAT(record->texture2D->GetPixel(16, 16), IsColor(kGreen));
+  EXPECT_EQ(camera.ImgMetaUsingRendTex(), nullptr);
+  EXPECT_FALSE(Buffers::GotPaintingBuffers());
+}
+
+TEST_F(PainterCameraTest, TheBuffersDeleteButtonCopiesTheOwnersPaintingBackFirst) {
+  PainterCamera& camera = Painter();
+  auto record = std::make_shared<TextureMeta>();
+  record->texture2D = Filled(32, 32, kBlue);
+  record->width = record->height = 32;
+  record->target = TexTarget::RenderTexture;
+  camera.ChangeBufferTarget(record, nullptr, nullptr, nullptr);
+  camera.Render(kGreen, PainterCamera::FrontBuffer());
+
+  test::InspectorDriver ui([] { return Buffers::Inspect(); });
+  ui.Click("Panting Buffers");
+  ui.Click("Delete");
+
+  EXPECT_FALSE(Buffers::GotPaintingBuffers());
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kGreen));
+}
+
+TEST_F(PainterCameraTest, ASwitchOfOwnerCopiesThePreviousOneBack) {
+  PainterCamera& camera = Painter();
+  auto first = std::make_shared<TextureMeta>();
+  first->texture2D = Filled(32, 32, kBlue);
+  first->width = first->height = 32;
+  first->target = TexTarget::RenderTexture;
+  camera.ChangeBufferTarget(first, nullptr, nullptr, nullptr);
+  camera.Render(kRed, PainterCamera::FrontBuffer());
+
+  camera.ChangeBufferTarget(std::make_shared<TextureMeta>(), nullptr, nullptr, nullptr);
+
+  EXPECT_EQ(first->target, TexTarget::Texture2D);
+  EXPECT_THAT(first->texture2D->GetPixel(3, 30), IsColor(kRed));
+}
+
+TEST_F(PainterCameraTest, ConfigurationTextSurvivesDamage) {
+  PainterCamera& camera = Painter();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  Buffers::renderBuffersSize = 512;
+  const std::string text = cfg.Encode().ToString();
+  ASSERT_NE(text.find("cam|"), std::string::npos);
+
+  const auto tally = test::FeedMutations(text, 300, 15, [&](std::string_view mutated) {
+    PainterDataAndConfig fresh;
+    fresh.Decode(mutated);
+    EXPECT_GE(Buffers::renderBuffersSize, 64);
+    EXPECT_LE(Buffers::renderBuffersSize, 4096);
+  });
+  EXPECT_GT(tally.read, 0);
+  for (const std::string_view tag : {"cam", "pl", "imgs", "pals"}) {
+    PainterDataAndConfig fresh;
+    try {
+      fresh.Decode(test::DeeplyNestedCfg(tag));
+    } catch (const std::logic_error&) {
+    }
+  }
+  test::TakeErrors();
+  EXPECT_EQ(PainterCamera::Inst(), &camera);
+}
+
+TEST_F(PainterCameraTest, ADoubleBufferedSegmentReadsTheBackBufferAndPaintsTheFront) {
+  PainterCamera& camera = Painter();
+  auto record = std::make_shared<TextureMeta>();
+  record->texture2D = Filled(32, 32, kBlue);
+  record->width = record->height = 32;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  Buffers::secondBufferUpdated = false;
+  const int version = Buffers::bigRtVersion;
+  Stroke stroke;
+  PaintCommand::UV command(stroke, record, PainterSystem::GlobalBrush());
+
+  camera.SHADER_STROKE_SEGMENT_UPDATE(command);
+
+  EXPECT_EQ(Buffers::bigRtVersion, version + 1) << "the stale back buffer was refreshed first";
+  EXPECT_EQ(PainterShaderVariables::DESTINATION_BUFFER.GlobalValue(), PainterCamera::BackBuffer());
+  EXPECT_EQ(camera.TargetTexture(), PainterCamera::FrontBuffer());
+  EXPECT_FALSE(command.usedAlphaBuffer);
+  camera.Render();
+  EXPECT_FALSE(Buffers::secondBufferUpdated);
+}
+
+TEST_F(PainterCameraTest, BrushGlobalsWithoutARecordMeasureAgainstASideOf256) {
+  PainterCamera& camera = Painter();
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.previewDirty = true;
+  Stroke stroke;
+  PaintCommand::UV command(stroke, std::shared_ptr<TextureMeta>(), brush);
+  command.strokeAlphaPortion = 0.25f;
+
+  camera.SHADER_BRUSH_UPDATE(command);
+
+  const Vec4 form = PainterShaderVariables::BrushFormProperty.GlobalValue();
+  EXPECT_EQ(form.x, 0.25f);
+  EXPECT_EQ(form.y, brush.Size(false));
+  EXPECT_FLOAT_EQ(form.z, brush.Size(false) / 256);
+  EXPECT_FALSE(brush.previewDirty);
+  EXPECT_EQ(PainterShaderVariables::BrushColorProperty.GlobalValue(), brush.Color);
+}
+
+TEST_F(PainterCameraTest, PendingAlphaBufferPaintingIsCompositedBeforeAnotherTargetsOrShaders) {
+  PainterCamera& camera = Painter();
+  const auto record = [&] {
+    auto made = std::make_shared<TextureMeta>();
+    made->renderTexture = std::make_shared<RenderTexture>(16, 16);
+    made->width = made->height = 16;
+    made->target = TexTarget::RenderTexture;
+    return made;
+  };
+  const auto first = record(), second = record();
+  const auto blit = PainterCamera::Data()->multishadeBufferBlit;
+  const auto other = PainterCamera::Data()->blurAndSmudgeBufferBlit;
+  PainterCamera::FrontBuffer();
+
+  camera.AlphaBufferSetDirtyBeforeRender(first, blit);
+  camera.Render(Color(1, 1, 1, 1), PainterCamera::AlphaBuffer());
+  camera.AlphaBufferSetDirtyBeforeRender(second, blit);
+  EXPECT_THAT(PixelOf(PainterCamera::AlphaBuffer(), 3, 3), IsColor(Color(0, 0, 0, 0)))
+      << "the first target's painting was composited and the buffer cleared";
+  EXPECT_EQ(camera.alphaBufferDataTarget.lock(), second);
+
+  camera.Render(Color(1, 1, 1, 1), PainterCamera::AlphaBuffer());
+  camera.AlphaBufferSetDirtyBeforeRender(second, other);
+  EXPECT_THAT(PixelOf(PainterCamera::AlphaBuffer(), 3, 3), IsColor(Color(0, 0, 0, 0)));
+  EXPECT_EQ(camera.alphaBufferDataShader, other);
+
+  camera.TryDiscardBufferChangesTo(second.get());
+  EXPECT_EQ(camera.alphaBufferDataTarget.lock(), nullptr);
+}
+
+TEST_F(PainterCameraTest, ABorrowedMeshIsDrawnWithItsWholeWorldPlacement) {
+  PainterCamera& camera = Painter();
+  SceneObject& parent = SceneObject::Create("Hull");
+  parent.GetTransform().SetLocalScale(Vec3(2, 3, 4));
+  parent.GetTransform().SetLocalPosition(Vec3(5, 0, 0));
+  SceneObject& target = SceneObject::Create("Fin", &parent);
+  target.GetTransform().SetLocalPosition(Vec3(1, 1, 1));
+  Stroke stroke;
+  PaintCommand::WorldSpace command(stroke, std::shared_ptr<TextureMeta>(),
+                                   PainterSystem::GlobalBrush(), Mesh::Quad(), 0, &target);
+  RenderBrush& brush = *camera.brushRenderer;
+
+  brush.Prepare(command);
+  EXPECT_EQ(brush.GetTransform().LocalToWorld(), target.GetTransform().LocalToWorld());
+  brush.AfterRender();
+  EXPECT_EQ(brush.GetTransform().Parent(), &camera.GetTransform());
+}
+
+TEST_F(PainterCameraTest, ABorrowedSkinnedSlotIsGivenBackEvenWhenItWasEmpty) {
+  PainterCamera& camera = Painter();
+  SceneObject& diver = SceneObject::Create("Diver");
+  diver.SetLayer(3);
+  auto& skinned = diver.Add<SkinnedMeshRenderer>(Mesh::Quad());
+  skinned.SetSharedMaterials({nullptr});
+  Stroke stroke;
+  PaintCommand::WorldSpace command(stroke, std::shared_ptr<TextureMeta>(),
+                                   PainterSystem::GlobalBrush(), &skinned, 0, &diver);
+  RenderBrush& brush = *camera.brushRenderer;
+
+  brush.Prepare(command);
+  EXPECT_EQ(skinned.SharedMaterials().at(0), brush.meshRenderer->SharedMaterial());
+  EXPECT_EQ(diver.Layer(), 30);
+  brush.AfterRender();
+  EXPECT_EQ(skinned.SharedMaterials(), std::vector<std::shared_ptr<Material>>{nullptr});
+  EXPECT_EQ(diver.Layer(), 3);
+  EXPECT_TRUE(brush.meshRenderer->IsEnabled());
+}
+
+// --- Recordings ------------------------------------------------------------------------------
+
+TEST(PainterRecordings, ReadsTheStrokesOfAFileOnceAndServesThemFromTheCache) {
+  PainterDataAndConfig cfg;
+  BwFile::Save::ToPersistentPath("Vectors", "Reef", "strokes|12|e|1|a|e|1|b|");
+  EXPECT_EQ(cfg.StrokeRecordingsFromFile("Reef"), (std::vector<std::string>{"a", "b"}));
+  BwFile::Save::ToPersistentPath("Vectors", "Reef", "strokes|6|e|1|c|");
+  EXPECT_EQ(cfg.StrokeRecordingsFromFile("Reef").size(), 2u) << "served from the cache";
+  EXPECT_TRUE(cfg.StrokeRecordingsFromFile("Missing").empty());
+}
+
+TEST(PainterRecordings, RefusesNamesThatLeaveTheFolderAndSurvivesBrokenFiles) {
+  PainterDataAndConfig cfg;
+  BwFile::Save::ToPersistentPath("", "Secret", "strokes|6|e|1|x|");
+  for (const std::string_view name : {"../Secret", "..", "", "a/b", "a\\b", "c:Secret"}) {
+    EXPECT_TRUE(cfg.StrokeRecordingsFromFile(name).empty()) << name;
+  }
+  BwFile::Save::ToPersistentPath("Vectors", "Broken", "strokes|999|e|");
+  EXPECT_TRUE(cfg.StrokeRecordingsFromFile("Broken").empty());
+  test::TakeErrors();
+  EXPECT_FALSE(test::TakeLog(LogLevel::Warning).empty()) << "says why it could not load";
+}
+
+}  // namespace
+}  // namespace morvaine

@@ -1,0 +1,298 @@
+// The texture record with the painter camera, its configuration and its buffers, on the
+// offscreen driver.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/core/time.h"
+#include "engine/graphics/graphics.h"
+#include "engine/platform/files.h"
+#include "engine/scene/scene_object.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_editor_extension_functions.h"
+#include "painter/core/texture_meta.h"
+#include "painter/painting/brush.h"
+#include "painter/painting/image_meta_painting_recording.h"
+#include "painter/painting/tintwright_painter.h"
+#include "support/cfg_mutation.h"
+#include "support/pixel_fixture.h"
+#include "support/test_environment.h"
+
+namespace morvaine {
+namespace {
+
+using test::IsColor;
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace Lookups = TextureEditorExtensionFunctions;
+
+std::shared_ptr<Texture2D> Filled(int side, Color color, std::string name = "filled") {
+  auto texture = std::make_shared<Texture2D>(side, side);
+  texture->SetPixels(std::vector<Color>(static_cast<std::size_t>(side) * side, color));
+  texture->SetName(std::move(name));
+  texture->Apply();
+  return texture;
+}
+
+class PainterWithCamera : public test::PixelTest {
+ protected:
+  void SetUp() override {
+    PainterSystem::applicationIsQuitting = false;
+    RenderTextureBuffersManager::renderBuffersSize = 256;
+    RegisterImageMetaModules();
+    camera = PainterCamera::Inst();
+    ASSERT_NE(camera, nullptr);
+    config = PainterSystem::Cfg();
+    ASSERT_NE(config, nullptr);
+  }
+
+  std::shared_ptr<TextureMeta> Record(std::shared_ptr<Texture> texture) {
+    return Lookups::GetTextureMeta(texture);
+  }
+  /// What a brush does to the shared buffers: the record's image there changes on the GPU only.
+  void PaintFrontBuffer(Color color) { camera->Render(color, PainterCamera::FrontBuffer()); }
+
+  PainterCamera* camera = nullptr;
+  PainterDataAndConfig* config = nullptr;
+};
+
+TEST_F(PainterWithCamera, FindsRecordsAndMovesOnlyDistantOnesToTheFront) {
+  std::vector<std::shared_ptr<Texture2D>> textures;
+  for (int i = 0; i < 6; ++i) textures.push_back(Filled(2, kRed, "t" + std::to_string(i)));
+  for (const auto& texture : textures) Record(texture);
+  ASSERT_EQ(config->imgMetas.size(), 6u);  // the newest first: t5 .. t0
+  EXPECT_EQ(Record(textures[5]), config->imgMetas[0]);
+
+  const auto atThree = config->imgMetas[3];
+  Lookups::GetImgDataIfExists(textures[2]);
+  EXPECT_EQ(config->imgMetas[3], atThree);
+
+  const auto atFive = config->imgMetas[5];
+  const auto atZero = config->imgMetas[0];
+  EXPECT_EQ(Lookups::GetImgDataIfExists(textures[0]), atFive);
+  EXPECT_EQ(config->imgMetas[0], atFive);
+  EXPECT_EQ(config->imgMetas[1], atZero);
+  EXPECT_EQ(config->imgMetas.size(), 6u);
+  EXPECT_EQ(Lookups::GetImgDataIfExists(Filled(2, kRed)), nullptr);
+}
+
+TEST_F(PainterWithCamera, TheFrontBufferLeadsToTheRecordThatUsesIt) {
+  auto record = Record(Filled(16, kRed));
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  EXPECT_EQ(camera->ImgMetaUsingRendTex(), record.get());
+  EXPECT_EQ(Lookups::GetImgDataIfExists(PainterCamera::FrontBuffer()), record);
+  EXPECT_EQ(Lookups::CurrentTexture(record.get()), PainterCamera::FrontBuffer());
+}
+
+TEST_F(PainterWithCamera, SamplesTheTexelUnderTheGivenPointOnEitherGpuTarget) {
+  // Red below and blue above, in the record's own render texture and in the shared buffers.
+  auto halves = std::make_shared<Texture2D>(2, 2);
+  halves->SetPixels(std::vector{kRed, kRed, kBlue, kBlue});
+  halves->SetFilter(FilterMode::Point);
+  halves->Apply();
+
+  auto shared = Record(halves);
+  shared->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  auto own = std::make_shared<TextureMeta>();
+  own->Init(64);
+  camera->Render(halves, *own);
+
+  for (TextureMeta* record : {shared.get(), own.get()}) {
+    EXPECT_THAT(record->SampleAt({0.5f, 0.25f}), IsColor(kRed));
+    EXPECT_THAT(record->SampleAt({0.5f, 0.75f}), IsColor(kBlue));
+    EXPECT_THAT(record->SampleAt({0.5f, -0.25f}), IsColor(kBlue)) << "wraps";
+  }
+}
+
+TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer) {
+  auto painted = Record(Filled(16, kRed, "painted"));
+  painted->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  PaintFrontBuffer(kGreen);
+
+  // Another record's resize leaves the painted one's picture intact, back in its CPU texture.
+  auto other = Record(Filled(16, kBlue, "other"));
+  other->Resize(32, 32);
+  EXPECT_EQ(other->width, 32);
+  EXPECT_THAT(other->PixelUnSafe(20, 20), IsColor(kBlue));
+  EXPECT_THAT(painted->texture2D->GetPixel(8, 8), IsColor(kGreen));
+  EXPECT_NE(camera->ImgMetaUsingRendTex(), painted.get());
+
+  // Its own resize starts from what was painted on the GPU.
+  painted->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  PaintFrontBuffer(kRed);
+  painted->Resize(8, 8);
+  EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
+}
+
+TEST_F(PainterWithCamera, PixelOperationsOnAGpuTargetStartFromTheGpuImage) {
+  auto record = Record(Filled(16, kRed));
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  PaintFrontBuffer(kGreen);
+  record->RemapColor([](float v) { return 1 - v; });
+  EXPECT_THAT(record->PixelUnSafe(3, 3), IsColor(Color(1, 0, 1)));
+  EXPECT_THAT(record->SampleAt({0.5f, 0.5f}), IsColor(Color(1, 0, 1))) << "back on the GPU";
+
+  PaintFrontBuffer(kBlue);
+  record->ApplyOffset();
+  record->ApplyEdges(kRed, ColorMask::All);
+  EXPECT_THAT(record->PixelUnSafe(5, 5), IsColor(kBlue));
+  EXPECT_THAT(record->PixelUnSafe(0, 5), IsColor(kRed));
+}
+
+TEST_F(PainterWithCamera, LoadingAPictureReleasesTheSharedBuffers) {
+  const auto file = Files::PersistentFolder() / "blue.png";
+  Files::Write(file, Filled(8, kBlue)->EncodePng());
+  auto record = Record(Filled(16, kRed));
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  record->LoadInPlayer(file.string());
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_EQ(camera->ImgMetaUsingRendTex(), nullptr);
+  EXPECT_EQ(record->width, 8);
+  EXPECT_THAT(record->PixelUnSafe(1, 1), IsColor(kBlue));
+}
+
+TEST_F(PainterWithCamera, PendingAlphaBufferPaintingIsAppliedBeforeTheBackup) {
+  auto record = Record(Filled(16, kRed));
+  record->enableUndoRedo = true;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  camera->AlphaBufferSetDirtyBeforeRender(record, config->multishadeBufferBlit);
+  record->OnStrokeMouseDown_CheckBackup();
+  EXPECT_EQ(camera->alphaBufferDataTarget.lock(), nullptr);
+  EXPECT_EQ(record->cache->undo.rTex.size(), 1u);
+}
+
+TEST_F(PainterWithCamera, SavingListsEverySaveAndARecordingRefusesUnsafeNames) {
+  auto record = Record(Filled(4, kRed, "Reef"));
+  record->SaveInPlayer();
+  record->SaveInPlayer();
+  EXPECT_EQ(config->tintwrightSavedTextures.size(), 2u);
+
+  auto& recording = *record->GetModule<ImageMetaPaintingRecording>();
+  recording.StartRecording();
+  recording.recordedStrokes = {"s|1|1|"};
+  record->saveName = "../outside";
+  EXPECT_FALSE(recording.SaveRecording());
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Save Failed")));
+  EXPECT_TRUE(recording.recording);
+  EXPECT_TRUE(config->recordingNames.empty());
+
+  // A file where the folder should be makes the write fail, and says so.
+  Files::Write(Files::PersistentFolder() / config->vectorsFolderName, "not a folder");
+  record->saveName = "Reef";
+  EXPECT_FALSE(recording.SaveRecording());
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Save Failed")));
+}
+
+TEST_F(PainterWithCamera, ARecordingContinuedAndSavedAgainKeepsEveryStroke) {
+  auto record = Record(Filled(4, kRed, "Reef"));
+  auto& recording = *record->GetModule<ImageMetaPaintingRecording>();
+  recording.StartRecording();
+  recording.recordedStrokes = {"s|1|a|"};
+  ASSERT_TRUE(recording.SaveRecording());
+  recording.ContinueRecording();
+  EXPECT_THAT(recording.recordedStrokes, ElementsAre("s|1|a|"));
+  recording.recordedStrokes.push_back("s|1|b|");
+  ASSERT_TRUE(recording.SaveRecording());
+  recording.ContinueRecording();
+  EXPECT_THAT(recording.recordedStrokes, ElementsAre("s|1|a|", "s|1|b|"));
+  EXPECT_THAT(config->recordingNames, ElementsAre("Reef", "Reef"));
+}
+
+TEST_F(PainterWithCamera, APlayedSizeIsRelativeToTheTextureOnlyInTextureSpace) {
+  auto record = Record(Filled(512, kRed));
+  auto& recording = *record->GetModule<ImageMetaPaintingRecording>();
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.brush2DRadius = 7;
+  recording.DecodeStroke("brush", CfgEncoder().Add("size2D", 8.0f / 512).ToString());
+  EXPECT_FLOAT_EQ(brush.brush2DRadius, 8);
+  brush.brush2DRadius = 7;
+  recording.DecodeStroke("brush", CfgEncoder().Add("size3D", 0.5f).ToString());
+  EXPECT_FLOAT_EQ(brush.brush2DRadius, 7);
+}
+
+TEST_F(PainterWithCamera, PlaybackPaintsWithThePainterOfTheUpdatedRecord) {
+  auto record = Record(Filled(8, kRed));
+  auto& recording = *record->GetModule<ImageMetaPaintingRecording>();
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  ImageMetaPaintingRecording::playbackMetas = {record};
+  ImageMetaPaintingRecording::playbackVectors = {CfgEncoder().Add("trg", "C").ToString()};
+  record->ManagedUpdate(&painter);  // takes the stroke record
+  record->ManagedUpdate(&painter);  // plays its one tag
+  EXPECT_EQ(recording.currentlyDecodedPainter.Get(), &painter);
+  EXPECT_TRUE(ImageMetaPaintingRecording::playbackVectors.empty());
+  record->ManagedUpdate(&painter);
+  EXPECT_TRUE(ImageMetaPaintingRecording::playbackMetas.empty()) << "the queue has drained";
+}
+
+TEST_F(PainterWithCamera, UploadsCpuPaintingAfterTheDelayOrAtOnceOnRelease) {
+  Time::SetReal(10);
+  auto record = Record(Filled(4, kRed));
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  ImageMetaPaintingRecording::playbackMetas = {record};
+  ImageMetaPaintingRecording::playbackVectors = {"trg|1|C|"};
+  const auto& playing = ImageMetaPaintingRecording::cody;
+
+  record->pixelsDirty = true;
+  record->ManagedUpdate(&painter);  // uploads, and the playback takes its stroke record
+  ASSERT_TRUE(playing && playing->GotData());
+
+  record->SetPixels(kBlue);
+  record->pixelsDirty = true;
+  Time::SetReal(10.005);
+  record->ManagedUpdate(&painter);
+  EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kRed)) << "within the delay";
+  EXPECT_TRUE(playing->GotData()) << "the modules wait too";
+
+  painter.stroke.SetMouseUpEvent(true);
+  record->ManagedUpdate(&painter);
+  EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kBlue)) << "a release uploads at once";
+  EXPECT_FALSE(record->pixelsDirty);
+  EXPECT_FALSE(playing->GotData());
+
+  record->SetPixels(kGreen);
+  record->pixelsDirty = true;
+  painter.stroke.SetMouseUpEvent(false);
+  Time::SetReal(10.1);
+  record->ManagedUpdate(&painter);
+  EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kGreen));
+  ImageMetaPaintingRecording::CancelAllPlaybacks();
+}
+
+TEST_F(PainterWithCamera, DamagedRecordingsPlayThroughThePainterWithoutHarm) {
+  auto record = Record(Filled(8, kRed));
+  auto& recording = *record->GetModule<ImageMetaPaintingRecording>();
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  const std::string stroke =
+      CfgEncoder()
+          .Add("brush", CfgEncoder().Add("typeCPU", 0).Add("size2D", 0.25f).Add("hard", 4.0f))
+          .Add("trg", "C")
+          .Add("s", CfgEncoder().Add("fU", Vec2(0.25f, 0.5f)).Add("tU", Vec2(0.25f, 0.5f)))
+          .Add("s", CfgEncoder().Add("tU", Vec2(0.75f, 0.5f)).Add("Up", "_"))
+          .ToString();
+  std::mt19937 random(21);
+  for (int round = 0; round < 300; ++round) {
+    ImageMetaPaintingRecording::playbackMetas = {record};
+    ImageMetaPaintingRecording::playbackVectors = {test::MutateCfg(stroke, random)};
+    int frames = 0;
+    while (!ImageMetaPaintingRecording::playbackMetas.empty() && frames < 1000) {
+      try {
+        record->ManagedUpdate(&painter);
+      } catch (const std::logic_error&) {
+        // A refused record; the next frame goes on.
+      }
+      ++frames;
+    }
+    ASSERT_LT(frames, 1000);
+  }
+  EXPECT_FALSE(recording.recording);
+  test::TakeErrors();
+}
+
+}  // namespace
+}  // namespace morvaine
