@@ -146,6 +146,26 @@ TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize
   EXPECT_FALSE(record->cache->undo.GotData());
 }
 
+TEST_F(PainterWithCamera, UndoRestoresTheNewestBackupWhicheverTargetTookIt) {
+  auto record = Record(Filled(16, kRed));
+  record->enableUndoRedo = true;
+  record->OnStrokeMouseDown_CheckBackup();  // red, on the CPU
+  record->SetPixels(kGreen);
+  record->SetAndApply();
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  record->OnStrokeMouseDown_CheckBackup();  // green, on the GPU
+  PaintFrontBuffer(kBlue);
+  record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+  ASSERT_THAT(record->PixelUnSafe(2, 2), IsColor(kBlue));
+
+  record->cache->undo.ApplyTo(*record);
+  EXPECT_THAT(record->PixelUnSafe(2, 2), IsColor(kGreen));
+  EXPECT_THAT(record->texture2D->GetPixel(2, 2), IsColor(kGreen));
+  record->cache->undo.ApplyTo(*record);
+  EXPECT_THAT(record->PixelUnSafe(2, 2), IsColor(kRed));
+  EXPECT_FALSE(record->cache->undo.GotData());
+}
+
 TEST_F(PainterWithCamera, PixelOperationsOnAGpuTargetStartFromTheGpuImage) {
   auto record = Record(Filled(16, kRed));
   record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
