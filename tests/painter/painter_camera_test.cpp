@@ -364,6 +364,15 @@ TEST_F(PainterCameraTest, BrushGlobalsWithoutARecordMeasureAgainstASideOf256) {
   EXPECT_FLOAT_EQ(form.z, brush.Size(false) / 256);
   EXPECT_FALSE(brush.previewDirty);
   EXPECT_EQ(PainterShaderVariables::BrushColorProperty.GlobalValue(), brush.Color);
+
+  // Painting in linear light sends the brush colour in linear light once the camera restarts.
+  brush.Color = Color(0.5f, 0.25f, 0.75f, 1);
+  ASSERT_NE(brush.Color.ToLinear(), brush.Color);
+  PainterCamera::Data()->isLineraColorSpace = true;
+  camera.SetEnabled(false);
+  camera.SetEnabled(true);
+  camera.SHADER_BRUSH_UPDATE(command);
+  EXPECT_EQ(PainterShaderVariables::BrushColorProperty.GlobalValue(), brush.Color.ToLinear());
 }
 
 TEST_F(PainterCameraTest, PendingAlphaBufferPaintingIsCompositedBeforeAnotherTargetsOrShaders) {
