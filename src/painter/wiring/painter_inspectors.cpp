@@ -1,6 +1,7 @@
 // The inspectors of the painter camera, its buffers and its configuration.
 
 #include "engine/scene/camera.h"
+#include "engine/scene/lighting.h"
 #include "engine/scene/scene.h"
 #include "inspector_gui/curve_editor.h"
 #include "inspector_gui/krin.h"
@@ -15,6 +16,7 @@
 #include "painter/core/texture_meta.h"
 #include "serialisation/cfg/std_extensions.h"
 #include "utilities/format.h"
+#include "utilities/utilities_panel.h"
 
 namespace morvaine {
 
@@ -119,6 +121,7 @@ bool PainterCamera::DependenciesInspect(bool showAll) {
         "You can enable URL field in the Optional UI elements to get texture directly "
         "from web");
     krin::nl(IsLinearColorSpace() ? "Linear" : "Gamma");
+    krin::edit("Main Directional Light", mainDirectionalLight).nl();
     if (PainterDataAndConfig* cfg = Data()) {
       if (krin::edit("Using layer:", cfg->tintwrightPainterLayer, 0, 31).nl()) UpdateCullingMask();
     }
@@ -179,6 +182,7 @@ bool PainterDataAndConfig::Inspect() {
       PainterCamera::GetOrCreateProjectorCamera();
     }
   }
+  if (krin::enter("Inspector & Debug", inspectedItems, 14).nl()) BwUtils::InspectInspector();
   if (inspectedItems == -1) {
     if (krin::Click("Painter Data Encode / Decode Test").nl()) {
       StdExtensions::SaveCfgData(*this);
