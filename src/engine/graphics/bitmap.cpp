@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace morvaine {
@@ -83,17 +84,37 @@ std::string Bitmap::ToPng() const {
 Bitmap Bitmap::Halved() const {
   if (pixels.empty()) return *this;
   Bitmap half = Blank(std::max(width / 2, 1), std::max(height / 2, 1));
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      ColorMix mix;
-      for (int corner = 0; corner < 4; ++corner) {
-        mix.Add(
-            At(std::min(2 * x + corner % 2, width - 1), std::min(2 * y + corner / 2, height - 1)));
+  HalveInto(half, {0, 0}, {half.width, half.height});
+  return half;
+}
+
+void Bitmap::HalveInto(Bitmap& half, Vec2Int min, Vec2Int max) const {
+  min = glm::max(min, Vec2Int(0));
+  max = glm::min(max, Vec2Int(half.width, half.height));
+  for (int y = min.y; y < max.y; ++y) {
+    const Color32* rows[] = {&At(0, std::min(2 * y, height - 1)),
+                             &At(0, std::min(2 * y + 1, height - 1))};
+    for (int x = min.x; x < max.x; ++x) {
+      const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+      const Color32 corners[] = {rows[0][left], rows[0][right], rows[1][left], rows[1][right]};
+      if ((corners[0].a & corners[1].a & corners[2].a & corners[3].a) == 255) {
+        // Opaque, as most painted pixels are: the weighted average is the plain one, (sum + 2) / 4
+        // in each channel, worked out two channels at a time in 16-bit lanes.
+        std::uint32_t low = 0x00020002, high = 0x00020002;
+        for (const Color32& corner : corners) {
+          const auto packed = std::bit_cast<std::uint32_t>(corner);
+          low += packed & 0x00FF00FF;
+          high += packed >> 8 & 0x00FF00FF;
+        }
+        const std::uint32_t mixed = (low >> 2 & 0x00FF00FF) | (high >> 2 & 0x00FF00FF) << 8;
+        half.At(x, y) = std::bit_cast<Color32>(mixed);
+        continue;
       }
+      ColorMix mix;
+      for (const Color32& corner : corners) mix.Add(corner);
       half.At(x, y) = mix.Result();
     }
   }
-  return half;
 }
 
 void Bitmap::BleedEdges() {

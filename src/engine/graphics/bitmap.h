@@ -29,6 +29,8 @@ struct Bitmap {
 
   /// Half as wide and high (at least one pixel). Colours are averaged by their alpha.
   Bitmap Halved() const;
+  /// Rewrites the pixels [min, max) of `half`, which is as large as `Halved` makes it, from this.
+  void HalveInto(Bitmap& half, Vec2Int min, Vec2Int max) const;
   /// Gives invisible pixels the colour of their visible neighbours, so that filtering across an
   /// outline shows no dark fringe.
   void BleedEdges();

@@ -64,7 +64,12 @@ void Texture::SetWrap(WrapMode wrap) {
 void Texture::Bind() {
   stale_ = NeedsUpload();
   glBindTexture(GL_TEXTURE_2D, handle_ ? handle_.Id() : handle_.Create());
-  if (stale_) levels_ = Upload();
+  if (stale_) {
+    levels_ = Upload();
+  } else if (changesPending_) {
+    UploadChanges();
+  }
+  changesPending_ = false;
   if (stale_ || samplingStale_) {
     ApplySampling(CanFilter() ? filter_ : FilterMode::Point, wrap_, levels_);
   }
@@ -120,6 +125,7 @@ Color Texture2D::GetPixel(int x, int y, int mip) const {
 void Texture2D::SetPixel(int x, int y, Color color, int mip) {
   const Vec2Int at = Wrapped(x, y, mip);
   mips_[mip].At(at.x, at.y) = Stored(ToColor32(color));
+  MarkChanged(mip, at, at + 1);
 }
 
 std::vector<Color> Texture2D::GetPixels(int mip) const {
@@ -132,23 +138,32 @@ void Texture2D::SetPixels(std::span<const Color> pixels, int mip) {
   CheckPixelCount(Mip(mip), pixels.size());
   std::ranges::transform(pixels, mips_[mip].pixels.begin(),
                          [this](const Color& color) { return Stored(ToColor32(color)); });
+  MarkChanged(mip, {0, 0}, {Mip(mip).width, Mip(mip).height});
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels, int mip) {
   CheckPixelCount(Mip(mip), pixels.size());
   std::ranges::transform(pixels, mips_[mip].pixels.begin(),
                          [this](Color32 color) { return Stored(color); });
+  MarkChanged(mip, {0, 0}, {Mip(mip).width, Mip(mip).height});
 }
 
 void Texture2D::SetBlock(int x, int y, const Bitmap& block) {
   CheckPixelCount(block, block.pixels.size());
   if (x >= Width() || y >= Height()) return;
   const Vec2Int end = glm::min(Vec2Int(x + block.width, y + block.height), Size());
+  const int first = std::max(x, 0);
   for (int row = std::max(y, 0); row < end.y; ++row) {
-    for (int column = std::max(x, 0); column < end.x; ++column) {
-      mips_[0].At(column, row) = Stored(block.At(column - x, row - y));
+    const Color32* source = &block.At(first - x, row - y);
+    Color32* target = &mips_[0].At(first, row);
+    if (format_ == TextureFormat::Rgba32) {
+      std::copy(source, source + (end.x - first), target);
+    } else {
+      std::transform(source, source + (end.x - first), target,
+                     [this](Color32 color) { return Stored(color); });
     }
   }
+  MarkChanged(0, glm::max(Vec2Int(x, y), Vec2Int(0)), end);
 }
 
 void Texture2D::ReadPixels(const Rect& source, int x, int y) {
@@ -156,8 +171,59 @@ void Texture2D::ReadPixels(const Rect& source, int x, int y) {
 }
 
 void Texture2D::Apply(bool updateMipmaps) {
-  for (int mip = 1; updateMipmaps && mip < MipCount(); ++mip) mips_[mip] = mips_[mip - 1].Halved();
-  Invalidate();
+  for (int mip = 1; updateMipmaps && mip < MipCount(); ++mip) {
+    const Area below = changed_[mip - 1];
+    if (below.IsEmpty()) continue;
+    // The pixels of this level that the changed ones of the level below feed.
+    const Vec2Int from = below.min / 2;
+    const Vec2Int to = glm::min((below.max + 1) / 2, Vec2Int(Mip(mip).width, Mip(mip).height));
+    mips_[mip - 1].HalveInto(mips_[mip], from, to);
+    MarkChanged(mip, from, to);
+  }
+  // Past a quarter of the pixels, one whole upload costs less than boxes of them.
+  std::int64_t changed = 0;
+  for (const Area& area : changed_) {
+    if (!area.IsEmpty())
+      changed += std::int64_t{area.max.x - area.min.x} * (area.max.y - area.min.y);
+  }
+  if (changed > std::int64_t{Width()} * Height() / 4) {
+    Invalidate();
+  } else if (changed > 0) {
+    InvalidateChanges();
+  }
+}
+
+std::pair<Vec2Int, Vec2Int> Texture2D::ChangedArea(int mip) const {
+  const Area& area = changed_.at(mip);
+  return {area.min, area.max};
+}
+
+void Texture2D::Area::Add(Vec2Int from, Vec2Int to) {
+  if (to.x <= from.x || to.y <= from.y) return;
+  if (IsEmpty()) {
+    min = from;
+    max = to;
+  } else {
+    min = glm::min(min, from);
+    max = glm::max(max, to);
+  }
+}
+
+void Texture2D::MarkChanged(int mip, Vec2Int from, Vec2Int to) { changed_.at(mip).Add(from, to); }
+
+void Texture2D::UploadChanges() {
+  for (int mip = 0; mip < MipCount(); ++mip) {
+    Area& area = changed_[mip];
+    if (area.IsEmpty()) continue;
+    const Bitmap& image = mips_[mip];
+    const Vec2Int size = area.max - area.min;
+    // Rows of the box are a whole row of the level apart.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x == image.width ? 0 : image.width);
+    glTexSubImage2D(GL_TEXTURE_2D, mip, area.min.x, area.min.y, size.x, size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, &image.At(area.min.x, area.min.y));
+    area = {};
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void Texture2D::Resize(int width, int height) { Adopt(Bitmap::Blank(width, height)); }
@@ -173,6 +239,7 @@ bool Texture2D::LoadPng(std::string_view bytes) {
 }
 
 int Texture2D::Upload() {
+  std::ranges::fill(changed_, Area{});
   for (int mip = 0; mip < MipCount(); ++mip) {
     const Bitmap& image = mips_[mip];
     glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
@@ -188,6 +255,7 @@ void Texture2D::Adopt(Bitmap image) {
   mips_.clear();
   mips_.push_back(std::move(image));
   while (mipmaps_ && mips_.back().pixels.size() > 1) mips_.push_back(mips_.back().Halved());
+  changed_.assign(mips_.size(), Area{});
 }
 
 Vec2Int Texture2D::Wrapped(int x, int y, int mip) const {

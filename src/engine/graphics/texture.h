@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -44,6 +45,10 @@ class Texture : public Object {
   virtual bool CanFilter() const { return true; }
   /// Has the next `Bind` upload again.
   void Invalidate() { stale_ = true; }
+  /// Has the next `Bind` call `UploadChanges`, unless a whole upload is due anyway.
+  void InvalidateChanges() { changesPending_ = true; }
+  /// Brings the parts of the bound GL texture up to date that `InvalidateChanges` announced.
+  virtual void UploadChanges() {}
   /// Gives the GPU's copy back; the next `Bind` uploads again.
   void ReleaseUpload() { handle_.Reset(); }
   bool NeedsUpload() const { return stale_ || !handle_; }
@@ -57,6 +62,7 @@ class Texture : public Object {
   GpuHandle handle_{GpuHandle::Kind::Texture};
   int levels_ = 1;
   bool stale_ = true;
+  bool changesPending_ = false;
   bool samplingStale_ = true;
 };
 
@@ -65,7 +71,9 @@ class Texture : public Object {
 enum class TextureFormat { Alpha8, Rgb24, Rgba32 };
 
 /// A texture whose pixels the CPU can read and write, row by row from the bottom. Changes show
-/// after `Apply`. A wrong mip level or number of pixels throws.
+/// after `Apply`, which sends only the box around what changed (in each mip level) to the GPU, and
+/// rebuilds only the part of the mip levels that it touches. A wrong mip level or number of pixels
+/// throws.
 class Texture2D : public Texture {
  public:
   /// Starts as transparent black, as far as the format allows.
@@ -96,6 +104,9 @@ class Texture2D : public Texture {
   /// Copies `source`, in pixels of the current render target, to (x, y).
   void ReadPixels(const Rect& source, int x = 0, int y = 0);
   void Apply(bool updateMipmaps = true);
+  /// The pixels of a mip level that changed since they were last sent to the GPU: [min, max).
+  /// Empty (max not above min) when none did.
+  std::pair<Vec2Int, Vec2Int> ChangedArea(int mip = 0) const;
 
   /// Changes the size and clears the pixels.
   void Resize(int width, int height);
@@ -105,14 +116,25 @@ class Texture2D : public Texture {
   std::string EncodePng() const { return Mip().ToPng(); }
 
  private:
+  /// A box of pixels, [min, max).
+  struct Area {
+    Vec2Int min{0}, max{0};
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    void Add(Vec2Int from, Vec2Int to);
+  };
+
   int Upload() override;
+  void UploadChanges() override;
   void Adopt(Bitmap image);
+  void MarkChanged(int mip, Vec2Int from, Vec2Int to);
   Vec2Int Wrapped(int x, int y, int mip) const;
   Color32 Stored(Color32 color) const;
 
   TextureFormat format_;
   bool mipmaps_;
   std::vector<Bitmap> mips_;
+  /// By mip level; only what no upload has sent yet.
+  std::vector<Area> changed_;
 };
 
 }  // namespace morvaine

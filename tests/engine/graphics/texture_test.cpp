@@ -70,5 +70,44 @@ TEST(Texture2D, IsMadeWithoutAWindowAndOutlivesOne) {
   }
 }
 
+TEST_F(PixelTest, AChangedRegionReachesEveryMipLevelAsAWholeRebuildWould) {
+  Texture2D texture(64, 64, TextureFormat::Rgba32, true);
+  std::vector<Color32> noise(64 * 64);
+  for (std::size_t i = 0; i < noise.size(); ++i) {
+    noise[i] = {std::uint8_t(i * 37), std::uint8_t(i * 11), std::uint8_t(i * 5), 255};
+  }
+  texture.SetPixels32(noise);
+  texture.Apply();
+  texture.SetFilter(FilterMode::Trilinear);
+  graphics::Blit(&texture, nullptr);  // uploads the whole of it
+
+  // An odd box across the middle, as a brush stroke leaves it.
+  Bitmap block = Bitmap::Blank(7, 5);
+  std::ranges::fill(block.pixels, Color32{255, 0, 255, 255});
+  texture.SetBlock(29, 30, block);
+  EXPECT_EQ(texture.ChangedArea(0), std::pair(Vec2Int(29, 30), Vec2Int(36, 35)));
+  texture.Apply();
+  EXPECT_EQ(texture.ChangedArea(1), std::pair(Vec2Int(14, 15), Vec2Int(18, 18)));
+
+  std::vector<Bitmap> rebuilt{texture.Mip(0)};
+  while (rebuilt.size() < std::size_t(texture.MipCount()))
+    rebuilt.push_back(rebuilt.back().Halved());
+  for (int mip = 0; mip < texture.MipCount(); ++mip) {
+    EXPECT_EQ(texture.Mip(mip).pixels, rebuilt[mip].pixels) << "mip " << mip;
+  }
+
+  // Drawn at the size of a level, the GPU samples that level at its texel centres.
+  for (const int mip : {0, 2}) {
+    const int side = 64 >> mip;
+    graphics::Clear(Color::Black());
+    graphics::DrawQuad({0, 0, float(side), float(side)}, {.texture = &texture, .opaque = true});
+    for (const Vec2Int& at : {Vec2Int(31 >> mip, 32 >> mip), Vec2Int(3, 3), Vec2Int(side - 1, 0)}) {
+      EXPECT_THAT(PixelAt(at.x, at.y), IsColor(FromColor32(texture.Mip(mip).At(at.x, at.y))))
+          << "mip " << mip << " at " << at.x << ", " << at.y;
+    }
+  }
+  EXPECT_EQ(texture.ChangedArea(0).first, texture.ChangedArea(0).second) << "all sent";
+}
+
 }  // namespace
 }  // namespace morvaine::test
