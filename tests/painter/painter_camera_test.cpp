@@ -133,6 +133,19 @@ TEST_F(PainterCameraTest, TheShippedConfigurationHoldsEveryShaderAndSomethingOfE
   EXPECT_TRUE(cfg.customBlitModes[0]->AllSetUp());
 }
 
+TEST_F(PainterCameraTest, TheMainCameraIsChosenAmongTheSceneCamerasButNeverThePaintersOwn) {
+  PainterCamera& camera = Painter();
+  Camera* eye = camera.MainCamera();
+  camera.SetMainCamera(camera.painterCamera);
+  EXPECT_EQ(camera.MainCamera(), eye) << "refused";
+
+  auto& other = SceneObject::Create("Periscope").Add<Camera>();
+  test::InspectorDriver ui([&] { return camera.DependenciesInspect(true); });
+  ui.Choose("Main Camera", "Periscope");
+  EXPECT_EQ(camera.MainCamera(), &other);
+  EXPECT_EQ(other.cullingMask, ~(1u << 30));
+}
+
 TEST_F(PainterCameraTest, OnceDisabledAndGoneNoneIsMadeUntilOneIsEnabled) {
   PainterCamera& camera = Painter();
   camera.SetEnabled(false);

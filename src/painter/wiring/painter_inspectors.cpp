@@ -133,6 +133,14 @@ bool PainterCamera::DependenciesInspect(bool showAll) {
   const bool projectorIsMain =
       projector && IsAlive(_mainCamera) && projector->ProjectorCamera() == _mainCamera.Get();
   if ((showAll && _inspectedDependecy == -1) || !IsAlive(_mainCamera) || projectorIsMain) {
+    std::vector<Camera*> cameras;
+    for (Camera* found : Scene::Get().FindAll<Camera>(true)) {
+      if (found != painterCamera && (!projector || found != projector->ProjectorCamera())) {
+        cameras.push_back(found);
+      }
+    }
+    Camera* chosen = _mainCamera.Get();
+    if (krin::select("Main Camera", chosen, cameras)) SetMainCamera(chosen);
     if (krin::Click("Refresh", "Try to find camera tagged as Main Camera").nl()) {
       Camera* main = Camera::Main();
       if (!main) krin::GameView::ShowNotification("No camera is tagged as main");
