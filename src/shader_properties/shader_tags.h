@@ -8,8 +8,6 @@
 
 #include "shader_properties/shader_property.h"
 
-// Shaders have no fallbacks in this engine, so `searchFallBacks` never changes an answer.
-
 namespace morvaine {
 
 /// A key under which a shader says how it wants to be used. A material that is not alive has no
@@ -21,9 +19,10 @@ class ShaderTag final : public IGotDisplayName {
   explicit ShaderTag(std::string tag) : tag(std::move(tag)) {}
 
   std::string Get(IfAlive<const Material> material) const { return Get(material, false); }
-  std::string Get(IfAlive<const Material> material, std::same_as<bool> auto /*searchFallBacks*/,
+  /// With `searchFallBacks`, the tag is looked for along the shader's fallbacks too.
+  std::string Get(IfAlive<const Material> material, std::same_as<bool> auto searchFallBacks,
                   std::string_view defaultValue = {}) const {
-    return material ? material->Tag(tag, defaultValue) : std::string(defaultValue);
+    return material ? material->Tag(tag, defaultValue, searchFallBacks) : std::string(defaultValue);
   }
 
   /// The tag of one property: its key is the prefix, or the property's name, followed by `tag`.

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/shader.h"
 #include "mesh/model/mesh_constructor.h"
 #include "mesh/model/mesh_packaging_profile.h"
 #include "support/test_environment.h"
@@ -377,6 +379,22 @@ TEST(MeshPackagingProfile, EveryDefaultProfileBuildsTheSameShape) {
   }
   EXPECT_TRUE(profiles[1]->dtaLnks[2].enabled);  // the bevel's edge data, read from its text
   EXPECT_EQ(MeshPackagingProfile::Find(profiles, "nothing like it")->name, "Simple");
+}
+
+}  // namespace
+}  // namespace morvaine::PainterMesh
+
+namespace morvaine::PainterMesh {
+namespace {
+
+TEST(MeshPackagingProfile, TheMeshMaterialsNameTheirProfiles) {
+  const auto profiles = MeshPackagingProfile::LoadDefaultProfiles();
+  for (const auto& [shader, solution] :
+       {std::pair{"Mesh/Vertex Color", "Simple"}, std::pair{"Mesh/Bevel", "Bevel"}}) {
+    const Material material(Shader::Find(shader));
+    EXPECT_EQ(material.Tag("Solution", "Standard"), solution) << shader;
+    EXPECT_EQ(MeshPackagingProfile::Find(profiles, solution)->name, solution) << shader;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "painter/painting/brush.h"
 #include "painter/painting/paint_command.h"
 #include "painter/painting/tintwright_painter.h"
+#include "serialisation/cfg/cfg_decoder.h"
+#include "serialisation/cfg/value_codecs.h"
 #include "shader_properties/shader_property.h"
 #include "support/pixel_fixture.h"
 #include "utilities/bw_engine/textures.h"
@@ -79,6 +81,68 @@ TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
     EXPECT_THAT(PixelOf(buffer, c.untouched.x, c.untouched.y), IsColor(test::kRed)) << c.type.index;
     DestroyNow(painter.GetObject());
   }
+}
+
+TEST_F(GpuBrush, WritesAStrokeHeaderForTheTarget) {
+  TintwrightPainter& painter = Quad(Filled(512, Color::White()));
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.useMask = true;
+  const auto tags = [&] {
+    std::string found;
+    const std::string text = brush.EncodeStrokeFor(painter).ToString();
+    CfgDecoder cody(text);
+    for (const std::string_view tag : cody) {
+      found.append(tag).append(" ");
+      if (tag == "size2D")
+        EXPECT_FLOAT_EQ(DecodeExtensions::ToFloat(cody.GetData()), 0.03125f);
+      else
+        cody.GetData();
+    }
+    return found;
+  };
+  // The CPU's header has no GPU settings, even with the mask on.
+  EXPECT_EQ(tags(), "typeCPU size2D useMask modeCPU modeGPU mask bc hard dSpeed ");
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  brush.SetBrushType(false, BrushTypes::Decal::Inst());
+  EXPECT_EQ(tags(),
+            "typeGPU size2D useMask modeCPU modeGPU mask bc decA decNo Smask maskTil maskFlip "
+            "maskOff hard dSpeed ");
+}
+
+TEST_F(GpuBrush, DecalsFacingTheStrokeStretchAlongIt) {
+  TintwrightPainter& painter = Quad(Filled(256, Color::White()));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  const struct {
+    float modifier;
+    bool alongX;
+  } cases[] = {{90, true}, {-70, true}, {0, false}};
+  for (const auto& c : cases) {
+    Brush brush;
+    brush.rotationMethod = BrushTypes::Decal::RotationMethod::FaceStrokeDirection;
+    brush.decalContentious = true;
+    brush.decalAngleModifier = c.modifier;
+    Stroke st(Vec2{0.5f, 0.5f});
+    st.firstStroke = false;
+    st.SetMouseDownEvent(false);
+    st.uvTo = {0.75f, 0.5f};  // 64 texels, four sizes of the brush: stretched eight times
+    PaintCommand::UV command(st, record, brush);
+    BrushTypes::Decal::Inst().PaintRenderTextureUvSpace(command);
+    const Vec3 scale = PainterSystem::RtBrush()->LocalScale();
+    EXPECT_FLOAT_EQ(c.alongX ? scale.x : scale.y, 16 * 8) << c.modifier;
+    EXPECT_FLOAT_EQ(c.alongX ? scale.y : scale.x, 16) << c.modifier;
+  }
+
+  // Without the continuous option a decal goes only where the press was.
+  Brush brush;
+  Stroke st(Vec2{0.5f, 0.5f});
+  st.firstStroke = false;
+  st.uvTo = {0.6f, 0.5f};
+  PainterSystem::RtBrush()->SetLocalPosition({});
+  PaintCommand::UV command(st, record, brush);
+  BrushTypes::Decal::Inst().PaintRenderTextureUvSpace(command);
+  EXPECT_EQ(PainterSystem::RtBrush()->LocalPosition(), Vec3(0, 0, 0));
+  EXPECT_EQ(st.uvFrom, Vec2(0.6f, 0.5f));  // the segment is passed over
 }
 
 TEST_F(GpuBrush, DecalsSendTheSelectedDecalOnly) {

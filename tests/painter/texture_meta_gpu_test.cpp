@@ -20,6 +20,7 @@
 #include "support/cfg_mutation.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
+#include "utilities/bw_file.h"
 
 namespace morvaine {
 namespace {
@@ -128,6 +129,41 @@ TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer)
   PaintFrontBuffer(kRed);
   painted->Resize(8, 8);
   EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
+}
+
+TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {
+  auto record = Record(Filled(8, kBlue));
+  record->enableUndoRedo = true;
+  record->OnStrokeMouseDown_CheckBackup();
+  record->AddEdgePixels(kRed);
+  EXPECT_EQ(record->width, 10);
+  EXPECT_EQ(record->height, 10);
+  EXPECT_THAT(record->PixelUnSafe(0, 4), IsColor(kRed));
+  EXPECT_THAT(record->PixelUnSafe(9, 9), IsColor(kRed));
+  EXPECT_THAT(record->PixelUnSafe(1, 1), IsColor(kBlue));
+  EXPECT_THAT(record->PixelUnSafe(8, 8), IsColor(kBlue));
+  EXPECT_THAT(record->texture2D->GetPixel(0, 0), IsColor(kRed)) << "uploaded";
+  EXPECT_FALSE(record->cache->undo.GotData());
+}
+
+TEST_F(PainterWithCamera, UndoRestoresTheNewestBackupWhicheverTargetTookIt) {
+  auto record = Record(Filled(16, kRed));
+  record->enableUndoRedo = true;
+  record->OnStrokeMouseDown_CheckBackup();  // red, on the CPU
+  record->SetPixels(kGreen);
+  record->SetAndApply();
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  record->OnStrokeMouseDown_CheckBackup();  // green, on the GPU
+  PaintFrontBuffer(kBlue);
+  record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+  ASSERT_THAT(record->PixelUnSafe(2, 2), IsColor(kBlue));
+
+  record->cache->undo.ApplyTo(*record);
+  EXPECT_THAT(record->PixelUnSafe(2, 2), IsColor(kGreen));
+  EXPECT_THAT(record->texture2D->GetPixel(2, 2), IsColor(kGreen));
+  record->cache->undo.ApplyTo(*record);
+  EXPECT_THAT(record->PixelUnSafe(2, 2), IsColor(kRed));
+  EXPECT_FALSE(record->cache->undo.GotData());
 }
 
 TEST_F(PainterWithCamera, PixelOperationsOnAGpuTargetStartFromTheGpuImage) {
@@ -291,6 +327,23 @@ TEST_F(PainterWithCamera, DamagedRecordingsPlayThroughThePainterWithoutHarm) {
     ASSERT_LT(frames, 1000);
   }
   EXPECT_FALSE(recording.recording);
+
+  // The same from damaged files, read by name as a person would play them.
+  const std::string file = CfgEncoder().Add("strokes", std::vector{stroke, stroke}).ToString();
+  for (int round = 0; round < 200; ++round) {
+    const std::string name = "damaged" + std::to_string(round);
+    BwFile::Save::ToPersistentPath(config->vectorsFolderName, name, test::MutateCfg(file, random));
+    recording.PlayByFilename(name);
+    int frames = 0;
+    while (!ImageMetaPaintingRecording::playbackMetas.empty() && frames < 1000) {
+      try {
+        record->ManagedUpdate(&painter);
+      } catch (const std::logic_error&) {
+      }
+      ++frames;
+    }
+    ASSERT_LT(frames, 1000);
+  }
   test::TakeErrors();
 }
 

@@ -32,8 +32,9 @@ std::shared_ptr<Material> Material::Clone() const {
   return copy;
 }
 
-std::string Material::Tag(std::string_view key, std::string_view defaultValue) const {
-  return shader_ ? shader_->Tag(key, defaultValue) : std::string(defaultValue);
+std::string Material::Tag(std::string_view key, std::string_view defaultValue,
+                          bool searchFallBacks) const {
+  return shader_ ? shader_->Tag(key, defaultValue, searchFallBacks) : std::string(defaultValue);
 }
 
 std::shared_ptr<Texture> Material::MainTexture() const { return GetTexture("_MainTex"); }

@@ -29,7 +29,8 @@ class Material final : public Object, public PropertyBlock {
   void SetShader(std::shared_ptr<Shader> shader) { shader_ = std::move(shader); }
   /// Whether the shader declares the property.
   bool HasProperty(PropertyId id) const { return shader_ && shader_->HasProperty(id); }
-  std::string Tag(std::string_view key, std::string_view defaultValue = {}) const;
+  std::string Tag(std::string_view key, std::string_view defaultValue = {},
+                  bool searchFallBacks = false) const;
 
   KeywordSet& Keywords() { return keywords_; }
   const KeywordSet& Keywords() const { return keywords_; }

@@ -86,14 +86,50 @@ bool Shader::HasProperty(PropertyId id) const {
   return std::ranges::count(declaration_.properties, id, &ShaderDeclaration::Property::id) > 0;
 }
 
-std::string Shader::Tag(std::string_view key, std::string_view defaultValue) const {
-  const auto found = declaration_.tags.find(key);
-  return found == declaration_.tags.end() ? std::string(defaultValue) : found->second;
+std::string Shader::Tag(std::string_view key, std::string_view defaultValue,
+                        bool searchFallBacks) const {
+  // A chain of fallbacks ends at the first shader met again.
+  std::vector<const Shader*> seen;
+  std::shared_ptr<const Shader> keep;
+  for (const Shader* shader = this; shader; shader = keep.get()) {
+    if (const auto found = shader->declaration_.tags.find(key);
+        found != shader->declaration_.tags.end()) {
+      return found->second;
+    }
+    seen.push_back(shader);
+    if (!searchFallBacks) break;
+    keep = shader->Fallback();
+    if (std::ranges::find(seen, keep.get()) != seen.end()) break;
+  }
+  return std::string(defaultValue);
 }
 
-bool Shader::IsSupported() { return graphics::HasContext() && Variant({}); }
+std::shared_ptr<Shader> Shader::Fallback() const {
+  if (declaration_.fallback.empty()) return nullptr;
+  const auto found = Shaders().find(declaration_.fallback);
+  if (found == Shaders().end()) {
+    ReportOnce(fmt::format("The fallback \"{}\" of \"{}\" is no shader", declaration_.fallback,
+                           declaration_.name));
+    return nullptr;
+  }
+  return found->second;
+}
+
+bool Shader::IsSupported() { return graphics::HasContext() && OwnVariant({}); }
 
 ShaderProgram* Shader::Variant(const KeywordSet& keywords) {
+  if (ShaderProgram* own = OwnVariant(keywords)) return own;
+  // Fallbacks that lead round in a circle end somewhere.
+  static thread_local int followed = 0;
+  const std::shared_ptr<Shader> fallback = Fallback();
+  if (!fallback || followed > 8) return nullptr;
+  ++followed;
+  ShaderProgram* const program = fallback->Variant(keywords);
+  --followed;
+  return program;
+}
+
+ShaderProgram* Shader::OwnVariant(const KeywordSet& keywords) {
   std::uint32_t mask = 0;
   for (std::size_t i = 0; i < declaration_.keywords.size(); ++i) {
     const std::string& keyword = declaration_.keywords[i];

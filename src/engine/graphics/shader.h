@@ -70,6 +70,8 @@ struct ShaderDeclaration {
   PropertyBlock defaults;
   std::vector<std::string> keywords;
   std::map<std::string, std::string, std::less<>> tags;
+  /// The shader that draws in this one's place where a variant of it does not compile.
+  std::string fallback;
   BlendMode blend = BlendMode::Off;
   /// The factors of `blend` (its own for `Custom`) and the operations of `@blendop`.
   BlendState blendState;
@@ -107,17 +109,24 @@ class Shader final : public Object {
 
   const ShaderDeclaration& Declaration() const { return declaration_; }
   bool HasProperty(PropertyId id) const;
-  std::string Tag(std::string_view key, std::string_view defaultValue = {}) const;
+  /// With `searchFallBacks`, a tag that this shader lacks is looked for along its fallbacks.
+  std::string Tag(std::string_view key, std::string_view defaultValue = {},
+                  bool searchFallBacks = false) const;
+  /// The shader named by `@fallback`, or null.
+  std::shared_ptr<Shader> Fallback() const;
   /// From the tag "Queue": Background 1000, Geometry 2000 (the default), AlphaTest 2450,
   /// Transparent 3000, Overlay 4000.
   int RenderQueue() const { return queue_; }
   /// Whether the plain variant compiles. False while there is no window.
   bool IsSupported();
 
-  /// The variant for these and the global keywords; null when it is broken. For the renderer.
+  /// The variant for these and the global keywords. When it is broken, the fallback's variant for
+  /// the same keywords, or null without one. For the renderer.
   ShaderProgram* Variant(const KeywordSet& keywords);
 
  private:
+  ShaderProgram* OwnVariant(const KeywordSet& keywords);
+
   ShaderDeclaration declaration_;
   int queue_;
   std::map<std::uint32_t, std::unique_ptr<ShaderProgram>> variants_;

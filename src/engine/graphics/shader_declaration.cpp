@@ -142,6 +142,8 @@ void ReadSetting(const std::string& directive, std::istream& words, ShaderDeclar
   } else if (directive == "@tag") {
     const std::string key = NextWord(words);
     shader.tags[key] = RestOfLine(words);
+  } else if (directive == "@fallback") {
+    shader.fallback = RestOfLine(words);
   } else {
     throw std::runtime_error(fmt::format("\"{}\" is not a directive", directive));
   }

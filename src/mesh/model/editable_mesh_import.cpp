@@ -125,6 +125,9 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   triangles.clear();
   subMeshCount = std::max(1, mesh->SubmeshCount());
   baseVertex.clear();
+  std::size_t indexCount = 0;
+  for (int s = 0; s < mesh->SubmeshCount(); ++s) indexCount += mesh->Triangles(s).size();
+  triangles.reserve(indexCount / 3);
   for (int s = 0; s < subMeshCount; ++s) {
     baseVertex.push_back(s < mesh->SubmeshCount() ? static_cast<std::uint32_t>(mesh->BaseVertex(s))
                                                   : 0u);

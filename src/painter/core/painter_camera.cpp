@@ -74,10 +74,7 @@ std::shared_ptr<RenderTexture> PainterCamera::BackBuffer() {
 std::shared_ptr<RenderTexture> PainterCamera::AlphaBuffer() { return Buffers::alphaBufferTexture; }
 bool PainterCamera::GotBuffers() { return Inst() && Buffers::GotPaintingBuffers(); }
 
-ListMetaData& PainterCamera::_modulesMeta() {
-  static ListMetaData meta("Modules", true, true, true, false, true, true, true, icon::Enter);
-  return meta;
-}
+ListMetaData& PainterCamera::_modulesMeta() { return CameraModuleBase::ModulesMeta(); }
 
 krin::GameView::Window& PainterCamera::GuiWindow() {
   static krin::GameView::Window window(1);

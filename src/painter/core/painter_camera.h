@@ -195,6 +195,8 @@ class PainterCamera final : public PainterSystemComponent {
   bool Inspect() override;
   bool DependenciesInspect(bool showAll = false);
   bool ModulsInspect();
+  /// Edits the scratch curve under the label.
+  AnimationCurve& InspectAnimationCurve(std::string_view label);
 
   // --- Fields ------------------------------------------------------------------------------------
 

@@ -15,6 +15,14 @@
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
 
+namespace morvaine {
+
+PainterMesh::EditableMesh* PainterSystem::EditedMesh() {
+  return PainterMesh::MeshEditContext::editedMesh.get();
+}
+
+}  // namespace morvaine
+
 namespace morvaine::PainterMesh {
 
 MeshSettings::Values MeshSettings::FromPainter() {

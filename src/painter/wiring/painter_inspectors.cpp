@@ -2,6 +2,7 @@
 
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "inspector_gui/curve_editor.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/camera_module_base.h"
 #include "painter/core/color_schemes.h"
@@ -148,6 +149,11 @@ bool PainterCamera::DependenciesInspect(bool showAll) {
 }
 
 bool PainterCamera::ModulsInspect() { return CameraModuleBase::InspectModules(); }
+
+AnimationCurve& PainterCamera::InspectAnimationCurve(std::string_view label) {
+  krin::edit(label, tmpCurve).nl();
+  return tmpCurve;
+}
 
 bool PainterDataAndConfig::Inspect() {
   const krin::ChangeWatch changed;

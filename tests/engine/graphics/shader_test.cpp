@@ -1,3 +1,4 @@
+#include "shader_properties/shader_tags.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
@@ -76,6 +77,23 @@ TEST_F(Shading, AMissingOrBrokenShaderIsLoggedOnceAndDrawsNothing) {
   }
   EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("inline.shader"), HasSubstr(":4(")),
                                         HasSubstr("Nowhere")));
+}
+
+TEST_F(Shading, AFallbackDrawsForABrokenShaderAndLendsItsTagsToASearch) {
+  const auto broken = MaterialOf(
+      "@fallback Unlit/Transparent\n@shader Leaky\n@fragment\nvoid main() {\n  oops;\n}");
+  broken->SetColor("_Color", kGreen);
+  EXPECT_THAT(Shade(*broken), IsColor(kGreen));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Leaky\" does not compile")));
+  EXPECT_EQ(broken->Tag("Queue"), "");
+  EXPECT_EQ(broken->Tag("Queue", "none", true), "Transparent");
+  EXPECT_EQ(ShaderTag("Queue").Get(broken, true), "Transparent");
+  EXPECT_EQ(ShaderTag("Queue").Get(broken, false), "");
+
+  const auto lost =
+      MaterialOf("@fallback Nothing Like It\n@shader Lost\n@fragment\nvoid main() {}");
+  EXPECT_EQ(lost->Tag("Queue", "none", true), "none");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nothing Like It")));
 }
 
 TEST(ShaderDeclaration, NamesThePlaceOfAMistake) {
