@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/graphics/mesh.h"
 #include "mesh/model/editable_mesh.h"
 #include "mesh/model/vertex_data_types.h"
@@ -109,6 +111,84 @@ TEST(EditableMesh, PaintingAndMerging) {
   EXPECT_NEAR(moved->sharedV2S[0][1].x, 2.0f / 3, 1e-6);
   EXPECT_EQ(moved->owner, mesh.get());
   EXPECT_FALSE(mesh->Encode().ToString().empty());
+}
+
+}  // namespace
+}  // namespace morvaine::PainterMesh
+
+namespace morvaine::PainterMesh {
+namespace {
+
+/// Every corner is a vertex listed by a listed point, and every listed vertex names its point.
+void ExpectWhole(const EditableMesh& mesh, const std::string& after) {
+  std::set<const Vertex*> listed;
+  for (const MeshPoint* p : mesh.meshPoints) {
+    for (const Vertex* v : p->vertices) {
+      EXPECT_EQ(v->meshPoint, p) << after;
+      EXPECT_GE(v->uvIndex, 0) << after;
+      EXPECT_LT(v->uvIndex, static_cast<int>(p->sharedV2S.size())) << after;
+      listed.insert(v);
+    }
+  }
+  for (const Triangle* t : mesh.triangles) {
+    for (const Vertex* corner : t->vertexes) EXPECT_TRUE(listed.contains(corner)) << after;
+  }
+}
+
+TEST(EditableMesh, TopologyOperationsKeepTheMeshWhole) {
+  const struct {
+    const char* name;
+    void (*edit)(EditableMesh&);
+    int triangles;
+  } cases[] = {
+      {"insert into a shared edge",
+       [](EditableMesh& m) {
+         MeshPoint* a = m.triangles[0]->vertexes[0]->meshPoint;
+         MeshPoint* b = m.triangles[0]->vertexes[1]->meshPoint;
+         m.InsertIntoLine(a, b, (a->localPos + b->localPos) * 0.5f);
+       },
+       14},
+      {"insert into a triangle",
+       [](EditableMesh& m) { m.InsertIntoTriangle(m.triangles[0], Vec3(0)); }, 14},
+      {"insert with own vertices",
+       [](EditableMesh& m) {
+         m.InsertIntoTriangleUniqueVertices(m.triangles[0],
+                                            m.triangles[0]->vertexes[0]->LocalPos());
+       },
+       14},
+      {"flip a diagonal",
+       [](EditableMesh& m) {
+         m.SwapLine(m.triangles[0]->vertexes[0]->meshPoint, m.triangles[0]->vertexes[2]->meshPoint);
+       },
+       12},
+      {"delete a vertex", [](EditableMesh& m) { m.DeleteUv(m.meshPoints[0]->vertices[0]); }, 10},
+      {"delete an edge and the unused",
+       [](EditableMesh& m) {
+         m.DeleteLine(
+             LineData(m.triangles[0], m.triangles[0]->vertexes[0], m.triangles[0]->vertexes[1]));
+         m.RemoveEmptyDots();
+       },
+       10},  // an edge of the cube has a triangle on either face
+      {"share all, then those of one UV",
+       [](EditableMesh& m) {
+         m.AllVerticesSharedIfSameUV();
+         m.AllVerticesShared();
+       },
+       12},
+      {"split a triangle off",
+       [](EditableMesh& m) { m.GiveTriangleUniqueVertices(m.triangles[3]); }, 12},
+      {"clean up", [](EditableMesh& m) { m.RunDebug(); }, 12},
+  };
+  for (const auto& c : cases) {
+    const auto mesh = Cube();
+    c.edit(*mesh);
+    EXPECT_EQ(static_cast<int>(mesh->triangles.size()), c.triangles) << c.name;
+    ExpectWhole(*mesh, c.name);
+    EditableMesh read;
+    read.Decode(mesh->Encode().ToString());
+    ExpectWhole(read, std::string(c.name) + ", read back");
+    EXPECT_EQ(read.triangles.size(), mesh->triangles.size()) << c.name;
+  }
 }
 
 }  // namespace
