@@ -146,6 +146,16 @@ TEST_F(PainterCameraTest, TheMainCameraIsChosenAmongTheSceneCamerasButNeverThePa
   EXPECT_EQ(other.cullingMask, ~(1u << 30));
 }
 
+TEST_F(PainterCameraTest, ACameraAddedByHandMakesWhatItLacks) {
+  PainterCamera& camera = SceneObject::Create("Bare").Add<PainterCamera>();
+  EXPECT_EQ(PainterCamera::Inst(), &camera);
+  ASSERT_NE(camera.painterCamera, nullptr);
+  ASSERT_NE(camera.brushRenderer, nullptr);
+  auto target = std::make_shared<RenderTexture>(8, 8);
+  camera.Render(kRed, target);
+  EXPECT_THAT(PixelOf(target, 4, 4), IsColor(kRed));
+}
+
 TEST_F(PainterCameraTest, OnceDisabledAndGoneNoneIsMadeUntilOneIsEnabled) {
   PainterCamera& camera = Painter();
   camera.SetEnabled(false);
