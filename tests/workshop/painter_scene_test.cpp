@@ -4,6 +4,8 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/terrain.h"
+#include "engine/scene/terrain_data.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
@@ -53,6 +55,38 @@ TEST(PainterScene, ADragPaintsUnderThePointerOnEitherTarget) {
     EXPECT_NEAR(distance({0.5f, 0.9f}), aside, 1e-3f) << "and nowhere else";
     EXPECT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), nullptr);
   }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+TEST(PainterScene, PaintingTheTerrainsHeightRaisesTheGroundOnRelease) {
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  SceneObject& hills = *Scene::Get().Find("Terrain");
+  TintwrightPainter& painter = *hills.Get<TintwrightPainter>();
+  const TerrainData& data = *hills.Get<Terrain>()->GetTerrainData();
+  const auto total = [&] {
+    float sum = 0;
+    for (int y = 0; y < data.HeightmapResolution(); ++y)
+      for (int x = 0; x < data.HeightmapResolution(); ++x) sum += data.GetHeightSample(x, y);
+    return sum;
+  };
+
+  // Choose the height map, make its texture and show it, as the inspector's buttons do.
+  const auto& properties = painter.GetAllTextureNames();
+  for (int i = 0; i < static_cast<int>(properties.size()); ++i)
+    if (properties[i]->Name() == "_bwTp_mergeTerrainHeight") painter.SetSelectedTexture(i);
+  ASSERT_TRUE(painter.IsTerrainHeightTexture());
+  painter.CreateTerrainHeightTexture("Heights");
+  painter.SetPreviewShader();
+  Brush& brush = TintwrightPainter::GlobalBrush();
+  brush.Color = Color{1, 1, 1, 1};
+  brush.MaskSet(ColorMask::A, true);
+
+  const float before = total();
+  const Vec2 middle =
+      Vec2(Camera::Main()->WorldToScreenPoint(hills.GetTransform().Position() + Vec3(2, 0.3f, 2)));
+  driver.DragAt(middle - Vec2(30, 0), middle + Vec2(30, 0));
+  driver.Step(2);
+  EXPECT_GT(total(), before + 1) << "the stroke's heights reached the terrain";
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 

@@ -212,7 +212,7 @@ void BuildPainterScene() {
 
   SceneObject& hills =
       Hills(stage,
-            MaterialWith("Painter/Default", "Hills",
+            MaterialWith("Painter/Sample Terrain", "Hills",
                          Checker(256, Color{0.3f, 0.55f, 0.3f, 1}, Color{0.45f, 0.65f, 0.35f, 1})));
   hills.GetTransform().SetLocalPosition({-1.4f, -0.9f, -1.2f});
   Paintable(hills);
