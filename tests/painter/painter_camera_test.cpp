@@ -133,6 +133,29 @@ TEST_F(PainterCameraTest, TheShippedConfigurationHoldsEveryShaderAndSomethingOfE
   EXPECT_TRUE(cfg.customBlitModes[0]->AllSetUp());
 }
 
+TEST_F(PainterCameraTest, TheMainCameraIsChosenAmongTheSceneCamerasButNeverThePaintersOwn) {
+  PainterCamera& camera = Painter();
+  Camera* eye = camera.MainCamera();
+  camera.SetMainCamera(camera.painterCamera);
+  EXPECT_EQ(camera.MainCamera(), eye) << "refused";
+
+  auto& other = SceneObject::Create("Periscope").Add<Camera>();
+  test::InspectorDriver ui([&] { return camera.DependenciesInspect(true); });
+  ui.Choose("Main Camera", "Periscope");
+  EXPECT_EQ(camera.MainCamera(), &other);
+  EXPECT_EQ(other.cullingMask, ~(1u << 30));
+}
+
+TEST_F(PainterCameraTest, ACameraAddedByHandMakesWhatItLacks) {
+  PainterCamera& camera = SceneObject::Create("Bare").Add<PainterCamera>();
+  EXPECT_EQ(PainterCamera::Inst(), &camera);
+  ASSERT_NE(camera.painterCamera, nullptr);
+  ASSERT_NE(camera.brushRenderer, nullptr);
+  auto target = std::make_shared<RenderTexture>(8, 8);
+  camera.Render(kRed, target);
+  EXPECT_THAT(PixelOf(target, 4, 4), IsColor(kRed));
+}
+
 TEST_F(PainterCameraTest, OnceDisabledAndGoneNoneIsMadeUntilOneIsEnabled) {
   PainterCamera& camera = Painter();
   camera.SetEnabled(false);
@@ -370,6 +393,15 @@ TEST_F(PainterCameraTest, BrushGlobalsWithoutARecordMeasureAgainstASideOf256) {
   EXPECT_FLOAT_EQ(form.z, brush.Size(false) / 256);
   EXPECT_FALSE(brush.previewDirty);
   EXPECT_EQ(PainterShaderVariables::BrushColorProperty.GlobalValue(), brush.Color);
+
+  // Painting in linear light sends the brush colour in linear light once the camera restarts.
+  brush.Color = Color(0.5f, 0.25f, 0.75f, 1);
+  ASSERT_NE(brush.Color.ToLinear(), brush.Color);
+  PainterCamera::Data()->isLineraColorSpace = true;
+  camera.SetEnabled(false);
+  camera.SetEnabled(true);
+  camera.SHADER_BRUSH_UPDATE(command);
+  EXPECT_EQ(PainterShaderVariables::BrushColorProperty.GlobalValue(), brush.Color.ToLinear());
 }
 
 TEST_F(PainterCameraTest, PendingAlphaBufferPaintingIsCompositedBeforeAnotherTargetsOrShaders) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/graphics.h"
+#include "engine/math/animation_curve.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene_object.h"
 #include "painter/core/painter_camera.h"
@@ -18,6 +19,7 @@
 #include "painter/painting/image_meta_painting_recording.h"
 #include "painter/painting/tintwright_painter.h"
 #include "support/cfg_mutation.h"
+#include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 #include "utilities/bw_file.h"
@@ -164,6 +166,19 @@ TEST_F(PainterWithCamera, UndoRestoresTheNewestBackupWhicheverTargetTookIt) {
   record->cache->undo.ApplyTo(*record);
   EXPECT_THAT(record->PixelUnSafe(2, 2), IsColor(kRed));
   EXPECT_FALSE(record->cache->undo.GotData());
+}
+
+TEST_F(PainterWithCamera, TheInspectorRemapsColoursThroughTheCameraCurve) {
+  auto record = Record(Filled(4, Color(0.5f, 0.25f, 1, 1)));
+  camera->tmpCurve = AnimationCurve({{0, 1, 0, 0}, {1, 0, 0, 0}});  // falls from 1 to 0
+  test::InspectorDriver ui(*record);
+  ui.Click("Texture Processors");
+  ui.Click("Curves");
+  ui.Click("Remap Alpha");
+  EXPECT_NEAR(record->PixelUnSafe(1, 1).a, 0, 0.01f);
+  ui.Click("Remap Color");
+  EXPECT_NEAR(record->PixelUnSafe(1, 1).b, 0, 0.01f);
+  EXPECT_NEAR(record->PixelUnSafe(1, 1).r, camera->tmpCurve.Evaluate(0.5f), 0.01f);
 }
 
 TEST_F(PainterWithCamera, PixelOperationsOnAGpuTargetStartFromTheGpuImage) {

@@ -26,5 +26,6 @@ void BuildAssetsScene();
 void BuildPainterScene();
 void BuildSkinningScene();
 void BuildTerrainScene();
+void BuildLabelsScene();
 
 }  // namespace morvaine::workshop

@@ -5,6 +5,7 @@
 
 #include "engine/math/animation_curve.h"
 #include "engine/platform/files.h"
+#include "inspector_gui/curve_editor.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
@@ -201,8 +202,8 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
 
   if (krin::enter("Curves", _inspectedProcess, Curves).nl()) {
     if (PainterCamera* camera = PainterCamera::Inst()) {
-      // The curve is the camera's shared one; its editor draws it where the camera is inspected.
-      const AnimationCurve& curve = camera->tmpCurve;
+      AnimationCurve& curve = camera->tmpCurve;
+      krin::edit("Channel", curve).nl();
       const auto evaluate = [&curve](float value) { return curve.Evaluate(value); };
       if (krin::Click("Remap Alpha").nl()) RemapAlpha(evaluate);
       if (krin::Click("Remap Color").nl()) RemapColor(evaluate);

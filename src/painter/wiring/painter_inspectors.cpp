@@ -1,6 +1,7 @@
 // The inspectors of the painter camera, its buffers and its configuration.
 
 #include "engine/scene/camera.h"
+#include "engine/scene/lighting.h"
 #include "engine/scene/scene.h"
 #include "inspector_gui/curve_editor.h"
 #include "inspector_gui/krin.h"
@@ -15,6 +16,7 @@
 #include "painter/core/texture_meta.h"
 #include "serialisation/cfg/std_extensions.h"
 #include "utilities/format.h"
+#include "utilities/utilities_panel.h"
 
 namespace morvaine {
 
@@ -119,6 +121,7 @@ bool PainterCamera::DependenciesInspect(bool showAll) {
         "You can enable URL field in the Optional UI elements to get texture directly "
         "from web");
     krin::nl(IsLinearColorSpace() ? "Linear" : "Gamma");
+    krin::edit("Main Directional Light", mainDirectionalLight).nl();
     if (PainterDataAndConfig* cfg = Data()) {
       if (krin::edit("Using layer:", cfg->tintwrightPainterLayer, 0, 31).nl()) UpdateCullingMask();
     }
@@ -133,6 +136,14 @@ bool PainterCamera::DependenciesInspect(bool showAll) {
   const bool projectorIsMain =
       projector && IsAlive(_mainCamera) && projector->ProjectorCamera() == _mainCamera.Get();
   if ((showAll && _inspectedDependecy == -1) || !IsAlive(_mainCamera) || projectorIsMain) {
+    std::vector<Camera*> cameras;
+    for (Camera* found : Scene::Get().FindAll<Camera>(true)) {
+      if (found != painterCamera && (!projector || found != projector->ProjectorCamera())) {
+        cameras.push_back(found);
+      }
+    }
+    Camera* chosen = _mainCamera.Get();
+    if (krin::select("Main Camera", chosen, cameras)) SetMainCamera(chosen);
     if (krin::Click("Refresh", "Try to find camera tagged as Main Camera").nl()) {
       Camera* main = Camera::Main();
       if (!main) krin::GameView::ShowNotification("No camera is tagged as main");
@@ -171,6 +182,7 @@ bool PainterDataAndConfig::Inspect() {
       PainterCamera::GetOrCreateProjectorCamera();
     }
   }
+  if (krin::enter("Inspector & Debug", inspectedItems, 14).nl()) BwUtils::InspectInspector();
   if (inspectedItems == -1) {
     if (krin::Click("Painter Data Encode / Decode Test").nl()) {
       StdExtensions::SaveCfgData(*this);
