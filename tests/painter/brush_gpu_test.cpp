@@ -205,5 +205,25 @@ TEST_F(GpuBrush, LazyLineTrailsThePointer) {
   EXPECT_NEAR(st.uvFrom.x, 0.23f, 1e-5f);
 }
 
+TEST_F(GpuBrush, LazyLineEndsRatherThanCrossASeam) {
+  TintwrightPainter& painter = Quad(Filled(512, Color::White()));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(PainterCamera::FrontBuffer(), nullptr);
+  Brush brush;
+  brush.brush2DRadius = 16;
+
+  Stroke st(Vec2{0.2f, 0.5f});
+  PaintCommand::UV command(st, record, brush);
+  st.uvTo = {0.27f, 0.5f};  // 0.07 ahead: the line moves a little
+  BrushTypes::Lazy::Inst().PaintRenderTextureUvSpace(command);
+  const Vec2 lineEnd = st.uvFrom;
+  ASSERT_GT(lineEnd.x, 0.2f);
+
+  st.uvTo = lineEnd + Vec2{0.7f, 0};  // more than eight times that, and across a fifth
+  BrushTypes::Lazy::Inst().PaintRenderTextureUvSpace(command);
+  EXPECT_TRUE(st.MouseUpEvent());
+  EXPECT_EQ(st.uvFrom, lineEnd);  // nothing drawn across the texture
+}
+
 }  // namespace
 }  // namespace morvaine
