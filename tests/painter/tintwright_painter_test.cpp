@@ -25,6 +25,7 @@
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "serialisation/cfg/cfg_encoder.h"
+#include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
@@ -250,6 +251,24 @@ TEST_F(Painter, CfgWritesTheInvertedRayOnlyWhenSet) {
   EXPECT_FALSE(painter.invertRayCast);
   painter.Decode(text);
   EXPECT_TRUE(painter.invertRayCast);
+}
+
+TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
+  TintwrightPainter& painter = Quad(0, nullptr, "Painter/Sample UV2");
+  PainterDataAndConfig::toolEnabled = false;
+  test::InspectorDriver ui(painter);
+  EXPECT_FALSE(ui.Shows("Click to Disable Tool")) << ui.Text();
+  ui.Click("Click to Enable Tool");
+  EXPECT_TRUE(PainterDataAndConfig::toolEnabled);
+  EXPECT_EQ(TintwrightPainter::selectedInTintwright.Get(), nullptr) << "not before it is drawn";
+
+  ui.Draw();
+  EXPECT_EQ(TintwrightPainter::selectedInTintwright.Get(), &painter);
+  EXPECT_TRUE(ui.Shows("No texture. Drag and drop or click on the plus icon to create New"));
+  ui.Click("Create new texture2D for _MainTex");
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  EXPECT_EQ(painter.TexMeta()->width, PainterCamera::Data()->SelectedWidthForNewTexture());
+  EXPECT_EQ(painter.TexMeta()->saveName, "New Quad");
 }
 
 TEST(PainterTags, ExcludedByAnyFragment) {
