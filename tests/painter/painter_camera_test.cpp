@@ -205,17 +205,23 @@ TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabl
   PainterDataAndConfig& cfg = *PainterCamera::Data();
   camera.SetEnabled(false);
   cfg.stdData = CfgEncoder().Add("cam", camera.Encode()).ToString();
-  const auto before = *CameraModuleBase::modules();
+  // Other registered modules come and go beside it; the test follows the lantern.
+  const auto lanternOf = [](const CameraModuleBase::ModuleList& list) {
+    for (const auto& module : list) {
+      if (auto lantern = std::dynamic_pointer_cast<Lantern>(module)) return lantern;
+    }
+    return std::shared_ptr<Lantern>();
+  };
+  const auto before = lanternOf(*CameraModuleBase::modules());
+  ASSERT_NE(before, nullptr);
 
   camera.SetEnabled(true);
 
-  const auto& live = *CameraModuleBase::modules();
-  ASSERT_EQ(live.size(), 1u);
-  EXPECT_NE(live.front(), before.front()) << "decoding replaced the module";
-  EXPECT_EQ(static_cast<Lantern&>(*live.front()).enabled, 1);
-  EXPECT_EQ(static_cast<Lantern&>(*before.front()).enabled,
-            static_cast<Lantern&>(*before.front()).disabled)
-      << "a replaced module is not left enabled";
+  const auto live = lanternOf(*CameraModuleBase::modules());
+  ASSERT_NE(live, nullptr);
+  EXPECT_NE(live, before) << "decoding replaced the module";
+  EXPECT_EQ(live->enabled, 1);
+  EXPECT_EQ(before->enabled, before->disabled) << "a replaced module is not left enabled";
 }
 
 TEST_F(PainterCameraTest, SquareBufferOfAnOddSideIsRemadeForTheNextSide) {

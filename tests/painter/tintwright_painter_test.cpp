@@ -25,6 +25,8 @@
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "serialisation/cfg/cfg_encoder.h"
+#include "support/cfg_mutation.h"
+#include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
@@ -250,6 +252,44 @@ TEST_F(Painter, CfgWritesTheInvertedRayOnlyWhenSet) {
   EXPECT_FALSE(painter.invertRayCast);
   painter.Decode(text);
   EXPECT_TRUE(painter.invertRayCast);
+}
+
+TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
+  TintwrightPainter& painter = Quad(0, nullptr, "Painter/Sample UV2");
+  PainterDataAndConfig::toolEnabled = false;
+  test::InspectorDriver ui(painter);
+  EXPECT_FALSE(ui.Shows("Click to Disable Tool")) << ui.Text();
+  ui.Click("Click to Enable Tool");
+  EXPECT_TRUE(PainterDataAndConfig::toolEnabled);
+  EXPECT_EQ(TintwrightPainter::selectedInTintwright.Get(), nullptr) << "not before it is drawn";
+
+  ui.Draw();
+  EXPECT_EQ(TintwrightPainter::selectedInTintwright.Get(), &painter);
+  EXPECT_TRUE(ui.Shows("No texture. Drag and drop or click on the plus icon to create New"));
+  ui.Click("Create new texture2D for _MainTex");
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  EXPECT_EQ(painter.TexMeta()->width, PainterCamera::Data()->SelectedWidthForNewTexture());
+  EXPECT_EQ(painter.TexMeta()->saveName, "New Quad");
+}
+
+TEST_F(Painter, ItsOwnTextSurvivesDamage) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  painter.invertRayCast = true;
+  const std::string text = CfgEncoder(painter.Encode())
+                               .Add("m", CfgEncoder().Add("vrts", 3).ToString())
+                               .Add("prn", "Bevel")
+                               .ToString();
+  const auto tally = test::FeedMutations(text, 2000, 15, [&](std::string_view damaged) {
+    painter.Decode(damaged);
+    const std::string written = painter.Encode().ToString();
+    ASSERT_NO_THROW(painter.Decode(written)) << written;
+  });
+  EXPECT_GT(tally.read, 200);
+  try {
+    painter.Decode(test::DeeplyNestedCfg("mdls"));
+  } catch (const std::logic_error&) {
+  }
+  test::TakeErrors();
 }
 
 TEST(PainterTags, ExcludedByAnyFragment) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "painter/core/camera_module_base.h"
+#include "painter/modules/combined_maps.h"
 #include "painter/painting/component_module_base.h"
 #include "painter/painting/image_meta_painting_recording.h"
 
@@ -10,6 +11,7 @@ namespace morvaine {
 void RegisterPainterTypes() {
   // The order of each family reaches stored text: classes are appended, never reordered.
   RegisterType<CameraModuleBase>();
+  RegisterType<CombinedMapsCameraModule, CameraModuleBase>({.tag = "CmbndMpsCntrl"});
   RegisterType<ComponentModuleBase>();
   RegisterImageMetaModules();
 }
