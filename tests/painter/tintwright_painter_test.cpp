@@ -271,6 +271,15 @@ TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
   ASSERT_NE(painter.TexMeta(), nullptr);
   EXPECT_EQ(painter.TexMeta()->width, PainterCamera::Data()->SelectedWidthForNewTexture());
   EXPECT_EQ(painter.TexMeta()->saveName, "New Quad");
+
+  // In play there is no asset browser: the slot takes any texture that the game holds.
+  const std::shared_ptr<Texture2D> other = Filled(8, Color::Black());
+  other->SetName("Rust");
+  Quad(4, other);
+  ui.Click("0: New Quad");
+  ui.Click("1: 1: Rust");
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  EXPECT_EQ(painter.TexMeta()->texture2D, other);
 }
 
 TEST_F(Painter, ItsOwnTextSurvivesDamage) {
