@@ -24,7 +24,8 @@ Result selectTexture(int& position, std::span<const std::shared_ptr<Texture>> te
   Menu menu;
   for (int i = 0; i < std::ssize(textures); ++i) {
     if (!IsAlive(textures[i])) continue;
-    menu.Offer(i, fmt::format("{}: {}", i, textures[i]->Name()), i == position);
+    // The options are numbered by the selection itself.
+    menu.Offer(i, textures[i]->Name(), i == position);
   }
   return menu.ChooseMarking(position, position);
 }
