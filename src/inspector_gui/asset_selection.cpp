@@ -1,7 +1,5 @@
 #include "inspector_gui/asset_selection.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
