@@ -316,6 +316,24 @@ TEST_F(PainterCameraTest, TheBuffersDeleteButtonCopiesTheOwnersPaintingBackFirst
   EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kGreen));
 }
 
+TEST_F(PainterCameraTest, ANewBufferSizeCopiesTheOwnerBackBeforeTheBuffersAreMadeAgain) {
+  PainterCamera& camera = Painter();
+  auto record = std::make_shared<TextureMeta>();
+  record->texture2D = Filled(32, 32, kBlue);
+  record->width = record->height = 32;
+  record->target = TexTarget::RenderTexture;
+  camera.ChangeBufferTarget(record, nullptr, nullptr, nullptr);
+  camera.Render(kRed, PainterCamera::FrontBuffer());
+
+  test::InspectorDriver ui([] { return Buffers::Inspect(); });
+  ui.Click("Panting Buffers");
+  ui.Choose("Buffer Size", "512");
+
+  EXPECT_EQ(PainterCamera::FrontBuffer()->Width(), 512);
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_THAT(record->texture2D->GetPixel(20, 20), IsColor(kRed));
+}
+
 TEST_F(PainterCameraTest, ASwitchOfOwnerCopiesThePreviousOneBack) {
   PainterCamera& camera = Painter();
   auto first = std::make_shared<TextureMeta>();
