@@ -236,6 +236,19 @@ TEST(MeshToolSettings, TextsRoundTrip) {
   edges.Decode(text);
   EXPECT_FLOAT_EQ(VertexEdgeTool::_edgeValue, 0.5f);
 
+  VertexPositionTool position;
+  EXPECT_EQ(position.Encode().ToString(),
+            CfgEncoder().Add("dm", 0).Add_Bool("inM", false).ToString());
+
+  VertexUVTool uv;
+  uv.Decode(CfgEncoder().Add_Bool("fr", false).Add("nrmWrap", 1.0f).ToString());
+  EXPECT_TRUE(uv.projectFront);  // present means on, whatever it holds
+  EXPECT_EQ(uv.projectorNormalThreshold01, 1);
+  uv.offset = Vec2(0.5f, -0.25f);
+  VertexUVTool other;
+  other.Decode(*uv.EncodePerMeshData());
+  EXPECT_EQ(other.offset, uv.offset);
+
   TriangleSubMeshTool subMeshes;
   EXPECT_FALSE(subMeshes.Decode("x", "1"));
   subMeshes.Decode(CfgEncoder().Add("sm", 2000000000).ToString());
@@ -354,6 +367,25 @@ TEST_F(MeshTools, PositionToolDeletingATriangleForgetsWhatGoes) {
   EXPECT_EQ(mesh->pointedUv, nullptr);
   EXPECT_EQ(mesh->selectedUv, nullptr);
   EXPECT_TRUE(mesh->Dirty());
+}
+
+TEST_F(MeshTools, PositionToolKeysThatNoPointerReaches) {
+  // U is advertised but the pointer never has a vertex and a triangle at once: call it directly.
+  VertexPositionTool tool;
+  Triangle* t = mesh->triangles[0];
+  mesh->pointedTriangle = t;
+  mesh->pointedUv = V(1);
+  Down(Key::U);
+  tool.KeysEventPointedTriangle();
+  EXPECT_EQ(P(1)->vertices.size(), 2u);
+  EXPECT_NE(t->vertexes[1], V(1));
+  EXPECT_EQ(mesh->triangles[1]->vertexes[0], V(1));
+
+  // N flips the pointed triangle whatever the detection mode.
+  tool._detectionMode = MeshToolBase::DetectionMode::Lines;
+  Down(Key::N);
+  tool.KeysEventPointedWhatever();
+  EXPECT_EQ(t->vertexes[0], V(2));
 }
 
 TEST_F(MeshTools, PositionToolDeleteMergesAPointsVerticesAndStopsWhenRefused) {
