@@ -195,17 +195,26 @@ TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabl
   PainterDataAndConfig& cfg = *PainterCamera::Data();
   camera.SetEnabled(false);
   cfg.stdData = CfgEncoder().Add("cam", camera.Encode()).ToString();
+  const auto lantern = [](const CameraModuleBase::ModuleList& list) {
+    for (const auto& module : list) {
+      if (auto* found = dynamic_cast<Lantern*>(module.get())) return found;
+    }
+    return static_cast<Lantern*>(nullptr);
+  };
   const auto before = *CameraModuleBase::modules();
 
   camera.SetEnabled(true);
 
   const auto& live = *CameraModuleBase::modules();
-  ASSERT_EQ(live.size(), 1u);
-  EXPECT_NE(live.front(), before.front()) << "decoding replaced the module";
-  EXPECT_EQ(static_cast<Lantern&>(*live.front()).enabled, 1);
-  EXPECT_EQ(static_cast<Lantern&>(*before.front()).enabled,
-            static_cast<Lantern&>(*before.front()).disabled)
-      << "a replaced module is not left enabled";
+  // Every registered class has one module; the painter's own classes come with the test's.
+  ASSERT_EQ(live.size(), before.size());
+  Lantern* const now = lantern(live);
+  Lantern* const then = lantern(before);
+  ASSERT_NE(now, nullptr);
+  ASSERT_NE(then, nullptr);
+  EXPECT_NE(now, then) << "decoding replaced the module";
+  EXPECT_EQ(now->enabled, 1);
+  EXPECT_EQ(then->enabled, then->disabled) << "a replaced module is not left enabled";
 }
 
 TEST_F(PainterCameraTest, SquareBufferOfAnOddSideIsRemadeForTheNextSide) {
