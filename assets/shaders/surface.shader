@@ -2,6 +2,7 @@
 @cull back
 @depth write
 @tag Queue Geometry
+@tag RenderType Opaque
 @property texture _MainTex
 @property color _Color 1 1 1 1
 
@@ -11,6 +12,7 @@
 @blend alpha
 @depth test
 @tag Queue Transparent
+@tag RenderType Transparent
 
 // Lit by one fixed light, from above and behind an unrotated camera.
 @shader Diffuse

@@ -83,6 +83,27 @@ TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
   }
 }
 
+TEST_F(GpuBrush, SpherePaintsFromTheFirstMoveOn) {
+  TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Sphere::Inst());
+  brush.brush3DRadius = 0.3f;
+  brush.Color = test::kBlue;
+  ASSERT_TRUE(painter.Is3DBrush());
+
+  painter.stroke = Stroke(Vec3{0, 0, 0});  // the press, at the quad's middle
+  brush.Paint(painter.PaintCommand());
+  EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 128, 128), IsColor(test::kRed));
+
+  painter.stroke.SetMouseDownEvent(false);
+  painter.stroke.posTo = {0.1f, 0, 0};
+  brush.Paint(painter.PaintCommand());
+  const Color painted = PixelOf(PainterCamera::FrontBuffer(), 128, 128);
+  EXPECT_GT(painted.b, 0.3f);
+  EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 10, 10), IsColor(test::kRed));
+}
+
 TEST_F(GpuBrush, WritesAStrokeHeaderForTheTarget) {
   TintwrightPainter& painter = Quad(Filled(512, Color::White()));
   Brush& brush = PainterSystem::GlobalBrush();
@@ -203,6 +224,26 @@ TEST_F(GpuBrush, LazyLineTrailsThePointer) {
   st.OnMouseUnPressed();
   BrushTypes::Lazy::Inst().PaintRenderTextureUvSpace(command);
   EXPECT_NEAR(st.uvFrom.x, 0.23f, 1e-5f);
+}
+
+TEST_F(GpuBrush, LazyLineEndsRatherThanCrossASeam) {
+  TintwrightPainter& painter = Quad(Filled(512, Color::White()));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(PainterCamera::FrontBuffer(), nullptr);
+  Brush brush;
+  brush.brush2DRadius = 16;
+
+  Stroke st(Vec2{0.2f, 0.5f});
+  PaintCommand::UV command(st, record, brush);
+  st.uvTo = {0.27f, 0.5f};  // 0.07 ahead: the line moves a little
+  BrushTypes::Lazy::Inst().PaintRenderTextureUvSpace(command);
+  const Vec2 lineEnd = st.uvFrom;
+  ASSERT_GT(lineEnd.x, 0.2f);
+
+  st.uvTo = lineEnd + Vec2{0.7f, 0};  // more than eight times that, and across a fifth
+  BrushTypes::Lazy::Inst().PaintRenderTextureUvSpace(command);
+  EXPECT_TRUE(st.MouseUpEvent());
+  EXPECT_EQ(st.uvFrom, lineEnd);  // nothing drawn across the texture
 }
 
 }  // namespace

@@ -146,6 +146,16 @@ TEST_F(PainterCameraTest, TheMainCameraIsChosenAmongTheSceneCamerasButNeverThePa
   EXPECT_EQ(other.cullingMask, ~(1u << 30));
 }
 
+TEST_F(PainterCameraTest, ACameraAddedByHandMakesWhatItLacks) {
+  PainterCamera& camera = SceneObject::Create("Bare").Add<PainterCamera>();
+  EXPECT_EQ(PainterCamera::Inst(), &camera);
+  ASSERT_NE(camera.painterCamera, nullptr);
+  ASSERT_NE(camera.brushRenderer, nullptr);
+  auto target = std::make_shared<RenderTexture>(8, 8);
+  camera.Render(kRed, target);
+  EXPECT_THAT(PixelOf(target, 4, 4), IsColor(kRed));
+}
+
 TEST_F(PainterCameraTest, OnceDisabledAndGoneNoneIsMadeUntilOneIsEnabled) {
   PainterCamera& camera = Painter();
   camera.SetEnabled(false);
@@ -195,26 +205,23 @@ TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabl
   PainterDataAndConfig& cfg = *PainterCamera::Data();
   camera.SetEnabled(false);
   cfg.stdData = CfgEncoder().Add("cam", camera.Encode()).ToString();
-  const auto lantern = [](const CameraModuleBase::ModuleList& list) {
+  // Other registered modules come and go beside it; the test follows the lantern.
+  const auto lanternOf = [](const CameraModuleBase::ModuleList& list) {
     for (const auto& module : list) {
-      if (auto* found = dynamic_cast<Lantern*>(module.get())) return found;
+      if (auto lantern = std::dynamic_pointer_cast<Lantern>(module)) return lantern;
     }
-    return static_cast<Lantern*>(nullptr);
+    return std::shared_ptr<Lantern>();
   };
-  const auto before = *CameraModuleBase::modules();
+  const auto before = lanternOf(*CameraModuleBase::modules());
+  ASSERT_NE(before, nullptr);
 
   camera.SetEnabled(true);
 
-  const auto& live = *CameraModuleBase::modules();
-  // Every registered class has one module; the painter's own classes come with the test's.
-  ASSERT_EQ(live.size(), before.size());
-  Lantern* const now = lantern(live);
-  Lantern* const then = lantern(before);
-  ASSERT_NE(now, nullptr);
-  ASSERT_NE(then, nullptr);
-  EXPECT_NE(now, then) << "decoding replaced the module";
-  EXPECT_EQ(now->enabled, 1);
-  EXPECT_EQ(then->enabled, then->disabled) << "a replaced module is not left enabled";
+  const auto live = lanternOf(*CameraModuleBase::modules());
+  ASSERT_NE(live, nullptr);
+  EXPECT_NE(live, before) << "decoding replaced the module";
+  EXPECT_EQ(live->enabled, 1);
+  EXPECT_EQ(before->enabled, before->disabled) << "a replaced module is not left enabled";
 }
 
 TEST_F(PainterCameraTest, SquareBufferOfAnOddSideIsRemadeForTheNextSide) {
@@ -307,6 +314,24 @@ TEST_F(PainterCameraTest, TheBuffersDeleteButtonCopiesTheOwnersPaintingBackFirst
   EXPECT_FALSE(Buffers::GotPaintingBuffers());
   EXPECT_EQ(record->target, TexTarget::Texture2D);
   EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kGreen));
+}
+
+TEST_F(PainterCameraTest, ANewBufferSizeCopiesTheOwnerBackBeforeTheBuffersAreMadeAgain) {
+  PainterCamera& camera = Painter();
+  auto record = std::make_shared<TextureMeta>();
+  record->texture2D = Filled(32, 32, kBlue);
+  record->width = record->height = 32;
+  record->target = TexTarget::RenderTexture;
+  camera.ChangeBufferTarget(record, nullptr, nullptr, nullptr);
+  camera.Render(kRed, PainterCamera::FrontBuffer());
+
+  test::InspectorDriver ui([] { return Buffers::Inspect(); });
+  ui.Click("Panting Buffers");
+  ui.Choose("Buffer Size", "512");
+
+  EXPECT_EQ(PainterCamera::FrontBuffer()->Width(), 512);
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_THAT(record->texture2D->GetPixel(20, 20), IsColor(kRed));
 }
 
 TEST_F(PainterCameraTest, ASwitchOfOwnerCopiesThePreviousOneBack) {

@@ -53,8 +53,13 @@ std::shared_ptr<Material> MaterialWith(std::string_view shader, std::string name
   return material;
 }
 
-/// Puts a painter on the object; the first texture property is the one painted.
-TintwrightPainter& Paintable(SceneObject& object) { return object.Add<TintwrightPainter>(); }
+/// Puts a painter on the object; the first texture property is the one painted. The pointer finds
+/// an object by its collider, so each gets its own at once (a skinned one, of its pose).
+TintwrightPainter& Paintable(SceneObject& object) {
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  return painter;
+}
 
 /// A box whose top and bottom are the second submesh; the second texture coordinates lay every
 /// face into its own cell of a 3 x 2 atlas.
@@ -160,8 +165,8 @@ SceneObject& Hills(SceneObject& parent, const std::shared_ptr<Material>& materia
 void BuildPainterScene() {
   auto& camera = SceneObject::Create("Camera").Add<Camera>();
   camera.GetObject().SetTag("MainCamera");
-  camera.GetTransform().SetPosition({0, 2.2f, -7.5f});
-  camera.GetTransform().SetLocalRotation(AngleAxis(14, kRight));
+  camera.GetTransform().SetPosition({-1.2f, 1.6f, -8.5f});
+  camera.GetTransform().SetLocalRotation(AngleAxis(8, kRight));
   camera.fieldOfView = 45;
   camera.backgroundColor = theme::kAbyss;
 
@@ -176,7 +181,7 @@ void BuildPainterScene() {
 
   // A quad in the default material.
   SceneObject& quad = SceneObject::Create("Quad", &stage);
-  quad.GetTransform().SetLocalPosition({-2.6f, 2.4f, 0});
+  quad.GetTransform().SetLocalPosition({-1.8f, 2.2f, 0});
   quad.GetTransform().SetLocalScale(Vec3(2));
   quad.Add<MeshFilter>(Mesh::Quad());
   quad.Add<MeshRenderer>(
@@ -185,7 +190,7 @@ void BuildPainterScene() {
 
   // A box of two submeshes: the sides in the UV2 sample, the caps in the transparent layer.
   SceneObject& box = SceneObject::Create("Box", &stage);
-  box.GetTransform().SetLocalPosition({0.2f, 2.4f, 0});
+  box.GetTransform().SetLocalPosition({0.8f, 2.2f, 0});
   box.GetTransform().SetLocalRotation(AngleAxis(30, kUp) * AngleAxis(-20, kRight));
   box.GetTransform().SetLocalScale(Vec3(1.5f));
   box.Add<MeshFilter>(TwoPartBox());
@@ -202,14 +207,14 @@ void BuildPainterScene() {
 
   SceneObject& strip = SkinnedStrip(
       stage, MaterialWith("Painter/Default", "Strip", Checker(128, theme::kAmber, theme::kFoam)));
-  strip.GetTransform().SetLocalPosition({2.6f, 1.2f, 0});
+  strip.GetTransform().SetLocalPosition({3.2f, 0.6f, 0});
   Paintable(strip);
 
   SceneObject& hills =
       Hills(stage,
-            MaterialWith("Painter/Default", "Hills",
+            MaterialWith("Painter/Sample Terrain", "Hills",
                          Checker(256, Color{0.3f, 0.55f, 0.3f, 1}, Color{0.45f, 0.65f, 0.35f, 1})));
-  hills.GetTransform().SetLocalPosition({-2, -0.6f, -0.5f});
+  hills.GetTransform().SetLocalPosition({-1.4f, -0.9f, -1.2f});
   Paintable(hills);
 
   quadPainter.FocusOnThisObject();

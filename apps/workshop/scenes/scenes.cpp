@@ -14,6 +14,8 @@ std::span<const SceneEntry> Scenes() {
       {"terrain", "a lit, fogged sea bed of two layers that the pointer can heap up",
        BuildTerrainScene},
       {"labels", "text labels over lit objects, turning to the camera", BuildLabelsScene},
+      {"painter", "a quad, a two-part box, a skinned strip and a terrain to paint",
+       BuildPainterScene},
   };
   return kScenes;
 }

@@ -66,3 +66,21 @@ void main() {
   vec4 color = texture(_MainTex, vUv0.xy) * texture(_Detail_UV2, vUv0.zw) * vColor;
   fragColor = vec4(color.rgb * Light(vNormal), color.a);
 }
+
+// A terrain's material that also offers its height map to the painter: painting
+// "_bwTp_mergeTerrainHeight" raises and lowers the ground.
+@shader Painter/Sample Terrain
+@property texture _bwTp_mergeTerrainHeight
+
+@vertex
+void main() {
+  StandardVertex();
+  vUv0.xy = aUv0.xy * _MainTex_ST.xy + _MainTex_ST.zw;
+  vColor *= _Color;
+}
+
+@fragment
+void main() {
+  vec4 color = texture(_MainTex, vUv0.xy) * vColor;
+  fragColor = vec4(color.rgb * Light(vNormal), color.a);
+}

@@ -38,6 +38,7 @@ class Light;
 class Material;
 class MaterialMeta;
 class RenderBrush;
+class SceneObject;
 class RenderTexture;
 class Shader;
 class Stroke;
@@ -77,6 +78,8 @@ class PainterCamera final : public PainterSystemComponent {
   /// The template "PainterCamera" of the painter's template folder: the camera and its brush
   /// renderer child.
   static const Template<PainterCamera>& PainterCameraTemplate();
+  /// The brush renderer, inactive, on a new child of `parent`.
+  static RenderBrush& MakeBrushRenderer(SceneObject& parent);
   /// The configuration asset of the resources, "Painter_Data"; made and registered with its
   /// shaders, masks, source textures, decals, palette and custom blit mode on first use.
   static std::shared_ptr<PainterDataAndConfig> FindConfiguration();

@@ -9,29 +9,32 @@
 
 namespace morvaine {
 
-const Template<PainterCamera>& PainterCamera::PainterCameraTemplate() {
-  static const Template<PainterCamera> made(
-      std::string(PainterDataAndConfig::PainterCameraName),
-      [](SceneObject& root) -> PainterCamera& {
-        Camera& camera = root.Add<Camera>();
-        camera.SetEnabled(false);
-        camera.orthographic = true;
-        camera.orthographicSize = OrthographicSize;
-        camera.clearMode = ClearMode::Nothing;
-        PainterCamera& painter = root.Add<PainterCamera>();
-        painter.painterCamera = &camera;
+RenderBrush& PainterCamera::MakeBrushRenderer(SceneObject& parent) {
+  SceneObject& brush = SceneObject::Create("Brush Renderer", &parent);
+  brush.Add<MeshFilter>();
+  MeshRenderer& renderer =
+      brush.Add<MeshRenderer>(std::make_shared<Material>(Shader::Find("Painter/Buffer Copy")));
+  RenderBrush& brushRenderer = brush.Add<RenderBrush>();
+  brushRenderer.meshRenderer = &renderer;
+  brushRenderer.meshFilter = brush.Get<MeshFilter>();
+  brush.SetActive(false);
+  return brushRenderer;
+}
 
-        SceneObject& brush = SceneObject::Create("Brush Renderer", &root);
-        brush.Add<MeshFilter>();
-        MeshRenderer& renderer = brush.Add<MeshRenderer>(
-            std::make_shared<Material>(Shader::Find("Painter/Buffer Copy")));
-        RenderBrush& brushRenderer = brush.Add<RenderBrush>();
-        brushRenderer.meshRenderer = &renderer;
-        brushRenderer.meshFilter = brush.Get<MeshFilter>();
-        brush.SetActive(false);
-        painter.brushRenderer = &brushRenderer;
-        return painter;
-      });
+const Template<PainterCamera>& PainterCamera::PainterCameraTemplate() {
+  static const Template<PainterCamera> made(std::string(PainterDataAndConfig::PainterCameraName),
+                                            [](SceneObject& root) -> PainterCamera& {
+                                              Camera& camera = root.Add<Camera>();
+                                              camera.SetEnabled(false);
+                                              camera.orthographic = true;
+                                              camera.orthographicSize = OrthographicSize;
+                                              camera.clearMode = ClearMode::Nothing;
+                                              PainterCamera& painter = root.Add<PainterCamera>();
+                                              painter.painterCamera = &camera;
+
+                                              painter.brushRenderer = &MakeBrushRenderer(root);
+                                              return painter;
+                                            });
   return made;
 }
 

@@ -153,11 +153,15 @@ bool Brush::Mode_Type_KRIN() {
 
   if (painter) {
     for (const auto& module : painter->Modules()) {
-      if (module && module->BrushConfigKRIN()) krin::nl();
+      if (!module) continue;
+      module->BrushConfigKRIN();
+      krin::nl();
     }
     if (meta) {
       for (const auto& module : meta->Modules()) {
-        if (module && module->BrushConfigKRIN(painter)) krin::nl();
+        if (!module) continue;
+        module->BrushConfigKRIN(painter);
+        krin::nl();
       }
     }
   }

@@ -83,8 +83,9 @@ void PainterCamera::OnEnable() {
   PainterDataAndConfig::toolEnabled = true;
 
   if (!brushRenderer) brushRenderer = GetObject().GetInChildren<RenderBrush>();
-  if (!brushRenderer && brushTemplate) {
-    brushRenderer = &brushTemplate.Instantiate(&GetObject());
+  if (!brushRenderer) {
+    brushRenderer =
+        brushTemplate ? &brushTemplate.Instantiate(&GetObject()) : &MakeBrushRenderer(GetObject());
   }
 
   Transform& transform = GetTransform();

@@ -62,7 +62,9 @@ CfgEncoder PainterDataAndConfig::Encode() {
       .Add("sch", selectedColorScheme)
       .Add("mats", matMetas, this)
       .Add("pals", colorSchemes);
-  if (PainterCamera* camera = PainterCamera::Inst()) cody.Add("cam", camera->Encode());
+  // The camera's modules hold textures and materials, which go through this configuration.
+  if (PainterCamera* camera = PainterCamera::Inst())
+    cody.Add("cam", EncodeExtensions::Encode(*camera, this));
   cody.Add("Vpck", meshPackagingSolutions);
   if (hideDocumentation) cody.Add_String("hd", "y");
   cody.Add_IfNotNegative("iid", _inspectedImgData)
@@ -88,7 +90,10 @@ bool PainterDataAndConfig::Decode(std::string_view tag, std::string_view data) {
     meshPackagingSolutions.clear();
     DecodeExtensions::Decode_List(data, meshPackagingSolutions);
   } else if (tag == "cam") {
-    if (PainterCamera* camera = PainterCamera::Inst()) camera->Decode(data);
+    if (PainterCamera* camera = PainterCamera::Inst()) {
+      const CfgReferencesScope scope(this);
+      camera->Decode(data);
+    }
   } else if (tag == "sch") {
     selectedColorScheme = ToIntOrZero(data);
   } else if (tag == "iid") {

@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "painter/core/camera_module_base.h"
 #include "painter/modules/color_bleed_camera_module.h"
+#include "painter/modules/combined_maps.h"
 #include "painter/modules/terrain_modules.h"
 #include "painter/modules/ui_image_module.h"
 #include "painter/modules/volume_painting_camera_module.h"
@@ -17,6 +18,8 @@ void RegisterPainterTypes() {
   RegisterType<CameraModuleBase>();
   RegisterType<ColorBleedCameraModule, CameraModuleBase>(
       {.tag = std::string(ColorBleedCameraModule::tag), .displayName = "Bleed & Brightness"});
+  RegisterType<CombinedMapsCameraModule, CameraModuleBase>({.tag = "CmbndMpsCntrl"});
+  // "TilAtlCntrl" goes here.
   RegisterType<VolumePaintingCameraModule, CameraModuleBase>(
       {.tag = std::string(VolumePaintingCameraModule::tag), .displayName = "Volume Painting"});
 
@@ -31,6 +34,7 @@ void RegisterPainterTypes() {
       {.tag = std::string(TerrainLightModule::tag)});
   RegisterType<TerrainSplatTextureModule, ComponentModuleBase>(
       {.tag = std::string(TerrainSplatTextureModule::tag)});
+  // "TilAtlsPntr" goes here.
   RegisterType<VolumeTextureComponentModule, ComponentModuleBase>(
       {.tag = std::string(VolumeTextureComponentModule::tag)});
   RegisterImageMetaModules();

@@ -183,6 +183,31 @@ TEST_F(Drawing, AFloatTextureUpdatesItselfBeyondTheRangeOfColours) {
   EXPECT_EQ(PixelAt(1, 1), Color(2, -2, 0.5f, 8));
 }
 
+TEST_F(Drawing, TheBestColourFormatBlendsAndFiltersWhatItHolds) {
+  const RenderTextureFormat format = RenderTexture::BestColorFormat();
+  const bool floats = format == RenderTextureFormat::RgbaFloat;
+  const auto target = std::make_shared<RenderTexture>(2, 1, 0, format);
+  const auto add = MaterialOf(R"(@blend one one
+    @shader Add
+    @fragment
+    void main() { fragColor = vec4(0.75, gl_FragCoord.x < 1.0 ? 0.0 : 2.0, 0, 1); })");
+  graphics::SetTarget(target);
+  graphics::SetViewProjection(graphics::Orthographic({0, 0, 2, 1}));
+  for (int pass = 0; pass < 2; ++pass) graphics::DrawQuad({0, 0, 2, 1}, {.material = add.get()});
+  EXPECT_EQ(PixelAt(0, 0).r, floats ? 1.5f : 1.0f) << "blended";
+
+  // Sampled halfway between its two texels, a float target gives their mean.
+  graphics::SetTarget(nullptr);
+  graphics::SetViewProjection(graphics::Orthographic(kScreen));
+  const auto sample = MaterialOf(R"(@property texture _MainTex
+    @shader Sample
+    @fragment
+    void main() { fragColor = texture(_MainTex, vec2(0.5, 0.5)) / 4.0; })");
+  sample->SetMainTexture(target);
+  graphics::DrawQuad(kScreen, {.material = sample.get()});
+  EXPECT_THAT(PixelAt(0, 0).g, testing::FloatNear(floats ? 0.5f : 0.125f, 0.01f)) << "filtered";
+}
+
 TEST_F(Drawing, ADepthTextureSamplesAsTheNearestDepth) {
   const auto depth = std::make_shared<RenderTexture>(4, 4, 32, RenderTextureFormat::Depth);
   const auto solid = Material::Create("Unlit/Texture");

@@ -199,7 +199,13 @@ TEST_F(Cameras, AReplacementShaderDrawsTheMaterialsItsTagPicks) {
   cutout.SetSharedMaterial(tagged("Cutout"));
   cutout.SharedMaterial()->SetColor("_Color", kRed);
   cutout.GetTransform().SetPosition({16, 0, 0});
-  AddQuad(kRed, 1).GetTransform().SetLocalScale(Vec3(64));  // untagged, behind both
+  MeshRenderer& untagged = AddQuad(kRed, 1);  // behind both
+  untagged.GetTransform().SetLocalScale(Vec3(64));
+  untagged.SetSharedMaterial(MaterialOf(R"(@shader Untagged
+    @property color _Color
+    @fragment
+    void main() { fragColor = _Color; })"));
+  untagged.SharedMaterial()->SetColor("_Color", kRed);
 
   const auto seen = [&] {
     camera.Render();

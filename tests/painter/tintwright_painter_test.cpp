@@ -1,0 +1,397 @@
+#include "painter/painting/tintwright_painter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/texture.h"
+#include "engine/graphics/window.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/terrain_collider.h"
+#include "engine/platform/input.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/skinned_mesh_renderer.h"
+#include "engine/scene/terrain.h"
+#include "engine/scene/terrain_data.h"
+#include "painter/core/material_meta.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/painter_shader_variables.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_editor_extension_functions.h"
+#include "painter/core/texture_meta.h"
+#include "painter/painting/brush.h"
+#include "serialisation/cfg/cfg_encoder.h"
+#include "support/cfg_mutation.h"
+#include "support/inspector_driver.h"
+#include "support/pixel_fixture.h"
+#include "support/test_environment.h"
+
+namespace morvaine {
+namespace {
+
+namespace TEF = TextureEditorExtensionFunctions;
+
+std::shared_ptr<Texture2D> Filled(int side, Color color) {
+  auto texture = std::make_shared<Texture2D>(side, side);
+  texture->SetPixels(std::vector<Color>(static_cast<size_t>(side) * side, color));
+  texture->Apply();
+  return texture;
+}
+
+/// A painter camera with small buffers, a main camera looking at the origin along +z, and the
+/// painting tool on.
+class Painter : public testing::Test {
+ protected:
+  void SetUp() override {
+    RenderTextureBuffersManager::renderBuffersSize = 256;
+    auto& camera = SceneObject::Create("Main").Add<Camera>();
+    camera.GetObject().SetTag("MainCamera");
+    camera.GetTransform().SetPosition({0, 0, -5});
+    ASSERT_NE(PainterCamera::Inst(), nullptr);
+    PainterCamera::Inst()->SetMainCamera(&camera);
+    ASSERT_NE(PainterCamera::Data(), nullptr);
+    PainterDataAndConfig::toolEnabled = true;
+  }
+
+  /// A quad of two units at `x`, facing the camera, with a texture in `_MainTex`.
+  TintwrightPainter& Quad(float x, const std::shared_ptr<Texture>& texture,
+                          std::string_view shader = "Painter/Default") {
+    SceneObject& object = SceneObject::Create("Quad");
+    object.GetTransform().SetPosition({x, 0, 0});
+    object.GetTransform().SetLocalScale(Vec3(2));
+    object.Add<MeshFilter>(Mesh::Quad());
+    auto material = Material::Create(shader);
+    material->SetMainTexture(texture);
+    object.Add<MeshRenderer>(material);
+    auto& painter = object.Add<TintwrightPainter>();
+    painter.InitIfNotInitialized();
+    return painter;
+  }
+
+  Window window{{.title = "Test", .size = {64, 64}}};
+};
+
+TEST_F(Painter, TexturePropertiesComeFromTheShaderAndStayInTheRecord) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()), "Painter/Sample UV2");
+  std::vector<std::string> names;
+  for (const TextureProperty& property : painter.GetAllTextureNames())
+    names.push_back(property->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"_MainTex", "_Detail_UV2"}));
+  EXPECT_EQ(painter.MatDta()->materialsTextureFields.size(), 2u);
+
+  // A texture put into the "_UV2" property makes a record that paints through UV2.
+  painter.SetSelectedTexture(1);
+  painter.ChangeTexture(Filled(8, Color::Black()));
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  EXPECT_TRUE(painter.TexMeta()->useTexCoord2);
+}
+
+TEST_F(Painter, AnInstantiatedMaterialKeepsTheSelectedProperty) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()), "Painter/Sample UV2");
+  painter.SetSelectedTexture(1);
+  painter.ChangeTexture(Filled(8, Color::Black()));
+  const std::shared_ptr<Material> before = painter.Material();
+
+  const std::shared_ptr<Material> copy = painter.InstantiateMaterial(false);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, before);
+  EXPECT_EQ(painter.SelectedTexture(), 1);
+  ASSERT_NE(painter.GetMaterialTextureProperty(), nullptr);
+  EXPECT_EQ(painter.GetMaterialTextureProperty()->Name(), "_Detail_UV2");
+  EXPECT_NE(painter.TexMeta(), nullptr) << "the copy still paints";
+}
+
+TEST_F(Painter, AHitOnAnotherColliderIsIgnored) {
+  TintwrightPainter& left = Quad(-3, Filled(8, Color::White()));
+  TintwrightPainter& right = Quad(3, Filled(8, Color::White()));
+
+  RaycastHit hit;
+  hit.point = {3, 0, 0};
+  hit.textureCoord = {0.25f, 0.75f};
+  hit.collider = right.meshCollider.Get();
+  left.stroke.uvTo = {0.5f, 0.5f};
+  EXPECT_FALSE(left.ProcessHit(hit, left.stroke));
+  EXPECT_EQ(left.stroke.uvTo, Vec2(0.5f, 0.5f));
+
+  EXPECT_TRUE(right.ProcessHit(hit, right.stroke));
+  EXPECT_EQ(right.stroke.uvTo, Vec2(0.25f, 0.75f));
+}
+
+TEST_F(Painter, TheStrokeEndsOnceTheButtonIsNotHeld) {
+  // Each way of letting go that no stroke step over the object sees.
+  const struct {
+    const char* name;
+    bool control;
+    bool viaFocusedStep;
+  } cases[] = {
+      {"released off the object", false, true},
+      {"hovering after a release that went unseen", false, false},
+      {"released with Control held", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::shared_ptr<Texture2D> texture = Filled(16, Color::White());
+    TintwrightPainter& painter = Quad(0, texture);
+    TintwrightPainter::GlobalBrush().Color = Color{1, 0, 0, 1};
+
+    Input::PostButton(MouseButton::Left, true);
+    test::StepFrames(1);
+    painter.stroke.uvTo = {0.5f, 0.5f};
+    painter.stroke.SetMouseDownEvent(true);
+    painter.ProcessStrokeState();
+    ASSERT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), &painter);
+
+    if (c.control) Input::PostKey(Key::LeftControl, true);
+    Input::PostButton(MouseButton::Left, false);
+    test::StepFrames(2);
+    const std::vector<Color> before = painter.TexMeta()->Pixels();
+
+    painter.stroke.uvTo = {0.1f, 0.1f};
+    if (c.viaFocusedStep) {
+      painter.ManagedUpdateOnFocused();
+    } else {
+      painter.stroke.SetMouseDownEvent(false);
+      painter.stroke.SetMouseUpEvent(c.control);
+      painter.ProcessStrokeState();
+    }
+    EXPECT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), nullptr);
+    // Hovering on paints nothing more.
+    painter.stroke.SetMouseUpEvent(false);
+    painter.ProcessStrokeState();
+    EXPECT_TRUE(painter.TexMeta()->Pixels() == before) << "painted after the stroke ended";
+    if (c.control) Input::PostKey(Key::LeftControl, false);
+    test::StepFrames(1);
+  }
+}
+
+TEST_F(Painter, ANewTextureOfTheSameSizeUnderAnotherNameKeepsThePainting) {
+  TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> painted = painter.TexMeta();
+  ASSERT_NE(painted, nullptr);
+  ASSERT_EQ(painted->target, TexTarget::RenderTexture);
+  PainterCamera::Inst()->Render(Color{0, 0, 1, 1}, TEF::CurrentRenderTexture(painted.get()));
+
+  painter.CreateTexture2D(64, "Another name", true);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+  ASSERT_NE(record->texture2D, nullptr);
+  EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}));
+  EXPECT_EQ(record->saveName, "Another name");
+}
+
+TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {
+  auto data = std::make_shared<TerrainData>();
+  data->SetHeightmapResolution(5);
+  data->SetSize({4, 1, 4});
+  SceneObject& object = SceneObject::Create("Terrain");
+  // A terrain material that paints its height map.
+  auto material = test::MaterialOf(
+      "@shader Test/Terrain Height\n@property texture _bwTp_mergeTerrainHeight\n"
+      "@fragment\nvoid main() { fragColor = texture(_bwTp_mergeTerrainHeight, vUv0.xy); }\n");
+  object.Add<Terrain>(data).SetMaterialTemplate(material);
+  object.Add<TerrainCollider>(data);
+  TintwrightPainter& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+
+  // A 4 x 4 texture whose alpha rises along x and y: sample (x, y) takes pixel (x, y).
+  auto texture = std::make_shared<Texture2D>(4, 4);
+  std::vector<Color> pixels(16);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) pixels[x + y * 4] = Color{0, 0, 0, (x + 4 * y) / 16.0f};
+  texture->SetPixels(pixels);
+  texture->Apply();
+  PainterShaderVariables::TerrainHeight.SetOn(material, std::static_pointer_cast<Texture>(texture));
+  const auto& names = painter.GetAllTextureNames();
+  for (int i = 0; i < static_cast<int>(names.size()); ++i)
+    if (*names[i] == PainterShaderVariables::TerrainHeight) painter.SetSelectedTexture(i);
+  ASSERT_TRUE(painter.IsTerrainHeightTexture());
+
+  painter.Preview_To_EngineTerrain();
+  const float kSample = 1.0f / 16;
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const int inner = std::min(i, 3);
+    EXPECT_NEAR(data->GetHeightSample(4, i), data->GetHeightSample(3, i), 1e-3f);
+    EXPECT_NEAR(data->GetHeightSample(i, 4), data->GetHeightSample(i, 3), 1e-3f);
+    EXPECT_NEAR(data->GetHeightSample(inner, inner), (inner + 4 * inner) * kSample, 1e-2f);
+  }
+  EXPECT_NEAR(data->GetHeightSample(4, 4), 15 * kSample, 1e-2f) << "the far corner";
+}
+
+TEST_F(Painter, ARecordReadAsAGpuTargetBringsItsImageIntoTheBuffers) {
+  TintwrightPainter& painter = Quad(0, Filled(64, Color{1, 0, 0, 1}));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+  record->target = TexTarget::RenderTexture;  // as its stored text leaves it, never switched
+
+  Brush& brush = TintwrightPainter::GlobalBrush();
+  brush.Color = Color{0, 0, 1, 1};
+  brush.brush2DRadius = 4;
+  painter.stroke.uvFrom = painter.stroke.uvTo = {0.5f, 0.5f};
+  painter.stroke.SetMouseDownEvent(true);
+  brush.Paint(painter.PaintCommand());
+
+  ASSERT_EQ(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
+  EXPECT_THAT(record->SampleAt({0.1f, 0.1f}), test::IsColor(Color{1, 0, 0, 1}))
+      << "away from the dab the buffer holds the texture's own image";
+}
+
+TEST_F(Painter, CfgWritesTheInvertedRayOnlyWhenSet) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  EXPECT_EQ(painter.Encode().ToString().find("invCast"), std::string::npos);
+  painter.invertRayCast = true;
+  const std::string text = painter.Encode().ToString();
+  EXPECT_NE(text.find("invCast"), std::string::npos);
+
+  painter.Decode(CfgEncoder().Add("invCast", "n").ToString());
+  EXPECT_FALSE(painter.invertRayCast);
+  painter.Decode(text);
+  EXPECT_TRUE(painter.invertRayCast);
+}
+
+TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
+  TintwrightPainter& painter = Quad(0, nullptr, "Painter/Sample UV2");
+  PainterDataAndConfig::toolEnabled = false;
+  test::InspectorDriver ui(painter);
+  EXPECT_FALSE(ui.Shows("Click to Disable Tool")) << ui.Text();
+  ui.Click("Click to Enable Tool");
+  EXPECT_TRUE(PainterDataAndConfig::toolEnabled);
+  EXPECT_EQ(TintwrightPainter::selectedInTintwright.Get(), nullptr) << "not before it is drawn";
+
+  ui.Draw();
+  EXPECT_EQ(TintwrightPainter::selectedInTintwright.Get(), &painter);
+  EXPECT_TRUE(ui.Shows("No texture. Drag and drop or click on the plus icon to create New"));
+  ui.Click("Create new texture2D for _MainTex");
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  EXPECT_EQ(painter.TexMeta()->width, PainterCamera::Data()->SelectedWidthForNewTexture());
+  EXPECT_EQ(painter.TexMeta()->saveName, "New Quad");
+  // The texture settings hold the record's own sections: saving, processing, undo.
+  ui.Click(">Texture Settings [Show]");
+  ui.Click("Texture Processors");
+  EXPECT_TRUE(ui.Shows("Save Textures In Game ")) << ui.Text();
+  ui.Click("Texture Processors");
+  ui.Click("[Hide] Texture Settings...");
+
+  // In play there is no asset browser: the slot takes any texture that the game holds.
+  const std::shared_ptr<Texture2D> other = Filled(8, Color::Black());
+  other->SetName("Rust");
+  Quad(4, other);
+  ui.Click("0: New Quad");
+  ui.Click("1: 1: Rust");
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  EXPECT_EQ(painter.TexMeta()->texture2D, other);
+}
+
+TEST_F(Painter, ItsOwnTextSurvivesDamage) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  painter.invertRayCast = true;
+  const std::string text = CfgEncoder(painter.Encode())
+                               .Add("m", CfgEncoder().Add("vrts", 3).ToString())
+                               .Add("prn", "Bevel")
+                               .ToString();
+  const auto tally = test::FeedMutations(text, 2000, 15, [&](std::string_view damaged) {
+    painter.Decode(damaged);
+    const std::string written = painter.Encode().ToString();
+    ASSERT_NO_THROW(painter.Decode(written)) << written;
+  });
+  EXPECT_GT(tally.read, 200);
+  try {
+    painter.Decode(test::DeeplyNestedCfg("mdls"));
+  } catch (const std::logic_error&) {
+  }
+  test::TakeErrors();
+}
+
+TEST_F(Painter, ASkinnedMeshGetsABakedColliderAndSavedMeshTextFollowsTheMesh) {
+  SceneObject& object = SceneObject::Create("Arm");
+  object.Add<SkinnedMeshRenderer>(Mesh::Quad(), Material::Create("Painter/Default"));
+  TintwrightPainter& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  ASSERT_NE(painter.skinnedMeshRenderer.Get(), nullptr);
+  ASSERT_NE(painter.colliderForSkinnedMesh, nullptr);
+  EXPECT_EQ(painter.colliderForSkinnedMesh->Name(), "Generated Collider for Arm");
+  ASSERT_NE(painter.meshCollider.Get(), nullptr);
+  EXPECT_EQ(painter.meshCollider->SharedMesh(), painter.colliderForSkinnedMesh);
+  EXPECT_TRUE(painter.forcedMeshCollider);
+
+  painter.SetSavedEditableMesh("points");
+  EXPECT_EQ(painter.SavedEditableMesh(), "points");
+  // Another mesh on the object: the text was for the old one.
+  painter.colliderForSkinnedMesh = std::make_shared<Mesh>();
+  EXPECT_EQ(painter.SavedEditableMesh(), "");
+  EXPECT_TRUE(painter.savedMeshData.empty());
+}
+
+TEST_F(Painter, OnlyOneMaterialWearsThePreview) {
+  TintwrightPainter& a = Quad(-3, Filled(8, Color::White()));
+  TintwrightPainter& b = Quad(3, Filled(8, Color::White()));
+  const std::shared_ptr<Shader> ownA = a.Material()->GetShader();
+  a.SetPreviewShader();
+  ASSERT_FALSE(a.NotUsingPreview());
+  EXPECT_EQ(a.Material()->GetShader(), PainterCamera::Data()->previewBrush);
+
+  b.SetPreviewShader();
+  EXPECT_TRUE(a.NotUsingPreview());
+  EXPECT_EQ(a.Material()->GetShader(), ownA) << "the first got its own shader back";
+  EXPECT_FALSE(b.NotUsingPreview());
+  // The edited texture shows through the preview.
+  EXPECT_EQ(PainterShaderVariables::PreviewTexture.Get(b.Material()),
+            TEF::CurrentTexture(b.TexMeta().get()));
+
+  TintwrightPainter::CheckSetOriginalShader();
+  EXPECT_TRUE(b.NotUsingPreview());
+  EXPECT_EQ(TintwrightPainter::previewHolderMaterial, nullptr);
+}
+
+TEST(PainterTags, ExcludedByAnyFragment) {
+  EXPECT_TRUE(TintwrightPainter::CanEditWithTag("Player"));
+  EXPECT_FALSE(TintwrightPainter::CanEditWithTag("Crowd"));  // holds "o"
+  EXPECT_FALSE(TintwrightPainter::CanEditWithTag("VertexEd"));
+}
+
+TEST_F(Painter, CommandsKeepTheirSegmentValuesAndFollowTheComponent) {
+  Stroke stroke;
+  Brush& brush = TintwrightPainter::GlobalBrush();
+  PaintCommand::UV uv(stroke, std::shared_ptr<TextureMeta>(), brush);
+  EXPECT_EQ(uv.strokeAlphaPortion, 1);
+  EXPECT_FALSE(uv.usedAlphaBuffer);
+  uv.strokeAlphaPortion = 0.2f;
+  uv.usedAlphaBuffer = true;
+  PaintCommand::Reset(uv);
+  EXPECT_EQ(uv.strokeAlphaPortion, 1);
+  EXPECT_FALSE(uv.usedAlphaBuffer);
+  EXPECT_EQ(PaintCommand::TryGetPainter(uv), nullptr);
+
+  PaintCommand::WorldSpace world(stroke, std::shared_ptr<TextureMeta>(), brush,
+                                 std::shared_ptr<Mesh>(), 3, nullptr);
+  EXPECT_EQ(world.SubMeshIndexFirst(), 3);
+  world.SetSelectedSubmeshes({});
+  EXPECT_EQ(world.SubMeshIndexFirst(), 0);
+
+  // The component's command reads the component live; it has no record until there is a texture.
+  SceneObject& object = SceneObject::Create("Bare");
+  object.Add<MeshFilter>(Mesh::Quad());
+  object.Add<MeshRenderer>(Material::Create("Painter/Default"));
+  TintwrightPainter& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  PaintCommand::ForPainterComponent& command = painter.PaintCommand();
+  EXPECT_EQ(PaintCommand::TryGetPainter(command), &painter);
+  EXPECT_EQ(command.TextureData(), nullptr);
+  painter.selectedSubMesh = 2;
+  EXPECT_EQ(command.SubMeshIndexFirst(), 2);
+  EXPECT_EQ(command.SelectedSubmeshes(), std::vector<int>{2});
+  command.SetSceneObject(nullptr);
+  EXPECT_EQ(command.SceneObject(), &object);
+
+  painter.ChangeTexture(Filled(8, Color::White()));
+  EXPECT_NE(painter.PaintCommand().TextureData(), nullptr);
+}
+
+}  // namespace
+}  // namespace morvaine
