@@ -284,8 +284,8 @@ TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
   const std::shared_ptr<Texture2D> other = Filled(8, Color::Black());
   other->SetName("Rust");
   Quad(4, other);
-  ui.Click("0: New Quad");
-  ui.Click("1: 1: Rust");
+  ui.Click("New Quad");
+  ui.Click("1: Rust");
   ASSERT_NE(painter.TexMeta(), nullptr);
   EXPECT_EQ(painter.TexMeta()->texture2D, other);
 }

@@ -1,5 +1,8 @@
 #include "painter/wiring/painter_registration.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/type_registry.h"
 #include "painter/core/camera_module_base.h"
 #include "painter/modules/color_bleed_camera_module.h"
@@ -16,27 +19,26 @@ namespace morvaine {
 void RegisterPainterTypes() {
   // The order of each family reaches stored text: classes are appended, never reordered.
   RegisterType<CameraModuleBase>();
-  RegisterType<ColorBleedCameraModule, CameraModuleBase>(
-      {.tag = std::string(ColorBleedCameraModule::tag), .displayName = "Bleed & Brightness"});
-  RegisterType<CombinedMapsCameraModule, CameraModuleBase>({.tag = "CmbndMpsCntrl"});
+  const auto module = [](std::string_view tag) {
+    return TaggedType{.tag = std::string(tag), .displayName = std::string(tag)};
+  };
+  RegisterType<ColorBleedCameraModule, CameraModuleBase>(module(ColorBleedCameraModule::tag));
+  RegisterType<CombinedMapsCameraModule, CameraModuleBase>(module(CombinedMapsCameraModule::Tag));
   // "TilAtlCntrl" goes here.
   RegisterType<VolumePaintingCameraModule, CameraModuleBase>(
-      {.tag = std::string(VolumePaintingCameraModule::tag), .displayName = "Volume Painting"});
+      module(VolumePaintingCameraModule::tag));
 
   RegisterType<ComponentModuleBase>();
   RegisterType<PainterComponentUiModule, ComponentModuleBase>(
-      {.tag = std::string(PainterComponentUiModule::tag)});
-  RegisterType<TerrainControlModule, ComponentModuleBase>(
-      {.tag = std::string(TerrainControlModule::tag)});
-  RegisterType<TerrainHeightModule, ComponentModuleBase>(
-      {.tag = std::string(TerrainHeightModule::tag)});
-  RegisterType<TerrainLightModule, ComponentModuleBase>(
-      {.tag = std::string(TerrainLightModule::tag)});
+      module(PainterComponentUiModule::tag));
+  RegisterType<TerrainControlModule, ComponentModuleBase>(module(TerrainControlModule::tag));
+  RegisterType<TerrainHeightModule, ComponentModuleBase>(module(TerrainHeightModule::tag));
+  RegisterType<TerrainLightModule, ComponentModuleBase>(module(TerrainLightModule::tag));
   RegisterType<TerrainSplatTextureModule, ComponentModuleBase>(
-      {.tag = std::string(TerrainSplatTextureModule::tag)});
+      module(TerrainSplatTextureModule::tag));
   // "TilAtlsPntr" goes here.
   RegisterType<VolumeTextureComponentModule, ComponentModuleBase>(
-      {.tag = std::string(VolumeTextureComponentModule::tag)});
+      module(VolumeTextureComponentModule::tag));
   RegisterImageMetaModules();
 }
 
