@@ -207,6 +207,8 @@ TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {
   texture->SetPixels(pixels);
   texture->Apply();
   PainterShaderVariables::TerrainHeight.SetOn(material, std::static_pointer_cast<Texture>(texture));
+  // The painter keeps its terrain's height texture, and the height module hands that one out.
+  painter.terrainHeightTexture = texture;
   const auto& names = painter.GetAllTextureNames();
   for (int i = 0; i < static_cast<int>(names.size()); ++i)
     if (*names[i] == PainterShaderVariables::TerrainHeight) painter.SetSelectedTexture(i);
@@ -271,13 +273,19 @@ TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
   ASSERT_NE(painter.TexMeta(), nullptr);
   EXPECT_EQ(painter.TexMeta()->width, PainterCamera::Data()->SelectedWidthForNewTexture());
   EXPECT_EQ(painter.TexMeta()->saveName, "New Quad");
+  // The texture settings hold the record's own sections: saving, processing, undo.
+  ui.Click(">Texture Settings [Show]");
+  ui.Click("Texture Processors");
+  EXPECT_TRUE(ui.Shows("Save Textures In Game ")) << ui.Text();
+  ui.Click("Texture Processors");
+  ui.Click("[Hide] Texture Settings...");
 
   // In play there is no asset browser: the slot takes any texture that the game holds.
   const std::shared_ptr<Texture2D> other = Filled(8, Color::Black());
   other->SetName("Rust");
   Quad(4, other);
-  ui.Click("0: New Quad");
-  ui.Click("1: 1: Rust");
+  ui.Click("New Quad");
+  ui.Click("1: Rust");
   ASSERT_NE(painter.TexMeta(), nullptr);
   EXPECT_EQ(painter.TexMeta()->texture2D, other);
 }
