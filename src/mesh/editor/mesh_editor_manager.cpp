@@ -339,20 +339,9 @@ void MeshEditorManager::ProcessMouseActions() {
   }
 
   if (hit && !editedMesh->meshPoints.empty()) {
-    MeshPoint* nearest = editedMesh->meshPoints.front();
-    const int count = static_cast<int>(nearest->vertices.size());
-    // Digit 0, or a point with no vertices, names no vertex: nothing is pointed.
-    if (_currentUv >= 0 && count > 0 && count >= _currentUv) {
-      if (_currentUv == count) --_currentUv;
-      Vertex* selected = SelectedUv();
-      Vertex* pointed = (selected && selected->meshPoint == nearest && !_selectingUVbyNumber)
-                            ? selected
-                            : nearest->vertices[static_cast<std::size_t>(_currentUv)];
-      SetPointedUv(pointed);
-      if (EditorInputManager::GetMouseButtonDown(0)) AssignSelected(pointed);
-    } else {
-      SetPointedUv(nullptr);
-    }
+    Vertex* pointed = VertexToPoint(editedMesh->meshPoints.front());
+    SetPointedUv(pointed);
+    if (pointed && EditorInputManager::GetMouseButtonDown(0)) AssignSelected(pointed);
   }
 
   bool remember = false;
@@ -383,6 +372,17 @@ void MeshEditorManager::ProcessKeyInputs() {
     tool->KeysEventPointedTriangle();
   }
   tool->KeysEventPointedWhatever();
+}
+
+Vertex* MeshEditorManager::VertexToPoint(MeshPoint* nearest) {
+  if (!nearest) return nullptr;
+  const int count = static_cast<int>(nearest->vertices.size());
+  // Digit 0, or a point with no vertices, names no vertex: nothing is pointed.
+  if (_currentUv < 0 || count == 0 || _currentUv > count) return nullptr;
+  if (_currentUv == count) --_currentUv;
+  Vertex* selected = SelectedUv();
+  if (selected && selected->meshPoint == nearest && !_selectingUVbyNumber) return selected;
+  return nearest->vertices[static_cast<std::size_t>(_currentUv)];
 }
 
 bool MeshEditorManager::RayCastVertexIsPointed() {
