@@ -377,6 +377,11 @@ bool TintwrightPainter::InspectTextureSettings() {
         .nl();
     krin::toggleIcon("Color Schemes", cfg->showColorSchemes).nl();
     if (cfg->showColorSchemes) changed |= cfg->InspectColorSchemes();
+    if (record) {
+      for (const auto& module : record->Modules().Modules()) {
+        if (module) changed |= module->ShowHideSectionInspect();
+      }
+    }
     if (record && record->isAVolumeTexture)
       krin::toggleIcon("Show Volume Data in Painter", cfg->showVolumeDetailsInPainter).nl();
     krin::toggleIcon({"Brush Dynamics", "Will modify scale and other values based on movement."},
@@ -402,6 +407,8 @@ bool TintwrightPainter::InspectTextureSettings() {
 
     if (krin::foldout("Painter Modules (Debug)", inspectedShowOptionsSubitem, 0).nl())
       changed |= Modules().Inspect();
+    // Saving and loading the picture, its size and the processing operations live here.
+    if (record) changed |= record->Inspect();
 
     if (record) {
       if (IsUiGraphicPainter() && record->target == TexTarget::RenderTexture &&
