@@ -348,3 +348,24 @@ TEST_F(MeshEditor, ScrollingUpOnTheFlatGridTurnsItUpright) {
 
 }  // namespace
 }  // namespace morvaine
+
+namespace morvaine {
+namespace {
+
+TEST(MeshToolList, SevenToolsInTheirStoredOrder) {
+  std::vector<MeshToolBase*>& tools = MeshToolBase::AllTools();
+  EXPECT_EQ(&tools, &MeshToolBase::AllTools());
+  std::vector<std::string> tags;
+  for (const MeshToolBase* tool : tools) tags.emplace_back(tool->StdTag());
+  EXPECT_EQ(tags, (std::vector<std::string>{"t_pos", "t_shF", "t_vCol", "t_edgs", "t_noStd",
+                                            "t_sbmsh", "t_uv"}));
+  ASSERT_EQ(MeshToolBase::AllToolsWithPerMeshData().size(), 1u);
+  EXPECT_EQ(MeshToolBase::AllToolsWithPerMeshData().front()->StdTag(), "t_uv");
+  // The settings of every tool go out and come back under their tags.
+  const std::string settings = MeshToolBase::EncodeAllSettings();
+  MeshToolBase::DecodeAllSettings(settings);
+  EXPECT_EQ(MeshToolBase::EncodeAllSettings(), settings);
+}
+
+}  // namespace
+}  // namespace morvaine

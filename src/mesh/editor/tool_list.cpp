@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "mesh/editor/mesh_tool_base.h"
-#if __has_include("mesh/editor/tools/vertex_position_tool.h")
 #include "mesh/editor/tools/sharp_faces_tool.h"
 #include "mesh/editor/tools/triangle_atlas_tool.h"
 #include "mesh/editor/tools/triangle_sub_mesh_tool.h"
@@ -11,13 +10,10 @@
 #include "mesh/editor/tools/vertex_edge_tool.h"
 #include "mesh/editor/tools/vertex_position_tool.h"
 #include "mesh/editor/tools/vertex_uv_tool.h"
-#define MORVAINE_MESH_TOOLS 1
-#endif
 
 namespace morvaine::MeshToolList {
 
 void Fill(std::vector<MeshToolBase*>& tools) {
-#ifdef MORVAINE_MESH_TOOLS
   // Made once and kept for the process: the configuration refers to them by position.
   tools.push_back(new VertexPositionTool());
   tools.push_back(new SharpFacesTool());
@@ -26,9 +22,6 @@ void Fill(std::vector<MeshToolBase*>& tools) {
   tools.push_back(new TriangleAtlasTool());
   tools.push_back(new TriangleSubMeshTool());
   tools.push_back(new VertexUVTool());
-#else
-  (void)tools;
-#endif
 }
 
 }  // namespace morvaine::MeshToolList
