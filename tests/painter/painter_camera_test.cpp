@@ -203,21 +203,15 @@ TEST_F(PainterCameraTest, KeepsWhatItDoesNotReadAndWritesItFirst) {
 TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabled) {
   PainterCamera& camera = Painter();
   PainterDataAndConfig& cfg = *PainterCamera::Data();
+  Lantern* before = PainterCamera::GetModule<Lantern>();
+  ASSERT_NE(before, nullptr);
   camera.SetEnabled(false);
   cfg.stdData = CfgEncoder().Add("cam", camera.Encode()).ToString();
-  // Other registered modules come and go beside it; the test follows the lantern.
-  const auto lanternOf = [](const CameraModuleBase::ModuleList& list) {
-    for (const auto& module : list) {
-      if (auto lantern = std::dynamic_pointer_cast<Lantern>(module)) return lantern;
-    }
-    return std::shared_ptr<Lantern>();
-  };
-  const auto before = lanternOf(*CameraModuleBase::modules());
-  ASSERT_NE(before, nullptr);
+  const auto keep = *CameraModuleBase::modules();  // the replaced modules stay inspectable
 
   camera.SetEnabled(true);
 
-  const auto live = lanternOf(*CameraModuleBase::modules());
+  Lantern* live = PainterCamera::GetModule<Lantern>();
   ASSERT_NE(live, nullptr);
   EXPECT_NE(live, before) << "decoding replaced the module";
   EXPECT_EQ(live->enabled, 1);
