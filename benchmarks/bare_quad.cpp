@@ -12,7 +12,12 @@
 
 namespace morvaine::bench {
 
-void BareQuad(benchmark::State& state) {
+namespace {
+
+/// Opens a window and calls `frames` with a function that draws one bare quad frame, once the
+/// shader has compiled.
+template <class Frames>
+void WithBareQuad(Frames frames) {
   Application application({.sound = false});
   Texture2D texture(Screen::Width(), Screen::Height(), TextureFormat::Rgb24);
   const Rect unit{0, 0, 1, 1};
@@ -21,8 +26,16 @@ void BareQuad(benchmark::State& state) {
     graphics::DrawQuad(unit, {.texture = &texture, .opaque = true});
     graphics::Finish();
   };
-  draw();  // Compiles the shader.
-  for ([[maybe_unused]] auto iteration : state) draw();
+  draw();
+  frames(draw);
+}
+
+}  // namespace
+
+void BareQuad(benchmark::State& state) {
+  WithBareQuad([&](const auto& draw) {
+    for ([[maybe_unused]] auto iteration : state) draw();
+  });
 }
 
 double ProcessCpuSeconds() {
@@ -36,18 +49,11 @@ double BareQuadCpuSeconds() {
   double least = 1e9;
   // The least of a few runs, as `TimeOf` takes the least of its repetitions.
   for (int run = 0; run < 3; ++run) {
-    Application application({.sound = false});
-    Texture2D texture(Screen::Width(), Screen::Height(), TextureFormat::Rgb24);
-    const Rect unit{0, 0, 1, 1};
-    graphics::SetViewProjection(graphics::Orthographic(unit));
-    const auto draw = [&] {
-      graphics::DrawQuad(unit, {.texture = &texture, .opaque = true});
-      graphics::Finish();
-    };
-    draw();
-    const double start = ProcessCpuSeconds();
-    for (int frame = 0; frame < kFrames; ++frame) draw();
-    least = std::min(least, (ProcessCpuSeconds() - start) / kFrames);
+    WithBareQuad([&](const auto& draw) {
+      const double start = ProcessCpuSeconds();
+      for (int frame = 0; frame < kFrames; ++frame) draw();
+      least = std::min(least, (ProcessCpuSeconds() - start) / kFrames);
+    });
   }
   return least;
 }

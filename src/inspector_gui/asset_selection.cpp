@@ -1,7 +1,5 @@
 #include "inspector_gui/asset_selection.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
@@ -24,7 +22,8 @@ Result selectTexture(int& position, std::span<const std::shared_ptr<Texture>> te
   Menu menu;
   for (int i = 0; i < std::ssize(textures); ++i) {
     if (!IsAlive(textures[i])) continue;
-    menu.Offer(i, fmt::format("{}: {}", i, textures[i]->Name()), i == position);
+    // The options are numbered by the selection itself.
+    menu.Offer(i, textures[i]->Name(), i == position);
   }
   return menu.ChooseMarking(position, position);
 }

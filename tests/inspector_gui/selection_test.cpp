@@ -68,7 +68,7 @@ TEST(Selection, IntegerFamiliesShowTheirCurrentValueAndStoreTheKey) {
       {[&](int& v) { return krin::select_Index(v, fish); }, 5, ">[5] [Show]|0: f0|1: f1", 1},
       {[&](int& v) { return krin::select(v, fish, isNine); }, 0, ">[0] [Show]|0: f1", 1},
       {[&](int& v) { return krin::select(v, texts); }, 1, ">[1] [Show]|0: ten|1: twenty", 20},
-      {[&](int& v) { return krin::selectTexture(v, textures); }, 0, ">[0] [Show]|0: 1: sand", 1},
+      {[&](int& v) { return krin::selectTexture(v, textures); }, 0, ">[0] [Show]|0: sand", 1},
       {[&](int& v) { return krin::select(v, sparse); }, 3, ">... [Show]|0: far|1: >>3<<", 3},
   };
   for (const auto& c : cases) {

@@ -83,6 +83,27 @@ TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
   }
 }
 
+TEST_F(GpuBrush, SpherePaintsFromTheFirstMoveOn) {
+  TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Sphere::Inst());
+  brush.brush3DRadius = 0.3f;
+  brush.Color = test::kBlue;
+  ASSERT_TRUE(painter.Is3DBrush());
+
+  painter.stroke = Stroke(Vec3{0, 0, 0});  // the press, at the quad's middle
+  brush.Paint(painter.PaintCommand());
+  EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 128, 128), IsColor(test::kRed));
+
+  painter.stroke.SetMouseDownEvent(false);
+  painter.stroke.posTo = {0.1f, 0, 0};
+  brush.Paint(painter.PaintCommand());
+  const Color painted = PixelOf(PainterCamera::FrontBuffer(), 128, 128);
+  EXPECT_GT(painted.b, 0.3f);
+  EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 10, 10), IsColor(test::kRed));
+}
+
 TEST_F(GpuBrush, WritesAStrokeHeaderForTheTarget) {
   TintwrightPainter& painter = Quad(Filled(512, Color::White()));
   Brush& brush = PainterSystem::GlobalBrush();

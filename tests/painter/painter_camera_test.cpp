@@ -203,21 +203,15 @@ TEST_F(PainterCameraTest, KeepsWhatItDoesNotReadAndWritesItFirst) {
 TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabled) {
   PainterCamera& camera = Painter();
   PainterDataAndConfig& cfg = *PainterCamera::Data();
+  Lantern* before = PainterCamera::GetModule<Lantern>();
+  ASSERT_NE(before, nullptr);
   camera.SetEnabled(false);
   cfg.stdData = CfgEncoder().Add("cam", camera.Encode()).ToString();
-  // Other registered modules come and go beside it; the test follows the lantern.
-  const auto lanternOf = [](const CameraModuleBase::ModuleList& list) {
-    for (const auto& module : list) {
-      if (auto lantern = std::dynamic_pointer_cast<Lantern>(module)) return lantern;
-    }
-    return std::shared_ptr<Lantern>();
-  };
-  const auto before = lanternOf(*CameraModuleBase::modules());
-  ASSERT_NE(before, nullptr);
+  const auto keep = *CameraModuleBase::modules();  // the replaced modules stay inspectable
 
   camera.SetEnabled(true);
 
-  const auto live = lanternOf(*CameraModuleBase::modules());
+  Lantern* live = PainterCamera::GetModule<Lantern>();
   ASSERT_NE(live, nullptr);
   EXPECT_NE(live, before) << "decoding replaced the module";
   EXPECT_EQ(live->enabled, 1);
@@ -314,6 +308,24 @@ TEST_F(PainterCameraTest, TheBuffersDeleteButtonCopiesTheOwnersPaintingBackFirst
   EXPECT_FALSE(Buffers::GotPaintingBuffers());
   EXPECT_EQ(record->target, TexTarget::Texture2D);
   EXPECT_THAT(record->texture2D->GetPixel(1, 1), IsColor(kGreen));
+}
+
+TEST_F(PainterCameraTest, ANewBufferSizeCopiesTheOwnerBackBeforeTheBuffersAreMadeAgain) {
+  PainterCamera& camera = Painter();
+  auto record = std::make_shared<TextureMeta>();
+  record->texture2D = Filled(32, 32, kBlue);
+  record->width = record->height = 32;
+  record->target = TexTarget::RenderTexture;
+  camera.ChangeBufferTarget(record, nullptr, nullptr, nullptr);
+  camera.Render(kRed, PainterCamera::FrontBuffer());
+
+  test::InspectorDriver ui([] { return Buffers::Inspect(); });
+  ui.Click("Panting Buffers");
+  ui.Choose("Buffer Size", "512");
+
+  EXPECT_EQ(PainterCamera::FrontBuffer()->Width(), 512);
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_THAT(record->texture2D->GetPixel(20, 20), IsColor(kRed));
 }
 
 TEST_F(PainterCameraTest, ASwitchOfOwnerCopiesThePreviousOneBack) {

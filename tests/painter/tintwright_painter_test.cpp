@@ -14,6 +14,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/skinned_mesh_renderer.h"
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
 #include "painter/core/material_meta.h"
@@ -25,6 +26,8 @@
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "serialisation/cfg/cfg_encoder.h"
+#include "support/cfg_mutation.h"
+#include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
@@ -204,6 +207,8 @@ TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {
   texture->SetPixels(pixels);
   texture->Apply();
   PainterShaderVariables::TerrainHeight.SetOn(material, std::static_pointer_cast<Texture>(texture));
+  // The painter keeps its terrain's height texture, and the height module hands that one out.
+  painter.terrainHeightTexture = texture;
   const auto& names = painter.GetAllTextureNames();
   for (int i = 0; i < static_cast<int>(names.size()); ++i)
     if (*names[i] == PainterShaderVariables::TerrainHeight) painter.SetSelectedTexture(i);
@@ -250,6 +255,100 @@ TEST_F(Painter, CfgWritesTheInvertedRayOnlyWhenSet) {
   EXPECT_FALSE(painter.invertRayCast);
   painter.Decode(text);
   EXPECT_TRUE(painter.invertRayCast);
+}
+
+TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
+  TintwrightPainter& painter = Quad(0, nullptr, "Painter/Sample UV2");
+  PainterDataAndConfig::toolEnabled = false;
+  test::InspectorDriver ui(painter);
+  EXPECT_FALSE(ui.Shows("Click to Disable Tool")) << ui.Text();
+  ui.Click("Click to Enable Tool");
+  EXPECT_TRUE(PainterDataAndConfig::toolEnabled);
+  EXPECT_EQ(TintwrightPainter::selectedInTintwright.Get(), nullptr) << "not before it is drawn";
+
+  ui.Draw();
+  EXPECT_EQ(TintwrightPainter::selectedInTintwright.Get(), &painter);
+  EXPECT_TRUE(ui.Shows("No texture. Drag and drop or click on the plus icon to create New"));
+  ui.Click("Create new texture2D for _MainTex");
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  EXPECT_EQ(painter.TexMeta()->width, PainterCamera::Data()->SelectedWidthForNewTexture());
+  EXPECT_EQ(painter.TexMeta()->saveName, "New Quad");
+  // The texture settings hold the record's own sections: saving, processing, undo.
+  ui.Click(">Texture Settings [Show]");
+  ui.Click("Texture Processors");
+  EXPECT_TRUE(ui.Shows("Save Textures In Game ")) << ui.Text();
+  ui.Click("Texture Processors");
+  ui.Click("[Hide] Texture Settings...");
+
+  // In play there is no asset browser: the slot takes any texture that the game holds.
+  const std::shared_ptr<Texture2D> other = Filled(8, Color::Black());
+  other->SetName("Rust");
+  Quad(4, other);
+  ui.Click("New Quad");
+  ui.Click("1: Rust");
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  EXPECT_EQ(painter.TexMeta()->texture2D, other);
+}
+
+TEST_F(Painter, ItsOwnTextSurvivesDamage) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  painter.invertRayCast = true;
+  const std::string text = CfgEncoder(painter.Encode())
+                               .Add("m", CfgEncoder().Add("vrts", 3).ToString())
+                               .Add("prn", "Bevel")
+                               .ToString();
+  const auto tally = test::FeedMutations(text, 2000, 15, [&](std::string_view damaged) {
+    painter.Decode(damaged);
+    const std::string written = painter.Encode().ToString();
+    ASSERT_NO_THROW(painter.Decode(written)) << written;
+  });
+  EXPECT_GT(tally.read, 200);
+  try {
+    painter.Decode(test::DeeplyNestedCfg("mdls"));
+  } catch (const std::logic_error&) {
+  }
+  test::TakeErrors();
+}
+
+TEST_F(Painter, ASkinnedMeshGetsABakedColliderAndSavedMeshTextFollowsTheMesh) {
+  SceneObject& object = SceneObject::Create("Arm");
+  object.Add<SkinnedMeshRenderer>(Mesh::Quad(), Material::Create("Painter/Default"));
+  TintwrightPainter& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  ASSERT_NE(painter.skinnedMeshRenderer.Get(), nullptr);
+  ASSERT_NE(painter.colliderForSkinnedMesh, nullptr);
+  EXPECT_EQ(painter.colliderForSkinnedMesh->Name(), "Generated Collider for Arm");
+  ASSERT_NE(painter.meshCollider.Get(), nullptr);
+  EXPECT_EQ(painter.meshCollider->SharedMesh(), painter.colliderForSkinnedMesh);
+  EXPECT_TRUE(painter.forcedMeshCollider);
+
+  painter.SetSavedEditableMesh("points");
+  EXPECT_EQ(painter.SavedEditableMesh(), "points");
+  // Another mesh on the object: the text was for the old one.
+  painter.colliderForSkinnedMesh = std::make_shared<Mesh>();
+  EXPECT_EQ(painter.SavedEditableMesh(), "");
+  EXPECT_TRUE(painter.savedMeshData.empty());
+}
+
+TEST_F(Painter, OnlyOneMaterialWearsThePreview) {
+  TintwrightPainter& a = Quad(-3, Filled(8, Color::White()));
+  TintwrightPainter& b = Quad(3, Filled(8, Color::White()));
+  const std::shared_ptr<Shader> ownA = a.Material()->GetShader();
+  a.SetPreviewShader();
+  ASSERT_FALSE(a.NotUsingPreview());
+  EXPECT_EQ(a.Material()->GetShader(), PainterCamera::Data()->previewBrush);
+
+  b.SetPreviewShader();
+  EXPECT_TRUE(a.NotUsingPreview());
+  EXPECT_EQ(a.Material()->GetShader(), ownA) << "the first got its own shader back";
+  EXPECT_FALSE(b.NotUsingPreview());
+  // The edited texture shows through the preview.
+  EXPECT_EQ(PainterShaderVariables::PreviewTexture.Get(b.Material()),
+            TEF::CurrentTexture(b.TexMeta().get()));
+
+  TintwrightPainter::CheckSetOriginalShader();
+  EXPECT_TRUE(b.NotUsingPreview());
+  EXPECT_EQ(TintwrightPainter::previewHolderMaterial, nullptr);
 }
 
 TEST(PainterTags, ExcludedByAnyFragment) {

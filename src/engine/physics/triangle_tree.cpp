@@ -149,6 +149,12 @@ struct TriangleTree::Shape {
     vertices = source.Vertices();
     indices = source.Triangles();
     Seen(source);
+    // A mesh caught between new vertices and its new triangles may name corners that are not
+    // there yet; until it is whole again nothing can be hit.
+    if (std::ranges::any_of(indices,
+                            [&](std::uint32_t corner) { return corner >= vertices.size(); })) {
+      indices.clear();
+    }
     const int triangleCount = static_cast<int>(indices.size() / 3);
     if (triangleCount == 0) return;
 

@@ -7,12 +7,14 @@
 #include "engine/platform/files.h"
 #include "inspector_gui/curve_editor.h"
 #include "inspector_gui/krin.h"
+#include "painter/core/distance_field_processor.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/tintwright_painter.h"
 #include "utilities/async/timed_enumeration.h"
+#include "utilities/bw_async.h"
 #include "utilities/bw_file.h"
 #include "utilities/format.h"
 
@@ -198,6 +200,17 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
     krin::edit("SDF Max Inside", sdfMaxInside).nl();
     krin::edit("SDF Max Outside", sdfMaxOutside).nl();
     krin::edit("SDF Post Process", sdfPostProcessDistance).nl();
+    const std::shared_ptr<TextureMeta> self = weak_from_this().lock();
+    if (self && !ProcessEnumerator() && krin::Click("Generate Assync").nl()) {
+      const bool wasGpu = WasRenderTexture();
+      _processEnumerator = BwAsync::StartManagedRoutine(
+          DistanceFieldProcessor::Generate(self, sdfMaxInside, sdfMaxOutside,
+                                           sdfPostProcessDistance),
+          [self, wasGpu] {
+            self->SetAndApply(true);
+            if (wasGpu) self->ReturnToRenderTexture();
+          });
+    }
   }
 
   if (krin::enter("Curves", _inspectedProcess, Curves).nl()) {

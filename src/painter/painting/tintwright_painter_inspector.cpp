@@ -235,21 +235,62 @@ bool TintwrightPainter::InspectMeshMode() {
   changed |= editing->UndoRedoInspect();
   krin::nl();
 
-  if (const std::shared_ptr<Mesh> shared = SharedMesh()) {
-    if (editing->Target() != this) {
-      krin::writeWarning(
-          "Tintwright Changes will be reverted once you try to edit the mesh again.");
-      krin::write(BwUtils::F("Mesh has {0} vertices", shared->VertexCount()));
-      krin::nl();
-      if (krin::Click("Copy & Edit").nl()) editing->EditMesh(*this, true);
-    } else {
-      changed |= editing->Inspect();
-      changed |= editing->MeshOptionsInspect();
+  const std::shared_ptr<Mesh> shared = SharedMesh();
+  if (!shared) {
+    if (krin::Click("Create Mesh").nl()) {
+      SetSharedMesh(std::make_shared<Mesh>());
+      changed = true;
     }
-  } else if (krin::Click("Create Mesh").nl()) {
-    SetSharedMesh(std::make_shared<Mesh>());
-    changed = true;
+    return changed;
   }
+
+  const bool hasSaved = !SavedEditableMesh().empty();
+  if (editing->Target() && editing->Target() != this && hasSaved) {
+    krin::write("Component has saved mesh data.");
+    krin::nl();
+  }
+  krin::writeOneTimeHint("Warning, this will change (or mess up) your model.", "MessUpMesh");
+
+  if (editing->Target() != this) {
+    krin::writeWarning("Tintwright Changes will be reverted once you try to edit the mesh again.");
+    krin::write(BwUtils::F("Mesh has {0} vertices", shared->VertexCount()));
+    krin::nl();
+    if (krin::ClickConfirm(
+            "New Mesh", "newMesh",
+            hasSaved ? "This will erase existing editable mesh. Proceed?" : "Create a mesh?")
+            .nl()) {
+      SetMesh(std::make_shared<Mesh>());
+      savedMeshData.clear();
+      editing->EditMesh(*this, false);
+      return true;
+    }
+    if (shared->VertexCount() > 0) {
+      if (krin::Click("Copy & Edit")) {
+        editing->EditMesh(*this, true);
+        changed = true;
+      }
+      if (krin::ClickConfirm("Edit this", "tp_EditThisMesh",
+                             "Are you sure you want to edit the original one instead of editing a "
+                             "copy(safer)?")
+              .nl()) {
+        editing->EditMesh(*this, false);
+        changed = true;
+      }
+    } else {
+      krin::writeHint("Shared Mesh has no vertices, you may want to create a new mesh");
+    }
+    return changed;
+  }
+
+  changed |= editing->Inspect();
+  PainterDataAndConfig* cfg = Cfg();
+  if (cfg->meshPackagingSolutions.empty()) {
+    krin::writeWarning("There are no Mesh packaging profiles in the PainterDataObject");
+  }
+  // The profile's own chooser and inspector belong to the mesh editor's options.
+  if (krin::Click(icon::Refresh, "Refresh Mesh Packaging Solutions").nl())
+    cfg->ResetMeshPackagingProfiles();
+  changed |= editing->MeshOptionsInspect();
   return changed;
 }
 
@@ -272,8 +313,14 @@ bool TintwrightPainter::InspectTextureMode() {
     }
 
     if (!Cfg()->moreOptions) {
-      if (skinnedMeshRenderer && krin::Click("Update Collider from Skinned Mesh").nl())
-        UpdateMeshCollider();
+      if (skinnedMeshRenderer) {
+        if (krin::Click("Update Collider from Skinned Mesh")) UpdateMeshCollider();
+        krin::FullWindowService::DocumentationClickOpen(
+            "The collider is baked from the pose that the skinned mesh has now. After the pose "
+            "changes, bake it again, or the paint lands where the old pose was.",
+            "Why Update Collider from skinned mesh?");
+        krin::nl();
+      }
       changed |= PreviewShaderToggleInspect();
       krin::nl();
       Brush& brush = GlobalBrush();
@@ -315,6 +362,8 @@ bool TintwrightPainter::InspectTextureSettings() {
   }
 
   if (krin::foldout("Texture Settings", cfg->moreOptions).nl()) {
+    krin::write("Optional UI Elements");
+    krin::nl();
     krin::toggleIcon({"Show Previous Textures (if any) ",
                       "Will show textures previously used for this material property."},
                      cfg->showRecentTextures)
@@ -326,6 +375,15 @@ bool TintwrightPainter::InspectTextureSettings() {
         .nl();
     krin::toggleIcon({"Color Sliders ", "Should the color slider be shown "}, cfg->showColorSliders)
         .nl();
+    krin::toggleIcon("Color Schemes", cfg->showColorSchemes).nl();
+    if (cfg->showColorSchemes) changed |= cfg->InspectColorSchemes();
+    if (record) {
+      for (const auto& module : record->Modules().Modules()) {
+        if (module) changed |= module->ShowHideSectionInspect();
+      }
+    }
+    if (record && record->isAVolumeTexture)
+      krin::toggleIcon("Show Volume Data in Painter", cfg->showVolumeDetailsInPainter).nl();
     krin::toggleIcon({"Brush Dynamics", "Will modify scale and other values based on movement."},
                      GlobalBrush().showBrushDynamics)
         .nl();
@@ -347,7 +405,17 @@ bool TintwrightPainter::InspectTextureSettings() {
           "Click + next to texture field below to create texture using this parameters");
     }
 
+    if (krin::foldout("Painter Modules (Debug)", inspectedShowOptionsSubitem, 0).nl())
+      changed |= Modules().Inspect();
+    // Saving and loading the picture, its size and the processing operations live here.
+    if (record) changed |= record->Inspect();
+
     if (record) {
+      if (IsUiGraphicPainter() && record->target == TexTarget::RenderTexture &&
+          !record->updateTex2DafterStroke)
+        krin::toggleIcon("Update Original Texture after every Stroke",
+                         record->updateTex2DafterStroke)
+            .nl();
       changed |= record->ComponentDependent_KRIN(true, this);
       krin::toggleIcon("Preview Edited RGBA", cfg->previewAlphaChanel).nl();
       krin::toggleIcon({"Auto Select Material",

@@ -1,5 +1,6 @@
 // The inspectors of the painter camera, its buffers and its configuration.
 
+#include "engine/math/number_text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/lighting.h"
 #include "engine/scene/scene.h"
@@ -45,9 +46,15 @@ bool RenderTextureBuffersManager::Inspect() {
       if (PainterCamera* camera = PainterCamera::Inst()) camera->EmptyBufferTarget();
       DestroyPaintingBuffers();
     }
-    std::int32_t size = renderBuffersSize;
-    if (krin::edit({"Buffer Size", "Size of Buffers used for GPU painting"}, size).nl()) {
-      renderBuffersSize = SanitizedBuffersSize(size);
+    std::vector<std::string> sizes;
+    for (int side = minRenderBuffersSize; side <= maxRenderBuffersSize; side *= 2) {
+      sizes.push_back(std::to_string(side));
+    }
+    std::string size = std::to_string(renderBuffersSize);
+    if (krin::select({"Buffer Size", "Size of Buffers used for GPU painting"}, size, sizes).nl()) {
+      std::int32_t chosen = 0;
+      ParseNumber(size, chosen);
+      renderBuffersSize = SanitizedBuffersSize(chosen);
       RefreshPaintingBuffers();
     }
     if (GotPaintingBuffers()) {

@@ -49,6 +49,14 @@ TEST(Physics, MissesBacksOtherLayersAndWhatIsTooFarOrOff) {
   quad.SetEnabled(true);
   quad.SetSharedMesh(std::make_shared<Mesh>());
   EXPECT_FALSE(Physics::Raycast(ray));
+
+  // Triangles that name corners beyond the vertices, as between two steps of an edit.
+  const auto halfDone = Mesh::Quad()->Clone();
+  halfDone->SetVertices({{0, 0, 0}, {1, 0, 0}});
+  quad.SetSharedMesh(halfDone);
+  EXPECT_FALSE(Physics::Raycast(ray, 6, 1 << 3));
+  halfDone->SetVertices(Mesh::Quad()->Vertices());
+  EXPECT_TRUE(Physics::Raycast(ray, 6, 1 << 3)) << "whole again";
 }
 
 /// `cells` x `cells` unit squares facing -z at depth 5, UVs running 0..1 across, with triangles
