@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
+#include "painter/core/painter_shader_variables.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/stroke.h"
 #include "painter/core/texture_meta.h"
@@ -187,6 +188,21 @@ TEST_F(Atlasing, ACpuDabWrapsAroundItsTileAndBadTilesAreRefused) {
   }
   EXPECT_EQ(record->_pixels.size(), before.size());
   test::TakeLog(LogLevel::Warning);
+}
+
+TEST_F(Atlasing, TheSphereBrushKeepsTheModulesAtlasSection) {
+  Brush brush;
+  brush.SetBrushType(false, BrushTypes::Sphere::Inst());
+  Stroke stroke;
+  PaintCommand::ForPainterComponent command(stroke, brush, *painter);
+  painter->TexMeta()->target = TexTarget::RenderTexture;  // the sphere paints on the GPU
+  ASSERT_TRUE(painter->Is3DBrush(brush));
+  module->_inAtlasIndex = 3;
+  module->BeforeGpuStroke(command);
+  BrushTypes::Sphere::PrepareSphereBrush(command);
+  EXPECT_EQ(PainterShaderVariables::BRUSH_ATLAS_SECTION_AND_ROWS.GlobalValue(), Vec4(1, 1, 2, 1));
+  module->AfterGpuStroke(command);
+  EXPECT_EQ(PainterShaderVariables::BRUSH_ATLAS_SECTION_AND_ROWS.GlobalValue(), Vec4(0, 0, 1, 0));
 }
 
 TEST_F(Atlasing, UndoRestoresOnlyWhatWasRecorded) {
