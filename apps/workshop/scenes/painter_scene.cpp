@@ -217,6 +217,7 @@ void BuildPainterScene() {
   hills.GetTransform().SetLocalPosition({-1.4f, -0.9f, -1.2f});
   Paintable(hills);
 
+  AddPainterModuleObjects(stage);
   quadPainter.FocusOnThisObject();
 }
 
