@@ -160,6 +160,19 @@ SceneObject& Hills(SceneObject& parent, const std::shared_ptr<Material>& materia
   return object;
 }
 
+/// A cube for the mesh editor: in the painter's window, "Edit Mesh" and then "Copy & Edit" edits
+/// a copy of its mesh, whose corners the position tool drags along the grid.
+void EditableCube(SceneObject& stage) {
+  SceneObject& cube = SceneObject::Create("Editable Cube", &stage);
+  cube.GetTransform().SetLocalPosition({-4.2f, 2.2f, 0});
+  cube.GetTransform().SetLocalRotation(AngleAxis(25, kUp));
+  cube.GetTransform().SetLocalScale(Vec3(1.4f));
+  cube.Add<MeshFilter>(Mesh::Cube());
+  cube.Add<MeshRenderer>(
+      MaterialWith("Painter/Default", "Editable Cube", Checker(128, theme::kFoam, theme::kAmber)));
+  Paintable(cube);
+}
+
 }  // namespace
 
 void BuildPainterScene() {
@@ -217,7 +230,9 @@ void BuildPainterScene() {
   hills.GetTransform().SetLocalPosition({-1.4f, -0.9f, -1.2f});
   Paintable(hills);
 
+  EditableCube(stage);
   AddPainterModuleObjects(stage);
+
   quadPainter.FocusOnThisObject();
 }
 
