@@ -3,6 +3,10 @@
 #include <span>
 #include <string_view>
 
+namespace morvaine {
+class SceneObject;
+}
+
 namespace morvaine::workshop {
 
 struct SceneEntry {
@@ -24,6 +28,8 @@ void BuildVisualsScene();
 void BuildJourneyScene();
 void BuildAssetsScene();
 void BuildPainterScene();
+/// The painter's extension modules' objects, on the painter scene's stage.
+void AddPainterModuleObjects(SceneObject& stage);
 void BuildSkinningScene();
 void BuildTerrainScene();
 void BuildLabelsScene();
