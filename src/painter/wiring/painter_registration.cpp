@@ -8,6 +8,7 @@
 #include "painter/modules/color_bleed_camera_module.h"
 #include "painter/modules/combined_maps.h"
 #include "painter/modules/terrain_modules.h"
+#include "painter/modules/tileable_atlasing.h"
 #include "painter/modules/ui_image_module.h"
 #include "painter/modules/volume_painting_camera_module.h"
 #include "painter/modules/volume_texture.h"
@@ -24,7 +25,7 @@ void RegisterPainterTypes() {
   };
   RegisterType<ColorBleedCameraModule, CameraModuleBase>(module(ColorBleedCameraModule::tag));
   RegisterType<CombinedMapsCameraModule, CameraModuleBase>(module(CombinedMapsCameraModule::Tag));
-  // "TilAtlCntrl" goes here.
+  RegisterType<TileableAtlasingCameraModule, CameraModuleBase>(module("TilAtlCntrl"));
   RegisterType<VolumePaintingCameraModule, CameraModuleBase>(
       module(VolumePaintingCameraModule::tag));
 
@@ -36,7 +37,7 @@ void RegisterPainterTypes() {
   RegisterType<TerrainLightModule, ComponentModuleBase>(module(TerrainLightModule::tag));
   RegisterType<TerrainSplatTextureModule, ComponentModuleBase>(
       module(TerrainSplatTextureModule::tag));
-  // "TilAtlsPntr" goes here.
+  RegisterType<TileableAtlasingComponentModule, ComponentModuleBase>(module("TilAtlsPntr"));
   RegisterType<VolumeTextureComponentModule, ComponentModuleBase>(
       module(VolumeTextureComponentModule::tag));
   RegisterImageMetaModules();
