@@ -9,10 +9,14 @@ class SceneObject;
 
 namespace morvaine::workshop {
 
+enum class Shape { Portrait, Landscape };
+
 struct SceneEntry {
   std::string_view name;
   std::string_view summary;
   void (*build)();
+  /// The window it opens in: a phone's upright screen, or a desktop tool's wide one.
+  Shape shape = Shape::Portrait;
 };
 
 /// The workshop's scenes.
