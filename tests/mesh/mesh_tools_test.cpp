@@ -3,6 +3,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "mesh/editor/grid_navigator.h"
 #include "mesh/editor/mesh_editor_manager.h"
 #include "mesh/editor/tools/sharp_faces_tool.h"
 #include "mesh/editor/tools/triangle_atlas_tool.h"
@@ -448,6 +449,29 @@ TEST_F(MeshTools, PositionToolCollectsOnlyVerticesThatWereClicked) {
   tool.ManageDragging();
   EXPECT_EQ(mesh->triVertices, 1);
   EXPECT_FALSE(manager.Dragging());
+}
+
+TEST_F(MeshTools, PositionToolDragsAPointOnceTheClickWindowCloses) {
+  VertexPositionTool tool;
+  MeshEditorManager& manager = MeshEditorManager::Inst();
+  mesh->pointedUv = V(3);
+  Press();
+  tool.MouseEventPointedVertex();
+  ASSERT_TRUE(manager.Dragging());
+  GridNavigator::onGridPos = Vec3(1, 1, 0.5f);
+
+  Frame();
+  tool.ManageDragging();  // within the window nothing moves
+  EXPECT_EQ(P(3)->localPos, Vec3(1, 1, 0));
+
+  manager.SetDragDelay(-1);
+  tool.ManageDragging();
+  EXPECT_EQ(P(3)->localPos, Vec3(1, 1, 0.5f));
+  EXPECT_FALSE(mesh->dirtyPosition);
+  Release();
+  tool.ManageDragging();
+  EXPECT_TRUE(mesh->dirtyPosition);
+  EXPECT_EQ(mesh->triVertices, 0);  // a drag collects nothing
 }
 
 TEST_F(MeshTools, UvToolProjectsInTheGridPlaneAndAcrossTransforms) {

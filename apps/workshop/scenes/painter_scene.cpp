@@ -231,6 +231,7 @@ void BuildPainterScene() {
   Paintable(hills);
 
   EditableCube(stage);
+  AddPainterModuleObjects(stage);
 
   quadPainter.FocusOnThisObject();
 }
