@@ -436,6 +436,24 @@ TEST_F(MeshTools, PositionToolKeysThatNoPointerReaches) {
   EXPECT_EQ(t->vertexes[0], V(2));
 }
 
+TEST_F(MeshTools, MarkerLabelsCountVerticesAndNameTheSelectedOne) {
+  Vertex::Make(P(0));
+  P(0)->smoothNormal = true;
+  Vertex* second = P(0)->vertices[1];
+  const struct {
+    MeshPoint* point;
+    Vertex* selected;
+    std::string label;
+  } cases[] = {
+      {P(1), nullptr, ""},     // one vertex
+      {P(0), nullptr, "3s"},   // not the selected point
+      {P(0), second, "2/3s"},  // the selected vertex is the second of three
+      {P(1), V(1), ""},        // the selected point with one vertex
+      {P(1), second, ""},      // another point is selected
+  };
+  for (const auto& c : cases) EXPECT_EQ(VertexCountLabel(*c.point, c.selected), c.label) << c.label;
+}
+
 TEST_F(MeshTools, PositionToolDeleteMergesAPointsVerticesAndStopsWhenRefused) {
   // A point with three vertices, each in a triangle of its own; in the second case one triangle
   // uses two of them, which no move can merge.
