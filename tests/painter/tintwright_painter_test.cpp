@@ -207,6 +207,8 @@ TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {
   texture->SetPixels(pixels);
   texture->Apply();
   PainterShaderVariables::TerrainHeight.SetOn(material, std::static_pointer_cast<Texture>(texture));
+  // The painter keeps its terrain's height texture, and the height module hands that one out.
+  painter.terrainHeightTexture = texture;
   const auto& names = painter.GetAllTextureNames();
   for (int i = 0; i < static_cast<int>(names.size()); ++i)
     if (*names[i] == PainterShaderVariables::TerrainHeight) painter.SetSelectedTexture(i);

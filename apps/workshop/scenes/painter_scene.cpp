@@ -160,6 +160,19 @@ SceneObject& Hills(SceneObject& parent, const std::shared_ptr<Material>& materia
   return object;
 }
 
+/// A cube for the mesh editor: in the painter's window, "Edit Mesh" and then "Copy & Edit" edits
+/// a copy of its mesh, whose corners the position tool drags along the grid.
+void EditableCube(SceneObject& stage) {
+  SceneObject& cube = SceneObject::Create("Editable Cube", &stage);
+  cube.GetTransform().SetLocalPosition({-1.3f, -1.1f, -2.0f});
+  cube.GetTransform().SetLocalRotation(AngleAxis(25, kUp));
+  cube.GetTransform().SetLocalScale(Vec3(0.8f));
+  cube.Add<MeshFilter>(Mesh::Cube());
+  cube.Add<MeshRenderer>(
+      MaterialWith("Painter/Default", "Editable Cube", Checker(128, theme::kFoam, theme::kAmber)));
+  Paintable(cube);
+}
+
 }  // namespace
 
 void BuildPainterScene() {
@@ -216,6 +229,9 @@ void BuildPainterScene() {
                          Checker(256, Color{0.3f, 0.55f, 0.3f, 1}, Color{0.45f, 0.65f, 0.35f, 1})));
   hills.GetTransform().SetLocalPosition({-1.4f, -0.9f, -1.2f});
   Paintable(hills);
+
+  EditableCube(stage);
+  AddPainterModuleObjects(stage);
 
   quadPainter.FocusOnThisObject();
 }

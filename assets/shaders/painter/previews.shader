@@ -76,8 +76,32 @@ void main() {
   fragColor = WithBrush(vec4(color, 1.0), vUv0.xy, vWorld);
 }
 
-// While a mesh is edited: plain shading that shows the shape, with vertex colours.
+// While a mesh is edited: one of the mesh editor's preview modes, chosen by global keyword. Lit
+// shading of the vertex colours, the normal as a colour, the bare vertex colours, or a checker of
+// the edited UV set (the second one with UV2) that shows how the texture lies on the mesh.
 @shader Painter/Preview Mesh
+@keywords _bwTp_MESH_PREVIEW_LIT _bwTp_MESH_PREVIEW_NORMAL _bwTp_MESH_PREVIEW_VERTCOLOR _bwTp_MESH_PREVIEW_PROJECTION _bwTp_MESH_PREVIEW_UV2
+
+@vertex
+void main() {
+  StandardVertex();
+#ifdef _bwTp_MESH_PREVIEW_UV2
+  vUv0.xy = aUv1.xy;
+#endif
+}
 
 @fragment
-void main() { fragColor = vec4(vColor.rgb * Light(vNormal) * 0.9, 1.0); }
+void main() {
+#if defined(_bwTp_MESH_PREVIEW_NORMAL)
+  fragColor = vec4(normalize(vNormal) * 0.5 + 0.5, 1.0);
+#elif defined(_bwTp_MESH_PREVIEW_VERTCOLOR)
+  fragColor = vec4(vColor.rgb, 1.0);
+#elif defined(_bwTp_MESH_PREVIEW_PROJECTION)
+  vec2 cell = floor(vUv0.xy * 8.0);
+  float checker = mod(cell.x + cell.y, 2.0);
+  vec3 color = mix(vec3(0.25, 0.3, 0.4), vec3(0.9, 0.85, 0.7), checker);
+  fragColor = vec4(color * Light(vNormal), 1.0);
+#else
+  fragColor = vec4(vColor.rgb * Light(vNormal) * 0.9, 1.0);
+#endif
+}

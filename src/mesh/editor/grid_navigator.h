@@ -12,6 +12,7 @@
 #include "engine/math/geometry.h"
 #include "engine/math/vector.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/input.h"
 #include "engine/scene/template.h"
 #include "mesh/editor/mesh_tool_base.h"
 #include "mesh/model/mesh_edit_context.h"
@@ -42,8 +43,8 @@ class GridNavigator final : public PainterSystemComponent {
   Ref<MeshRenderer> rendy;
 
   /// Z turns the grid upright, X lays it flat.
-  static constexpr std::string_view verticalPlanesKey = "Z";
-  static constexpr std::string_view horisontalPlaneKey = "X";
+  static constexpr Key verticalPlanesKey = Key::Z;
+  static constexpr Key horisontalPlaneKey = Key::X;
 
   /// The last point where the pointer hit a surface, and the point on the grid; world space.
   static inline Vec3 collisionPos{0};
@@ -57,8 +58,10 @@ class GridNavigator final : public PainterSystemComponent {
   /// The singleton; found under the painter camera or made from the "grid" template. Null while
   /// the painter is quitting or when the template cannot be made.
   static GridNavigator* Inst();
-  /// Forgets the singleton (when its object goes).
-  static void ResetInst() { _inst = nullptr; }
+  /// The grid and its markers as the painter makes them; a scene may register its own.
+  static const Template<GridNavigator>& GridTemplate();
+  /// One vertex marker: tagged "VertexEd", with a collider, a renderer and a child label.
+  static const Template<SceneObject>& VertexTemplate();
 
   // Per plane; a plane outside the three gives zero.
 
@@ -95,15 +98,14 @@ class GridNavigator final : public PainterSystemComponent {
   /// For a host that forwards its view's events rather than running frames.
   enum class FedEvent { MouseMove, MouseDown, MouseDrag, KeyDown };
   /// True when the event was used.
-  bool FeedEvent(FedEvent event, std::string_view key = {});
+  bool FeedEvent(FedEvent event, Key key = Key::None);
 
  protected:
   void OnFrame() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
-  static inline GridNavigator* _inst = nullptr;
+  static inline Ref<GridNavigator> _inst;
   static inline Plane _xzPlane{Vec3(0, 1, 0), Vec3(0)};
   static inline Plane _zyPlane{Vec3(1, 0, 0), Vec3(0)};
   static inline Plane _xyPlane{Vec3(0, 0, 1), Vec3(0)};

@@ -133,6 +133,9 @@ class MeshEditorManager final : public PainterSystemKeepUnrecognizedCfg, public 
   void GetPointedTriangleOrLine();
   bool ProcessLinesOnTriangle(Triangle* triangle);
   void ProcessPointOnALine(Vertex* a, Vertex* b, Triangle* triangle);
+  /// The vertex of the nearest point that the pointer picks: the selected one when it is there
+  /// and no number key is held, else the one the number key names; null when none is named.
+  Vertex* VertexToPoint(MeshPoint* nearest);
   /// The number key step of the frame: digit 1 picks a point's first vertex, 0 picks none.
   void ReadNumberKey(int digit);
 

@@ -72,6 +72,10 @@ class MeshToolBase : public PainterSystemCfg, public virtual IKRIN, public IGotD
   /// tag, tool — 0 "t_pos" position, 1 "t_shF" dominant faces, 2 "t_vCol" colour, 3 "t_edgs"
   /// edges, 4 the triangle atlas (default tag), 5 "t_sbmsh" submeshes, 6 "t_uv" UVs.
   static std::vector<MeshToolBase*>& AllTools();
+  /// One record holding each tool's settings under its `StdTag`, in list order.
+  static std::string EncodeAllSettings();
+  /// Gives each record to the first tool whose `StdTag` equals its tag.
+  static void DecodeAllSettings(std::string_view data);
   /// The tools of the list that keep data per edited mesh.
   static std::vector<IMeshToolWithPerMeshData*>& AllToolsWithPerMeshData();
 

@@ -8,6 +8,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "mesh/editor/mesh_editor_manager.h"
 #include "mesh/model/mesh_settings.h"
 #include "painter/core/brush_mesh_generator.h"
 #include "painter/core/camera_module_base.h"
@@ -110,6 +111,7 @@ void PainterCamera::OnEnable() {
   if (PainterDataAndConfig* cfg = Data()) cfg->ManagedEnable();
   PainterMesh::MeshSettings::reader = &PainterMesh::MeshSettings::FromPainter;
   CameraModuleBase::EnableModules();
+  MeshManager().Enable();
 
   UpdateCullingMask();
   PainterShaderVariables::BrushColorProperty.SetConvertToLinear(IsLinearColorSpace());
@@ -136,6 +138,7 @@ void PainterCamera::CombinedUpdate() {
     if (TintwrightPainter* focused = FocusedPainter()) focused->ManagedUpdateOnFocused();
   }
   BwAsync::UpdateManagedRoutines();
+  MeshManager().CombinedUpdate();
   CameraModuleBase::ManagedUpdateModules();
   lastPainterCall = BwEngine::TimeSinceStartup();
 }
@@ -161,12 +164,15 @@ void PainterCamera::DrawGui() {
 CfgEncoder PainterCamera::Encode() {
   return StdExtensions::EncodeUnrecognized(*this)
       .Add("pl", CameraModuleBase::EncodeModules())
-      .Add("rts", Buffers::renderBuffersSize);
+      .Add("rts", Buffers::renderBuffersSize)
+      .Add("mm", MeshManager().Encode());
 }
 
 bool PainterCamera::Decode(std::string_view tag, std::string_view data) {
   if (tag == "pl") {
     CameraModuleBase::DecodeModules(data);
+  } else if (tag == "mm") {
+    MeshManager().Decode(data);
   } else if (tag == "rts") {
     // A size that does not parse leaves the buffers as they are; one out of range is brought
     // back to a power of two that the buffers can have.

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/math/number_text.h"
 #include "inspector_gui/lazy_localization.h"
+#include "mesh/editor/mesh_tool_base.h"
 #include "mesh/model/mesh_packaging_profile.h"
 #include "painter/core/camera_module_base.h"
 #include "painter/core/color_schemes.h"
@@ -34,11 +35,13 @@ void PainterDataAndConfig::ManagedEnable() {
   if (!Brush) Brush = std::make_shared<morvaine::Brush>();
   if (meshPackagingSolutions.empty()) ResetMeshPackagingProfiles();
   if (samplingMaskSize.x == 0) samplingMaskSize = MyIntVec2(4, 4);
-  // The mesh tools' settings are read by the tools, which the mesh editor registers.
+  MeshToolBase::DecodeAllSettings(meshToolsStd);
   if (systemLanguage != -1) LazyLocalization::SetSystemLanguage(systemLanguage);
 }
 
 void PainterDataAndConfig::ManagedDisable() {
+  // Without a tool list (none is made while quitting) the stored settings stay as they are.
+  if (!MeshToolBase::AllTools().empty()) meshToolsStd = MeshToolBase::EncodeAllSettings();
   StdExtensions::SaveCfgData(*this);
   systemLanguage = LazyLocalization::systemLanguage();
 }

@@ -1,6 +1,5 @@
 #include "serialisation/countless/countless_base.h"
 
-#include <deque>
 #include <stdexcept>
 #include <string>
 
@@ -9,36 +8,39 @@
 namespace morvaine {
 namespace {
 
-/// Owns nodes at stable addresses and hands the returned ones out again.
-template <class Node>
-class NodePool {
- public:
-  Node* Take() {
-    if (free_.empty()) return &nodes_.emplace_back();
-    Node* node = free_.back();
-    free_.pop_back();
-    return node;
-  }
-
-  void Return(Node* node) {
-    *node = Node{};
-    free_.push_back(node);
-  }
-
- private:
-  std::deque<Node> nodes_;
-  std::vector<Node*> free_;
-};
-
 [[noreturn]] void ThrowBadIndex(int index) {
   throw std::out_of_range("A sparse array cannot hold the index " + std::to_string(index));
 }
 
 }  // namespace
 
+/// Hands out nodes by number and takes the returned ones back, cleared, for reuse.
 struct CountlessBase::Pools {
-  NodePool<Branch> _branchPool;
-  NodePool<VariableBranch> _fruitPool;
+  std::vector<Node> nodes;
+  std::vector<std::int32_t> free;
+  std::vector<std::int32_t> level, below;  // for discarding a tree level by level
+
+  Pools() {
+    nodes.reserve(1024);
+    nodes.emplace_back();  // kNoNode
+    _nodes = nodes.data();
+  }
+
+  std::int32_t Take() {
+    if (!free.empty()) {
+      const std::int32_t node = free.back();
+      free.pop_back();
+      return node;
+    }
+    nodes.emplace_back();
+    _nodes = nodes.data();
+    return static_cast<std::int32_t>(nodes.size() - 1);
+  }
+
+  void Return(std::int32_t node) {
+    nodes[node] = Node{};
+    free.push_back(node);
+  }
 };
 
 CountlessBase::Pools& CountlessBase::SharedPools() {
@@ -47,7 +49,7 @@ CountlessBase::Pools& CountlessBase::SharedPools() {
   return *pools;
 }
 
-CountlessBase::CountlessBase() : br(GetNewBranch()) {}
+CountlessBase::CountlessBase() : root(GetNewBranch()) {}
 
 CountlessBase::CountlessBase(const CountlessBase& other) : CountlessBase() { *this = other; }
 
@@ -66,22 +68,22 @@ CountlessBase& CountlessBase::operator=(const CountlessBase& other) {
 }
 
 CountlessBase::~CountlessBase() {
-  DiscardCascade(*br, depth);
-  SharedPools()._branchPool.Return(br);
+  DiscardCascade(root, depth);
+  ReturnNode(root);
 }
 
 void CountlessBase::Clear() {
-  DiscardCascade(*br, depth);
+  DiscardCascade(root, depth);
   count = 0;  // a decoded array counts its records, which may be more than its fruits
 }
 
 void CountlessBase::GetAllOrdered(std::vector<int>& inds, std::vector<int>& vals) const {
   inds.clear();
   vals.clear();
-  Collect(*br, depth, 0, max, RangeErrorLevel(), inds, vals);
+  Collect(root, depth, 0, max, RangeErrorLevel(), inds, vals);
 }
 
-void CountlessBase::Collect(const Branch& b, int dep, int start, int range,
+void CountlessBase::Collect(std::int32_t node, int dep, int start, int range,
                             LogLevel rangeErrorLevel, std::vector<int>& inds,
                             std::vector<int>& vals) {
   if (dep <= 0 && range != BranchSize) {
@@ -89,12 +91,14 @@ void CountlessBase::Collect(const Branch& b, int dep, int start, int range,
   }
   const int share = range / BranchSize;
   for (int slot = 0; slot < BranchSize; ++slot) {
-    if (!b.br[slot]) continue;
+    const Node& b = _nodes[node];
+    if ((b.used >> slot & 1U) == 0) continue;
     if (dep > 0) {
-      Collect(*b.Child(slot), dep - 1, start + slot * share, share, rangeErrorLevel, inds, vals);
+      Collect(b.slot[slot].value, dep - 1, start + slot * share, share, rangeErrorLevel, inds,
+              vals);
     } else {
       inds.push_back(start + slot);
-      vals.push_back(b.br[slot]->value);
+      vals.push_back(b.slot[slot].value);
     }
   }
 }
@@ -103,34 +107,44 @@ void CountlessBase::RejectNegative(int index) {
   if (index < 0) ThrowBadIndex(index);
 }
 
-CountlessBase::VariableBranch& CountlessBase::FindOrAddFruit(int index) {
+CountlessBase::VariableBranch& CountlessBase::FindOrAddFruit(int index, bool& added) {
   if (index < 0 || index > MaxIndex) ThrowBadIndex(index);
   GrowToHold(index);
-  Branch* node = br;
-  for (int level = depth;; --level) {
-    VariableBranch*& child = node->br[Digit(index, level)];
-    if (!child) {
-      child = level > 0 ? GetNewBranch() : GetNewFruit();
-      ++node->value;
+  std::int32_t node = root;
+  for (int level = depth; level > 0; --level) {
+    const int slot = Digit(index, level);
+    std::int32_t child = _nodes[node].slot[slot].value;
+    if (child == kNoNode) {
+      child = GetNewBranch();  // may move the pool
+      Node& parent = _nodes[node];
+      parent.slot[slot].value = child;
+      parent.used |= 1U << slot;
     }
-    if (level == 0) return *child;
-    node = static_cast<Branch*>(child);
+    node = child;
   }
+  const int slot = Digit(index, 0);
+  Node& leaf = _nodes[node];
+  added = (leaf.used >> slot & 1U) == 0;
+  if (added) {
+    leaf.used |= 1U << slot;
+    ++count;
+  }
+  return leaf.slot[slot];
 }
 
 void CountlessBase::RemoveFruit(int index) {
   RejectNegative(index);
   if (!FindFruit(index)) return;
 
-  std::array<Branch*, kMaxDepth + 1> path{};  // by level above the fruits
-  path[depth] = br;
+  std::array<std::int32_t, kMaxDepth + 1> path{};  // by level above the fruits
+  path[depth] = root;
   for (int level = depth; level > 0; --level) {
-    path[level - 1] = path[level]->Child(Digit(index, level));
+    path[level - 1] = _nodes[path[level]].slot[Digit(index, level)].value;
   }
-  DiscardFruit(*path[0], Digit(index, 0));
+  DiscardFruit(path[0], Digit(index, 0));
   for (int level = 1; level <= depth; ++level) {
-    if (path[level - 1]->value > 0) return;
-    DiscardBranch(*path[level], Digit(index, level));
+    if (_nodes[path[level - 1]].used != 0) return;
+    DiscardBranch(path[level], Digit(index, level));
   }
   TryReduceDepth();
 }
@@ -138,52 +152,77 @@ void CountlessBase::RemoveFruit(int index) {
 void CountlessBase::GrowToHold(int index) {
   for (; index >= max; max *= BranchSize, ++depth) {
     if (HasNoFruits()) continue;  // an empty root serves at any level
-    Branch* root = GetNewBranch();
-    root->br[0] = br;
-    root->value = 1;
-    br = root;
+    const std::int32_t grown = GetNewBranch();
+    Node& top = _nodes[grown];
+    top.slot[0].value = root;
+    top.used = 1;
+    root = grown;
   }
 }
 
 void CountlessBase::TryReduceDepth() {
-  for (; depth > 0 && br->value == 1 && br->br[0]; max /= BranchSize, --depth) {
-    Branch* child = br->Child(0);
-    SharedPools()._branchPool.Return(br);
-    br = child;
+  for (; depth > 0 && _nodes[root].used == 1; max /= BranchSize, --depth) {
+    const std::int32_t child = _nodes[root].slot[0].value;
+    ReturnNode(root);
+    root = child;
   }
 }
 
-CountlessBase::Branch* CountlessBase::GetNewBranch() { return SharedPools()._branchPool.Take(); }
+std::int32_t CountlessBase::GetNewBranch() { return SharedPools().Take(); }
 
-CountlessBase::VariableBranch* CountlessBase::GetNewFruit() {
-  ++count;
-  return SharedPools()._fruitPool.Take();
-}
+void CountlessBase::ReturnNode(std::int32_t node) { SharedPools().Return(node); }
 
-void CountlessBase::DiscardFruit(Branch& b, int no) {
-  SharedPools()._fruitPool.Return(b.br[no]);
-  b.br[no] = nullptr;
-  --b.value;
+void CountlessBase::DiscardFruit(std::int32_t leaf, int no) {
+  Node& b = _nodes[leaf];
+  b.used &= ~(1U << no);
+  b.slot[no].value = 0;
   --count;
 }
 
-void CountlessBase::DiscardBranch(Branch& b, int no) {
-  Branch* child = b.Child(no);
-  if (child->value != 0) Log::Error("Value is " + std::to_string(child->value) + " on delete ");
-  SharedPools()._branchPool.Return(child);
-  b.br[no] = nullptr;
-  --b.value;
+void CountlessBase::DiscardBranch(std::int32_t parent, int no) {
+  Node& b = _nodes[parent];
+  const std::int32_t child = b.slot[no].value;
+  const int occupied = _nodes[child].Occupied();
+  if (occupied != 0) Log::Error("Value is " + std::to_string(occupied) + " on delete ");
+  b.used &= ~(1U << no);
+  b.slot[no].value = 0;
+  ReturnNode(child);
 }
 
-void CountlessBase::DiscardCascade(Branch& b, int dep) {
-  for (int slot = 0; slot < BranchSize; ++slot) {
-    if (!b.br[slot]) continue;
-    if (dep > 0) {
-      DiscardCascade(*b.Child(slot), dep - 1);
-      DiscardBranch(b, slot);
-    } else {
-      DiscardFruit(b, slot);
+/// Keeps the cascade's top node, emptied, and hands the rest back.
+void CountlessBase::ClearOrReturn(std::int32_t node, std::int32_t top) {
+  if (node == top) {
+    _nodes[node] = Node{};
+  } else {
+    ReturnNode(node);
+  }
+}
+
+void CountlessBase::DiscardCascade(std::int32_t node, int dep) {
+  // Level by level rather than depth first: a level's nodes are known before any of them is read,
+  // so they can be fetched ahead, where a walk down would wait for each in turn.
+  Pools& pools = SharedPools();  // arrays belong to the main thread
+  std::vector<std::int32_t>& level = pools.level;
+  std::vector<std::int32_t>& below = pools.below;
+  constexpr std::size_t kAhead = 8;
+  level.assign(1, node);
+  for (; dep > 0; --dep) {
+    below.clear();
+    for (std::size_t i = 0; i < level.size(); ++i) {
+      if (i + kAhead < level.size()) __builtin_prefetch(_nodes + level[i + kAhead]);
+      Node& b = _nodes[level[i]];
+      for (int slot = 0; slot < BranchSize; ++slot) {
+        if ((b.used >> slot & 1U) != 0) below.push_back(b.slot[slot].value);
+      }
+      ClearOrReturn(level[i], node);
     }
+    level.swap(below);
+  }
+  for (std::size_t i = 0; i < level.size(); ++i) {
+    if (i + kAhead < level.size()) __builtin_prefetch(_nodes + level[i + kAhead]);
+    Node& leaf = _nodes[level[i]];
+    count -= leaf.Occupied();
+    ClearOrReturn(level[i], node);
   }
 }
 

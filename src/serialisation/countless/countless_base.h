@@ -46,7 +46,7 @@ class CountlessBase : public virtual IKRIN, public virtual IGotCount {
   int lastFreeIndex = 0;
 
  protected:
-  /// A node. As a fruit its value is the payload; as a branch, the number of occupied slots.
+  /// A fruit: its value is the payload.
   struct VariableBranch {
     std::int32_t value = 0;
   };
@@ -55,57 +55,75 @@ class CountlessBase : public virtual IKRIN, public virtual IGotCount {
   CountlessBase(const CountlessBase& other);
   CountlessBase& operator=(const CountlessBase& other);
 
-  /// Null when the index is absent or out of range.
+  /// Null when the index is absent or out of range. The pointer lasts until the next change of
+  /// any array, since all of them share the nodes.
   VariableBranch* FindFruit(int index) const {
     if (index < 0 || index >= max) return nullptr;
-    const Branch* node = br;
+    Node* const nodes = _nodes;
+    Node* node = nodes + root;
     for (int level = depth; level > 0; --level) {
-      node = node->Child(Digit(index, level));
-      if (!node) return nullptr;
+      const std::int32_t child = node->slot[Digit(index, level)].value;
+      if (child == kNoNode) return nullptr;
+      node = nodes + child;
     }
-    return node->br[Digit(index, 0)];
+    const int slot = Digit(index, 0);
+    return (node->used >> slot & 1U) != 0 ? &node->slot[slot] : nullptr;
   }
 
   /// Grows the tree as needed; a new fruit holds 0. Throws `std::out_of_range`, before anything
   /// changes, for an index outside 0..MaxIndex.
-  VariableBranch& FindOrAddFruit(int index);
+  VariableBranch& FindOrAddFruit(int index) {
+    bool added = false;
+    return FindOrAddFruit(index, added);
+  }
+  /// The same, and tells whether the fruit is new.
+  VariableBranch& FindOrAddFruit(int index, bool& added);
 
   /// Removes the fruit, if there is one, and the branches that it leaves empty. Throws
   /// `std::out_of_range` for a negative index.
   void RemoveFruit(int index);
 
   static void RejectNegative(int index);
-  bool HasNoFruits() const { return br->value == 0; }
+  bool HasNoFruits() const { return _nodes[root].used == 0; }
 
   int count = 0;
 
  private:
-  struct Branch : VariableBranch {
-    Branch* Child(int slot) const { return static_cast<Branch*>(br[slot]); }
-    std::array<VariableBranch*, BranchSize> br{};
+  /// A branch of the tree, and the nodes of every array, live in one shared pool and refer to each
+  /// other by number, so that a lookup walks a compact block. A branch above the fruits keeps the
+  /// numbers of its children; a branch that holds fruits keeps their payloads in place.
+  struct Node {
+    std::uint32_t used = 0;  // a bit for each occupied slot
+    std::array<VariableBranch, BranchSize> slot{};
+    int Occupied() const { return __builtin_popcount(used); }
   };
   struct Pools;
 
   static constexpr int kDigitBits = 3;
   static constexpr int kMaxDepth = 9;
+  static constexpr std::int32_t kNoNode = 0;  // the pool's first node is never handed out
 
   static int Digit(int index, int level) {
     return (index >> (kDigitBits * level)) & (BranchSize - 1);
   }
   static Pools& SharedPools();
-  static Branch* GetNewBranch();
-  static void DiscardBranch(Branch& b, int no);
-  static void Collect(const Branch& b, int dep, int start, int range, LogLevel rangeErrorLevel,
+  static std::int32_t GetNewBranch();
+  static void ReturnNode(std::int32_t node);
+  static void ClearOrReturn(std::int32_t node, std::int32_t top);
+  static void DiscardBranch(std::int32_t parent, int no);
+  static void Collect(std::int32_t node, int dep, int start, int range, LogLevel rangeErrorLevel,
                       std::vector<int>& inds, std::vector<int>& vals);
-  VariableBranch* GetNewFruit();
-  void DiscardFruit(Branch& b, int no);
-  void DiscardCascade(Branch& b, int dep);
+  void DiscardFruit(std::int32_t leaf, int no);
+  void DiscardCascade(std::int32_t node, int dep);
   void GrowToHold(int index);
   void TryReduceDepth();
 
+  /// The pool's first node; it moves when the pool grows.
+  static inline Node* _nodes = nullptr;
+
   int depth = 0;
   int max = BranchSize;
-  Branch* br;
+  std::int32_t root;
 };
 
 }  // namespace morvaine

@@ -52,9 +52,9 @@ class CountlessStore : public Base {
   /// Throws `std::out_of_range` for a negative index, and for a value above `MaxIndex`.
   void Set(int ind, T obj) {
     if (DeRader::IsDefaultOrNull(obj)) return Remove(ind);
-    const bool isNew = !this->Contains(ind);
-    auto& fruit = this->FindOrAddFruit(ind);
-    if (isNew) fruit.value = FindFreeSlot();
+    bool isNew = false;
+    auto& fruit = this->FindOrAddFruit(ind, isNew);
+    if (isNew) fruit.value = FindFreeSlot();  // moves no node
     std::swap(objs[fruit.value].value, obj);
   }
   void Set(const IGotIndex& key, T obj) { Set(key.IndexForKRIN(), std::move(obj)); }

@@ -1,0 +1,371 @@
+#include "mesh/editor/mesh_editor_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/window.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "mesh/editor/grid_navigator.h"
+#include "mesh/editor/mesh_tool_base.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/painting/tintwright_painter.h"
+#include "support/test_environment.h"
+
+namespace morvaine {
+namespace {
+
+using namespace PainterMesh;
+
+/// A painter camera with small buffers and a main camera looking along +z from (0, 0, -5).
+class MeshEditor : public testing::Test {
+ protected:
+  void SetUp() override {
+    RenderTextureBuffersManager::renderBuffersSize = 256;
+    auto& camera = SceneObject::Create("Main").Add<Camera>();
+    camera.GetObject().SetTag("MainCamera");
+    camera.GetTransform().SetPosition({0, 0, -5});
+    ASSERT_NE(PainterCamera::Inst(), nullptr);
+    PainterCamera::Inst()->SetMainCamera(&camera);
+    ASSERT_NE(PainterCamera::Data(), nullptr);
+  }
+
+  void TearDown() override { Manager().StopEditingMesh(); }
+
+  static MeshEditorManager& Manager() { return MeshEditorManager::Inst(); }
+
+  TintwrightPainter& Cube(Vec3 at = Vec3(0)) {
+    SceneObject& object = SceneObject::Create("Cube");
+    object.GetTransform().SetPosition(at);
+    object.Add<MeshFilter>(Mesh::Cube());
+    object.Add<MeshRenderer>(Material::Create("Painter/Default"));
+    auto& painter = object.Add<TintwrightPainter>();
+    painter.InitIfNotInitialized();
+    return painter;
+  }
+
+  Window window{{.title = "Test", .size = {64, 64}}};
+};
+
+/// A fan of `count` triangles around a centre point, each with vertices of its own points.
+std::shared_ptr<EditableMesh> Fan(int count, MeshPoint*& centre) {
+  auto mesh = std::make_shared<EditableMesh>();
+  centre = mesh->NewPoint(Vec3(0));
+  Vertex* middle = Vertex::Make(centre);
+  mesh->meshPoints.push_back(centre);
+  std::vector<Vertex*> rim;
+  for (int i = 0; i < count; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+    MeshPoint* point = mesh->NewPoint(Vec3(std::cos(angle), std::sin(angle), 0));
+    rim.push_back(Vertex::Make(point));
+    mesh->meshPoints.push_back(point);
+  }
+  for (int i = 0; i < count; ++i) {
+    const std::array<Vertex*, 3> corners{middle, rim[static_cast<std::size_t>(i)],
+                                         rim[static_cast<std::size_t>((i + 1) % count)]};
+    mesh->triangles.push_back(mesh->NewTriangle(corners));
+  }
+  return mesh;
+}
+
+TEST(MeshEditorPicking, TheNumberKeyNamesAVertexOfTheNearestPoint) {
+  MeshEditorManager& manager = MeshEditorManager::Inst();
+  auto mesh = std::make_shared<EditableMesh>();
+  MeshEditorManager::editedMesh = mesh;
+  MeshPoint* point = mesh->NewPoint(Vec3(0));
+  Vertex* first = Vertex::Make(point);
+  Vertex* second = Vertex::MakeCopy(first);
+  ASSERT_EQ(point->vertices.size(), 2u);
+  MeshPoint* bare = mesh->NewPoint(Vec3(1));
+
+  const struct {
+    int digit;  // -1: none held
+    Vertex* selected;
+    MeshPoint* nearest;
+    Vertex* expected;
+  } cases[] = {
+      {-1, nullptr, point, first}, {-1, second, point, second},  {2, second, point, second},
+      {3, nullptr, point, second}, {4, nullptr, point, nullptr}, {0, nullptr, point, nullptr},
+      {1, second, point, first},   {-1, nullptr, bare, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "digit " << c.digit);
+    manager.ReadNumberKey(c.digit);
+    mesh->selectedUv = c.selected;
+    EXPECT_EQ(manager.VertexToPoint(c.nearest), c.expected);
+  }
+  manager.ReadNumberKey(-1);
+  MeshEditorManager::editedMesh.reset();
+}
+
+TEST(MeshEditorOperations, RoundUVsTiesToEven) {
+  EXPECT_EQ(MeshEditorManager::RoundUVs(Vec2(0.25f, 0.75f), 2), Vec2(0, 1));
+  EXPECT_EQ(MeshEditorManager::RoundUVs(Vec2(0.375f, 0.625f), 4), Vec2(0.5f, 0.5f));
+}
+
+TEST(MeshEditorOperations, DeleteVertexHealOnlyWhenThreeTrianglesMerge) {
+  MeshEditorManager& manager = MeshEditorManager::Inst();
+  for (const int count : {2, 4}) {
+    SCOPED_TRACE(count);
+    MeshPoint* centre = nullptr;
+    MeshEditorManager::editedMesh = Fan(count, centre);
+    EXPECT_FALSE(manager.DeleteVertexHeal(centre));
+    EXPECT_EQ(MeshEditorManager::editedMesh->triangles.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(MeshEditorManager::editedMesh->meshPoints.size(),
+              static_cast<std::size_t>(count + 1));
+  }
+
+  MeshPoint* centre = nullptr;
+  MeshEditorManager::editedMesh = Fan(3, centre);
+  EditableMesh& fan = *MeshEditorManager::editedMesh;
+  EXPECT_TRUE(manager.DeleteVertexHeal(centre));
+  ASSERT_EQ(fan.triangles.size(), 1u);
+  EXPECT_FALSE(fan.triangles.front()->Includes(centre));
+  EXPECT_EQ(fan.meshPoints.size(), 3u);
+
+  // Three triangles of which the second adds no corner: nothing merges, so nothing is removed.
+  auto stuck = std::make_shared<EditableMesh>();
+  MeshPoint* p = stuck->NewPoint(Vec3(0));
+  MeshPoint* a = stuck->NewPoint(Vec3(1, 0, 0));
+  MeshPoint* b = stuck->NewPoint(Vec3(0, 1, 0));
+  MeshPoint* c = stuck->NewPoint(Vec3(-1, 0, 0));
+  for (MeshPoint* point : {p, a, b, c}) {
+    Vertex::Make(point);
+    stuck->meshPoints.push_back(point);
+  }
+  const auto v = [](MeshPoint* point) { return point->vertices.front(); };
+  for (const std::array<Vertex*, 3> corners :
+       {std::array{v(p), v(a), v(b)}, std::array{v(p), v(b), v(a)}, std::array{v(p), v(b), v(c)}}) {
+    stuck->triangles.push_back(stuck->NewTriangle(corners));
+  }
+  MeshEditorManager::editedMesh = stuck;
+  EXPECT_FALSE(manager.DeleteVertexHeal(p));
+  EXPECT_EQ(stuck->triangles.size(), 3u);
+  EXPECT_EQ(stuck->meshPoints.size(), 4u);
+  EXPECT_TRUE(stuck->triangles.front()->Includes(p));
+  MeshEditorManager::editedMesh.reset();
+}
+
+TEST(MeshEditorOperations, AutoCenterWithoutPointsStoresNoOffset) {
+  MeshEditorManager& manager = MeshEditorManager::Inst();
+  MeshEditorManager::editedMesh = std::make_shared<EditableMesh>();
+  manager._offset = Vec3(1, 2, 3);
+  manager.AutoCenter();
+  EXPECT_EQ(manager._offset, Vec3(0));
+
+  MeshPoint* centre = nullptr;
+  MeshEditorManager::editedMesh = Fan(4, centre);
+  for (MeshPoint* point : MeshEditorManager::editedMesh->meshPoints)
+    point->localPos += Vec3(2, 0, 0);
+  manager.AutoCenter();
+  EXPECT_NEAR(manager._offset.x, -2, 1e-5f);
+  // "Modify" twice leaves the points where they were, and the offset as it was.
+  const Vec3 before = centre->localPos;
+  const Vec3 offset = manager._offset;
+  manager.ModifyCenter();
+  EXPECT_NE(centre->localPos, before);
+  manager.ModifyCenter();
+  EXPECT_EQ(centre->localPos, before);
+  EXPECT_EQ(manager._offset, offset);
+  MeshEditorManager::editedMesh.reset();
+}
+
+TEST(MeshEditorCfg, OnlyTheNumberKeyFlagIsStored) {
+  MeshEditorManager& manager = MeshEditorManager::Inst();
+  manager._selectingUVbyNumber = false;
+  EXPECT_EQ(manager.Encode().ToString(), "");
+  manager._selectingUVbyNumber = true;
+  const std::string text = manager.Encode().ToString();
+  manager._selectingUVbyNumber = false;
+  manager.Decode(std::string_view(text));
+  EXPECT_TRUE(manager._selectingUVbyNumber);
+  manager._selectingUVbyNumber = false;
+}
+
+TEST(MeshShaderModes, TheFirstModeIsSelectedWhenNoneIs) {
+  MeshShaderMode::selected = nullptr;
+  MeshShaderMode::ApplySelected();
+  EXPECT_EQ(MeshShaderMode::selected, &MeshShaderMode::lit);
+  const KeywordSet& keywords = Shader::GlobalKeywords();
+  EXPECT_TRUE(keywords.Has("_bwTp_MESH_PREVIEW_LIT"));
+  for (const char* off : {"_bwTp_MESH_PREVIEW_NORMAL", "_bwTp_MESH_PREVIEW_VERTCOLOR",
+                          "_bwTp_MESH_PREVIEW_PROJECTION"}) {
+    EXPECT_FALSE(keywords.Has(off)) << off;
+  }
+  MeshEditorManager::SetEditedUV(1);
+  EXPECT_TRUE(keywords.Has("_bwTp_MESH_PREVIEW_UV2"));
+  MeshEditorManager::SetEditedUV(0);
+  EXPECT_FALSE(keywords.Has("_bwTp_MESH_PREVIEW_UV2"));
+}
+
+TEST_F(MeshEditor, ACopyIsEditedAndTheLastEditsReachTheMeshWhenEditingStops) {
+  TintwrightPainter& painter = Cube();
+  const std::shared_ptr<Mesh> original = painter.SharedMesh();
+  const std::vector<Vec3> originalVertices = original->Vertices();
+
+  Manager().EditMesh(painter, true);
+  ASSERT_EQ(Manager().Target(), &painter);
+  ASSERT_NE(painter.SharedMesh(), original);
+  EXPECT_EQ(MeshEditorManager::UndoMoves.size(), 1u);
+
+  // Moved within the rebuild delay, then editing stops at once.
+  EditableMesh& edited = *MeshEditorManager::editedMesh;
+  MeshPoint* corner = edited.meshPoints.front();
+  const Vec3 moved = corner->localPos * 2.0f;
+  corner->localPos = moved;
+  edited.SetDirty(true);
+  Manager()._delayUpdate = 1;
+  Manager().StopEditingMesh();
+
+  EXPECT_EQ(Manager().Target(), nullptr);
+  EXPECT_EQ(original->Vertices(), originalVertices) << "the original mesh changed";
+  const std::vector<Vec3>& built = painter.SharedMesh()->Vertices();
+  EXPECT_NE(std::ranges::find(built, moved), built.end()) << "the last edit never reached the mesh";
+  EXPECT_FALSE(painter.SavedEditableMesh().empty());
+
+  // Editing again finds the same mesh.
+  Manager().EditMesh(painter, false);
+  bool found = false;
+  for (const MeshPoint* point : MeshEditorManager::editedMesh->meshPoints)
+    found |= point->localPos == moved;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(MeshEditor, UndoKeepsTheTenNewestSnapshotsAndRedoComesBack) {
+  TintwrightPainter& painter = Cube();
+  PainterCamera::Data()->saveMeshUndos = true;
+  Manager().EditMesh(painter, true);
+  for (int i = 0; i < 12; ++i) {
+    MeshEditorManager::editedMesh->meshPoints.front()->localPos.x += 1;
+    MeshEditorManager::editedMesh->SetDirty(true);
+    Manager().RebuildStep();
+  }
+  ASSERT_EQ(MeshEditorManager::UndoMoves.size(), MeshEditorManager::MaxUndoMoves);
+  const std::string newest = MeshEditorManager::UndoMoves.back();
+  const std::string before = MeshEditorManager::UndoMoves[MeshEditorManager::UndoMoves.size() - 2];
+
+  EXPECT_TRUE(Manager().Undo());
+  EXPECT_EQ(MeshEditorManager::editedMesh->Encode().ToString(), before);
+  EXPECT_EQ(MeshEditorManager::RedoMoves.size(), 1u);
+  EXPECT_TRUE(Manager().Redo());
+  EXPECT_EQ(MeshEditorManager::editedMesh->Encode().ToString(), newest);
+  EXPECT_EQ(MeshEditorManager::UndoMoves.size(), MeshEditorManager::MaxUndoMoves);
+  EXPECT_TRUE(MeshEditorManager::RedoMoves.empty());
+
+  // Without snapshots a rebuild still ends the redo history.
+  PainterCamera::Data()->saveMeshUndos = false;
+  Manager().Undo();
+  MeshEditorManager::editedMesh->SetDirty(true);
+  Manager().RebuildStep();
+  EXPECT_TRUE(MeshEditorManager::RedoMoves.empty());
+  EXPECT_EQ(MeshEditorManager::UndoMoves.size(), MeshEditorManager::MaxUndoMoves - 1);
+}
+
+TEST_F(MeshEditor, GridAndNewPointsConvertBetweenTargetAndWorldSpace) {
+  TintwrightPainter& painter = Cube(Vec3(3, 2, 1));
+  Transform& transform = painter.GetTransform();
+  transform.SetRotation(FromEuler(Vec3(0, 0, 90)));
+  transform.SetLocalScale(Vec3(2));
+  Manager().EditMesh(painter, true);
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  grid->gSide = Gridside::xz;
+  GridNavigator::onGridPos = Vec3(0, 0.5f, 0);
+
+  MeshPoint* point = MeshEditorManager::editedMesh->meshPoints.front();
+  const Vec3 world = point->WorldPos();
+  Manager().MoveVertexToGrid(point);
+  const Vec3 after = point->WorldPos();
+  EXPECT_NEAR(after.y, 0.5f, 1e-4f) << "not on the grid's plane";
+  EXPECT_NEAR(after.x, world.x, 1e-4f);
+  EXPECT_NEAR(after.z, world.z, 1e-4f);
+
+  MeshPoint* made = Manager().CreatePointAndFocus(Vec3(0.25f, 0, 0));
+  EXPECT_EQ(made->localPos, Vec3(0.25f, 0, 0));
+  const Vec3 expected = transform.TransformPoint(Vec3(0.25f, 0, 0));
+  EXPECT_NEAR(glm::length(GridNavigator::collisionPos - expected), 0, 1e-4f);
+  EXPECT_NEAR(glm::length(Manager().collisionPosLocal - Vec3(0.25f, 0, 0)), 0, 1e-4f);
+}
+
+TEST_F(MeshEditor, MarkersStayWithinTheirArray) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->vertices.size(), 8u);
+  // The count raised after the markers were made: placing and hiding use only those there are.
+  Manager().verticesShowMax = 20;
+  Manager().SortAndUpdate();
+  grid->DeactivateVertices();
+  EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{"Got Null in vertices"});
+  Manager().verticesShowMax = 8;
+  for (const MarkerWithText& marker : grid->vertices) EXPECT_FALSE(marker.go->IsActiveSelf());
+}
+
+TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
+  TintwrightPainter& target = Cube();
+  TintwrightPainter& member = Cube(Vec3(3, 0, 0));
+  TintwrightPainter& gone = Cube(Vec3(-3, 0, 0));
+  member.SetMaterials(target.Materials());
+  Manager().EditMesh(target, true);
+  const std::size_t trianglesBefore = MeshEditorManager::editedMesh->triangles.size();
+  MeshEditorManager::SelectedForMergePainters = {Ref<TintwrightPainter>(&target),
+                                                 Ref<TintwrightPainter>(&member),
+                                                 Ref<TintwrightPainter>(&gone)};
+  DestroyNow(gone.GetObject());
+  Manager().MergeSelected();
+
+  EXPECT_TRUE(MeshEditorManager::SelectedForMergePainters.empty());
+  EXPECT_EQ(MeshEditorManager::editedMesh->triangles.size(), 2 * trianglesBefore);
+  EXPECT_EQ(target.Materials().size(), 1u);
+  EXPECT_EQ(MeshEditorManager::editedMesh->subMeshCount, 1);
+  for (const Triangle* triangle : MeshEditorManager::editedMesh->triangles)
+    EXPECT_EQ(triangle->subMeshIndex, 0);
+  EXPECT_FALSE(member.GetObject().IsActiveSelf());
+}
+
+TEST_F(MeshEditor, ScrollingUpOnTheFlatGridTurnsItUpright) {
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  grid->gSide = Gridside::xz;
+  grid->ScrollsProcess(-1);
+  EXPECT_EQ(grid->gSide, Gridside::xz);
+  grid->ScrollsProcess(1);
+  EXPECT_NE(grid->gSide, Gridside::xz);
+  const Gridside upright = grid->gSide;
+  grid->ScrollsProcess(1);
+  EXPECT_NE(grid->gSide, upright);
+  EXPECT_NE(grid->gSide, Gridside::xz);
+  grid->ScrollsProcess(-1);
+  EXPECT_EQ(grid->gSide, Gridside::xz);
+}
+
+}  // namespace
+}  // namespace morvaine
+
+namespace morvaine {
+namespace {
+
+TEST(MeshToolList, SevenToolsInTheirStoredOrder) {
+  std::vector<MeshToolBase*>& tools = MeshToolBase::AllTools();
+  EXPECT_EQ(&tools, &MeshToolBase::AllTools());
+  std::vector<std::string> tags;
+  for (const MeshToolBase* tool : tools) tags.emplace_back(tool->StdTag());
+  EXPECT_EQ(tags, (std::vector<std::string>{"t_pos", "t_shF", "t_vCol", "t_edgs", "t_noStd",
+                                            "t_sbmsh", "t_uv"}));
+  ASSERT_EQ(MeshToolBase::AllToolsWithPerMeshData().size(), 1u);
+  EXPECT_EQ(MeshToolBase::AllToolsWithPerMeshData().front()->StdTag(), "t_uv");
+  // The settings of every tool go out and come back under their tags.
+  const std::string settings = MeshToolBase::EncodeAllSettings();
+  MeshToolBase::DecodeAllSettings(settings);
+  EXPECT_EQ(MeshToolBase::EncodeAllSettings(), settings);
+}
+
+}  // namespace
+}  // namespace morvaine

@@ -1,0 +1,286 @@
+// The component modules that paint what a material does not list (UI sprites, terrain layers),
+// and the lighting module that moves the scene's light toward a stored weather.
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/lighting.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/terrain.h"
+#include "engine/scene/terrain_data.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_shader_variables.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_editor_extension_functions.h"
+#include "painter/core/texture_meta.h"
+#include "painter/modules/color_bleed_camera_module.h"
+#include "painter/modules/terrain_modules.h"
+#include "painter/modules/ui_image_module.h"
+#include "painter/painting/tintwright_painter.h"
+#include "support/test_environment.h"
+
+namespace morvaine::test {
+namespace {
+
+namespace Shaders = PainterShaderVariables;
+
+class ExtensionModules : public testing::Test {
+ protected:
+  void SetUp() override {
+    RenderTextureBuffersManager::renderBuffersSize = 256;
+    ASSERT_NE(PainterCamera::Inst(), nullptr);
+  }
+
+  static std::shared_ptr<Texture2D> Picture(int side = 64) {
+    auto texture = std::make_shared<Texture2D>(side, side);
+    texture->Apply();
+    return texture;
+  }
+};
+
+// --- UI image
+
+TEST_F(ExtensionModules, UiTilingIsThePaintedRectangleSoStrokesLandUnderThePointer) {
+  const auto texture = Picture();
+  SceneObject& imageObject = SceneObject::Create<RectTransform>("Image");
+  auto& image = imageObject.Add<Image>();
+  SpriteLayout layout;
+  layout.size = {32, 32};
+  layout.trim = {0, 0, 32, 32};
+  layout.textureRect = {16, 32, 32, 32};
+  image.SetSprite(std::make_shared<Sprite>(texture, layout));
+  auto& imagePainter = imageObject.Add<TintwrightPainter>();
+  imagePainter.InitIfNotInitialized();
+
+  SceneObject& rawObject = SceneObject::Create<RectTransform>("Raw");
+  auto& raw = rawObject.Add<RawImage>();
+  raw.SetTexture(Picture());
+  raw.SetUvRect({0.25f, 0.5f, 2, 3});
+  auto& rawPainter = rawObject.Add<TintwrightPainter>();
+  rawPainter.InitIfNotInitialized();
+
+  const struct {
+    TintwrightPainter* painter;
+    Vec2 tiling, offset;
+  } cases[] = {{&imagePainter, {0.5f, 0.5f}, {0.25f, 0.5f}}, {&rawPainter, {2, 3}, {0.25f, 0.5f}}};
+  for (const auto& c : cases) {
+    PainterComponentUiModule module;
+    module.painter = c.painter;
+    std::vector<ShaderProperty::TextureValue> names;
+    module.GetNonMaterialTextureNames(names);
+    ASSERT_EQ(names.size(), 1u);
+    const auto& all = c.painter->GetAllTextureNames();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+      if (*all[i] == PainterComponentUiModule::textureName()) c.painter->SetSelectedTexture(i);
+    }
+    ASSERT_NE(c.painter->TexMeta(), nullptr);
+    ASSERT_TRUE(module.UpdateTilingFromMaterial(names.front()));
+    const TextureMeta& meta = *c.painter->TexMeta();
+    EXPECT_EQ(meta.tiling, c.tiling) << c.painter->Name();
+    EXPECT_EQ(meta.offset, c.offset) << c.painter->Name();
+    // The stroke's uv x tiling + offset: the graphic's far corner is the rectangle's.
+    EXPECT_EQ(Vec2(1, 1) * meta.tiling + meta.offset, c.offset + c.tiling);
+  }
+
+  // An image without a sprite offers nothing.
+  image.SetSprite(nullptr);
+  PainterComponentUiModule module;
+  module.painter = &imagePainter;
+  std::vector<ShaderProperty::TextureValue> names;
+  module.GetNonMaterialTextureNames(names);
+  EXPECT_TRUE(names.empty());
+  TakeErrors();
+}
+
+// --- Terrain
+
+TEST(TerrainPropertyIndex, ReadsTheWholeLeadingNumber) {
+  const struct {
+    std::string_view name;
+    std::optional<int> index;
+  } cases[] = {{"0_Control", 0},          {"10_bwTp_mergeSplat_", 10}, {"1_bwTp_mergeSplat_", 1},
+               {"_bwTp_mergeSplat_", {}}, {"99999999999_x", {}},       {"", {}}};
+  for (const auto& c : cases) EXPECT_EQ(TerrainPropertyIndex(c.name), c.index) << c.name;
+}
+
+class TerrainModules : public ExtensionModules {
+ protected:
+  void SetUp() override {
+    ExtensionModules::SetUp();
+    data = std::make_shared<TerrainData>();
+    data->SetHeightmapResolution(513);
+    data->SetSize({1000, 600, 500});
+    std::vector<std::shared_ptr<TerrainLayer>> layers;
+    for (int i = 0; i < 12; ++i) {
+      auto layer = std::make_shared<TerrainLayer>();
+      layer->SetTileSize({10.f + i, 20});
+      layer->SetTileOffset({1, 2});
+      layer->SetDiffuseTexture(Picture(8));
+      layers.push_back(layer);
+    }
+    layers[5] = nullptr;
+    data->SetLayers(layers);
+    data->SetAlphaMaps({Picture(8), Picture(8)});
+    SceneObject& object = SceneObject::Create("Ground");
+    terrain = &object.Add<Terrain>(data);
+    painter = &object.Add<TintwrightPainter>();
+    painter->terrain = terrain;
+  }
+
+  template <class T>
+  T Module() {
+    T module;
+    module.painter = painter;
+    return module;
+  }
+
+  std::shared_ptr<TerrainData> data;
+  Terrain* terrain = nullptr;
+  TintwrightPainter* painter = nullptr;
+};
+
+TEST_F(TerrainModules, LayoutGlobalsComeFromTheFirstLayer) {
+  Module<TerrainControlModule>().OnComponentDirty();
+  EXPECT_EQ(Shaders::TerrainTiling.GetGlobal(), Vec4(100, 25, 1, 2));
+  EXPECT_FLOAT_EQ(painter->tilingY, 60);
+  EXPECT_EQ(Shaders::TerrainScale.GetGlobal(), Vec4(1000, 600, 500, 0.5f / 513));
+  EXPECT_EQ(Shaders::TerrainControlMain.GetGlobal(),
+            TextureEditorExtensionFunctions::GetDestinationTexture(data->AlphaMaps().front()));
+}
+
+TEST_F(TerrainModules, LayerIndexesPastNineAddressTheirOwnLayer) {
+  auto splat = Module<TerrainSplatTextureModule>();
+  std::vector<ShaderProperty::TextureValue> names;
+  splat.GetNonMaterialTextureNames(names);
+  ASSERT_EQ(names.size(), 11u) << "the null layer offers nothing";
+  const ShaderProperty::TextureValue& ten = names[9];
+  ASSERT_EQ(TerrainPropertyIndex(ten.Name()), 10);
+
+  std::shared_ptr<Texture> texture;
+  ASSERT_TRUE(splat.GetTexture(ten, texture));
+  EXPECT_EQ(texture, data->Layers()[10]->DiffuseTexture());
+
+  const auto record = TextureEditorExtensionFunctions::GetTextureMeta(Picture(16));
+  const auto layerOne = data->Layers()[1]->DiffuseTexture();
+  EXPECT_TRUE(splat.SetTextureOnMaterial(ten, record.get()));
+  EXPECT_EQ(data->Layers()[10]->DiffuseTexture(), record->texture2D);
+  EXPECT_EQ(data->Layers()[1]->DiffuseTexture(), layerOne);
+
+  // A null record, a null layer and an index past the layers are taken and change nothing.
+  EXPECT_TRUE(splat.SetTextureOnMaterial(ten, nullptr));
+  const ShaderProperty::TextureValue nullLayer("5_bwTp_mergeSplat_", "_bwTp_mergeSplat_");
+  const ShaderProperty::TextureValue past("12_bwTp_mergeSplat_", "_bwTp_mergeSplat_");
+  for (const auto* field : {&nullLayer, &past}) {
+    EXPECT_TRUE(splat.GetTexture(*field, texture));
+    EXPECT_EQ(texture, nullptr);
+    EXPECT_TRUE(splat.SetTextureOnMaterial(*field, record.get()));
+    EXPECT_TRUE(splat.UpdateTilingFromMaterial(*field));
+  }
+  TakeErrors();
+}
+
+TEST_F(TerrainModules, OnlyTheFirstControlMapIsPublishedAndSplatTilingIsTheLayers) {
+  auto control = Module<TerrainControlModule>();
+  std::vector<ShaderProperty::TextureValue> names;
+  control.GetNonMaterialTextureNames(names);
+  ASSERT_EQ(names.size(), 2u);
+  Shaders::TerrainControlMain.SetGlobal(nullptr);
+  const auto record = TextureEditorExtensionFunctions::GetTextureMeta(Picture(8));
+  control.SetTextureOnMaterial(names[1], record.get());
+  EXPECT_EQ(Shaders::TerrainControlMain.GetGlobal(), nullptr);
+  EXPECT_EQ(data->AlphaMaps()[1], record->texture2D);
+  control.SetTextureOnMaterial(names[0], record.get());
+  EXPECT_NE(Shaders::TerrainControlMain.GetGlobal(), nullptr);
+
+  // The splat of layer 2 tiles as that layer does (the painter's record is the one tiled).
+  auto splat = Module<TerrainSplatTextureModule>();
+  const ShaderProperty::TextureValue two("2_bwTp_mergeSplat_", "_bwTp_mergeSplat_");
+  std::shared_ptr<Texture> texture;
+  splat.GetTexture(two, texture);
+  painter->SetTextureOnMaterial(texture);
+  if (TextureMeta* meta = splat.ImgMeta()) {
+    splat.UpdateTilingFromMaterial(two);
+    EXPECT_EQ(meta->tiling, Vec2(1000.f / 12, 500.f / 20));
+    EXPECT_EQ(meta->offset, Vec2(1, 2));
+  }
+  TakeErrors();
+}
+
+// --- Lighting
+
+class Lighting : public ExtensionModules {
+ protected:
+  void TearDown() override { ColorBleedCameraModule::WeatherConfig::activeConfiguration = nullptr; }
+  using V = ColorBleedCameraModule::Values;
+  V& values = ColorBleedCameraModule::values();
+};
+
+TEST_F(Lighting, EveryValueArrivesAtTheSameStep) {
+  ColorBleedCameraModule module;
+  module.Enable();
+  EXPECT_EQ(module._lightProperty.GetGlobal(),
+            Vec4(values.colorBleed.CurrentValue(), 0, 0, values.brightness.CurrentValue()))
+      << "seeded before any text";
+
+  SceneLighting::fog = true;
+  module.ReadCurrentValues();
+  // Far targets for the slow values; the sky moves a little, which alone it could do at once.
+  values.shadowDistance.SetTargetValue(values.shadowDistance.CurrentValue() + 400);
+  values.brightness.SetTargetValue(3);
+  values.skyColor.targetValue = SceneLighting::ambientSkyColor + Color(0.01f, 0, 0, 0);
+  auto weather = std::make_shared<ColorBleedCameraModule::WeatherConfig>();
+  weather->data = ColorBleedCameraModule::EncodeWeather().ToString();
+  module.weatherConfigurations.push_back(weather);
+  const float skyStart = SceneLighting::ambientSkyColor.r;
+  const float shadowStart = SceneLighting::shadowDistance;
+  weather->SetAsCurrent();
+
+  StepFrames(1);  // the step's portion is a share of the frame's time
+  module.ManagedUpdate();
+  const float skyShare = (SceneLighting::ambientSkyColor.r - skyStart) / 0.01f;
+  const float shadowShare = (SceneLighting::shadowDistance - shadowStart) / 400;
+  EXPECT_GT(shadowShare, 0);
+  EXPECT_LT(shadowShare, 1);
+  EXPECT_NEAR(skyShare, shadowShare, 1e-3f) << "the sky waits for the slowest value";
+  for (int i = 0; i < 200; ++i) {
+    StepFrames(1);
+    module.ManagedUpdate();
+  }
+  EXPECT_NEAR(SceneLighting::shadowDistance, shadowStart + 400, 1e-2f);
+  EXPECT_NEAR(SceneLighting::ambientSkyColor.r, skyStart + 0.01f, 1e-4f);
+  EXPECT_NEAR(module._lightProperty.GetGlobal().w, 3, 1e-3f);
+}
+
+TEST_F(Lighting, WeatherWithoutFogLeavesTheFogTargetsAndSwitchesFogOff) {
+  SceneLighting::fog = false;
+  const std::string text = ColorBleedCameraModule::EncodeWeather().ToString();
+  EXPECT_EQ(text.find("fogCol"), std::string::npos);
+  SceneLighting::fog = true;
+  values.fogDensity.SetTargetValue(0.05f);
+  ColorBleedCameraModule::DecodeWeather(text);
+  EXPECT_FALSE(SceneLighting::fog);
+  EXPECT_FLOAT_EQ(values.fogDensity.TargetValue(), 0.05f);
+
+  // The module's own text keeps its configurations.
+  ColorBleedCameraModule module;
+  module.weatherConfigurations.push_back(std::make_shared<ColorBleedCameraModule::WeatherConfig>());
+  module.weatherConfigurations.back()->data = text;
+  ColorBleedCameraModule read;
+  read.Decode(module.Encode().ToString());
+  ASSERT_EQ(read.weatherConfigurations.size(), 1u);
+  EXPECT_EQ(read.weatherConfigurations.front()->data, text);
+
+  // Nothing moves while no configuration is active.
+  SceneLighting::shadowDistance = 77;
+  values.shadowDistance.SetTargetValue(500);
+  read.ManagedUpdate();
+  EXPECT_FLOAT_EQ(SceneLighting::shadowDistance, 77);
+}
+
+}  // namespace
+}  // namespace morvaine::test
