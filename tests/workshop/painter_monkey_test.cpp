@@ -245,9 +245,7 @@ TEST_P(PainterMonkey, BreaksNothingAndLosesNoPaint) {
   painter.FocusOnThisObject();
   GoHome(painter);
   Brush& brush = TintwrightPainter::GlobalBrush();
-  // A default brush's text leaves out what is at its default, so the channels are set apart.
-  brush.Decode(Brush().Encode().ToString());
-  brush.mask = Brush().mask;
+  brush = Brush();
   brush.targetIsTex2D = false;
   painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
   const auto record = painter.TexMeta();
