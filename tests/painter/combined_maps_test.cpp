@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_meta.h"
 #include "painter/modules/texture_roles.h"
+#include "painter/painting/tintwright_painter.h"
 #include "support/cfg_mutation.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
@@ -260,6 +266,68 @@ TEST_F(PackagingInPainterCamera, ASetsTexturesSurviveTheConfigurationText) {
   ASSERT_EQ(module->_textureSets.size(), 1u);
   EXPECT_NE(module->_textureSets[0]->diffuse, nullptr);
   test::TakeLog(LogLevel::Warning);
+}
+
+/// A painted quad whose 4 x 4 texture is white, with a fill-colour profile on red.
+class PackagingIntoAPainter : public PackagingInPainterCamera {
+ protected:
+  PackagingIntoAPainter() {
+    PainterDataAndConfig::toolEnabled = true;
+    SceneObject& object = SceneObject::Create("Quad");
+    object.Add<MeshFilter>(Mesh::Quad());
+    auto material = Material::Create("Painter/Default");
+    texture = Picture(4, 4, [](int, int) { return Color::White(); });
+    material->SetMainTexture(texture);
+    object.Add<MeshRenderer>(material);
+    painter = &object.Add<TintwrightPainter>();
+    painter->InitIfNotInitialized();
+    module = CameraModuleBase::GetModule<CombinedMapsCameraModule>();
+    module->Enable();
+    set = std::make_shared<TextureSetForCombinedMaps>();
+    profile = std::make_shared<TexturePackagingProfile>();
+    profile->fillColor = Color(0.25f, 0, 0, 1);
+    profile->_channel[0].enabled = true;
+    profile->_channel[0].SetRole(4);
+    module->_textureSets = {set};
+    module->texturePackagingSolutions = {profile};
+  }
+  ~PackagingIntoAPainter() override { test::TakeLog(LogLevel::Warning); }
+
+  std::shared_ptr<Texture2D> texture;
+  TintwrightPainter* painter = nullptr;
+  CombinedMapsCameraModule* module = nullptr;
+  std::shared_ptr<TextureSetForCombinedMaps> set;
+  std::shared_ptr<TexturePackagingProfile> profile;
+};
+
+TEST_F(PackagingIntoAPainter, ThePixelsAndMipLevelsLandInTheEditedTexture) {
+  profile->Combine(*set, painter);
+  EXPECT_EQ(set->lastProduct, texture);
+  EXPECT_NEAR(texture->GetPixel(1, 1).r, 0.25f, 0.01f);
+  EXPECT_NEAR(texture->GetPixel(1, 1).g, 1, 0.01f) << "a disabled channel keeps its pixels";
+  EXPECT_NEAR(texture->GetPixel(0, 0, 2).r, 0.25f, 0.01f) << "the levels are written, not remade";
+}
+
+TEST_F(PackagingIntoAPainter, AGpuTargetIsCopiedBackFirstAndReturnedAfter) {
+  painter->UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  std::shared_ptr<TextureMeta> record = painter->TexMeta();
+  ASSERT_EQ(record->target, TexTarget::RenderTexture);
+  // A stale CPU copy: the render texture still holds the white picture.
+  record->SetPixels(std::vector<Color>(16, Color(0, 0, 0, 0)));
+  profile->Combine(*set, painter);
+  EXPECT_EQ(record->target, TexTarget::RenderTexture);
+  EXPECT_NEAR(record->PixelUnSafe(2, 2).g, 1, 0.02f) << "combined over the GPU's pixels";
+  EXPECT_NEAR(record->PixelUnSafe(2, 2).r, 0.25f, 0.02f);
+}
+
+TEST_F(PackagingIntoAPainter, ARecordWithoutA2DTextureIsRefused) {
+  // A slot that holds only a render texture has no CPU picture to combine into.
+  painter->ChangeTexture(std::make_shared<RenderTexture>(4, 4));
+  ASSERT_NE(painter->TexMeta(), nullptr);
+  ASSERT_EQ(painter->TexMeta()->texture2D, nullptr);
+  profile->Combine(*set, painter);
+  EXPECT_EQ(set->lastProduct, nullptr);
+  EXPECT_EQ(test::TakeLog(LogLevel::Warning).size(), 1u);
 }
 
 }  // namespace

@@ -292,7 +292,7 @@ void Sphere::PrepareSphereBrush(PaintCommand::WorldSpace& command) {
   PainterShaderVariables::BRUSH_EDITED_UV_OFFSET.SetGlobal(
       Vec4{tiling.x, tiling.y, offset.x - std::floor(st.unRepeatedUv.x),
            offset.y - std::floor(st.unRepeatedUv.y)});
-  PainterShaderVariables::BRUSH_ATLAS_SECTION_AND_ROWS.SetGlobal(Vec4{0, 0, 1, 0});
+  // The atlas section is the atlasing module's, set before the stroke and cleared after it.
 }
 
 void Sphere::PaintRenderTextureInWorldSpace(PaintCommand::WorldSpace& command) {

@@ -137,8 +137,8 @@ void PainterCamera::CombinedUpdate() {
   if (PainterDataAndConfig::toolEnabled) {
     if (TintwrightPainter* focused = FocusedPainter()) focused->ManagedUpdateOnFocused();
   }
-  MeshManager().CombinedUpdate();
   BwAsync::UpdateManagedRoutines();
+  MeshManager().CombinedUpdate();
   CameraModuleBase::ManagedUpdateModules();
   lastPainterCall = BwEngine::TimeSinceStartup();
 }

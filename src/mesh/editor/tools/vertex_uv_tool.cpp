@@ -10,7 +10,6 @@
 #include "engine/ui/text_label_3d.h"
 #include "inspector_gui/editor_input_manager.h"
 #include "inspector_gui/krin.h"
-#include "mesh/editor/grid_navigator.h"
 #include "mesh/editor/mesh_editor_manager.h"
 #include "mesh/editor/tools/tool_context.h"
 #include "mesh/editor/tools/vertex_position_tool.h"
@@ -30,6 +29,19 @@ namespace Ctx = MeshToolContext;
 namespace {
 
 MeshEditorManager& Manager() { return MeshEditorManager::Inst(); }
+
+/// The normal of the grid's current plane, in world space.
+Vec3 GridNormal() {
+  switch (MeshEditContext::gridSide) {
+    case Gridside::xy:
+      return {0, 0, 1};
+    case Gridside::zy:
+      return {1, 0, 0};
+    case Gridside::xz:
+      break;
+  }
+  return {0, 1, 0};
+}
 
 std::shared_ptr<MeshPackagingProfile> TargetProfile(TintwrightPainter& painter) {
   // The painter owns its profile; the constructor only borrows it for one build.
@@ -103,8 +115,7 @@ void VertexUVTool::UpdateUvPreview(bool useThreshold) {
 
 void VertexUVTool::AutoProjectUVs(EditableMesh& mesh) {
   const Vec3 origin = TargetPosition();
-  const Vec3 gridNormal =
-      GridNavigator::Inst() ? GridNavigator::Inst()->GetGridPerpendicularVector() : Vec3(0, 1, 0);
+  const Vec3 gridNormal = GridNormal();
   for (Triangle* triangle : mesh.triangles) {
     if (projectorNormalThreshold01 != 1) {
       // Both in world space: the grid's axes are the world's, whatever the target's transform.
