@@ -49,9 +49,9 @@ bool WebRequestMeta::Inspect() {
 }
 
 int TextureDownloadManager::StartDownload(std::string_view address) {
-  const auto found = std::ranges::find_if(
-      _loadedTextures,
-      [&](const auto& request) { return request && request->NameForKRIN() == address; });
+  const auto found = std::ranges::find_if(_loadedTextures, [&](const auto& request) {
+    return request && request->NameForKRIN() == address;
+  });
   if (found != _loadedTextures.end()) return static_cast<int>(found - _loadedTextures.begin());
   _loadedTextures.push_back(std::make_unique<WebRequestMeta>(std::string(address)));
   return static_cast<int>(_loadedTextures.size()) - 1;
