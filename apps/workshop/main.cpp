@@ -6,6 +6,23 @@
 #include "engine/platform/files.h"
 #include "workshop/scenes/scenes.h"
 
+namespace {
+
+using morvaine::Vec2Int;
+
+/// "WIDTHxHEIGHT", as a size of at least one pixel each way; none otherwise.
+std::optional<Vec2Int> ParseSize(const std::string& text) {
+  int width = 0, height = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%5d%c%5d%c", &width, &x, &height, &rest) != 3 || x != 'x' ||
+      width < 1 || height < 1) {
+    return std::nullopt;
+  }
+  return Vec2Int(width, height);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
   using namespace morvaine;
 
@@ -19,15 +36,30 @@ int main(int argc, char** argv) try {
   CLI::App options("A live manual of Morvaine's engine and tool libraries.", "workshop");
   std::string name;
   std::string dataFolder;
+  std::string size;
   options
       .add_option("scene,--scene", name, sceneHelp + "\nWithout one, a list to pick from opens.")
       ->check(CLI::IsMember(names));
   options.add_option("--data-dir", dataFolder, "Keep saved files here")->type_name("DIR");
+  options.add_option("--size", size, "The window's size, such as 1920x1080")
+      ->type_name("WxH")
+      ->check([](const std::string& text) {
+        return ParseSize(text) ? std::string() : "give the size as WIDTHxHEIGHT, such as 1280x720";
+      });
   CLI11_PARSE(options, argc, argv);
+
+  // The tools' scenes, and the list of scenes, open wide; the game's own pieces upright.
+  bool landscape = true;
+  for (const auto& scene : workshop::Scenes()) {
+    if (scene.name == name) landscape = scene.shape == workshop::Shape::Landscape;
+  }
+  const Vec2Int windowSize =
+      ParseSize(size).value_or(landscape ? Vec2Int(1280, 720) : Vec2Int(540, 960));
 
   if (!dataFolder.empty()) Files::SetPersistentFolder(dataFolder);
   Application application(
-      {.title = name.empty() ? "Morvaine workshop" : "Morvaine workshop: " + name});
+      {.title = name.empty() ? "Morvaine workshop" : "Morvaine workshop: " + name,
+       .size = windowSize});
   for (const auto& scene : workshop::Scenes()) {
     if (scene.name == name) scene.build();
   }

@@ -11,6 +11,11 @@
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "mesh/editor/mesh_editor_manager.h"
+#include "mesh/model/editable_mesh.h"
+#include "mesh/model/mesh_constructor.h"
+#include "mesh/model/mesh_packaging_profile.h"
+#include "mesh/model/painter_mesh.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
@@ -203,6 +208,47 @@ TEST_F(Atlasing, TheSphereBrushKeepsTheModulesAtlasSection) {
   EXPECT_EQ(PainterShaderVariables::BRUSH_ATLAS_SECTION_AND_ROWS.GlobalValue(), Vec4(1, 1, 2, 1));
   module->AfterGpuStroke(command);
   EXPECT_EQ(PainterShaderVariables::BRUSH_ATLAS_SECTION_AND_ROWS.GlobalValue(), Vec4(0, 0, 1, 0));
+}
+
+TEST_F(Atlasing, AutoEdgeMarksOnlyTheLinesBetweenTiles) {
+  auto edited = std::make_shared<PainterMesh::EditableMesh>(*painter);
+  PainterMesh::EditableMesh& mesh = *edited;
+  MeshEditorManager::editedMesh = edited;  // the edge tool edits the mesh being edited
+  ASSERT_EQ(mesh.triangles.size(), 2u);
+  const auto weights = [&] {
+    std::vector<float> all;
+    for (const auto* t : mesh.triangles)
+      all.insert(all.end(), t->edgeWeight.begin(), t->edgeWeight.end());
+    return all;
+  };
+  const std::vector<float> before = weights();
+  TileableAtlasingCameraModule::AutoEdge(mesh, 0);
+  EXPECT_EQ(weights(), before) << "one tile: no edge";
+  EXPECT_TRUE(mesh.Dirty());
+
+  mesh.triangles[0]->textureNo.x = 1;
+  TileableAtlasingCameraModule::AutoEdge(mesh, 0);
+  EXPECT_NE(weights(), before);
+  TileableAtlasingCameraModule::AutoEdge(mesh, 7);
+  EXPECT_EQ(test::TakeLog(LogLevel::Warning).size(), 1u);
+  MeshEditorManager::editedMesh = nullptr;
+}
+
+TEST_F(Atlasing, BothAtlasProfilesPutTheTileInTheFirstUvsThirdComponent) {
+  for (const std::string_view name : {"Standard_Atlased", "AtlasedProjected"}) {
+    std::shared_ptr<PainterMesh::MeshPackagingProfile> profile;
+    for (const auto& p : PainterCamera::Data()->meshPackagingSolutions) {
+      if (p && p->name == name) profile = p;
+    }
+    ASSERT_NE(profile, nullptr) << name;
+    auto edited = std::make_shared<PainterMesh::EditableMesh>(*painter);
+    for (auto* t : edited->triangles) t->textureNo = Vec4(5, 0, 0, 0);
+    PainterMesh::MeshConstructor constructor(edited, profile, nullptr);
+    const std::shared_ptr<Mesh> built = constructor.Construct();
+    ASSERT_NE(built, nullptr) << name;
+    ASSERT_FALSE(built->Uvs(0).empty()) << name;
+    for (const Vec4& uv : built->Uvs(0)) EXPECT_FLOAT_EQ(uv.z, 5) << name;
+  }
 }
 
 TEST_F(Atlasing, UndoRestoresOnlyWhatWasRecorded) {

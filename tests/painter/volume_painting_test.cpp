@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "painter/core/painter_camera.h"
+#include "painter/core/render_brush.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/stroke.h"
 #include "painter/core/texture_editor_extension_functions.h"
@@ -248,6 +249,47 @@ TEST_F(Volumes, StrokesOnAVolumeGetTheVolumeShaderWhicheverBufferTheyUse) {
   EXPECT_TRUE(module.IsA3DBrush(painter, brush, decided));
   EXPECT_TRUE(decided);
   test::TakeErrors();
+}
+
+TEST_F(Volumes, RayTracedStrokeWaitsWithItsPainterAndPaintsOnceWithWhatWasSeen) {
+  VolumeTexture& volume = Volume(64, 2);
+  SceneObject& object = volume.GetObject();
+  object.Add<MeshFilter>(Mesh::Quad());
+  auto material = Material::Create("Painter/Default");
+  material->SetMainTexture(volume.Texture());
+  object.Add<MeshRenderer>(material);
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  volume.UpdateImageMeta();
+
+  Brush brush;
+  Stroke stroke(Vec3(0, 1, 0));
+  stroke.collisionNormal = {0, 1, 0};
+  PaintCommand::ForPainterComponent command(stroke, brush, painter);
+  command.SetTextureData(volume.ImageMeta());
+  module._enableRayTracing = true;
+  // The projector renders within the request and hands the picture back, so the stroke is painted
+  // at once; the painter it carried made the camera take this plug-in's brush shader.
+  module.PaintRenderTextureUvSpace(command);
+  EXPECT_EQ(module.delayedPaintingConfiguration, nullptr);
+  RenderBrush* renderer = PainterCamera::Inst()->brushRenderer;
+  ASSERT_NE(renderer, nullptr);
+  // The plug-in that the camera asks is its own module of this class, which paints without ray
+  // tracing; either way the shader is a volume brush.
+  EXPECT_THAT(renderer->GetMaterial()->GetShader()->Name(),
+              testing::StartsWith("Tintwright Painter/Editor/Brush/Volume"));
+
+  // What the projector saw, averaged, becomes the brush colour; the stroke is then painted once.
+  const auto seen = RenderTextureBuffersManager::GetRenderTextureWithDepth();
+  RenderTextureBuffersManager::Blit(Color(0.25f, 0.5f, 0.75f, 1), seen);
+  module.delayedPaintingConfiguration =
+      std::make_unique<PaintCommand::ForPainterComponent>(stroke, brush, painter);
+  EXPECT_TRUE(module.ProjectorReady());
+  module.AfterCameraRender(seen);
+  EXPECT_THAT(PainterSystem::GlobalBrush().Color, IsColor(Color(0.25f, 0.5f, 0.75f, 1)));
+  EXPECT_EQ(module.delayedPaintingConfiguration, nullptr);
+  EXPECT_FALSE(module.ProjectorReady());
+  TakeErrors();
 }
 
 }  // namespace

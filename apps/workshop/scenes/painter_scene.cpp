@@ -164,9 +164,9 @@ SceneObject& Hills(SceneObject& parent, const std::shared_ptr<Material>& materia
 /// a copy of its mesh, whose corners the position tool drags along the grid.
 void EditableCube(SceneObject& stage) {
   SceneObject& cube = SceneObject::Create("Editable Cube", &stage);
-  cube.GetTransform().SetLocalPosition({-4.2f, 2.2f, 0});
+  cube.GetTransform().SetLocalPosition({-1.3f, 0.5f, 0});
   cube.GetTransform().SetLocalRotation(AngleAxis(25, kUp));
-  cube.GetTransform().SetLocalScale(Vec3(1.4f));
+  cube.GetTransform().SetLocalScale(Vec3(0.8f));
   cube.Add<MeshFilter>(Mesh::Cube());
   cube.Add<MeshRenderer>(
       MaterialWith("Painter/Default", "Editable Cube", Checker(128, theme::kFoam, theme::kAmber)));
@@ -231,6 +231,8 @@ void BuildPainterScene() {
   Paintable(hills);
 
   EditableCube(stage);
+  AddPainterModuleObjects(stage);
+  AddAtlasingObjects(stage);
 
   quadPainter.FocusOnThisObject();
 }

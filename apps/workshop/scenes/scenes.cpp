@@ -4,18 +4,21 @@ namespace morvaine::workshop {
 
 std::span<const SceneEntry> Scenes() {
   static constexpr SceneEntry kScenes[] = {
-      {"mesh", "a textured mesh that turns and reacts to the pointer", BuildMeshScene},
+      {"mesh", "a textured mesh that turns and reacts to the pointer", BuildMeshScene,
+       Shape::Landscape},
       {"ui", "images, labels, widgets, layouts and a skeleton", BuildUiScene},
       {"inspector", "every family of inspector widgets", BuildInspectorScene},
       {"visuals", "rounded graphics, linked values, texture fades and blur", BuildVisualsScene},
       {"journey", "the layered journey map and its chest", BuildJourneyScene},
       {"assets", "the game's pictures, creatures and sounds", BuildAssetsScene},
-      {"skinning", "a body bent by bones and breathing by a blend shape", BuildSkinningScene},
+      {"skinning", "a body bent by bones and breathing by a blend shape", BuildSkinningScene,
+       Shape::Landscape},
       {"terrain", "a lit, fogged sea bed of two layers that the pointer can heap up",
-       BuildTerrainScene},
-      {"labels", "text labels over lit objects, turning to the camera", BuildLabelsScene},
+       BuildTerrainScene, Shape::Landscape},
+      {"labels", "text labels over lit objects, turning to the camera", BuildLabelsScene,
+       Shape::Landscape},
       {"painter", "a quad, a two-part box, a skinned strip and a terrain to paint",
-       BuildPainterScene},
+       BuildPainterScene, Shape::Landscape},
   };
   return kScenes;
 }

@@ -3,12 +3,20 @@
 #include <span>
 #include <string_view>
 
+namespace morvaine {
+class SceneObject;
+}
+
 namespace morvaine::workshop {
+
+enum class Shape { Portrait, Landscape };
 
 struct SceneEntry {
   std::string_view name;
   std::string_view summary;
   void (*build)();
+  /// The window it opens in: a phone's upright screen, or a desktop tool's wide one.
+  Shape shape = Shape::Portrait;
 };
 
 /// The workshop's scenes.
@@ -24,6 +32,10 @@ void BuildVisualsScene();
 void BuildJourneyScene();
 void BuildAssetsScene();
 void BuildPainterScene();
+/// The painter's extension modules' objects, on the painter scene's stage.
+void AddPainterModuleObjects(SceneObject& stage);
+/// An atlased strip whose two squares show two tiles of one atlas.
+void AddAtlasingObjects(SceneObject& stage);
 void BuildSkinningScene();
 void BuildTerrainScene();
 void BuildLabelsScene();

@@ -19,6 +19,16 @@ namespace {
 constexpr std::string_view kGridShader = "Painter/Mesh Editor Grid";
 constexpr std::string_view kMarkerShader = "Painter/Vertex Marker";
 
+/// The marker's shape: a small cube, so that a marker scaled to a sixteenth of its distance from
+/// the view stays a small dot on the screen.
+std::shared_ptr<Mesh> MarkerMesh() {
+  std::shared_ptr<Mesh> mesh = Mesh::Cube()->Clone();
+  std::vector<Vec3> vertices = mesh->Vertices();
+  for (Vec3& vertex : vertices) vertex *= 0.3f;
+  mesh->SetVertices(std::move(vertices));
+  return mesh;
+}
+
 MeshRenderer& AddQuad(SceneObject& parent, std::string name, std::shared_ptr<Material> material) {
   SceneObject& object = SceneObject::Create(std::move(name), &parent);
   object.Add<MeshFilter>(Mesh::Quad());
@@ -43,16 +53,16 @@ const Template<SceneObject>& GridNavigator::VertexTemplate() {
   static const Template<SceneObject> made(
       std::string(VertexTemplateName), [](SceneObject& root) -> SceneObject& {
         root.SetTag(std::string(MeshEditorManager::VertexEditorUiElementTag));
-        const std::shared_ptr<Mesh> cube = Mesh::Cube();
+        const std::shared_ptr<Mesh> cube = MarkerMesh();
         root.Add<MeshFilter>(cube);
         root.Add<MeshCollider>(cube);
         root.Add<MeshRenderer>(std::make_shared<Material>(Shader::Find(kMarkerShader)));
         SceneObject& label = SceneObject::Create("label", &root);
         label.SetTag(std::string(MeshEditorManager::VertexEditorUiElementTag));
-        label.GetTransform().SetLocalPosition(Vec3(0, 1.2f, 0));
+        label.GetTransform().SetLocalPosition(Vec3(0, 0.5f, 0));
         TextLabel3D& text = label.Add<TextLabel3D>();
         text.faceCamera = true;
-        text.lineHeight = 1;
+        text.lineHeight = 0.4f;
         return root;
       });
   return made;

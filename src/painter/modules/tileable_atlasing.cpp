@@ -10,6 +10,11 @@
 #include "engine/scene/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "inspector_gui/krin.h"
+#include "mesh/editor/mesh_editor_manager.h"
+#include "mesh/editor/tools/triangle_atlas_tool.h"
+#include "mesh/editor/tools/vertex_edge_tool.h"
+#include "mesh/model/editable_mesh.h"
+#include "mesh/model/painter_mesh.h"
 #include "painter/core/painter_shader_variables.h"
 #include "painter/core/stroke.h"
 #include "painter/core/texture_editor_extension_functions.h"
@@ -112,8 +117,38 @@ void TileableAtlasingCameraModule::PaintPixelsInRam(PaintCommand::UV& command) {
   }
 }
 
+void TileableAtlasingCameraModule::AutoEdge(PainterMesh::EditableMesh& mesh, int channel) {
+  if (channel < 0 || channel > 3) {
+    Log::Warning(BwUtils::F("No atlas channel {0}", channel));
+    return;
+  }
+  mesh.TagTrianglesUnprocessed();
+  for (PainterMesh::Triangle* triangle : std::vector(mesh.triangles)) {
+    if (!triangle || triangle->wasProcessed) continue;
+    triangle->wasProcessed = true;
+    for (PainterMesh::Triangle* neighbour : triangle->GetNeighboringTrianglesUnprocessed()) {
+      if (!neighbour) continue;
+      if (neighbour->textureNo[channel] == triangle->textureNo[channel]) continue;
+      if (const std::optional<PainterMesh::LineData> line = triangle->LineWith(neighbour)) {
+        VertexEdgeTool::PutEdgeOnLine(*line);
+      } else {
+        Log::Warning("null line discoveredd");
+      }
+    }
+  }
+  mesh.SetDirty(true);
+}
+
 bool TileableAtlasingCameraModule::MeshToolInspection(MeshToolBase* currentTool) {
-  (void)currentTool;
+  if (!dynamic_cast<VertexEdgeTool*>(currentTool)) return false;
+  if (!AtlasingExtensions::IsAtlased(MeshEditorManager::target)) return false;
+  TriangleAtlasTool* atlasTool = TriangleAtlasTool::Inst();
+  if (atlasTool) {
+    krin::edit(krin::Caption("ATL_tex_Chanal:", 80), atlasTool->curAtlasChanel).nl();
+  }
+  if (krin::Click("Auto Edge").nl() && MeshEditorManager::editedMesh) {
+    AutoEdge(*MeshEditorManager::editedMesh, atlasTool ? atlasTool->curAtlasChanel : 0);
+  }
   return false;
 }
 

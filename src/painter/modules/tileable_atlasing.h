@@ -60,6 +60,8 @@ class TileableAtlasingCameraModule final : public CameraModuleBase,
     return false;
   }
   bool MeshToolInspection(MeshToolBase* currentTool) override;
+  /// Puts an edge on every line between neighbouring triangles of different tiles at the channel.
+  static void AutoEdge(PainterMesh::EditableMesh& mesh, int channel);
 
   CfgEncoder Encode() override;
   using CameraModuleBase::Decode;
