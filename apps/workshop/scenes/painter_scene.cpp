@@ -232,6 +232,7 @@ void BuildPainterScene() {
 
   EditableCube(stage);
   AddPainterModuleObjects(stage);
+  AddAtlasingObjects(stage);
 
   quadPainter.FocusOnThisObject();
 }
