@@ -243,8 +243,9 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   /// The errors that random editing may rightly cause: the painter says so and goes on.
   static std::vector<std::string> UnexpectedErrors() {
     std::vector<std::string> errors = test::TakeErrors();
-    // A mesh edited down to fewer than three vertices or one triangle is not rebuilt.
-    for (const char* complaint : {"Got no data for mesh regeneration"}) {
+    // A mesh edited down to fewer than three vertices or one triangle is not rebuilt; an offset or
+    // a distance field is refused for a texture whose pixels cannot be read.
+    for (const char* complaint : {"Got no data for mesh regeneration", "Pixels are null"}) {
       std::erase_if(errors, [&](const std::string& error) { return error.starts_with(complaint); });
     }
     return errors;
