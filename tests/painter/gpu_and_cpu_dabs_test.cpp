@@ -82,6 +82,60 @@ TEST_F(GpuAndCpuDabs, TheNormalBrushLooksAlikeOnBothTargets) {
   EXPECT_TRUE(test::TakeErrors().empty());
 }
 
+// Stamps alone send only their box to the CPU texture; any other write to the record's pixels
+// in between must still reach it, and so must stamps that wrap round an edge.
+TEST_F(GpuAndCpuDabs, StampsAndOtherWritesAllReachTheCpuTexture) {
+  constexpr int kSide = 64;
+  const Color under(0.2f, 0.4f, 0.6f, 1), other(0, 1, 0, 1);
+  auto texture = std::make_shared<Texture2D>(kSide, kSide);
+  texture->SetPixels(std::vector<Color>(kSide * kSide, under));
+  texture->Apply();
+  auto record = std::make_shared<TextureMeta>();
+  record->Init(texture);
+  ASSERT_EQ(record->target, TexTarget::Texture2D);
+
+  Brush brush;
+  brush.brush2DRadius = 3;
+  brush.Color = Color(1, 0, 0, 1);
+  brush.SetBrushType(true, BrushTypes::Normal::Inst());
+  brush.SetBlitMode(true, *BlitModes::Base::AllModes()[0]);
+  const auto stamp = [&](Vec2 uv) {
+    Stroke stroke(uv);
+    PaintCommand::UV command(stroke, record, brush);
+    command.strokeAlphaPortion = 1;
+    BlitFunctions::Paint(command);
+  };
+  const auto red = [&](int x, int y) { return texture->GetPixel(x, y).r > 0.5f; };
+
+  stamp(Vec2(0.25f, 0.25f));
+  record->SetAndApply(true);
+  EXPECT_TRUE(red(16, 16));
+
+  record->Pixels()[40 * kSide + 8] = other;
+  stamp(Vec2(0.75f, 0.75f));
+  record->SetAndApply(true);
+  record->SetPixelUnSafe(8, 56, other);
+  stamp(Vec2(0.75f, 0.25f));
+  record->SetAndApply(true);
+  EXPECT_TRUE(red(16, 16));
+  EXPECT_TRUE(red(48, 48));
+  EXPECT_TRUE(red(48, 16));
+  EXPECT_EQ(texture->GetPixel(8, 40), other);
+  EXPECT_EQ(texture->GetPixel(8, 56), other);
+
+  record->Pixels()[32 * kSide + 32] = other;
+  record->SetPixelsInRam();
+  stamp(Vec2(0, 0));  // wraps into all four corners
+  record->SetAndApply(true);
+  EXPECT_EQ(texture->GetPixel(32, 32), other);
+  for (const Vec2Int& corner : {Vec2Int(0, 0), Vec2Int(kSide - 1, 0), Vec2Int(0, kSide - 1),
+                                Vec2Int(kSide - 1, kSide - 1)}) {
+    EXPECT_TRUE(red(corner.x, corner.y)) << corner.x << ", " << corner.y;
+  }
+  EXPECT_EQ(texture->GetPixel(32, 8), under);
+  EXPECT_TRUE(test::TakeErrors().empty());
+}
+
 // The camera's enabling compiles what the first strokes draw, so none of them waits for the driver.
 using FirstStroke = test::BrushScene;
 

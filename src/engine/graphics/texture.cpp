@@ -141,6 +141,21 @@ void Texture2D::SetPixels(std::span<const Color> pixels, int mip) {
   MarkChanged(mip, {0, 0}, {Mip(mip).width, Mip(mip).height});
 }
 
+void Texture2D::SetPixelsInBox(std::span<const Color> pixels, Vec2Int from, Vec2Int to, int mip) {
+  CheckPixelCount(Mip(mip), pixels.size());
+  const int width = Mip(mip).width;
+  from = glm::max(from, Vec2Int(0));
+  to = glm::min(to, Vec2Int(width, Mip(mip).height));
+  if (to.x <= from.x || to.y <= from.y) return;
+  for (int row = from.y; row < to.y; ++row) {
+    const std::size_t first = static_cast<std::size_t>(row) * width + from.x;
+    std::transform(pixels.begin() + first, pixels.begin() + first + (to.x - from.x),
+                   mips_[mip].pixels.begin() + first,
+                   [this](const Color& color) { return Stored(ToColor32(color)); });
+  }
+  MarkChanged(mip, from, to);
+}
+
 void Texture2D::SetPixels32(std::span<const Color32> pixels, int mip) {
   CheckPixelCount(Mip(mip), pixels.size());
   std::ranges::transform(pixels, mips_[mip].pixels.begin(),

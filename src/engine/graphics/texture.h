@@ -96,6 +96,8 @@ class Texture2D : public Texture {
   void SetPixel(int x, int y, Color color, int mip = 0);
   std::vector<Color> GetPixels(int mip = 0) const;
   void SetPixels(std::span<const Color> pixels, int mip = 0);
+  /// Copies only the box [from, to) of a whole level's `pixels`, cut to the level.
+  void SetPixelsInBox(std::span<const Color> pixels, Vec2Int from, Vec2Int to, int mip = 0);
   const std::vector<Color32>& GetPixels32(int mip = 0) const { return Mip(mip).pixels; }
   void SetPixels32(std::span<const Color32> pixels, int mip = 0);
   /// Copies `block` with its bottom-left corner at (x, y), cutting off what does not fit.

@@ -73,6 +73,7 @@ void WarnResized(const TextureMeta& image) {
 }
 
 void SetDestination(TextureMeta& image, int x, int y, float value) {
+  image.ForgetStampedBox();
   Color& pixel = image._pixels[static_cast<std::size_t>(x + y * image.width)];
   pixel = Color(value, value, value, pixel.a);
 }

@@ -110,8 +110,30 @@ void TextureMeta::ClearUndoCache() {
 // --- Pixels -------------------------------------------------------------------------------------
 
 std::vector<Color>& TextureMeta::Pixels() {
+  // The caller may write anything through the reference.
+  ForgetStampedBox();
   if (_pixels.empty()) PixelsFromTexture2D(texture2D, false);
   return _pixels;
+}
+
+std::vector<Color>& TextureMeta::PixelsToStamp() {
+  if (_pixels.empty()) PixelsFromTexture2D(texture2D, false);
+  return _pixels;
+}
+
+void TextureMeta::MarkStamped(Vec2Int from, Vec2Int to) {
+  if (from.x < 0 || from.y < 0 || to.x > width || to.y > height) {
+    ForgetStampedBox();
+    return;
+  }
+  if (to.x <= from.x || to.y <= from.y) return;
+  if (_stampedTo.x <= _stampedFrom.x || _stampedTo.y <= _stampedFrom.y) {
+    _stampedFrom = from;
+    _stampedTo = to;
+  } else {
+    _stampedFrom = glm::min(_stampedFrom, from);
+    _stampedTo = glm::max(_stampedTo, to);
+  }
 }
 
 void TextureMeta::PixelsFromTexture2D(const std::shared_ptr<Texture2D>& texture,
@@ -120,6 +142,7 @@ void TextureMeta::PixelsFromTexture2D(const std::shared_ptr<Texture2D>& texture,
   try {
     std::vector<Color> read = texture->GetPixels();
     _pixels = std::move(read);
+    ForgetStampedBox();
     SetSize(texture->Width(), texture->Height());
     errorWhileReading = false;
   } catch (const std::exception& error) {
@@ -130,13 +153,24 @@ void TextureMeta::PixelsFromTexture2D(const std::shared_ptr<Texture2D>& texture,
 
 void TextureMeta::SetPixelsInRam() {
   if (!texture2D) return;
+  const bool boxOnly = _onlyStampsSinceSet && _setInto == texture2D.get() &&
+                       _stampedTo.x > _stampedFrom.x && _stampedTo.y > _stampedFrom.y &&
+                       texture2D->Width() == width && texture2D->Height() == height;
   try {
-    texture2D->SetPixels(_pixels);
+    if (boxOnly) {
+      texture2D->SetPixelsInBox(_pixels, _stampedFrom, _stampedTo);
+    } else {
+      texture2D->SetPixels(_pixels);
+    }
+    _onlyStampsSinceSet = true;
+    _setInto = texture2D.get();
   } catch (const std::exception& error) {
     Log::Error(error.what());
     _pixels.clear();
     errorWhileReading = true;
+    ForgetStampedBox();
   }
+  _stampedFrom = _stampedTo = Vec2Int(0);
 }
 
 void TextureMeta::ApplyToTexture2D(bool mipMaps) {
@@ -241,6 +275,7 @@ void TextureMeta::LoadInPlayer(const std::string& path) {
   if (texture2D->LoadPng(*bytes)) {
     ClearUndoCache();
     _pixels.clear();
+    ForgetStampedBox();
     errorWhileReading = false;
     Init(texture2D);
   } else {

@@ -130,7 +130,15 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
 
   /// The pixel copy, read from the CPU texture on first use; empty when that is impossible.
   std::vector<Color>& Pixels();
-  void SetPixels(std::vector<Color> pixels) { _pixels = std::move(pixels); }
+  void SetPixels(std::vector<Color> pixels) {
+    _pixels = std::move(pixels);
+    ForgetStampedBox();
+  }
+  /// The copy as `Pixels`, for a CPU stamp that reports what it wrote with `MarkStamped`.
+  std::vector<Color>& PixelsToStamp();
+  /// Adds the pixels [from, to) to what the stamps changed; a box that leaves the texture (a
+  /// stamp wrapped round) makes the next `SetPixelsInRam` write all of them.
+  void MarkStamped(Vec2Int from, Vec2Int to);
   /// Never throws: a failure is logged and sets `errorWhileReading`.
   void PixelsFromTexture2D(const std::shared_ptr<Texture2D>& texture, bool userClickedRetry);
   /// Writes the copy into the CPU texture without uploading. Never throws.
@@ -143,7 +151,10 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   // Pixel access and sampling. The unchecked forms neither wrap nor read the copy first.
 
   Color PixelUnSafe(int x, int y) const { return _pixels[x + y * width]; }
-  Color SetPixelUnSafe(int x, int y, Color color) { return _pixels[x + y * width] = color; }
+  Color SetPixelUnSafe(int x, int y, Color color) {
+    ForgetStampedBox();
+    return _pixels[x + y * width] = color;
+  }
   /// Coordinates wrap into the texture.
   Color PixelSafe_Slow(int x, int y);
   Color PixelSafe_Slow(Vec2Int pixel) { return PixelSafe_Slow(pixel.x, pixel.y); }
@@ -256,6 +267,16 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
 
   std::unique_ptr<ImgMetaModules> _modulesContainer;
   TintwrightPainter* _updatedPainter = nullptr;
+
+  /// What `SetPixelsInRam` may write of the copy: only the stamped box while CPU stamps alone
+  /// wrote it since it was last written whole into this very texture; else all of it.
+  bool _onlyStampsSinceSet = false;
+  const Texture2D* _setInto = nullptr;
+  Vec2Int _stampedFrom{0}, _stampedTo{0};
+
+ public:
+  /// Any write other than a stamp's, or one that may follow: the next set writes every pixel.
+  void ForgetStampedBox() { _onlyStampsSinceSet = false; }
 };
 
 template <class Work>

@@ -115,6 +115,7 @@ void TextureMeta::Resize(int newWidth, int newHeight) {
     BwEngine::CopyFrom(texture2D, scaled);
   }
   _pixels.clear();
+  ForgetStampedBox();
   PixelsFromTexture2D(texture2D, true);
   texture2D->Apply(true);
   // The front buffer now holds a copy that belongs to nobody.

@@ -236,11 +236,16 @@ void SubtractBlit(Color& pixel) { PerChannel<SubtractChannel>::Blend(pixel, alph
 void MaxBlit(Color& pixel) { PerChannel<MaxChannel>::Blend(pixel, alpha, Source()); }
 void MinBlit(Color& pixel) { PerChannel<MinChannel>::Blend(pixel, alpha, Source()); }
 
+std::pair<Vec2Int, Vec2Int> StampReach(Vec2 offset) {
+  const float h = half - 0.5f;
+  return {{Nearest(offset.x - h), Nearest(offset.y - h)},
+          {Nearest(h + offset.x) + 1, Nearest(h + offset.y) + 1}};
+}
+
 void Stamp(Color* pixels, int width, int height, int cx, int cy, Vec2 offset) {
   if (!pixels || width <= 0 || height <= 0 || !alphaMode || !blitMode) return;
-  const float h = half - 0.5f;
-  const int fromX = Nearest(offset.x - h), fromY = Nearest(offset.y - h);
-  const int toX = Nearest(h + offset.x), toY = Nearest(h + offset.y);
+  const auto [from, to] = StampReach(offset);
+  const int fromX = from.x, fromY = from.y, toX = to.x - 1, toY = to.y - 1;
 
   if (alphaMode == CircleAlpha &&
       (TryInlined<Opaque>(pixels, width, height, cx, cy, fromX, toX, fromY, toY, AlphaBlitOpaque) ||

@@ -6,6 +6,7 @@
 // main thread; the volume and atlas modules reuse it with loops of their own.
 
 #include <memory>
+#include <utility>
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -63,6 +64,8 @@ void MinBlit(Color& pixel);
 /// Fills the shared state for one stamp of the brush into the record.
 void PrepareCpuBlit(Brush& brush, TextureMeta& meta);
 
+/// The pixels that `Stamp` may touch, [first, last), relative to its centre.
+std::pair<Vec2Int, Vec2Int> StampReach(Vec2 offset = {});
 /// Stamps `half` around the pixel (cx, cy) of a `width` x `height` array, with the prepared state.
 /// Pixels outside wrap around both edges. `offset` shifts the covered square (the pixel brush).
 void Stamp(Color* pixels, int width, int height, int cx, int cy, Vec2 offset = {});

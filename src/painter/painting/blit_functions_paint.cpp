@@ -26,7 +26,7 @@ void PrepareCpuBlit(Brush& brush, TextureMeta& meta) {
 void Paint(PaintCommand::UV& command) {
   const std::shared_ptr<TextureMeta>& meta = command.TextureData();
   if (!meta) return;
-  std::vector<Color>& pixels = meta->Pixels();
+  std::vector<Color>& pixels = meta->PixelsToStamp();
   if (pixels.empty() || pixels.size() < static_cast<std::size_t>(meta->width) * meta->height) {
     return;
   }
@@ -38,6 +38,8 @@ void Paint(PaintCommand::UV& command) {
   const Vec2Int centre = meta->UvToPixelNumber(command.Stroke().uvFrom, offset);
   if (&brush.GetBrushType(true) != &BrushTypes::Pixel::Inst()) offset = {0, 0};
   Stamp(pixels.data(), meta->width, meta->height, centre.x, centre.y, offset);
+  const auto [from, to] = StampReach(offset);
+  meta->MarkStamped(centre + from, centre + to);
 }
 
 void Paint(Vec2 uv, float brushAlpha, const std::shared_ptr<Texture2D>& texture, Vec2 offset,
