@@ -369,3 +369,48 @@ TEST(MeshToolList, SevenToolsInTheirStoredOrder) {
 
 }  // namespace
 }  // namespace morvaine
+
+namespace morvaine {
+namespace {
+
+/// Records the key events it gets; shows no vertices.
+class KeyRecorder final : public MeshToolBase {
+ public:
+  bool ShowVertices() const override { return false; }
+  void KeysEventPointedVertex() override { calls.push_back("vertex"); }
+  void KeysEventDragging() override { calls.push_back("dragging"); }
+  void KeysEventPointedLine() override { calls.push_back("line"); }
+  void KeysEventPointedTriangle() override { calls.push_back("triangle"); }
+  void KeysEventPointedWhatever() override { calls.push_back("whatever"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(MeshEditor, KeyEventsGoToTheFirstShownElementThenToWhatever) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  KeyRecorder recorder;
+  std::vector<MeshToolBase*>& tools = MeshToolBase::AllTools();
+  tools.push_back(&recorder);
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int before = cfg.meshTool;
+  cfg.meshTool = static_cast<int>(tools.size()) - 1;
+
+  EditableMesh& mesh = *MeshEditorManager::editedMesh;
+  Triangle* triangle = mesh.triangles.front();
+  mesh.pointedUv = triangle->vertexes[0];
+  mesh.pointedLine = LineData(triangle, triangle->vertexes[0], triangle->vertexes[1]);
+  mesh.pointedTriangle = triangle;
+  Manager().SetDragging(true);
+  Manager().ProcessKeyInputs();
+  Manager().SetDragging(false);
+  Manager().ProcessKeyInputs();
+  EXPECT_EQ(recorder.calls,
+            (std::vector<std::string>{"dragging", "line", "whatever", "line", "whatever"}));
+
+  cfg.meshTool = before;
+  tools.pop_back();
+  mesh.NullPointedSelected();
+}
+
+}  // namespace
+}  // namespace morvaine

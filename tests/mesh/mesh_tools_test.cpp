@@ -8,6 +8,7 @@
 #include "mesh/editor/tools/sharp_faces_tool.h"
 #include "mesh/editor/tools/triangle_atlas_tool.h"
 #include "mesh/editor/tools/triangle_sub_mesh_tool.h"
+#include "mesh/editor/tools/unlisted_tools.h"
 #include "mesh/editor/tools/vertex_color_tool.h"
 #include "mesh/editor/tools/vertex_edge_tool.h"
 #include "mesh/editor/tools/vertex_position_tool.h"
@@ -15,9 +16,11 @@
 #include "mesh/model/editable_mesh.h"
 #include "mesh/model/mesh_edit_context.h"
 #include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/painting/brush.h"
 #include "serialisation/cfg/cfg_encoder.h"
+#include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -224,6 +227,50 @@ TEST_F(MeshTools, SubMeshToolPaintsSamplesAndGrowsTheCount) {
   EXPECT_FALSE(mesh->Dirty());
 }
 
+TEST_F(MeshTools, InspectorsDrawAndTheirButtonsAct) {
+  VertexPositionTool position;
+  SharpFacesTool faces;
+  VertexColorTool colour;
+  VertexEdgeTool edges;
+  TriangleAtlasTool atlas;
+  TriangleSubMeshTool subMeshes;
+  VertexUVTool uv;
+  SmoothingTool smoothing;
+  VertexShadowTool shadow;
+  const struct {
+    MeshToolBase* tool;
+    const char* shows;
+  } cases[] = {
+      {&position, "Insert vertices"},
+      {&faces, "Will Set True On Click"},
+      {&colour, "Recolor group On Edit"},
+      {&edges, "FILL ALL"},
+      {&atlas, "Atlas Chanel: "},
+      {&subMeshes, "Delete Sub Mesh"},
+      {&uv, "Projection UV Start"},
+      {&smoothing, "Smoothing (Shift: Unsmoothing)"},
+      {&shadow, "Paint All"},
+  };
+  for (const auto& c : cases) {
+    test::InspectorDriver ui(*c.tool);
+    EXPECT_TRUE(ui.Shows(c.shows)) << c.tool->NameForDisplayKRIN() << "\n" << ui.Text();
+  }
+
+  for (MeshPoint* p : mesh->meshPoints) p->smoothNormal = true;
+  test::InspectorDriver(position).Click("Sharp All");
+  for (MeshPoint* p : mesh->meshPoints) EXPECT_FALSE(p->smoothNormal);
+  EXPECT_FALSE(PainterSystem::Cfg()->newVerticesSmooth);
+
+  mesh->triangles[1]->subMeshIndex = 2;
+  test::InspectorDriver(subMeshes).Click("Make all 0");
+  EXPECT_EQ(mesh->triangles[1]->subMeshIndex, 0);
+
+  test::InspectorDriver ui(uv);
+  ui.Click("Projection UV Start");
+  EXPECT_TRUE(uv.projectionUv);
+  EXPECT_TRUE(ui.Shows("Projection UV Stop"));
+}
+
 TEST(MeshToolSettings, TextsRoundTrip) {
   VertexColorTool colour;
   EXPECT_EQ(colour.Encode().ToString(), "");  // submesh 0 is not written
@@ -387,6 +434,24 @@ TEST_F(MeshTools, PositionToolKeysThatNoPointerReaches) {
   Down(Key::N);
   tool.KeysEventPointedWhatever();
   EXPECT_EQ(t->vertexes[0], V(2));
+}
+
+TEST_F(MeshTools, MarkerLabelsCountVerticesAndNameTheSelectedOne) {
+  Vertex::Make(P(0));
+  P(0)->smoothNormal = true;
+  Vertex* second = P(0)->vertices[1];
+  const struct {
+    MeshPoint* point;
+    Vertex* selected;
+    std::string label;
+  } cases[] = {
+      {P(1), nullptr, ""},     // one vertex
+      {P(0), nullptr, "3s"},   // not the selected point
+      {P(0), second, "2/3s"},  // the selected vertex is the second of three
+      {P(1), V(1), ""},        // the selected point with one vertex
+      {P(1), second, ""},      // another point is selected
+  };
+  for (const auto& c : cases) EXPECT_EQ(VertexCountLabel(*c.point, c.selected), c.label) << c.label;
 }
 
 TEST_F(MeshTools, PositionToolDeleteMergesAPointsVerticesAndStopsWhenRefused) {

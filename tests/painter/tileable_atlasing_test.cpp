@@ -13,6 +13,8 @@
 #include "engine/scene/transform.h"
 #include "mesh/editor/mesh_editor_manager.h"
 #include "mesh/model/editable_mesh.h"
+#include "mesh/model/mesh_constructor.h"
+#include "mesh/model/mesh_packaging_profile.h"
 #include "mesh/model/painter_mesh.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
@@ -230,6 +232,23 @@ TEST_F(Atlasing, AutoEdgeMarksOnlyTheLinesBetweenTiles) {
   TileableAtlasingCameraModule::AutoEdge(mesh, 7);
   EXPECT_EQ(test::TakeLog(LogLevel::Warning).size(), 1u);
   MeshEditorManager::editedMesh = nullptr;
+}
+
+TEST_F(Atlasing, BothAtlasProfilesPutTheTileInTheFirstUvsThirdComponent) {
+  for (const std::string_view name : {"Standard_Atlased", "AtlasedProjected"}) {
+    std::shared_ptr<PainterMesh::MeshPackagingProfile> profile;
+    for (const auto& p : PainterCamera::Data()->meshPackagingSolutions) {
+      if (p && p->name == name) profile = p;
+    }
+    ASSERT_NE(profile, nullptr) << name;
+    auto edited = std::make_shared<PainterMesh::EditableMesh>(*painter);
+    for (auto* t : edited->triangles) t->textureNo = Vec4(5, 0, 0, 0);
+    PainterMesh::MeshConstructor constructor(edited, profile, nullptr);
+    const std::shared_ptr<Mesh> built = constructor.Construct();
+    ASSERT_NE(built, nullptr) << name;
+    ASSERT_FALSE(built->Uvs(0).empty()) << name;
+    for (const Vec4& uv : built->Uvs(0)) EXPECT_FLOAT_EQ(uv.z, 5) << name;
+  }
 }
 
 TEST_F(Atlasing, UndoRestoresOnlyWhatWasRecorded) {

@@ -55,8 +55,8 @@ TintwrightPainter& PainterOn(SceneObject& object) {
 void AddVolume(SceneObject& stage) {
   // The volume and the block that paints it: 4 x 4 slices of 64 x 64 cells, 5 cm each.
   SceneObject& block = SceneObject::Create("_Volume", &stage);
-  block.GetTransform().SetLocalPosition({-4.6f, 0.2f, 0.5f});
-  block.GetTransform().SetLocalScale({1.6f, 0.8f, 1.6f});
+  block.GetTransform().SetLocalPosition({1.9f, -0.6f, -2.6f});
+  block.GetTransform().SetLocalScale({1.2f, 0.6f, 1.2f});
   auto& volume = block.Add<VolumeTexture>();
   volume.hSlices = 4;
   volume.size = 0.05f;
@@ -75,8 +75,8 @@ void AddVolume(SceneObject& stage) {
 
   // A post standing in the volume takes its colour where it stands.
   SceneObject& post = SceneObject::Create("Volume post", &stage);
-  post.GetTransform().SetLocalPosition({-4.2f, 1.0f, 0.5f});
-  post.GetTransform().SetLocalScale({0.3f, 1.6f, 0.3f});
+  post.GetTransform().SetLocalPosition({2.3f, -0.2f, -2.7f});
+  post.GetTransform().SetLocalScale({0.2f, 1.2f, 0.2f});
   auto postMaterial = Material::Create("Painter/Sample Volume");
   postMaterial->SetName("Volume post");
   post.Add<MeshFilter>(Mesh::Cube());

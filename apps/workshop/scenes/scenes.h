@@ -34,6 +34,8 @@ void BuildAssetsScene();
 void BuildPainterScene();
 /// The painter's extension modules' objects, on the painter scene's stage.
 void AddPainterModuleObjects(SceneObject& stage);
+/// An atlased strip whose two squares show two tiles of one atlas.
+void AddAtlasingObjects(SceneObject& stage);
 void BuildSkinningScene();
 void BuildTerrainScene();
 void BuildLabelsScene();

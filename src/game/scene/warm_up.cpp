@@ -3,6 +3,7 @@
 #include "animation_ui/rounded_graphic.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
@@ -24,14 +25,15 @@ std::shared_ptr<Material> WaterVariant(bool terror) {
   return water;
 }
 
-/// Draws the material with its own keywords only. The global ones of the moment belong to the
-/// harbour's lights, which would otherwise turn each variant into the one that they call for.
-void WarmAlone(const Material& material) {
+/// Draws the material into the target with its own keywords only. The global ones of the moment
+/// belong to the harbour's lights, which would otherwise turn each variant into the one that they
+/// call for.
+void WarmAlone(const Material& material, RenderTexture* target) {
   struct Restore {
     ~Restore() { Shader::GlobalKeywords() = saved; }
     KeywordSet saved = std::exchange(Shader::GlobalKeywords(), {});
   } restore;
-  graphics::Warm(material);
+  graphics::Blit(nullptr, target, &material);
 }
 
 /// Spreads the work over the frames after the first, while the player is still looking around.
@@ -44,8 +46,20 @@ Routine WarmUp() {
     Sprite::Preload(folder);
   }
 
-  for (const bool terror : {false, true}) {
-    WarmAlone(*WaterVariant(terror));
+  // The software driver compiles a shader again for each kind of target and texture that it meets:
+  // the water is drawn into a small picture that is then enlarged, and the scenery samples its
+  // atlas pages, so each is warmed the way that it is drawn.
+  {
+    RenderTexture picture(8, 8);
+    for (const bool terror : {false, true}) {
+      WarmAlone(*WaterVariant(terror), &picture);
+      co_await NextFrame{};
+    }
+    graphics::DrawQuad({}, {.texture = &picture, .opaque = true});
+  }
+  if (const auto scenery = Sprite::Find("sea/far")) {
+    graphics::DrawQuad(
+        {}, {.material = SceneryMaterial(0).get(), .texture = scenery->GetTexture().get()});
     co_await NextFrame{};
   }
   const std::vector<std::shared_ptr<Material>> materials = {

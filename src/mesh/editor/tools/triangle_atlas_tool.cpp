@@ -11,6 +11,7 @@
 #include "painter/painting/tintwright_painter.h"
 #include "serialisation/cfg/value_codecs.h"
 #include "utilities/bw_engine/keys.h"
+#include "utilities/display_name.h"
 
 namespace morvaine {
 
@@ -147,7 +148,7 @@ bool TriangleAtlasTool::Inspect() {
   krin::edit(krin::Caption("Atlas Chanel: "), curAtlasChanel).nl();
   if (MeshEditContext::editedMesh && MeshEditContext::editedMesh->selectedTriangle) {
     krin::write("Selected triangles uses Atlas Texture " +
-                std::to_string(MeshEditContext::editedMesh->selectedTriangle->textureNo.x));
+                naming::ValueText(MeshEditContext::editedMesh->selectedTriangle->textureNo.x));
     krin::nl();
   }
   krin::writeHint("Cntrl + LMB -> Sample Texture Index");
