@@ -134,37 +134,49 @@ std::optional<LazyTranslation> EnglishText(MsgPainter key) {
     case BlitMode:
       return T{"Blit Mode"};
     case BlitModeAlpha:
-      return T{"Alpha Blit", "Ordinary painting: blends the texture toward the brush color."};
+      return T{"Alpha Blit",
+               "The most standard brush. It will gradually replace existing color with the color "
+               "you are painting with. Keep in mind, if you are painting on texture with "
+               "transparency (has areas you can see trough), also toggle Transparent Blit mode. "
+               "Otherwise you'll see some weird outlines."};
     case BlitModeAdd:
       return T{"Add", "Adds brush color to texture color."};
     case BlitModeSubtract:
       return T{"Subtract", "Subtracts brush color from texture color."};
     case BlitModeCopy:
-      return T{"Copy ", "Paints with the pixels of another texture."};
+      return T{"Copy ", "Copies pixels from selected source texture to painted texture."};
     case BlitModeMin:
       return T{"Min ",
-               "Keeps the smaller of the brush and texture values in each channel, so it can only "
-               "darken."};
+               "Paints smallest value between brush color and current texture color for each "
+               "channel."};
     case BlitModeMax:
       return T{"Max ",
-               "Keeps the larger of the brush and texture values in each channel, so it can only "
-               "lighten."};
+               "Paints highest value between brush color and current texture color for each "
+               "channel."};
     case BlitModeBlur:
-      return T{"Blur ", "Mixes each pixel under the brush with its neighbours."};
+      return T{"Blur ",
+               "Applies blur effect. Mixes each pixel's color with the color of pixels next to "
+               "it."};
     case BlitModeOff:
       return T{"Pixel Reshape ",
-               "Paints offsets instead of colors. A shader that reads them samples the texture "
-               "from a shifted place, which changes the shape of its pixels."};
+               "This one is more in the experimental category. It writes distance from central "
+               "pixel. Could be used to create texture with pixels shaped as hexagons, or bricks "
+               "in the wall. "};
     case BlitModeBloom:
-      return T{"Bloom ", "Lets bright pixels spill onto their darker neighbours, like a glow."};
+      return T{"Bloom ",
+               "Similar to Blur, but instead of blurring the colors, spreads brightness from "
+               "bright pixels to darker ones"};
     case BlitModeProjector:
-      return T{
-          "Projection ",
-          "Casts a picture from the projector camera onto the surfaces that this camera sees."};
+      return T{"Projection ",
+               "Will create a camera that will serve as a projector. This mode is similar to "
+               "Copy, but instead of matching UV coordinates of source and target it will sample "
+               "source using projector. Only World Space brushes can use this Blit Mode. "
+               "Currently only sphere brush is a world space brush. First step is usually to "
+               "position projector camera. "};
     case BlitModeFiller:
       return T{"Ink Filler ",
-               "Spreads the brush color outward from the stroke and stops at dark lines, like "
-               "filling in an ink drawing."};
+               " Inspired by comic books. After you paint BLACK lines, this brush will try to "
+               "gradually fill the painted area with color without crossing those lines. "};
     case BlitModeCustom:
       return T{"Custom", "Plug your own shader"};
     case LockToolToUseTransform:

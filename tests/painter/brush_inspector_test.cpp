@@ -4,6 +4,7 @@
 
 #include "painter/brush_fixture.h"
 #include "painter/core/texture_meta.h"
+#include "painter/painting/blit_modes.h"
 #include "painter/painting/brush.h"
 #include "support/inspector_driver.h"
 
@@ -60,6 +61,26 @@ TEST_F(BrushPanel, SwitchesTheTargetAndTakesDecalsWithTheirAlpha) {
   brush._inGpuBrushType = 9;  // read from a text of a later version
   ui.Draw();
   EXPECT_LT(brush._inGpuBrushType, static_cast<int>(BrushTypes::Base::AllTypes().size()));
+}
+
+// The warning sums the channels' distances from transparent black, over the painted channels only.
+TEST_F(BrushPanel, WarnsOfADimColourOverThePaintedChannels) {
+  Brush& brush = PainterSystem::GlobalBrush();
+  const struct {
+    Color color;
+    ColorMask mask;
+    bool warned;
+  } cases[] = {
+      {Color(0.06f, 0.06f, 0, 0), ColorMask::All, false},
+      {Color(0.02f, 0.02f, 0.02f, 0.02f), ColorMask::All, true},
+      {Color(0, 0, 0, 1), ColorMask::Color, true},
+  };
+  for (const auto& c : cases) {
+    brush.Color = c.color;
+    brush.mask = c.mask;
+    test::InspectorDriver ui([] { return BlitModes::Add::Inst().Inspect(); });
+    EXPECT_EQ(ui.Mentions("Color value is very low."), c.warned) << ui.Text();
+  }
 }
 
 }  // namespace

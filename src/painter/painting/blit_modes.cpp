@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation_ui/lerp_utils.h"
 #include "engine/graphics/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -37,13 +38,7 @@ bool ColourIsVeryLow() {
   const PainterDataAndConfig* config = PainterSystem::Cfg();
   if (!config || !config->Brush) return false;
   const Brush& brush = *config->Brush;
-  const Color& c = brush.Color;
-  float sum = 0;
-  if (BwMath::HasFlag(brush.mask, ColorMask::R)) sum += c.r * c.r;
-  if (BwMath::HasFlag(brush.mask, ColorMask::G)) sum += c.g * c.g;
-  if (BwMath::HasFlag(brush.mask, ColorMask::B)) sum += c.b * c.b;
-  if (BwMath::HasFlag(brush.mask, ColorMask::A)) sum += c.a * c.a;
-  return std::sqrt(sum) < 0.1f;
+  return LerpUtils::DistanceRgba(brush.Color, Color::Clear(), brush.mask) < 0.1f;
 }
 
 bool BlurAmountSlider(const krin::Caption& label) {
