@@ -13,5 +13,7 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(CMAKE_IGNORE_PREFIX_PATH /usr/lib/x86_64-linux-gnu)
 
 # The armhf loader and libraries live in the multiarch folders, where qemu finds them unprompted.
+# Mesa's JIT-compiled software driver draws wrong textures under the emulation, so the programs
+# draw with its plain software driver, which also starts faster there.
 find_program(QEMU_ARM qemu-arm REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_ARM})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_ARM} -E GALLIUM_DRIVER=softpipe)

@@ -4,7 +4,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Stored text depends on exact float results, so no operations are fused.
-add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
+add_compile_options(-Wall -Wextra -ffp-contract=off)
+if(NOT MORVAINE_FUZZ)
+  # Clang's warnings differ from GCC's, and the fuzzing build is not where they are kept clean.
+  add_compile_options(-Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 sees overlapping copies in plain std::string concatenation.
   add_compile_options(-Wno-restrict)
@@ -16,6 +20,14 @@ if(MORVAINE_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+endif()
+
+if(MORVAINE_FUZZ)
+  # The libraries are instrumented for coverage; only the harnesses link the fuzzer's main.
+  set(fuzz_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  add_compile_options(${fuzz_sanitizers} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -g)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(${fuzz_sanitizers})
 endif()
 
 find_program(CCACHE ccache)

@@ -164,7 +164,7 @@ SceneObject& Hills(SceneObject& parent, const std::shared_ptr<Material>& materia
 /// a copy of its mesh, whose corners the position tool drags along the grid.
 void EditableCube(SceneObject& stage) {
   SceneObject& cube = SceneObject::Create("Editable Cube", &stage);
-  cube.GetTransform().SetLocalPosition({-1.3f, -1.1f, -2.0f});
+  cube.GetTransform().SetLocalPosition({-1.3f, 0.5f, 0});
   cube.GetTransform().SetLocalRotation(AngleAxis(25, kUp));
   cube.GetTransform().SetLocalScale(Vec3(0.8f));
   cube.Add<MeshFilter>(Mesh::Cube());

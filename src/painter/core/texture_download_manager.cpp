@@ -49,8 +49,9 @@ bool WebRequestMeta::Inspect() {
 }
 
 int TextureDownloadManager::StartDownload(std::string_view address) {
-  const auto found = std::ranges::find_if(
-      _loadedTextures, [&](const auto& request) { return request->NameForKRIN() == address; });
+  const auto found = std::ranges::find_if(_loadedTextures, [&](const auto& request) {
+    return request && request->NameForKRIN() == address;
+  });
   if (found != _loadedTextures.end()) return static_cast<int>(found - _loadedTextures.begin());
   _loadedTextures.push_back(std::make_unique<WebRequestMeta>(std::string(address)));
   return static_cast<int>(_loadedTextures.size()) - 1;
@@ -74,7 +75,10 @@ std::string TextureDownloadManager::GetURL(int index) const {
 }
 
 void TextureDownloadManager::Dispose() {
-  for (const auto& request : _loadedTextures) request->Dispose();
+  // The list editor can add an empty element.
+  for (const auto& request : _loadedTextures) {
+    if (request) request->Dispose();
+  }
   _loadedTextures.clear();
 }
 

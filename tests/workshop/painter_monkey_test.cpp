@@ -1,0 +1,306 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+#include <deque>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "engine/graphics/mesh.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
+#include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_meta.h"
+#include "painter/painting/brush.h"
+#include "painter/painting/tintwright_painter.h"
+#include "support/inspector_driver.h"
+#include "support/test_environment.h"
+#include "workshop/scenes/scenes.h"
+
+namespace morvaine {
+namespace {
+
+struct Start {
+  const char* name;
+  bool full;
+};
+
+void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+
+int Setting(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::atoi(text) : fallback;
+}
+
+/// A grid of samples over a texture record, for telling whether paint is kept.
+std::vector<Vec4> Samples(TextureMeta& record) {
+  std::vector<Vec4> samples;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      samples.push_back(record.SampleAt({(x + 0.5f) / 8, (y + 0.5f) / 8}).ToVec4());
+  return samples;
+}
+
+/// The painter components of the scene's objects.
+std::vector<TintwrightPainter*> PainterMonkeyPainters() {
+  std::vector<TintwrightPainter*> painters;
+  for (const char* name : {"Quad", "Box", "Strip", "Terrain"}) {
+    SceneObject* object = Scene::Get().Find(name);
+    if (!object) continue;
+    if (auto* painter = object->Get<TintwrightPainter>()) painters.push_back(painter);
+  }
+  return painters;
+}
+
+bool Finite(Vec4 v) { return std::isfinite(v.x + v.y + v.z + v.w); }
+
+/// Random input over the painter scene, by pointer, keys and the painter's inspectors.
+/// MORVAINE_PAINTER_MONKEY_EVENTS and MORVAINE_PAINTER_MONKEY_SEED give longer and other runs.
+class PainterMonkey : public testing::TestWithParam<Start> {
+ protected:
+  PainterMonkey()
+      : driver_({.seed = static_cast<uint32_t>(dice_()), .size = {1280, 720}, .draw = false},
+                workshop::BuildPainterScene) {}
+
+  int Below(size_t limit) { return static_cast<int>(dice_() % limit); }
+
+  static std::vector<TintwrightPainter*> Painters() { return PainterMonkeyPainters(); }
+
+  static Vec2 OnScreen(const SceneObject& object) {
+    return Vec2(Camera::Main()->WorldToScreenPoint(object.GetTransform().Position()));
+  }
+
+  /// Mostly on a paintable object, since that is where the painter does anything.
+  Vec2 SomePoint() {
+    const auto painters = Painters();
+    if (Below(4) > 0 && !painters.empty()) {
+      const Vec2 centre = OnScreen(painters[Below(painters.size())]->GetObject());
+      return centre + Vec2(Below(121) - 60, Below(121) - 60);
+    }
+    return {Below(Screen::Width()), Below(Screen::Height())};
+  }
+
+  /// A random control of the painter camera's or the focused component's inspector, used.
+  std::string UseInspector() {
+    IKRIN* target = PainterCamera::Inst();
+    const auto painters = Painters();
+    if (Below(2) == 0 && !painters.empty()) target = painters[Below(painters.size())];
+    if (!target) return "no inspector";
+    test::InspectorDriver ui(*target);
+    std::vector<Gui::Item> items = ui.Items();
+    std::erase_if(items, [](const Gui::Item& item) {
+      return item.text.empty() || item.kind == Gui::ItemKind::Label ||
+             item.kind == Gui::ItemKind::Space || item.kind == Gui::ItemKind::Separator;
+    });
+    if (items.empty()) return "an empty inspector";
+    const Gui::Item& item = items[Below(items.size())];
+    int nth = 0;
+    for (const Gui::Item& other : items) {
+      if (&other == &item) break;
+      nth += other.text == item.text;
+    }
+    const test::Widget widget(item.text, nth);
+    static const std::array<std::string, 8> texts{"0",    "-1.5",         "1e30", "nan",
+                                                  "Ab c", "../../escape", "水",   "4096"};
+    try {
+      switch (item.kind) {
+        case Gui::ItemKind::TextField:
+        case Gui::ItemKind::TextArea: {
+          const std::string& text = texts[Below(texts.size())];
+          ui.Type(widget, text);
+          return fmt::format("type {} into \"{}\"", text, item.text);
+        }
+        case Gui::ItemKind::Slider: {
+          const float value = item.min + (item.max - item.min) * Below(101) / 100.0f;
+          ui.Slide(widget, value);
+          return fmt::format("slide \"{}\" to {}", item.text, value);
+        }
+        default:
+          ui.Click(widget);
+          return fmt::format("click \"{}\"", item.text);
+      }
+    } catch (const std::runtime_error&) {
+      // The label named another kind of widget first; a person would not find it either.
+      return fmt::format("miss \"{}\"", item.text);
+    }
+  }
+
+  std::string Act() {
+    const int kind = Below(100);
+    if (kind < 30) {
+      const Vec2 point = SomePoint();
+      driver_.TapAt(point);
+      return fmt::format("tap ({}, {})", point.x, point.y);
+    }
+    if (kind < 55) {
+      const Vec2 from = SomePoint(), to = SomePoint();
+      driver_.DragAt(from, to);
+      return fmt::format("drag ({}, {}) to ({}, {})", from.x, from.y, to.x, to.y);
+    }
+    if (kind < 62) {
+      const Vec2 point = SomePoint();
+      const bool down = Below(2) == 0;
+      const int notches = Below(7) - 3;
+      Input::PostPointer(point);
+      Input::PostButton(Below(3) == 0 ? MouseButton::Right : MouseButton::Left, down);
+      Input::PostWheel({0, notches});
+      driver_.Step();
+      return fmt::format("{} and turn {}", down ? "press" : "release", notches);
+    }
+    if (kind < 70) {
+      static const std::vector<Key> keys = EnumValues<Key>();
+      const Key key = keys[Below(keys.size())];
+      const Key modifier =
+          std::array{Key::None, Key::None, Key::LeftControl, Key::LeftShift}[Below(4)];
+      if (modifier != Key::None) Input::PostKey(modifier, true);
+      driver_.Press(key);
+      if (modifier != Key::None) Input::PostKey(modifier, false);
+      driver_.Type("a1");
+      return fmt::format("press {}+{}", EnumName(modifier), EnumName(key));
+    }
+    if (kind < 95) return UseInspector();
+    const int frames = Below(10);
+    driver_.Step(frames);
+    return fmt::format("wait {} frames", frames);
+  }
+
+  /// No sample of any texture record, and no vertex of any painted mesh, is NaN.
+  std::string FirstNaN() {
+    for (TintwrightPainter* painter : Painters()) {
+      if (auto record = painter->TexMeta()) {
+        for (const Vec4& sample : Samples(*record))
+          if (!Finite(sample)) return "a sample of " + painter->GetObject().Name();
+      }
+      if (auto* filter = painter->GetObject().Get<MeshFilter>(); filter && filter->SharedMesh()) {
+        for (const Vec3& v : filter->SharedMesh()->Vertices())
+          if (!std::isfinite(v.x + v.y + v.z)) return "a vertex of " + painter->GetObject().Name();
+      }
+    }
+    return {};
+  }
+
+  /// Back to painting, the way a person would: by the component's own buttons.
+  void GoHome(TintwrightPainter& painter) {
+    test::InspectorDriver ui(painter);
+    for (int round = 0; round < 4; ++round) {
+      for (const char* wayBack : {"Click to Enable Tool", "Enable", "Edit Texture"}) {
+        if (ui.Shows(wayBack)) ui.Click(wayBack);
+      }
+    }
+    driver_.Step(2);
+  }
+
+  std::string Trail() const {
+    std::string lines;
+    for (const std::string& line : trail_) lines += "\n  " + line;
+    return lines;
+  }
+
+  std::mt19937 dice_{static_cast<uint32_t>(Setting("MORVAINE_PAINTER_MONKEY_SEED", 1))};
+  // Set before the scene makes the painting buffers.
+  bool smallBuffers_ = (RenderTextureBuffersManager::renderBuffersSize = 256, true);
+  Driver driver_;
+  std::deque<std::string> trail_;
+};
+
+TEST_P(PainterMonkey, BreaksNothingAndLosesNoPaint) {
+  if (GetParam().full) {
+    PainterCamera::Data()->ResetMeshPackagingProfiles();
+    for (TintwrightPainter* painter : Painters()) {
+      painter->FocusOnThisObject();
+      const Vec2 middle = OnScreen(painter->GetObject());
+      driver_.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+    }
+  }
+  ASSERT_THAT(test::TakeErrors(), testing::IsEmpty());
+
+  const int events = Setting("MORVAINE_PAINTER_MONKEY_EVENTS", 300);
+  for (int event = 0; event < events; ++event) {
+    std::string act;
+    ASSERT_NO_THROW(act = Act()) << "after" << Trail();
+    trail_.push_back(fmt::format("{}: {}", event, act));
+    if (trail_.size() > 30) trail_.pop_front();
+    ASSERT_THAT(test::TakeErrors(), testing::IsEmpty()) << "after" << Trail();
+    test::TakeLog(LogLevel::Info);
+    test::TakeLog(LogLevel::Warning);
+    if (event % 50 == 0) {
+      ASSERT_EQ(FirstNaN(), "") << "after" << Trail();
+    }
+  }
+  Input::PostButton(MouseButton::Left, false);
+  Input::PostButton(MouseButton::Right, false);
+  driver_.Step(2);
+  EXPECT_EQ(FirstNaN(), "") << "after" << Trail();
+
+  // Whatever the brush became, a plain one paints where the pointer drags.
+  SceneObject& quad = *Scene::Get().Find("Quad");
+  TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
+  painter.FocusOnThisObject();
+  GoHome(painter);
+  Brush& brush = TintwrightPainter::GlobalBrush();
+  brush = Brush();
+  brush.targetIsTex2D = false;
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const auto record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+  const Vec4 before = record->SampleAt({0.5f, 0.5f}).ToVec4();
+  brush.Color = Color(1 - before.x, 1 - before.y, 1 - before.z, 1);
+  const Vec2 middle = OnScreen(quad);
+  driver_.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+  driver_.Step(2);
+  EXPECT_GT(glm::length(record->SampleAt({0.5f, 0.5f}).ToVec4() - before), 0.3f)
+      << "a new stroke paints, after" << Trail() << "\n"
+      << test::InspectorDriver(painter).Text();
+
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(From, PainterMonkey,
+                         testing::Values(Start{"FreshConfiguration", false},
+                                         Start{"FullConfiguration", true}));
+
+// Disabling the painter camera copies its buffers back, and enabling it again must show the same
+// paint. Today the quad's record comes back on the render-texture target with empty buffers, so
+// the stroke is lost; enable this once that is mended.
+TEST(PainterCameraToggle, DISABLED_KeepsTheLastCommittedStrokeOfEveryTexture) {
+  RenderTextureBuffersManager::renderBuffersSize = 256;
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  SceneObject& quad = *Scene::Get().Find("Quad");
+  TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
+  TintwrightPainter::GlobalBrush().targetIsTex2D = false;
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  TintwrightPainter::GlobalBrush().Color = Color(1, 0, 1, 1);
+  const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
+  driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+  driver.Step(2);
+  const auto Painters = [] { return PainterMonkeyPainters(); };
+  // The painter camera's disable and enable keep every committed stroke.
+  std::vector<std::pair<TintwrightPainter*, std::vector<Vec4>>> kept;
+  for (TintwrightPainter* each : Painters())
+    if (auto meta = each->TexMeta()) kept.emplace_back(each, Samples(*meta));
+  PainterCamera* camera = PainterCamera::Inst();
+  ASSERT_NE(camera, nullptr);
+  camera->SetEnabled(false);
+  driver.Step(2);
+  camera->SetEnabled(true);
+  driver.Step(2);
+  for (const auto& [each, samples] : kept) {
+    const auto meta = each->TexMeta();
+    ASSERT_NE(meta, nullptr) << each->GetObject().Name();
+    const std::vector<Vec4> now = Samples(*meta);
+    for (size_t i = 0; i < now.size(); ++i)
+      ASSERT_LT(glm::length(now[i] - samples[i]), 0.02f)
+          << each->GetObject().Name() << " sample " << i;
+  }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace morvaine
