@@ -71,6 +71,18 @@ const Comparison kStartUpReturning = AtMost(
     },
     [] { return BareProgramCost().seconds; });
 
+/// The workshop's painter scene to its first frame, which compiles what the first stroke draws
+/// with, against the game's own first frame.
+const Comparison kPainterStart = AtMost(
+    "painter_start", 3,
+    [] {
+      const Files::Path folder = Files::PersistentFolder() / "painter";
+      return Launch({"workshop", "painter", "--data-dir", folder}, true).seconds;
+    },
+    [] {
+      return Launch({"morvaine", "--data-dir", Files::PersistentFolder()}, true).seconds;
+    });
+
 }  // namespace
 
 LaunchCost BareProgramCost() { return Launch({"bare_window"}, false); }

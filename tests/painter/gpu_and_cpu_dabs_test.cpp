@@ -1,12 +1,16 @@
 // A dab of the normal brush looks alike on the GPU, through the painter camera and the shared
-// buffers, and on the CPU, through the stamp into a record's pixels.
+// buffers, and on the CPU, through the stamp into a record's pixels; and neither waits for a
+// shader to compile.
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
+#include "painter/brush_fixture.h"
 #include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/stroke.h"
 #include "painter/core/texture_meta.h"
@@ -75,6 +79,44 @@ TEST_F(GpuAndCpuDabs, TheNormalBrushLooksAlikeOnBothTargets) {
                 LooksLike(cpuRecord->Pixels()[at.y * 256 + at.x]))
         << at.x << ", " << at.y;
   }
+  EXPECT_TRUE(test::TakeErrors().empty());
+}
+
+// The camera's enabling compiles what the first strokes draw, so none of them waits for the driver.
+using FirstStroke = test::BrushScene;
+
+TEST_F(FirstStroke, CompilesNoShaderVariant) {
+  PainterCamera& camera = *PainterCamera::Inst();
+  Brush& brush = PainterSystem::GlobalBrush();
+  ASSERT_EQ(&brush.GetBrushType(false), &BrushTypes::Normal::Inst());
+  const std::size_t warmed = Shader::VariantsCompiled();
+
+  auto texture = std::make_shared<Texture2D>(256, 256);
+  texture->SetPixels(std::vector<Color>(256 * 256, Color(0.2f, 0.4f, 0.6f, 1)));
+  texture->Apply();
+  auto gpuRecord = std::make_shared<TextureMeta>();
+  gpuRecord->Init(texture);
+  gpuRecord->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  ASSERT_EQ(camera.ImgMetaUsingRendTex(), gpuRecord.get());
+  BrushTypes::Normal::Paint(Vec2(0.5f, 0.5f), brush, PainterCamera::FrontBuffer());
+
+  auto cpuRecord = std::make_shared<TextureMeta>();
+  cpuRecord->width = cpuRecord->height = 64;
+  cpuRecord->SetPixels(std::vector<Color>(64 * 64, Color(0, 0, 0, 1)));
+  Stroke stroke(Vec2(0.5f, 0.5f));
+  PaintCommand::UV command(stroke, cpuRecord, brush);
+  BlitFunctions::Paint(command);
+  // The preview shows either brush with the keywords its stroke sets.
+  const PainterDataAndConfig& cfg = *PainterCamera::Data();
+  for (bool cpu : {false, true}) {
+    brush.GetBrushType(cpu).SetKeyword(false);
+    brush.GetBlitMode(cpu).SetKeyword(nullptr).SetGlobalShaderParameters();
+    for (const auto& shader : {cfg.previewMesh, cfg.previewBrush, cfg.previewTerrain}) {
+      if (shader) shader->Variant({});
+    }
+  }
+
+  EXPECT_EQ(Shader::VariantsCompiled(), warmed);
   EXPECT_TRUE(test::TakeErrors().empty());
 }
 

@@ -23,6 +23,7 @@
 #include "painter/painting/brush_types.h"
 #include "painter/painting/paint_command.h"
 #include "painter/painting/tintwright_painter.h"
+#include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
@@ -289,6 +290,18 @@ TEST_F(Volumes, RayTracedStrokeWaitsWithItsPainterAndPaintsOnceWithWhatWasSeen) 
   EXPECT_THAT(PainterSystem::GlobalBrush().Color, IsColor(Color(0.25f, 0.5f, 0.75f, 1)));
   EXPECT_EQ(module.delayedPaintingConfiguration, nullptr);
   EXPECT_FALSE(module.ProjectorReady());
+  TakeErrors();
+}
+
+TEST_F(Volumes, InspectorRenamesTheVolumeAndFollowsItsSlices) {
+  VolumeTexture& volume = Volume(64, 2);
+  InspectorDriver ui(volume);
+  EXPECT_TRUE(ui.Shows("Painter [None]")) << ui.Text();
+  ASSERT_TRUE(ui.Click("Volume Texture"));
+  EXPECT_TRUE(ui.Mentions("Will result in X:32 Z:32 Y:4 volume")) << ui.Text();
+  EXPECT_TRUE(ui.Type("Name", "_Volume"));
+  EXPECT_EQ(volume.GetObject().Name(), "_Volume");
+  EXPECT_EQ(volume.SlicesShadeProperty().Name(), "_VolumeVOLUME_H_SLICES");
   TakeErrors();
 }
 

@@ -129,6 +129,12 @@ ShaderProgram* Shader::Variant(const KeywordSet& keywords) {
   return program;
 }
 
+namespace {
+std::size_t variantsCompiled = 0;
+}  // namespace
+
+std::size_t Shader::VariantsCompiled() { return variantsCompiled; }
+
 ShaderProgram* Shader::OwnVariant(const KeywordSet& keywords) {
   std::uint32_t mask = 0;
   for (std::size_t i = 0; i < declaration_.keywords.size(); ++i) {
@@ -138,6 +144,7 @@ ShaderProgram* Shader::OwnVariant(const KeywordSet& keywords) {
   std::unique_ptr<ShaderProgram>& variant = variants_[mask];
   if (!variant || variant->IsFromOldContext()) {
     variant = std::make_unique<ShaderProgram>(declaration_, mask);
+    ++variantsCompiled;
   }
   return variant->IsLinked() ? variant.get() : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -123,6 +124,8 @@ class Shader final : public Object {
   /// The variant for these and the global keywords. When it is broken, the fallback's variant for
   /// the same keywords, or null without one. For the renderer.
   ShaderProgram* Variant(const KeywordSet& keywords);
+  /// How many variants all shaders have compiled so far, to see whether a draw had to wait for one.
+  static std::size_t VariantsCompiled();
 
  private:
   ShaderProgram* OwnVariant(const KeywordSet& keywords);

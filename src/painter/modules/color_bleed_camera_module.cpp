@@ -2,6 +2,8 @@
 
 #include "engine/scene/lighting.h"
 #include "engine/scene/transform.h"
+#include "inspector_gui/choice.h"
+#include "inspector_gui/full_window_service.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/painter_camera.h"
 #include "serialisation/cfg/cfg_decoder.h"
@@ -181,6 +183,12 @@ bool ColorBleedCameraModule::Inspect() {
     krin::toggle("Fog", SceneLighting::fog).nl();
     if (SceneLighting::fog) {
       krin::edit("Fog Color", v.fogColor.targetValue).nl();
+      static const std::vector<krin::EnumOption> modes = {
+          {0, "Linear"}, {1, "Exponential"}, {2, "Exponential Squared"}};
+      int mode = static_cast<int>(SceneLighting::fogMode);
+      if (krin::editEnum("Fog Mode", mode, modes).nl()) {
+        SceneLighting::fogMode = static_cast<FogMode>(mode);
+      }
       float& value = SceneLighting::fogMode == FogMode::Linear ? v.fogDistance.targetValue
                                                                : v.fogDensity.targetValue;
       krin::edit(SceneLighting::fogMode == FogMode::Linear ? "Fog Distance" : "Fog Density", value)
@@ -210,6 +218,16 @@ bool ColorBleedCameraModule::Inspect() {
   }
   if (ld.MinPortion() < 1 && !ld.dominantParameter.empty()) {
     krin::write(BwUtils::F("Lerping {0}", ld.dominantParameter));
+    krin::FullWindowService::DocumentationClickOpen(
+        [] {
+          krin::write(
+              "Each parameter has a transition speed. THis text shows which parameter sets speed "
+              "for others (the slowest one). If Transition is too slow, increase this parameter's "
+              "speed");
+          krin::nl();
+          return false;
+        },
+        "Lerping");
     krin::nl();
   }
   if (changed) {

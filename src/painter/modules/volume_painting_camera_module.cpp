@@ -10,6 +10,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/transform.h"
+#include "inspector_gui/full_window_service.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
@@ -332,7 +333,24 @@ bool VolumePaintingCameraModule::BrushConfigKRIN(Brush& brush) {
     }
   }
   if (smoothing > 0 || Brush::showAdvanced) {
-    krin::edit("Smoothing", smoothing, 0, 1).nl();
+    krin::edit("Smoothing", smoothing, 0, 1);
+    krin::FullWindowService::DocumentationClickOpen(
+        [] {
+          krin::write("Best used in the end");
+          krin::nl();
+          return false;
+        },
+        "Smoothing");
+    krin::nl();
+  }
+  if (!cpu && _enableRayTracing && !_exploreRayTaceCamera) {
+    if (DepthProjectorCamera* projector = PainterCamera::depthProjectorCamera.Get()) {
+      if (projector->pauseAutoUpdates) {
+        krin::toggle("Light Projectors paused", projector->pauseAutoUpdates).nl();
+      }
+    } else if (krin::Click("Create Projector Camera").nl()) {
+      PainterCamera::GetOrCreateProjectorCamera();
+    }
   }
   if (!cpu && !brush.GetBrushType(false).IsAWorldSpaceBrush()) {
     krin::writeHint("Only World space brush can edit volumes");
@@ -340,7 +358,24 @@ bool VolumePaintingCameraModule::BrushConfigKRIN(Brush& brush) {
       brush.SetBrushType(false, BrushTypes::Sphere::Inst());
     }
   }
-  if (!cpu) krin::edit("Sharpness", brush.hardness, 1, 5).nl();
+  if (!_exploreRayTaceCamera && PainterCamera::Data() &&
+      PainterCamera::Data()->showVolumeDetailsInPainter) {
+    const glm::ivec3 cells(volume->Width(), volume->Height(), volume->Width());
+    if (krin::foldout(
+            BwUtils::F("{0} ({1}, {2}, {3})", volume->NameForKRIN(), cells.x, cells.y, cells.z),
+            _exploreVolumeData)
+            .nl()) {
+      volume->Inspect();
+      const auto material = painter->Material();
+      if (material && std::ranges::find(volume->materials, material) == volume->materials.end() &&
+          krin::Click("Add This Material").nl()) {
+        volume->AddIfNew(material);
+      }
+    }
+  }
+  if (!cpu) {
+    krin::edit({"Sharpness", "Makes edges more clear."}, brush.hardness, 1, 5).nl();
+  }
   float flow = brush.Flow();
   if (krin::edit("Flow", flow, 0.01f, 4.5f).nl()) brush.SetFlow(flow);
   if (cpu || !_enableRayTracing) {

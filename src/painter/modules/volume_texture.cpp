@@ -7,6 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "inspector_gui/full_window_service.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
@@ -157,9 +158,20 @@ void VolumeTexture::VolumeDocumentation() {
 
 bool VolumeTexture::Inspect() {
   const krin::ChangeWatch changed;
+  if (_textureInShaderr) {
+    if (krin::Click(icon::Delete, "Drop the texture property").nl()) DropPropertyHandles();
+    if (_textureInShaderr) krin::write(_textureInShaderr->Name());
+    krin::nl();
+  }
   if (!_searchedForPainter) {
     _searchedForPainter = true;
     _painter = GetObject().Get<TintwrightPainter>();
+  }
+  if (_painter) {
+    if (&_painter->GetObject() != &GetObject()) {
+      krin::writeWarning("Painter component is on a different scene object");
+      if (krin::Click("Disconnect").nl()) _painter = nullptr;
+    }
   }
   if (_painter) {
     if (auto* module = _painter->GetModule<VolumeTextureComponentModule>()) {
@@ -169,19 +181,78 @@ bool VolumeTexture::Inspect() {
         krin::write("This volume texture is attached");
         if (krin::Click(icon::UnLinked, "Unlink").nl()) module->volumeTexture = nullptr;
       }
+      krin::nl();
     }
   } else {
     krin::write("Painter [None]");
     if (krin::Click("Search").nl()) _painter = GetObject().Get<TintwrightPainter>();
+    if (krin::Click(icon::Add, "Add a painter component").nl()) {
+      _painter = GetObject().Get<TintwrightPainter>();
+      if (!_painter) _painter = &GetObject().Add<TintwrightPainter>();
+    }
   }
-  krin::toggle("Also set for Global shader parameters", setForGlobal).nl();
-  krin::edit("Position chunks", changePositionOnOffset).nl();
-  std::string name = NameForKRIN();
-  if (krin::editDelayed("Name", name).nl()) SetNameForKRIN(name);
-  if (krin::edit("Volume Scale", size).nl()) size = std::max(size, 0.0001f);
-  if (krin::edit("Slices:", hSlices, 1, 8).nl()) UpdateImageMeta();
-  krin::write(BwUtils::F("Will result in X:{0} Z:{0} Y:{1} volume", Width(), Height()));
+  krin::FullWindowService::DocumentationClickOpen(
+      [] {
+        VolumeDocumentation();
+        return false;
+      },
+      "Volumes");
   krin::nl();
+
+  if (inspectedElement == -1) {
+    krin::toggle("Also set for Global shader parameters", setForGlobal).nl();
+    krin::edit("Position chunks", changePositionOnOffset).nl();
+    krin::writeHint("For Baking optimisations, how often position is changed");
+  }
+  if (krin::enter("Volume Texture", inspectedElement, 0).nl()) {
+    std::string name = NameForKRIN();
+    if (krin::editDelayed("Name", name).nl()) SetNameForKRIN(name);
+    if (setForGlobal) {
+      krin::write("FOR GLOBAL ONLY:");
+      krin::nl();
+      krin::write(PositionAndScaleProperty().Name());
+      krin::nl();
+      krin::write(SlicesShadeProperty().Name());
+      krin::nl();
+    }
+    std::shared_ptr<morvaine::Texture> shown = Tex::CurrentTexture(ImageMeta().get());
+    if (!shown) _texture = nullptr;
+    if (krin::edit("Texture", shown).nl()) SetImageMeta(Tex::GetTextureMeta(shown));
+    if (krin::edit("Volume Scale", size).nl()) size = std::max(size, 0.0001f);
+    if (!_texture) {
+      if (TexturesPool::inst) {
+        if (krin::Click("Get From Pool").nl()) {
+          SetImageMeta(Tex::GetTextureMeta(TexturesPool::inst->GetTexture2D()));
+        }
+        TexturesPool::inst->Inspect();
+      } else {
+        krin::edit("Texture Width", _tmpWidth).nl();
+        if (krin::Click("Create Pool").nl()) {
+          int width = 128;
+          while (width < 2048 && width * 3 / 2 < _tmpWidth) width *= 2;
+          _tmpWidth = width;
+          if (TexturesPool* pool = TexturesPool::ForceInstance()) pool->width = width;
+        }
+      }
+    }
+    if (krin::edit({"Slices:", "How texture will be sliced for height"}, hSlices, 1, 8).nl()) {
+      hSlices = std::clamp(hSlices, 1, 8);
+    }
+    if (changed) UpdateImageMeta();
+    krin::write(BwUtils::F("Will result in X:{0} Z:{0} Y:{1} volume", Width(), Height()));
+    krin::nl();
+  }
+  if (krin::enter(BwUtils::F("Materials [{0}]", materials.size()), inspectedElement, 1).nl()) {
+    krin::edit_List("Materials", materials, inspectedMaterial).nl();
+    TintwrightPainter* inspected = TintwrightPainter::inspected.Get();
+    if (inspectedMaterial == -1 && inspected) {
+      const auto material = inspected->Material();
+      if (material && std::ranges::find(materials, material) != materials.end() &&
+          krin::Click("Remove This Material").nl()) {
+        std::erase(materials, material);
+      }
+    }
+  }
   if (changed || krin::Click(icon::Refresh, "Update Materials").nl()) UpdateMaterials();
   return changed;
 }

@@ -21,6 +21,8 @@
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_download_manager.h"
 #include "painter/core/texture_meta.h"
+#include "painter/painting/brush.h"
+#include "painter/painting/first_stroke_warm_up.h"
 #include "painter/painting/tintwright_painter.h"
 #include "painter/wiring/painter_registration.h"
 #include "serialisation/cfg/cfg.h"
@@ -115,6 +117,11 @@ void PainterCamera::OnEnable() {
 
   UpdateCullingMask();
   PainterShaderVariables::BrushColorProperty.SetConvertToLinear(IsLinearColorSpace());
+  // The first stroke would otherwise wait for the driver to compile what it draws with.
+  if (PainterDataAndConfig* cfg = dataHolder.get()) {
+    if (!cfg->Brush) cfg->Brush = std::make_shared<Brush>();
+    WarmFirstStroke(*cfg->Brush, *cfg);
+  }
 }
 
 void PainterCamera::OnDisable() {
