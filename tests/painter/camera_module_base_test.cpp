@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -122,6 +123,27 @@ TEST_F(CameraModules, StoredTextKeepsWhatAModuleDoesNotRead) {
   const std::string written = CameraModuleBase::EncodeModules().ToString();
   CameraModuleBase::DecodeModules(written);
   EXPECT_EQ(List()[0]->Encode().ToString(), CfgEncoder().Add("fog", 3).ToString());
+}
+
+}  // namespace
+}  // namespace morvaine
+
+namespace morvaine {
+namespace {
+
+// A module removed in the list editor is disabled, and no plug-in list keeps pointing to it.
+TEST_F(CameraModules, AModuleRemovedInTheListEditorLeavesThePluginLists) {
+  CameraModuleBase::EnableModules();
+  const std::weak_ptr<CameraModuleBase> stencil = List()[1];
+  test::InspectorDriver ui([] { return CameraModuleBase::InspectModules(); });
+  ui.Click("Organize collection elements");
+  ui.Click({"Remove element from this collection", 1});
+  EXPECT_TRUE(stencil.expired());
+  for (IPainterManagerModuleBrush* plugin : CameraModuleBase::BrushPlugins()) {
+    EXPECT_TRUE(std::ranges::any_of(List(), [&](const auto& module) {
+      return dynamic_cast<IPainterManagerModuleBrush*>(module.get()) == plugin;
+    }));
+  }
 }
 
 }  // namespace

@@ -243,9 +243,14 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   /// The errors that random editing may rightly cause: the painter says so and goes on.
   static std::vector<std::string> UnexpectedErrors() {
     std::vector<std::string> errors = test::TakeErrors();
-    // A mesh edited down to fewer than three vertices or one triangle is not rebuilt.
-    for (const char* complaint : {"Got no data for mesh regeneration"}) {
-      std::erase_if(errors, [&](const std::string& error) { return error.starts_with(complaint); });
+    // A mesh edited down to fewer than three vertices or one triangle is not rebuilt; an offset or
+    // a distance field is refused for a texture whose pixels cannot be read; a typed name that
+    // would leave its folder is refused; a list takes no element of the wrong kind.
+    for (const char* complaint : {"Got no data for mesh regeneration", "Pixels are null",
+                                  " leads out of ", "Couldn't add some of the elements"}) {
+      std::erase_if(errors, [&](const std::string& error) {
+        return error.find(complaint) != std::string::npos;
+      });
     }
     return errors;
   }

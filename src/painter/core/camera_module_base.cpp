@@ -197,7 +197,14 @@ void CameraModuleBase::DeleteModules() {
 bool CameraModuleBase::InspectModules() {
   bool changed = false;
   if (modules()) {
+    const ModuleList before = *modules();
     changed |= krin::edit_List(ModulesMeta(), *modules(), AllTypes()).nl();
+    // The list editor can drop or replace modules, which the plug-in lists still point to.
+    if (*modules() != before) {
+      ModuleList edited = std::move(*modules());
+      *modules() = before;
+      ReplaceModules(std::move(edited));
+    }
   }
   if (!ModulesMeta().Inspecting()) {
     if (krin::Click("Find Modules").nl()) RefreshModules();
