@@ -48,7 +48,12 @@ std::shared_ptr<RenderTexture> TextureMeta::AddRenderTexture(int newWidth, int n
 
 void TextureMeta::TextureToRenderTexture(const std::shared_ptr<Texture>& texture) {
   if (!texture) return;
-  if (PainterCamera* camera = PainterCamera::Inst()) camera->Render(texture, *this);
+  PainterCamera* camera = PainterCamera::Inst();
+  if (!camera) return;
+  // A texel-exact copy: the image moves to the GPU as it is, not through the brush's copy.
+  const PainterDataAndConfig* cfg = PainterCamera::Data();
+  camera->Render(texture, TextureEditorExtensionFunctions::CurrentRenderTexture(this),
+                 cfg ? cfg->pixPerfectCopy : nullptr);
 }
 
 void TextureMeta::Texture2D_To_RenderTexture() { TextureToRenderTexture(texture2D); }

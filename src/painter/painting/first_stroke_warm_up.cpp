@@ -43,6 +43,8 @@ int WarmFirstStroke(const Brush& brush, const PainterDataAndConfig& cfg) {
     warm(gpuMode.ShaderForAlphaBufferBlit(), gpu);
   }
   warm(cfg.brushBufferCopy, {});
+  // The texel-exact copy that moves the CPU image to the GPU when the target changes.
+  warm(cfg.pixPerfectCopy, {});
   // The plain copy that moves the texture into the painting buffers when the stroke starts.
   warm(Shader::Find("Copy"), {});
 
