@@ -49,17 +49,23 @@ void MeshShaderMode::ApplySelected() {
 
 // ---- The tool list.
 
+std::vector<MeshToolBase*>& MeshToolBase::ToolStore() {
+  static auto* const tools = new std::vector<MeshToolBase*>();
+  return *tools;
+}
+
 std::vector<MeshToolBase*>& MeshToolBase::AllTools() {
-  if (_allTools.empty() && !applicationIsQuitting) {
-    MeshToolList::Fill(_allTools);
+  std::vector<MeshToolBase*>& tools = ToolStore();
+  if (tools.empty() && !applicationIsQuitting) {
+    MeshToolList::Fill(tools);
     allToolsWithPerMeshData.clear();
-    for (MeshToolBase* tool : _allTools) {
+    for (MeshToolBase* tool : tools) {
       if (auto* perMesh = dynamic_cast<IMeshToolWithPerMeshData*>(tool)) {
         allToolsWithPerMeshData.push_back(perMesh);
       }
     }
   }
-  return _allTools;
+  return tools;
 }
 
 std::vector<IMeshToolWithPerMeshData*>& MeshToolBase::AllToolsWithPerMeshData() {

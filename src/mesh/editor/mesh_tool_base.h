@@ -148,7 +148,9 @@ class MeshToolBase : public PainterSystemCfg, public virtual IKRIN, public IGotD
   static PainterMesh::EditableMesh& GetPreviewMesh();
 
  private:
-  static inline std::vector<MeshToolBase*> _allTools;
+  /// Made once and never destroyed, like the tools it holds: the configuration refers to them by
+  /// position for as long as the process runs.
+  static std::vector<MeshToolBase*>& ToolStore();
   static inline std::vector<IMeshToolWithPerMeshData*> allToolsWithPerMeshData;
 };
 
