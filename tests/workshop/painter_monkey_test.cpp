@@ -319,9 +319,8 @@ INSTANTIATE_TEST_SUITE_P(From, PainterMonkey,
                                          Start{"FullConfiguration", true}));
 
 // Disabling the painter camera copies its buffers back, and enabling it again must show the same
-// paint. Today the quad's record comes back on the render-texture target with empty buffers, so
-// the stroke is lost; enable this once that is mended.
-TEST(PainterCameraToggle, DISABLED_KeepsTheLastCommittedStrokeOfEveryTexture) {
+// paint: the owner of the buffers is stored on its CPU texture, not on buffers made anew and empty.
+TEST(PainterCameraToggle, KeepsTheLastCommittedStrokeOfEveryTexture) {
   RenderTextureBuffersManager::renderBuffersSize = 256;
   Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
   SceneObject& quad = *Scene::Get().Find("Quad");

@@ -128,9 +128,11 @@ void PainterCamera::OnDisable() {
   applicationIsQuitting = true;
   DownloadManager().Dispose();
   CameraModuleBase::DisableModules();
-  if (PainterDataAndConfig* cfg = dataHolder.get()) cfg->ManagedDisable();
-  // The buffers are about to go: whatever the owner painted into them is copied back first.
+  // The buffers are about to go: whatever the owner painted into them is copied back first, and
+  // before the configuration stores the records, so that the owner is stored on its CPU texture,
+  // which holds the painting, rather than on buffers that the next enable makes empty.
   EmptyBufferTarget();
+  if (PainterDataAndConfig* cfg = dataHolder.get()) cfg->ManagedDisable();
   Buffers::Disable();
 }
 
