@@ -133,27 +133,11 @@ Vec3 GridNavigator::ProjectToGrid(Vec3 v) const {
 }
 
 Vec2 GridNavigator::InPlaneVector(Vec3 v) const {
-  switch (gSide) {
-    case Gridside::xz:
-      return {v.x, v.z};
-    case Gridside::xy:
-      return {v.x, v.y};
-    case Gridside::zy:
-      return {v.z, v.y};
-  }
-  return Vec2(0);
+  return PainterMesh::MeshEditContext::InPlaneVector(v, gSide);
 }
 
 Vec3 GridNavigator::PlaneToWorldVector(Vec2 w) const {
-  switch (gSide) {
-    case Gridside::xz:
-      return {w.x, 0, w.y};
-    case Gridside::xy:
-      return {w.x, w.y, 0};
-    case Gridside::zy:
-      return {0, w.y, w.x};
-  }
-  return Vec3(0);
+  return PainterMesh::MeshEditContext::PlaneToWorldVector(w, gSide);
 }
 
 float GridNavigator::PerpendicularToPlaneVector(Vec3 v) const {

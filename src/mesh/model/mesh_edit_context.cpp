@@ -4,8 +4,8 @@
 
 namespace morvaine::PainterMesh::MeshEditContext {
 
-Vec2 InPlaneVector(Vec3 v) {
-  switch (gridSide) {
+Vec2 InPlaneVector(Vec3 v, Gridside side) {
+  switch (side) {
     case Gridside::xz:
       return {v.x, v.z};
     case Gridside::xy:
@@ -16,8 +16,8 @@ Vec2 InPlaneVector(Vec3 v) {
   return Vec2(0);
 }
 
-Vec3 PlaneToWorldVector(Vec2 w) {
-  switch (gridSide) {
+Vec3 PlaneToWorldVector(Vec2 w, Gridside side) {
+  switch (side) {
     case Gridside::xz:
       return {w.x, 0, w.y};
     case Gridside::xy:

@@ -50,8 +50,8 @@ inline int editedUV = 0;
 inline Gridside gridSide = Gridside::xz;
 
 /// In-plane coordinates of a vector, and back.
-Vec2 InPlaneVector(Vec3 v);
-Vec3 PlaneToWorldVector(Vec2 w);
+Vec2 InPlaneVector(Vec3 v, Gridside side = gridSide);
+Vec3 PlaneToWorldVector(Vec2 w, Gridside side = gridSide);
 /// Through the target's transform; unchanged without a target.
 Vec3 ToWorldPoint(Vec3 local);
 Vec3 ToLocalPoint(Vec3 world);
