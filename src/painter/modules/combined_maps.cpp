@@ -377,7 +377,7 @@ bool TexturePackagingProfile::Inspect(TextureSetForCombinedMaps* set) {
           BwUtils::F("A profile named \"{0}\" is not saved: the name is not a file name", _name));
     }
   }
-  changed |= krin::toggle(krin::Caption("Color texture "), _isColor).nl();
+  changed |= krin::toggleIcon(krin::Caption("Color texture "), _isColor).nl();
 
   bool bumpWanted = false, colorWanted = false, glossUsed = false;
   for (int i = 0; i < 4; ++i) {
