@@ -17,6 +17,7 @@
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_download_manager.h"
 #include "painter/core/texture_meta.h"
+#include "painter/core/volumetric_decal.h"
 #include "painter/painting/mesh_editing.h"
 #include "painter/painting/tintwright_painter.h"
 #include "serialisation/cfg/std_extensions.h"
@@ -128,9 +129,8 @@ bool PainterCamera::DependenciesInspect(bool showAll) {
     if (krin::enter("Download Manager", _inspectedDependecy, 1).nl()) DownloadManager().Inspect();
   }
   if (_inspectedDependecy == -1) {
-    krin::writeHint(
-        "You can enable URL field in the Optional UI elements to get texture directly "
-        "from web");
+    krin::FullWindowService::DocumentationClickOpen(
+        "You can enable URL field in the Optional UI elements to get texture directly from web");
     krin::nl(IsLinearColorSpace() ? "Linear" : "Gamma");
     krin::edit("Main Directional Light", mainDirectionalLight).nl();
     if (PainterDataAndConfig* cfg = Data()) {
@@ -202,18 +202,20 @@ bool PainterDataAndConfig::Inspect() {
     }
     krin::toggleIcon("Don't Build with Painter Shaders", dontIncludeShaderInBuild).nl();
   }
+  CfgReferencesHolder::Inspect();
   return changed;
 }
 
 bool PainterDataAndConfig::InspectLists() {
   const krin::ChangeWatch changed;
-  krin::nl(BwUtils::F("Img Metas: {0}", std::to_string(imgMetas.size())));
-  krin::nl(BwUtils::F("Mat Metas: {0}", std::to_string(matMetas.size())));
-  krin::nl(BwUtils::F("Source Textures: {0}", std::to_string(sourceTextures.size())));
-  krin::nl(BwUtils::F("Masks: {0}", std::to_string(masks.size())));
-  krin::nl(BwUtils::F("Decals: {0}", std::to_string(decals.size())));
-  krin::nl(
-      BwUtils::F("Mesh Packaging solutions: {0}", std::to_string(meshPackagingSolutions.size())));
+  krin::enter_List("Img Metas", imgMetas, _inspectedImgData, _inspectedList, 0).nl();
+  krin::enter_List("Mat Metas", matMetas, _inspectedMaterial, _inspectedList, 1).nl();
+  krin::enter_List("Source Textures", sourceTextures, _inspectedList, 2).nl();
+  krin::enter_List("Masks", masks, _inspectedList, 3).nl();
+  krin::enter_List("Decals", decals, _inspectedDecal, _inspectedList, 4).nl();
+  krin::enter_List("Mesh Packaging solutions", meshPackagingSolutions, _inspectedMeshPackSol,
+                   _inspectedList, 5)
+      .nl();
   return changed;
 }
 
@@ -224,10 +226,7 @@ bool PainterDataAndConfig::InspectColorSchemes() {
     scheme->paletteName = "New Color Scheme";
     colorSchemes.push_back(scheme);
   }
-  for (int i = 0; i < static_cast<int>(colorSchemes.size()); ++i) {
-    const auto& scheme = colorSchemes[static_cast<std::size_t>(i)];
-    if (scheme && krin::enter(scheme->paletteName, inspectedColorScheme, i).nl()) scheme->Inspect();
-  }
+  krin::edit_List(colorSchemes, inspectedColorScheme).nl();
   return changed;
 }
 
