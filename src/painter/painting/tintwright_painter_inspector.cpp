@@ -633,7 +633,9 @@ bool TintwrightPainter::InspectSlotAndTexture() {
       }
       krin::nl();
 
-      if (cfg->showRecentTextures) {
+      // While the replacement waits for its answer, nothing else is offered for the slot.
+      const bool confirming = krin::ConfirmationDialogue::IsRequestedFor("tp_nTex");
+      if (!confirming && cfg->showRecentTextures) {
         const auto recent = cfg->recentTextures.find(*property);
         if (recent != cfg->recentTextures.end() && !recent->second.empty() &&
             !(recent->second.size() == 1 && recent->second.front() == record)) {
@@ -650,7 +652,7 @@ bool TintwrightPainter::InspectSlotAndTexture() {
         }
       }
 
-      if (cfg->allowExclusiveRenderTextures) {
+      if (!confirming && cfg->allowExclusiveRenderTextures) {
         if (!record) {
           if (krin::Click("Create Render Texture").nl()) {
             CreateRenderTexture(size, _nameHolder);
@@ -679,7 +681,8 @@ bool TintwrightPainter::InspectSlotAndTexture() {
           }
         }
       }
-      if (!record) krin::edit({"Name (New Texture):", "Name for new texture"}, _nameHolder).nl();
+      if (!confirming && !record)
+        krin::edit({"Name (New Texture):", "Name for new texture"}, _nameHolder).nl();
     }
   }
 
