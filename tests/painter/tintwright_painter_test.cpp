@@ -448,6 +448,13 @@ TEST_F(Painter, TheRecordsOptionsShowWithTheSettingsClosed) {
   EXPECT_FALSE(ui.Shows("Add Render Tex")) << ui.Text();
 }
 
+TEST_F(Painter, TheAboutPageOpensFromTheComponent) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  test::InspectorDriver ui(painter);
+  ui.Click("About Tintwright Painter Component");
+  EXPECT_TRUE(ui.Shows("FAQ")) << ui.Text();
+}
+
 TEST_F(Painter, TheSelectedColourSchemeTakesTheBrushColour) {
   TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
   PainterDataAndConfig& cfg = *PainterCamera::Data();

@@ -1,6 +1,7 @@
 // The painter component's control panel, which the painter camera shows in its window in play.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/graphics/material.h"
@@ -208,8 +209,12 @@ bool TintwrightPainter::Inspect() {
   }
 
   krin::toggle(cfg->showConfig, meshEditing ? icon::Mesh : icon::Painter, icon::Config,
-               "Tool Configuration")
-      .nl();
+               "Tool Configuration");
+  if (PainterSystem::DocsEnabled())
+    krin::FullWindowService::DocumentationClickOpen(
+        std::function<bool()>(LazyLocalization::InspectPainterDocumentation),
+        LazyLocalization::GetText(MsgPainter::AboutTintwrightPainter));
+  krin::nl();
 
   if (cfg->showConfig) {
     cfg->Inspect();
