@@ -93,6 +93,36 @@ TEST_F(Painter, TexturePropertiesComeFromTheShaderAndStayInTheRecord) {
   EXPECT_TRUE(painter.TexMeta()->useTexCoord2);
 }
 
+TEST_F(Painter, TheRecordsMaterialSettingsFollowTheShadersTags) {
+  TintwrightPainter& layered =
+      Quad(0, Filled(8, Color::White()), "Painter/Sample Transparent Layer");
+  layered.SetSelectedTexture(1);
+  layered.ChangeTexture(Filled(8, Color::Clear()));
+  TextureMeta& overlay = *layered.TexMeta();
+  test::InspectorDriver layers([&] { return overlay.ComponentDependent_KRIN(false, &layered); });
+  EXPECT_TRUE(layers.Mentions("is a Transparent Layer")) << layers.Text();
+  layers.Click({"Transparent", 1});  // its documentation
+  EXPECT_TRUE(layers.Shows("More About it")) << layers.Text();
+  layers.Click("OK");
+  layers.Click("Transparent");
+  EXPECT_TRUE(overlay.isATransparentLayer);
+  EXPECT_TRUE(overlay.preserveTransparency) << "a transparent layer keeps its transparency";
+
+  // A field sampled through UV2 switches the record to it once; switched off, it only says so.
+  TintwrightPainter& detailed = Quad(3, Filled(8, Color::White()), "Painter/Sample UV2");
+  detailed.SetSelectedTexture(1);
+  detailed.ChangeTexture(Filled(8, Color::Black()));
+  TextureMeta& detail = *detailed.TexMeta();
+  detail.useTexCoord2 = false;
+  test::InspectorDriver uv([&] { return detail.ComponentDependent_KRIN(true, &detailed); });
+  uv.Draw();
+  EXPECT_TRUE(detail.useTexCoord2);
+  uv.Click("Use UV2");
+  EXPECT_FALSE(detail.useTexCoord2);
+  EXPECT_TRUE(uv.Mentions("is Sampled using Texture Coordinates 2")) << uv.Text();
+  EXPECT_FALSE(detail.useTexCoord2);
+}
+
 TEST_F(Painter, AnInstantiatedMaterialKeepsTheSelectedProperty) {
   TintwrightPainter& painter = Quad(0, Filled(8, Color::White()), "Painter/Sample UV2");
   painter.SetSelectedTexture(1);
@@ -409,6 +439,20 @@ TEST_F(Painter, TheRecordsOptionsShowWithTheSettingsClosed) {
   EXPECT_FALSE(ui.Shows("Auto Select Material"));
   painter.invertRayCast = true;
   EXPECT_TRUE(ui.Shows("Invert RayCast"));
+
+  // While the replacement of the texture asks, the slot offers nothing else.
+  PainterCamera::Data()->allowExclusiveRenderTextures = true;
+  EXPECT_TRUE(ui.Shows("Add Render Tex"));
+  const std::string side = std::to_string(PainterCamera::Data()->SelectedWidthForNewTexture());
+  ui.Click("Replace _MainTex with new Texture2D " + side + "*" + side);
+  EXPECT_FALSE(ui.Shows("Add Render Tex")) << ui.Text();
+}
+
+TEST_F(Painter, TheAboutPageOpensFromTheComponent) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  test::InspectorDriver ui(painter);
+  ui.Click("About Tintwright Painter Component");
+  EXPECT_TRUE(ui.Shows("FAQ")) << ui.Text();
 }
 
 TEST_F(Painter, TheSelectedColourSchemeTakesTheBrushColour) {
