@@ -238,6 +238,17 @@ TEST_F(PainterCameraTest, TheConfigurationsListsOpenToTheirElements) {
   EXPECT_TRUE(ui.Mentions(cfg.masks[0]->Name())) << ui.Text();
 }
 
+TEST_F(PainterCameraTest, TheModuleListOffersNoSecondModuleOfAClass) {
+  PainterCamera& camera = Painter();
+  test::InspectorDriver ui([&] { return camera.ModulsInspect(); });
+  ui.Draw();
+  EXPECT_TRUE(ui.Shows("Lantern")) << ui.Text();
+  EXPECT_FALSE(ui.Mentions("Create new")) << ui.Text();
+  ui.Click("Edit");
+  EXPECT_TRUE(ui.Shows("Remove element from this collection")) << ui.Text();
+  EXPECT_FALSE(ui.Mentions("Create new")) << ui.Text();
+}
+
 TEST_F(PainterCameraTest, SquareBufferOfAnOddSideIsRemadeForTheNextSide) {
   Painter();
   EXPECT_EQ(Buffers::GetSquareBuffer(3)->Width(), 3);

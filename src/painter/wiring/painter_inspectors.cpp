@@ -1,4 +1,5 @@
-// The inspectors of the painter camera, its buffers and its configuration.
+// The inspectors of the painter camera, its buffers and its configuration, and the painter
+// component's part that shows the mesh model's packaging profiles.
 
 #include "engine/math/number_text.h"
 #include "engine/scene/camera.h"
@@ -17,6 +18,8 @@
 #include "painter/core/texture_download_manager.h"
 #include "painter/core/texture_meta.h"
 #include "painter/core/volumetric_decal.h"
+#include "painter/painting/mesh_editing.h"
+#include "painter/painting/tintwright_painter.h"
 #include "serialisation/cfg/std_extensions.h"
 #include "utilities/format.h"
 #include "utilities/utilities_panel.h"
@@ -224,6 +227,67 @@ bool PainterDataAndConfig::InspectColorSchemes() {
     colorSchemes.push_back(scheme);
   }
   krin::edit_List(colorSchemes, inspectedColorScheme).nl();
+  return changed;
+}
+
+bool TintwrightPainter::InspectMeshProfiles() {
+  PainterDataAndConfig* cfg = Cfg();
+  if (!cfg) return false;
+  const krin::ChangeWatch changed;
+  auto& profiles = cfg->meshPackagingSolutions;
+  const auto markDirty = [] {
+    if (IMeshEditing* editing = IMeshEditing::Current()) editing->SetEditedMeshDirty();
+  };
+
+  if (krin::enter("Profile", _inspectedMeshEditorItems, 1).nl()) {
+    if (PainterSystem::DocsEnabled())
+      krin::FullWindowService::DocumentationClickOpen(
+          "A profile says which data of the editable mesh goes into which channel of the engine "
+          "mesh: positions, normals, colours, and what each texture coordinate set holds. The "
+          "mesh is rebuilt through it after every change.",
+          LazyLocalization::GetText(MsgPainter::MeshProfileUsage));
+    if (profiles.size() > 1 && krin::Click(icon::Delete, "Delete this profile")) {
+      std::erase_if(profiles, [&](const auto& profile) {
+        return profile && profile->name == selectedMeshProfile;
+      });
+      markDirty();
+    }
+    krin::nl();
+    if (PainterMesh::MeshPackagingProfile* profile = MeshProfile()) {
+      if (profile->name != selectedMeshProfile)
+        krin::writeWarning("Mesh profile not found, using default one");
+      if (profile->Inspect()) {
+        selectedMeshProfile = profile->name;
+        markDirty();
+      }
+    }
+  } else {
+    std::vector<std::string> names;
+    int selected = -1;
+    for (int i = 0; i < static_cast<int>(profiles.size()); ++i) {
+      names.push_back(profiles[i] ? profiles[i]->name : "NULL");
+      if (profiles[i] && profiles[i].get() == MeshProfile()) selected = i;
+    }
+    if (krin::select(selected, names) && selected >= 0 &&
+        selected < static_cast<int>(profiles.size()) && profiles[selected]) {
+      selectedMeshProfile = profiles[selected]->name;
+      markDirty();
+    }
+    if (krin::Click(icon::Add, "Add new Mesh Packaging profile")) {
+      auto profile = std::make_shared<PainterMesh::MeshPackagingProfile>();
+      profile->name = "New Profile " + std::to_string(profiles.size());
+      selectedMeshProfile = profile->name;
+      profiles.push_back(std::move(profile));
+      markDirty();
+    }
+    if (krin::Click(icon::Refresh, "Refresh Mesh Packaging Solutions")) {
+      cfg->ResetMeshPackagingProfiles();
+      markDirty();
+    }
+    krin::nl();
+  }
+  if (profiles.empty())
+    krin::writeWarning("There are no Mesh packaging profiles in the PainterDataObject");
   return changed;
 }
 
