@@ -439,6 +439,20 @@ TEST_F(Painter, TheRecordsOptionsShowWithTheSettingsClosed) {
   EXPECT_FALSE(ui.Shows("Auto Select Material"));
   painter.invertRayCast = true;
   EXPECT_TRUE(ui.Shows("Invert RayCast"));
+
+  // While the replacement of the texture asks, the slot offers nothing else.
+  PainterCamera::Data()->allowExclusiveRenderTextures = true;
+  EXPECT_TRUE(ui.Shows("Add Render Tex"));
+  const std::string side = std::to_string(PainterCamera::Data()->SelectedWidthForNewTexture());
+  ui.Click("Replace _MainTex with new Texture2D " + side + "*" + side);
+  EXPECT_FALSE(ui.Shows("Add Render Tex")) << ui.Text();
+}
+
+TEST_F(Painter, TheAboutPageOpensFromTheComponent) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  test::InspectorDriver ui(painter);
+  ui.Click("About Tintwright Painter Component");
+  EXPECT_TRUE(ui.Shows("FAQ")) << ui.Text();
 }
 
 TEST_F(Painter, TheSelectedColourSchemeTakesTheBrushColour) {

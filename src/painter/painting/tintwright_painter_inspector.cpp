@@ -1,6 +1,7 @@
 // The painter component's control panel, which the painter camera shows in its window in play.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/graphics/material.h"
@@ -208,8 +209,12 @@ bool TintwrightPainter::Inspect() {
   }
 
   krin::toggle(cfg->showConfig, meshEditing ? icon::Mesh : icon::Painter, icon::Config,
-               "Tool Configuration")
-      .nl();
+               "Tool Configuration");
+  if (PainterSystem::DocsEnabled())
+    krin::FullWindowService::DocumentationClickOpen(
+        std::function<bool()>(LazyLocalization::InspectPainterDocumentation),
+        LazyLocalization::GetText(MsgPainter::AboutTintwrightPainter));
+  krin::nl();
 
   if (cfg->showConfig) {
     cfg->Inspect();
@@ -633,7 +638,9 @@ bool TintwrightPainter::InspectSlotAndTexture() {
       }
       krin::nl();
 
-      if (cfg->showRecentTextures) {
+      // While the replacement waits for its answer, nothing else is offered for the slot.
+      const bool confirming = krin::ConfirmationDialogue::IsRequestedFor("tp_nTex");
+      if (!confirming && cfg->showRecentTextures) {
         const auto recent = cfg->recentTextures.find(*property);
         if (recent != cfg->recentTextures.end() && !recent->second.empty() &&
             !(recent->second.size() == 1 && recent->second.front() == record)) {
@@ -650,7 +657,7 @@ bool TintwrightPainter::InspectSlotAndTexture() {
         }
       }
 
-      if (cfg->allowExclusiveRenderTextures) {
+      if (!confirming && cfg->allowExclusiveRenderTextures) {
         if (!record) {
           if (krin::Click("Create Render Texture").nl()) {
             CreateRenderTexture(size, _nameHolder);
@@ -679,7 +686,8 @@ bool TintwrightPainter::InspectSlotAndTexture() {
           }
         }
       }
-      if (!record) krin::edit({"Name (New Texture):", "Name for new texture"}, _nameHolder).nl();
+      if (!confirming && !record)
+        krin::edit({"Name (New Texture):", "Name for new texture"}, _nameHolder).nl();
     }
   }
 
