@@ -13,12 +13,14 @@
 #include "engine/core/time.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/social_sdk.h"
 #include "engine/platform/system.h"
 #include "engine/scene/scene.h"
 #include "inspector_gui/editor_input_manager.h"
 #include "inspector_gui/state.h"
 #include "utilities/bw_async.h"
+#include "utilities/utilities_panel.h"
 
 namespace morvaine::test {
 namespace {
@@ -62,6 +64,7 @@ void StartAfresh() {
   openedTargets.clear();
   Time::Reset();
   Input::Reset();
+  Screen::SetSize(Screen::kWithoutWindow);
   SocialSdk::Reset();
   BwAsync::ManagedRoutines().clear();
   BwAsync::_debugPauseRoutines = false;
@@ -70,6 +73,8 @@ void StartAfresh() {
   ef::globChanged = false;
   krin::ResetDrawingState();
   krin::selectedFold = -1;
+  krin::ForgetCollections();
+  BwUtils::CloseInspectInspector();
   for (const auto& reset : Resets()) reset();
 }
 
