@@ -133,8 +133,20 @@ void MeshConstructor::GenerateTriangles() {
     return true;
   });
   if (edMesh->triangles.empty()) return;
-  edMesh->RefreshVertexTriangleList();
-  vertexCount = edMesh->AssignIndexes();
+  // The vertices' triangle lists are refreshed and the vertices numbered as
+  // `RefreshVertexTriangleList` and `AssignIndexes` do, in one walk over the points that empties
+  // the lists and numbers, and in the walk over the triangles below that fills the lists.
+  edMesh->uvsByFinalIndex.clear();
+  int numbered = 0;
+  for (MeshPoint* point : edMesh->meshPoints) {
+    for (Vertex* vertex : point->vertices) {
+      vertex->triangles.clear();
+      vertex->finalIndex = numbered++;
+      edMesh->uvsByFinalIndex.push_back(vertex);
+    }
+  }
+  edMesh->vertexCount = numbered;
+  vertexCount = numbered;
 
   // One list a submesh that a triangle names, also when the stored count is 1 or less.
   edMesh->subMeshCount = std::clamp(largest + 1, 1, EditableMesh::kMaxSubMeshes);
@@ -146,10 +158,11 @@ void MeshConstructor::GenerateTriangles() {
   const int count = std::max(vertexCount, 0);
   corners_.resize(edMesh->triangles.size() * 3);
   std::uint32_t* flat = corners_.data();
-  for (const Triangle* t : edMesh->triangles) {
+  for (Triangle* t : edMesh->triangles) {
     const int sub = std::clamp(t->subMeshIndex, 0, edMesh->subMeshCount - 1);
     std::vector<std::uint32_t>& list = (*triangles)[sub];
-    for (const Vertex* corner : t->vertexes) {
+    for (Vertex* corner : t->vertexes) {
+      corner->triangles.push_back(t);
       const int k = corner->finalIndex;
       list.push_back(static_cast<std::uint32_t>(k));
       // A vertex outside the numbering reads as vertex 0, whose data it then takes.
@@ -194,14 +207,15 @@ const std::vector<Vec2>& MeshConstructor::Uv() {
 
 const std::vector<Vec2>& MeshConstructor::Uv1() {
   return Cached(_uvs1, [this](std::vector<Vec2>& out) {
-    PerVertex(*edMesh, vertexCount, out,
-              [](const MeshPoint&, const Vertex& v) { return v.GetUv(1); });
+    EnsureFlat();
+    out = vertexUv1_;
   });
 }
 
 const std::vector<Color>& MeshConstructor::Colors() {
   return Cached(_colors, [this](std::vector<Color>& out) {
-    PerVertex(*edMesh, vertexCount, out, [](const MeshPoint&, const Vertex& v) { return v.color; });
+    EnsureFlat();
+    out = vertexColor_;
   });
 }
 
@@ -277,6 +291,8 @@ void MeshConstructor::EnsureFlat() {
   const int count = std::max(vertexCount, 0);
   vertexPos_.assign(count, Vec3(0));
   vertexUv0_.assign(count, Vec2(0));
+  vertexUv1_.assign(count, Vec2(0));
+  vertexColor_.assign(count, Color());
   pointOf_.assign(count, 0);
   for (std::size_t p = 0; p < edMesh->meshPoints.size(); ++p) {
     const MeshPoint* point = edMesh->meshPoints[p];
@@ -285,6 +301,8 @@ void MeshConstructor::EnsureFlat() {
       if (k < 0 || k >= count) continue;
       vertexPos_[k] = point->localPos;
       vertexUv0_[k] = v->GetUv(0);
+      vertexUv1_[k] = v->GetUv(1);
+      vertexColor_[k] = v->color;
       pointOf_[k] = static_cast<std::uint32_t>(p);
     }
   }
@@ -303,10 +321,13 @@ void MeshConstructor::GenerateNormals() {
   EnsureFlat();
   std::vector<Vec3> normals(vertexCount, Vec3(0));
   std::vector<Vec3> sharp(vertexCount, Vec3(0));
-  std::vector<bool> hasDominant(vertexCount, false);
+  // Scratch kept between builds for its capacity, as an editor rebuilds every frame.
+  thread_local std::vector<char> hasDominant, pointSet;
+  thread_local std::vector<Vec3> pointNormal;
   const std::size_t pointCount = edMesh->meshPoints.size();
-  std::vector<Vec3> pointNormal(pointCount, Vec3(0));
-  std::vector<bool> pointSet(pointCount, false);
+  hasDominant.assign(vertexCount, 0);
+  pointNormal.assign(pointCount, Vec3(0));
+  pointSet.assign(pointCount, 0);
   for (std::size_t ti = 0; ti < edMesh->triangles.size(); ++ti) {
     Triangle* t = edMesh->triangles[ti];
     const std::uint32_t* k = &corners_[ti * 3];
@@ -325,9 +346,9 @@ void MeshConstructor::GenerateNormals() {
         if (!pointSet[p]) pointNormal[p] += n;
       } else {
         normals[v] = n;
-        hasDominant[v] = true;
+        hasDominant[v] = 1;
         pointNormal[p] = pointSet[p] ? pointNormal[p] + n : n;
-        pointSet[p] = true;
+        pointSet[p] = 1;
       }
     }
   }

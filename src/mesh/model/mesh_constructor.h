@@ -75,7 +75,8 @@ class MeshConstructor {
   /// True when the editable mesh was built once; then takes its vertex count.
   bool PrepareUpdate();
   /// Plain arrays of what the channels read most, made once a build: the corners' final indexes
-  /// three a triangle, and by final index the position, UV 0 and the point's ordinal.
+  /// three a triangle, and by final index the position, both UVs, the colour and the point's
+  /// ordinal.
   void EnsureFlat();
 
   bool flat_ = false;
@@ -84,6 +85,8 @@ class MeshConstructor {
   std::vector<std::uint32_t> corners_;
   std::vector<Vec3> vertexPos_;
   std::vector<Vec2> vertexUv0_;
+  std::vector<Vec2> vertexUv1_;
+  std::vector<Color> vertexColor_;
   std::vector<std::uint32_t> pointOf_;
 
   std::optional<std::vector<Vec4>> _perVertexTriangleTexture;
