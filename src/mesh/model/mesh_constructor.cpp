@@ -7,6 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/mesh.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/scene/mesh_renderer.h"
 #include "mesh/model/editable_mesh.h"
 
 namespace morvaine::PainterMesh {
@@ -108,8 +110,14 @@ std::shared_ptr<Mesh> MeshConstructor::Construct() {
   return mesh;
 }
 
-void MeshConstructor::AssignMesh(MeshFilter*, MeshCollider*) {
-  // Filters and colliders take their mesh through the painter component, which owns them.
+void MeshConstructor::AssignMesh(MeshFilter* meshFilter, MeshCollider* meshCollider) {
+  if (!triangles || triangles->empty()) return;
+  if (meshFilter) meshFilter->SetSharedMesh(mesh);
+  if (meshCollider) {
+    // Emptied first, so that the collider takes the mesh anew even when it already had it.
+    meshCollider->SetSharedMesh(nullptr);
+    if (meshFilter) meshCollider->SetSharedMesh(meshFilter->SharedMesh());
+  }
 }
 
 void MeshConstructor::GenerateTriangles() {
