@@ -81,6 +81,8 @@ class MeshConstructor {
   void EnsureFlat();
 
   bool flat_ = false;
+  /// Whether `corners_` was filled while the triangle lists were made.
+  bool cornersReady_ = false;
   std::vector<std::uint32_t> corners_;
   std::vector<Vec3> vertexPos_;
   std::vector<Vec2> vertexUv0_;
