@@ -196,8 +196,17 @@ TEST_F(PainterCameraTest, StoredBufferSizeStaysAPowerOfTwoTheBuffersCanHave) {
 TEST_F(PainterCameraTest, KeepsWhatItDoesNotReadAndWritesItFirst) {
   PainterCamera& camera = Painter();
   camera.Decode("zz|2|ab|rts|3|512|");
-  EXPECT_EQ(camera.Encode().ToString().rfind("zz|2|ab|", 0), 0u);
+  const std::string text = camera.Encode().ToString();
+  EXPECT_EQ(text.rfind("zz|2|ab|", 0), 0u);
   EXPECT_EQ(Buffers::renderBuffersSize, 512);
+  // Then the mesh editor, the modules and the buffers' side, in the order they are stored.
+  std::vector<std::string> tags;
+  CfgDecoder decoder(text);
+  for (const std::string_view tag : decoder) {
+    tags.emplace_back(tag);
+    decoder.GetData();
+  }
+  EXPECT_EQ(tags, (std::vector<std::string>{"zz", "mm", "pl", "rts"}));
 }
 
 TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabled) {
@@ -216,6 +225,28 @@ TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabl
   EXPECT_NE(live, before) << "decoding replaced the module";
   EXPECT_EQ(live->enabled, 1);
   EXPECT_EQ(before->enabled, before->disabled) << "a replaced module is not left enabled";
+}
+
+TEST_F(PainterCameraTest, TheConfigurationsListsOpenToTheirElements) {
+  Painter();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  ASSERT_FALSE(cfg.masks.empty());
+  test::InspectorDriver ui([&] { return cfg.Inspect(); });
+  ui.Click("Lists");
+  EXPECT_FALSE(ui.Mentions(cfg.masks[0]->Name())) << ui.Text();
+  ui.Click("Masks");
+  EXPECT_TRUE(ui.Mentions(cfg.masks[0]->Name())) << ui.Text();
+}
+
+TEST_F(PainterCameraTest, TheModuleListOffersNoSecondModuleOfAClass) {
+  PainterCamera& camera = Painter();
+  test::InspectorDriver ui([&] { return camera.ModulsInspect(); });
+  ui.Draw();
+  EXPECT_TRUE(ui.Shows("Lantern")) << ui.Text();
+  EXPECT_FALSE(ui.Mentions("Create new")) << ui.Text();
+  ui.Click("Edit");
+  EXPECT_TRUE(ui.Shows("Remove element from this collection")) << ui.Text();
+  EXPECT_FALSE(ui.Mentions("Create new")) << ui.Text();
 }
 
 TEST_F(PainterCameraTest, SquareBufferOfAnOddSideIsRemadeForTheNextSide) {
