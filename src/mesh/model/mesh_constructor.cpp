@@ -7,6 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/mesh.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/scene/mesh_renderer.h"
 #include "mesh/model/editable_mesh.h"
 
 namespace morvaine::PainterMesh {
@@ -108,8 +110,14 @@ std::shared_ptr<Mesh> MeshConstructor::Construct() {
   return mesh;
 }
 
-void MeshConstructor::AssignMesh(MeshFilter*, MeshCollider*) {
-  // Filters and colliders take their mesh through the painter component, which owns them.
+void MeshConstructor::AssignMesh(MeshFilter* meshFilter, MeshCollider* meshCollider) {
+  if (!triangles || triangles->empty()) return;
+  if (meshFilter) meshFilter->SetSharedMesh(mesh);
+  if (meshCollider) {
+    // Emptied first, so that the collider takes the mesh anew even when it already had it.
+    meshCollider->SetSharedMesh(nullptr);
+    if (meshFilter) meshCollider->SetSharedMesh(meshFilter->SharedMesh());
+  }
 }
 
 void MeshConstructor::GenerateTriangles() {
@@ -157,9 +165,14 @@ void MeshConstructor::GenerateTriangles() {
     (*triangles)[0] = std::move(raw);
     return;
   }
+  for (int& sub : subs) sub = std::clamp(sub, 0, edMesh->subMeshCount - 1);
+  std::vector<std::size_t> perSubmesh(edMesh->subMeshCount, 0);
+  for (const int sub : subs) ++perSubmesh[sub];
+  for (int sub = 0; sub < edMesh->subMeshCount; ++sub)
+    (*triangles)[sub].reserve(perSubmesh[sub] * 3);
   for (std::size_t ti = 0; ti < count; ++ti) {
-    const int sub = std::clamp(subs[ti], 0, edMesh->subMeshCount - 1);
-    (*triangles)[sub].insert((*triangles)[sub].end(), &raw[ti * 3], &raw[ti * 3 + 3]);
+    std::vector<std::uint32_t>& to = (*triangles)[subs[ti]];
+    to.insert(to.end(), &raw[ti * 3], &raw[ti * 3 + 3]);
   }
 }
 

@@ -47,6 +47,8 @@ class MeshConstructor {
   std::shared_ptr<Mesh> UpdateMesh();
 
   bool Valid() const;
+  /// Gives the filter the built mesh, and the collider the filter's; nothing before a build made
+  /// triangle lists.
   void AssignMesh(MeshFilter* meshFilter, MeshCollider* meshCollider);
 
   // The channels, by final index.
