@@ -307,6 +307,11 @@ TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
   EXPECT_EQ(painter.TexMeta()->saveName, "New Quad");
   // The texture settings hold the record's own sections: saving, processing, undo.
   ui.Click(">Fancy options [Show]");
+  // One section at a time, the settings' own and the record's.
+  ui.Click("Optional UI Elements");
+  EXPECT_TRUE(ui.Shows("Exclusive Render Textures")) << ui.Text();
+  EXPECT_FALSE(ui.Shows("Texture Processors"));
+  ui.Click("Optional UI Elements");
   ui.Click("Texture Processors");
   EXPECT_TRUE(ui.Shows("Save Textures In Game ")) << ui.Text();
   ui.Click("Texture Processors");
@@ -446,6 +451,13 @@ TEST_F(Painter, TheRecordsOptionsShowWithTheSettingsClosed) {
   const std::string side = std::to_string(PainterCamera::Data()->SelectedWidthForNewTexture());
   ui.Click("Replace _MainTex with new Texture2D " + side + "*" + side);
   EXPECT_FALSE(ui.Shows("Add Render Tex")) << ui.Text();
+}
+
+TEST_F(Painter, TheAboutPageOpensFromTheComponent) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  test::InspectorDriver ui(painter);
+  ui.Click("About Tintwright Painter Component");
+  EXPECT_TRUE(ui.Shows("FAQ")) << ui.Text();
 }
 
 TEST_F(Painter, TheSelectedColourSchemeTakesTheBrushColour) {

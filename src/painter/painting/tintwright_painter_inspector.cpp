@@ -1,6 +1,7 @@
 // The painter component's control panel, which the painter camera shows in its window in play.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/graphics/material.h"
@@ -78,6 +79,11 @@ std::vector<std::shared_ptr<Material>> PickableMaterials(PainterDataAndConfig* c
   if (cfg) add(cfg->defaultMaterial);
   return found;
 }
+
+/// The sections of the texture settings, numbered after those of the record's own inspector.
+constexpr int kOptionalUiSection = 10;
+constexpr int kNewTextureSection = 11;
+constexpr int kModulesSection = 12;
 
 /// The selected palette's swatches and the chooser of the palette.
 bool ColorSchemePicker(PainterDataAndConfig& cfg) {
@@ -208,8 +214,12 @@ bool TintwrightPainter::Inspect() {
   }
 
   krin::toggle(cfg->showConfig, meshEditing ? icon::Mesh : icon::Painter, icon::Config,
-               "Tool Configuration")
-      .nl();
+               "Tool Configuration");
+  if (PainterSystem::DocsEnabled())
+    krin::FullWindowService::DocumentationClickOpen(
+        std::function<bool()>(LazyLocalization::InspectPainterDocumentation),
+        LazyLocalization::GetText(MsgPainter::AboutTintwrightPainter));
+  krin::nl();
 
   if (cfg->showConfig) {
     cfg->Inspect();
@@ -404,36 +414,40 @@ bool TintwrightPainter::InspectTextureSettings() {
 
   if (krin::foldout(LazyLocalization::GetText(MsgPainter::TextureSettings), cfg->moreOptions)
           .nl()) {
-    krin::write("Optional UI Elements");
-    krin::nl();
-    krin::toggleIcon({"Show Previous Textures (if any) ",
-                      "Will show textures previously used for this material property."},
-                     cfg->showRecentTextures)
-        .nl();
-    krin::toggleIcon({"Exclusive Render Textures",
-                      "Allow creation of simple Render Textures - the have limited editing "
-                      "capabilities."},
-                     cfg->allowExclusiveRenderTextures)
-        .nl();
-    krin::toggleIcon({"Color Sliders ", "Should the color slider be shown "}, cfg->showColorSliders)
-        .nl();
-    krin::toggleIcon("Color Schemes", cfg->showColorSchemes).nl();
-    if (cfg->showColorSchemes) changed |= cfg->InspectColorSchemes();
-    if (record) {
-      for (const auto& module : record->Modules().Modules()) {
-        if (module) changed |= module->ShowHideSectionInspect();
+    // The sections share the record's own index, so that one section shows at a time.
+    int& section = record ? record->inspectedItems : _inspectedFancyItems;
+    if (krin::enter(icon::Show, "Optional UI Elements", section, kOptionalUiSection).nl()) {
+      krin::toggleIcon({"Show Previous Textures (if any) ",
+                        "Will show textures previously used for this material property."},
+                       cfg->showRecentTextures)
+          .nl();
+      krin::toggleIcon({"Exclusive Render Textures",
+                        "Allow creation of simple Render Textures - the have limited editing "
+                        "capabilities."},
+                       cfg->allowExclusiveRenderTextures)
+          .nl();
+      krin::toggleIcon({"Color Sliders ", "Should the color slider be shown "},
+                       cfg->showColorSliders)
+          .nl();
+      krin::toggleIcon("Color Schemes", cfg->showColorSchemes).nl();
+      if (cfg->showColorSchemes) changed |= cfg->InspectColorSchemes();
+      if (record) {
+        for (const auto& module : record->Modules().Modules()) {
+          if (module) changed |= module->ShowHideSectionInspect();
+        }
       }
     }
-    if (record && record->isAVolumeTexture)
-      krin::toggleIcon("Show Volume Data in Painter", cfg->showVolumeDetailsInPainter).nl();
-    krin::toggleIcon({"Brush Dynamics", "Will modify scale and other values based on movement."},
-                     GlobalBrush().showBrushDynamics)
-        .nl();
-    krin::toggleIcon({"URL field", "Option to load images by URL"}, cfg->showUrlField).nl();
+    if (section == -1) {
+      if (record && record->isAVolumeTexture)
+        krin::toggleIcon("Show Volume Data in Painter", cfg->showVolumeDetailsInPainter).nl();
+      krin::toggleIcon({"Brush Dynamics", "Will modify scale and other values based on movement."},
+                       GlobalBrush().showBrushDynamics)
+          .nl();
+      krin::toggleIcon({"URL field", "Option to load images by URL"}, cfg->showUrlField).nl();
+    }
 
-    if (!IsTerrainHeightTexture()) {
-      krin::write("New Texture ");
-      krin::nl();
+    if (!IsTerrainHeightTexture() &&
+        krin::enter("New Texture ", section, kNewTextureSection).nl()) {
       if (cfg->newTextureIsColor)
         krin::edit("Clear Color", cfg->newTextureClearColor).nl();
       else
@@ -447,7 +461,7 @@ bool TintwrightPainter::InspectTextureSettings() {
           "Click + next to texture field below to create texture using this parameters");
     }
 
-    if (krin::foldout("Painter Modules (Debug)", inspectedShowOptionsSubitem, 0).nl())
+    if (krin::enter("Painter Modules (Debug)", section, kModulesSection).nl())
       changed |= Modules().Inspect();
     // Saving and loading the picture, its size and the processing operations live here.
     if (record) changed |= record->Inspect();
