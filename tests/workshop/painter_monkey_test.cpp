@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <fstream>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -22,6 +23,7 @@
 #include "painter/painting/tintwright_painter.h"
 #include "support/inspector_driver.h"
 #include "support/test_environment.h"
+#include "utilities/bw_engine/textures.h"
 #include "workshop/scenes/scenes.h"
 
 namespace morvaine {
@@ -69,8 +71,54 @@ std::vector<TintwrightPainter*> PainterMonkeyPainters() {
 
 bool Finite(Vec4 v) { return std::isfinite(v.x + v.y + v.z + v.w); }
 
+/// The whole image of a texture record at its own size, as it stands: its CPU pixels, or what a
+/// copy back from its render texture, or from the painting buffers that it owns, would hold.
+std::vector<Color> Image(TextureMeta& record) {
+  if (record.target != TexTarget::RenderTexture) return record.Pixels();
+  std::shared_ptr<RenderTexture> source = record.renderTexture;
+  if (!source) {
+    source = RenderTextureBuffersManager::GetDownscaledBigRt(record.width, record.height, false);
+  }
+  if (!source) return {};
+  auto copy = std::make_shared<Texture2D>(source->Width(), source->Height());
+  return BwEngine::CopyFrom(copy, source)->GetPixels();
+}
+
+/// Disables and enables the painter camera, as closing and opening the painter does: every texture
+/// record of the scene must show what it showed before, down to its last committed stroke.
+void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
+  PainterCamera* camera = PainterCamera::Inst();
+  ASSERT_NE(camera, nullptr);
+  // A stroke through the alpha buffer is committed once it is composited.
+  camera->FinalizePreviousAlphaDataTarget();
+  std::vector<std::pair<TintwrightPainter*, std::vector<Color>>> kept;
+  for (TintwrightPainter* painter : PainterMonkeyPainters())
+    if (auto record = painter->TexMeta()) kept.emplace_back(painter, Image(*record));
+  camera->SetEnabled(false);
+  driver.Step(2);
+  camera->SetEnabled(true);
+  driver.Step(2);
+  for (const auto& [painter, before] : kept) {
+    const std::string name = painter->GetObject().Name();
+    // The configuration reads its records anew, so the painter may hold another one now.
+    const std::shared_ptr<TextureMeta> record = painter->TexMeta();
+    ASSERT_NE(record, nullptr) << name << after;
+    const std::vector<Color> now = Image(*record);
+    ASSERT_EQ(now.size(), before.size()) << name << after;
+    float most = 0;
+    size_t where = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+      const float change = glm::length(now[i].ToVec4() - before[i].ToVec4());
+      if (change > most) most = change, where = i;
+    }
+    EXPECT_LT(most, 0.02f) << name << " pixel " << where % record->width << ", "
+                           << where / record->width << " changed" << after;
+  }
+}
+
 /// Random input over the painter scene, by pointer, keys and the painter's inspectors.
-/// MORVAINE_PAINTER_MONKEY_EVENTS and MORVAINE_PAINTER_MONKEY_SEED give longer and other runs.
+/// MORVAINE_PAINTER_MONKEY_EVENTS and MORVAINE_PAINTER_MONKEY_SEED give longer and other runs;
+/// MORVAINE_PAINTER_MONKEY_TRAIL names a file that is given every event as it is played.
 class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()
@@ -183,8 +231,8 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   std::string FirstNaN() {
     for (TintwrightPainter* painter : Painters()) {
       if (auto record = painter->TexMeta()) {
-        for (const Vec4& sample : Samples(*record))
-          if (!Finite(sample)) return "a sample of " + painter->GetObject().Name();
+        for (const Color& pixel : Image(*record))
+          if (!Finite(pixel.ToVec4())) return "a pixel of " + painter->GetObject().Name();
       }
       if (auto* filter = painter->GetObject().Get<MeshFilter>(); filter && filter->SharedMesh()) {
         for (const Vec3& v : filter->SharedMesh()->Vertices())
@@ -222,10 +270,13 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     quadMesh_ = quad.Get<MeshFilter>()->SharedMesh();
 
     const int events = Setting("MORVAINE_PAINTER_MONKEY_EVENTS", 300);
+    std::ofstream everyEvent;
+    if (const char* file = std::getenv("MORVAINE_PAINTER_MONKEY_TRAIL")) everyEvent.open(file);
     for (int event = 0; event < events; ++event) {
       std::string act;
       ASSERT_NO_THROW(act = Act()) << "after" << Trail();
       trail_.push_back(fmt::format("{}: {}", event, act));
+      if (everyEvent.is_open()) everyEvent << trail_.back() << std::endl;
       if (trail_.size() > 30) trail_.pop_front();
       ASSERT_THAT(UnexpectedErrors(), testing::IsEmpty()) << "after" << Trail();
       test::TakeLog(LogLevel::Info);
@@ -270,9 +321,11 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   std::shared_ptr<Mesh> quadMesh_;
 };
 
-TEST_P(PainterMonkey, BreaksNothing) {
+TEST_P(PainterMonkey, BreaksNothingAndLosesNoPaint) {
   Play();
   if (HasFatalFailure()) return;
+  EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
+  ExpectReopeningKeepsEveryTexture(driver_, "after" + Trail());
   EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
 }
 
@@ -331,25 +384,7 @@ TEST(PainterCameraToggle, KeepsTheLastCommittedStrokeOfEveryTexture) {
   const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
   driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
   driver.Step(2);
-  const auto Painters = [] { return PainterMonkeyPainters(); };
-  // The painter camera's disable and enable keep every committed stroke.
-  std::vector<std::pair<TintwrightPainter*, std::vector<Vec4>>> kept;
-  for (TintwrightPainter* each : Painters())
-    if (auto meta = each->TexMeta()) kept.emplace_back(each, Samples(*meta));
-  PainterCamera* camera = PainterCamera::Inst();
-  ASSERT_NE(camera, nullptr);
-  camera->SetEnabled(false);
-  driver.Step(2);
-  camera->SetEnabled(true);
-  driver.Step(2);
-  for (const auto& [each, samples] : kept) {
-    const auto meta = each->TexMeta();
-    ASSERT_NE(meta, nullptr) << each->GetObject().Name();
-    const std::vector<Vec4> now = Samples(*meta);
-    for (size_t i = 0; i < now.size(); ++i)
-      ASSERT_LT(glm::length(now[i] - samples[i]), 0.02f)
-          << each->GetObject().Name() << " sample " << i;
-  }
+  ExpectReopeningKeepsEveryTexture(driver, "");
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
