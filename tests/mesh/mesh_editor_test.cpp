@@ -12,10 +12,14 @@
 #include "engine/scene/scene_object.h"
 #include "mesh/editor/grid_navigator.h"
 #include "mesh/editor/mesh_tool_base.h"
+#include "mesh/editor/tools/vertex_color_tool.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
+#include "support/inspector_driver.h"
+#include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -410,6 +414,38 @@ TEST_F(MeshEditor, KeyEventsGoToTheFirstShownElementThenToWhatever) {
   cfg.meshTool = before;
   tools.pop_back();
   mesh.NullPointedSelected();
+}
+
+// While vertices are coloured, the channels' buttons carry what the shader says each one means.
+TEST_F(MeshEditor, TheColourToolNamesTheChannelsByTheShadersRoles) {
+  TintwrightPainter& painter = Cube();
+  painter.SetMaterial(test::MaterialOf(R"(@shader Roles
+    @tag R_VertexColorRole Wetness
+    @fragment
+    void main() { fragColor = vec4(1); })"));
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  PainterDataAndConfig::toolEnabled = true;
+  cfg.showColorSliders = true;
+  const std::vector<MeshToolBase*>& tools = MeshToolBase::AllTools();
+  const auto colour = std::ranges::find_if(
+      tools, [](MeshToolBase* tool) { return typeid(*tool) == typeid(VertexColorTool); });
+  ASSERT_NE(colour, tools.end());
+  cfg.meshTool = static_cast<std::int32_t>(colour - tools.begin());
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  TintwrightPainter::inspected = &painter;
+
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.mask = ColorMask::All;
+  test::InspectorDriver ui([&] { return brush.ColorSliders(); });
+  EXPECT_TRUE(ui.Shows("Wetness:")) << ui.Text();
+  brush.mask = ColorMask::G;
+  EXPECT_TRUE(ui.Shows("Wetness  channel ignored")) << ui.Text();
+  EXPECT_TRUE(ui.Shows("Blue channel ignored")) << "a channel without a role keeps its name";
+
+  cfg.meshTool = colour == tools.begin() ? 1 : 0;
+  EXPECT_TRUE(ui.Shows("Red channel ignored")) << "only the colour tool names the roles";
+  TintwrightPainter::inspected = nullptr;
 }
 
 }  // namespace

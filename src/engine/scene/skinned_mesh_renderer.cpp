@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -11,6 +12,13 @@
 #include "engine/graphics/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+
+// Where the compiler can build code for a wider instruction set than the target's baseline, the
+// skinning loop also comes in an AVX2 form, chosen at run time when the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define MORVAINE_SKIN_AVX2 1
+#endif
 
 namespace morvaine {
 namespace {
@@ -127,6 +135,103 @@ void SkinLoop(const SkinInput& in, const SkinOutput& out, std::size_t count) {
   }
 }
 
+#ifdef MORVAINE_SKIN_AVX2
+/// The columns of an affine matrix, the fourth row left 0: two columns fill a 256-bit register.
+struct alignas(32) Columns {
+  float c[4][4];
+
+  static Columns From(const Affine& m) {
+    return {{{m.x.x, m.y.x, m.z.x, 0},
+             {m.x.y, m.y.y, m.z.y, 0},
+             {m.x.z, m.y.z, m.z.z, 0},
+             {m.x.w, m.y.w, m.z.w, 0}}};
+  }
+};
+
+/// `UnitOrZero` of the first three lanes, with the same operations in the same order, and the two
+/// tests as masks rather than branches.
+[[gnu::target("avx2")]] inline __m128 UnitOrZero(__m128 v) {
+  const __m128 s = _mm_mul_ps(v, v);
+  const __m128 square = _mm_add_ss(_mm_add_ss(s, _mm_shuffle_ps(s, s, 1)), _mm_shuffle_ps(s, s, 2));
+  const __m128 length = _mm_sqrt_ss(square);
+  const __m128 inverse = _mm_div_ss(_mm_set_ss(1), length);
+  const __m128 kept =
+      _mm_and_ps(_mm_cmpge_ss(square, _mm_set_ss(1e-10f)), _mm_cmpge_ss(length, _mm_set_ss(1e-5f)));
+  const __m128 scale = _mm_and_ps(kept, inverse);
+  return _mm_mul_ps(v, _mm_shuffle_ps(scale, scale, 0));
+}
+
+[[gnu::target("avx2")]] inline void Store(Vec3& to, __m128 v) {
+  _mm_storel_pi(reinterpret_cast<__m64*>(&to.x), v);
+  _mm_store_ss(&to.z, _mm_movehl_ps(v, v));
+}
+
+/// Eight floats of four bones' matrices, weighted and summed in order.
+[[gnu::target("avx2")]] inline __m256 Blend(const float* m0, const float* m1, const float* m2,
+                                            const float* m3, __m256 w0, __m256 w1, __m256 w2,
+                                            __m256 w3) {
+  const __m256 sum =
+      _mm256_add_ps(_mm256_mul_ps(_mm256_load_ps(m0), w0), _mm256_mul_ps(_mm256_load_ps(m1), w1));
+  return _mm256_add_ps(_mm256_add_ps(sum, _mm256_mul_ps(_mm256_load_ps(m2), w2)),
+                       _mm256_mul_ps(_mm256_load_ps(m3), w3));
+}
+
+/// (c0 d.x + c1 d.y) + c2 d.z, with columns 0 and 1 in one register.
+[[gnu::target("avx2")]] inline __m128 Direction(__m256 c01, __m128 c2, const float* d) {
+  const __m256 xy =
+      _mm256_mul_ps(c01, _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_broadcast_ss(d)),
+                                              _mm_broadcast_ss(d + 1), 1));
+  const __m128 sum = _mm_add_ps(_mm256_castps256_ps128(xy), _mm256_extractf128_ps(xy, 1));
+  return _mm_add_ps(sum, _mm_mul_ps(c2, _mm_broadcast_ss(d + 2)));
+}
+
+/// `SkinLoop` for every bone alive, a vertex a step in two registers of two columns each. The sums
+/// run in the scalar loop's order, so that the results are the same to the bit.
+template <bool kNormals, bool kTangents>
+[[gnu::target("avx2")]] void SkinLoopAvx2(const SkinInput& in, const SkinOutput& out,
+                                          std::size_t count, const Columns* columns) {
+  const BoneWeight* weights = in.weights;
+  const Vec3* positions = in.positions;
+  const Vec3* normals = in.normals;
+  const Vec4* tangents = in.tangents;
+  Vec3* outPositions = out.positions;
+  Vec3* outNormals = out.normals;
+  Vec4* outTangents = out.tangents;
+  for (std::size_t i = 0; i < count; ++i) {
+    const BoneWeight& weight = weights[i];
+    const float* m0 = columns[weight.boneIndex[0]].c[0];
+    const float* m1 = columns[weight.boneIndex[1]].c[0];
+    const float* m2 = columns[weight.boneIndex[2]].c[0];
+    const float* m3 = columns[weight.boneIndex[3]].c[0];
+    const __m256 w0 = _mm256_set1_ps(weight.weight[0]), w1 = _mm256_set1_ps(weight.weight[1]);
+    const __m256 w2 = _mm256_set1_ps(weight.weight[2]), w3 = _mm256_set1_ps(weight.weight[3]);
+    // Columns 0 and 1, and 2 and 3: (((m0 w0 + m1 w1) + m2 w2) + m3 w3), as the scalar loop adds.
+    const __m256 c01 = Blend(m0, m1, m2, m3, w0, w1, w2, w3);
+    const __m256 c23 = Blend(m0 + 8, m1 + 8, m2 + 8, m3 + 8, w0, w1, w2, w3);
+    const __m128 c2 = _mm256_castps256_ps128(c23), c3 = _mm256_extractf128_ps(c23, 1);
+    // ((c0 x + c1 y) + c2 z) + c3, as `Affine::Point` adds them.
+    Store(outPositions[i], _mm_add_ps(Direction(c01, c2, &positions[i].x), c3));
+    if constexpr (kNormals) Store(outNormals[i], UnitOrZero(Direction(c01, c2, &normals[i].x)));
+    if constexpr (kTangents) {
+      const Vec4& t = tangents[i];
+      Vec3 unit;
+      Store(unit, UnitOrZero(Direction(c01, c2, &t.x)));
+      outTangents[i] = Vec4(unit, t.w);
+    }
+  }
+}
+
+using SkinLoopAvx2Function = void (*)(const SkinInput&, const SkinOutput&, std::size_t,
+                                      const Columns*);
+/// By channels: bit 0 normals, bit 1 tangents; null where the processor lacks AVX2.
+const std::array<SkinLoopAvx2Function, 4> kSkinLoopsAvx2 = [] {
+  __builtin_cpu_init();  // it may run before the constructor that fills the processor's features
+  if (!__builtin_cpu_supports("avx2")) return std::array<SkinLoopAvx2Function, 4>{};
+  return std::array<SkinLoopAvx2Function, 4>{SkinLoopAvx2<false, false>, SkinLoopAvx2<true, false>,
+                                             SkinLoopAvx2<false, true>, SkinLoopAvx2<true, true>};
+}();
+#endif
+
 using SkinLoopFunction = void (*)(const SkinInput&, const SkinOutput&, std::size_t);
 /// By channels: bit 0 normals, bit 1 tangents, bit 2 every bone alive.
 constexpr SkinLoopFunction kSkinLoops[] = {
@@ -154,6 +259,9 @@ struct SkinnedMeshRenderer::Pose {
   std::vector<Vec4> restTangents;
   std::vector<Affine> boneMatrices;
   std::vector<float> boneAlive;
+#ifdef MORVAINE_SKIN_AVX2
+  std::vector<Columns> boneColumns;
+#endif
 
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
@@ -369,6 +477,14 @@ void SkinnedMeshRenderer::Skin(std::vector<Vec3>& positions, std::vector<Vec3>& 
                           restTangents};
     const SkinOutput output{positions.data(), normals.data(), tangents.data()};
     const int kind = (hasNormals ? 1 : 0) | (hasTangents ? 2 : 0) | (allAlive ? 4 : 0);
+#ifdef MORVAINE_SKIN_AVX2
+    if (allAlive && kSkinLoopsAvx2[kind & 3]) {
+      pose.boneColumns.resize(pose.boneMatrices.size());
+      std::ranges::transform(pose.boneMatrices, pose.boneColumns.begin(), Columns::From);
+      kSkinLoopsAvx2[kind & 3](input, output, n, pose.boneColumns.data());
+      return;
+    }
+#endif
     kSkinLoops[kind](input, output, n);
   } else {
     std::copy_n(restPositions, n, positions.begin());

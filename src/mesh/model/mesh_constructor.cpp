@@ -7,6 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/mesh.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/scene/mesh_renderer.h"
 #include "mesh/model/editable_mesh.h"
 
 namespace morvaine::PainterMesh {
@@ -108,8 +110,14 @@ std::shared_ptr<Mesh> MeshConstructor::Construct() {
   return mesh;
 }
 
-void MeshConstructor::AssignMesh(MeshFilter*, MeshCollider*) {
-  // Filters and colliders take their mesh through the painter component, which owns them.
+void MeshConstructor::AssignMesh(MeshFilter* meshFilter, MeshCollider* meshCollider) {
+  if (!triangles || triangles->empty()) return;
+  if (meshFilter) meshFilter->SetSharedMesh(mesh);
+  if (meshCollider) {
+    // Emptied first, so that the collider takes the mesh anew even when it already had it.
+    meshCollider->SetSharedMesh(nullptr);
+    if (meshFilter) meshCollider->SetSharedMesh(meshFilter->SharedMesh());
+  }
 }
 
 void MeshConstructor::GenerateTriangles() {
@@ -118,9 +126,16 @@ void MeshConstructor::GenerateTriangles() {
     mesh->SetColors({});
     mesh->SetUvs(0, std::vector<Vec4>{});
   }
-  // A triangle that an edit left with an empty corner cannot be built, nor kept.
-  std::erase_if(edMesh->triangles, [this](Triangle* t) {
-    if (t->vertexes[0] && t->vertexes[1] && t->vertexes[2]) return false;
+  // A triangle that an edit left with an empty corner cannot be built, nor kept. The same pass
+  // finds the submeshes that the triangles name and how many triangles each holds.
+  int largest = 0;
+  std::array<std::size_t, EditableMesh::kMaxSubMeshes> perSubmesh{};
+  std::erase_if(edMesh->triangles, [&](Triangle* t) {
+    if (t->vertexes[0] && t->vertexes[1] && t->vertexes[2]) {
+      largest = std::max(largest, t->subMeshIndex);
+      ++perSubmesh[std::clamp(t->subMeshIndex, 0, EditableMesh::kMaxSubMeshes - 1)];
+      return false;
+    }
     Log::Warning("A triangle with an empty corner is left out of the mesh");
     edMesh->Forget(t);
     return true;
@@ -130,17 +145,26 @@ void MeshConstructor::GenerateTriangles() {
   vertexCount = edMesh->AssignIndexes();
 
   // One list a submesh that a triangle names, also when the stored count is 1 or less.
-  int largest = 0;
-  for (const Triangle* t : edMesh->triangles) largest = std::max(largest, t->subMeshIndex);
   edMesh->subMeshCount = std::clamp(largest + 1, 1, EditableMesh::kMaxSubMeshes);
 
   triangles.emplace(edMesh->subMeshCount);
+  for (int sub = 0; sub < edMesh->subMeshCount; ++sub)
+    (*triangles)[sub].reserve(perSubmesh[sub] * 3);
+  // The corners' final indexes also go, three a triangle, to the plain arrays of the channels.
+  const int count = std::max(vertexCount, 0);
+  corners_.resize(edMesh->triangles.size() * 3);
+  std::uint32_t* flat = corners_.data();
   for (const Triangle* t : edMesh->triangles) {
     const int sub = std::clamp(t->subMeshIndex, 0, edMesh->subMeshCount - 1);
     std::vector<std::uint32_t>& list = (*triangles)[sub];
-    for (const Vertex* corner : t->vertexes)
-      list.push_back(static_cast<std::uint32_t>(corner->finalIndex));
+    for (const Vertex* corner : t->vertexes) {
+      const int k = corner->finalIndex;
+      list.push_back(static_cast<std::uint32_t>(k));
+      // A vertex outside the numbering reads as vertex 0, whose data it then takes.
+      *flat++ = k >= 0 && k < count ? static_cast<std::uint32_t>(k) : 0;
+    }
   }
+  cornersReady_ = true;
 }
 
 // Per-vertex channels.
@@ -160,8 +184,8 @@ void PerVertex(const EditableMesh& ed, int count, std::vector<T>& out, Get&& get
 
 const std::vector<Vec3>& MeshConstructor::Position() {
   return Cached(_position, [this](std::vector<Vec3>& out) {
-    PerVertex(*edMesh, vertexCount, out,
-              [](const MeshPoint& p, const Vertex&) { return p.localPos; });
+    EnsureFlat();
+    out = vertexPos_;
     double sum = 0;
     for (const MeshPoint* point : edMesh->meshPoints) sum += glm::length(point->localPos);
     edMesh->averageSize =
@@ -171,8 +195,8 @@ const std::vector<Vec3>& MeshConstructor::Position() {
 
 const std::vector<Vec2>& MeshConstructor::Uv() {
   return Cached(_uvs, [this](std::vector<Vec2>& out) {
-    PerVertex(*edMesh, vertexCount, out,
-              [](const MeshPoint&, const Vertex& v) { return v.GetUv(0); });
+    EnsureFlat();
+    out = vertexUv0_;
   });
 }
 
@@ -272,6 +296,7 @@ void MeshConstructor::EnsureFlat() {
       pointOf_[k] = static_cast<std::uint32_t>(p);
     }
   }
+  if (cornersReady_) return;
   corners_.resize(edMesh->triangles.size() * 3);
   for (std::size_t t = 0; t < edMesh->triangles.size(); ++t) {
     for (int c = 0; c < 3; ++c) {

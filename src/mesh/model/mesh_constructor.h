@@ -47,6 +47,8 @@ class MeshConstructor {
   std::shared_ptr<Mesh> UpdateMesh();
 
   bool Valid() const;
+  /// Gives the filter the built mesh, and the collider the filter's; nothing before a build made
+  /// triangle lists.
   void AssignMesh(MeshFilter* meshFilter, MeshCollider* meshCollider);
 
   // The channels, by final index.
@@ -79,6 +81,8 @@ class MeshConstructor {
   void EnsureFlat();
 
   bool flat_ = false;
+  /// Whether `corners_` was filled while the triangle lists were made.
+  bool cornersReady_ = false;
   std::vector<std::uint32_t> corners_;
   std::vector<Vec3> vertexPos_;
   std::vector<Vec2> vertexUv0_;
