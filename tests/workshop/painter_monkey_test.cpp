@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <random>
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/mesh.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/camera.h"
@@ -24,6 +26,8 @@
 #include "support/inspector_driver.h"
 #include "support/test_environment.h"
 #include "utilities/bw_engine/textures.h"
+#include "utilities/screen_shoot_taker.h"
+#include "utilities/utilities_panel.h"
 #include "workshop/scenes/scenes.h"
 
 namespace morvaine {
@@ -291,9 +295,24 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     EXPECT_EQ(FirstNaN(), "") << "after" << Trail();
   }
 
+  /// The screenshot tool of the inspector's utilities refuses a shot that its scale, typed and
+  /// confirmed, makes larger than a texture can be: exactly its camera's size times that scale.
+  static bool RefusedShot(const std::string& error) {
+    int width = 0, height = 0;
+    if (std::sscanf(error.c_str(), "A texture cannot be %d by %d pixels", &width, &height) != 2) {
+      return false;
+    }
+    const BwUtils::ScreenShootTaker& shots = BwUtils::screenShots();
+    const Camera* camera = shots.cameraToTakeScreenShotFrom.Get();
+    return camera && std::max(width, height) > Bitmap::kMaxSide &&
+           width == ToInt32(static_cast<double>(camera->PixelWidth()) * shots.UpScale) &&
+           height == ToInt32(static_cast<double>(camera->PixelHeight()) * shots.UpScale);
+  }
+
   /// The errors that random editing may rightly cause: the painter says so and goes on.
   static std::vector<std::string> UnexpectedErrors() {
     std::vector<std::string> errors = test::TakeErrors();
+    std::erase_if(errors, RefusedShot);
     // A mesh edited down to fewer than three vertices or one triangle is not rebuilt; an offset or
     // a distance field is refused for a texture whose pixels cannot be read; a typed name that
     // would leave its folder is refused; a list takes no element of the wrong kind.
