@@ -290,6 +290,29 @@ TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
   EXPECT_EQ(painter.TexMeta()->texture2D, other);
 }
 
+// A ray cast from behind paints nothing on an object seen from outside, so its toggle shows while
+// it is set, closed settings or not; the other per-record options wait for the open settings.
+TEST_F(Painter, TheInvertedRayShowsItsToggleWhileItIsSet) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  test::InspectorDriver ui(painter);
+  EXPECT_FALSE(ui.Shows("Invert RayCast")) << ui.Text();
+  EXPECT_FALSE(ui.Shows("Auto Select Material"));
+
+  painter.invertRayCast = true;
+  EXPECT_FALSE(ui.Shows("Auto Select Material"));
+  ui.Click("Invert RayCast");
+  EXPECT_FALSE(painter.invertRayCast);
+  EXPECT_FALSE(ui.Shows("Invert RayCast")) << ui.Text();
+
+  ui.Click(">Texture Settings [Show]");
+  EXPECT_TRUE(ui.Shows("Invert RayCast")) << ui.Text();
+  EXPECT_TRUE(ui.Shows("Auto Select Material"));
+  ui.Click("Texture Processors");
+  EXPECT_FALSE(ui.Shows("Auto Select Material")) << "not while a section of the record is open";
+  ui.Click("Texture Processors");
+  ui.Click("[Hide] Texture Settings...");
+}
+
 TEST_F(Painter, ItsOwnTextSurvivesDamage) {
   TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
   painter.invertRayCast = true;

@@ -409,33 +409,38 @@ bool TintwrightPainter::InspectTextureSettings() {
       changed |= Modules().Inspect();
     // Saving and loading the picture, its size and the processing operations live here.
     if (record) changed |= record->Inspect();
+  }
 
-    if (record) {
-      if (IsUiGraphicPainter() && record->target == TexTarget::RenderTexture &&
-          !record->updateTex2DafterStroke)
-        krin::toggleIcon("Update Original Texture after every Stroke",
-                         record->updateTex2DafterStroke)
-            .nl();
-      changed |= record->ComponentDependent_KRIN(true, this);
+  if (record) {
+    if (IsUiGraphicPainter() && record->target == TexTarget::RenderTexture &&
+        !record->updateTex2DafterStroke)
+      krin::toggleIcon("Update Original Texture after every Stroke", record->updateTex2DafterStroke)
+          .nl();
+    changed |= record->ComponentDependent_KRIN(true, this);
+    const bool options = cfg->moreOptions && record->inspectedItems == -1;
+    if (options || (!NotUsingPreview() && cfg->previewAlphaChanel))
       krin::toggleIcon("Preview Edited RGBA", cfg->previewAlphaChanel).nl();
+    if (options && (autoSelectMaterialByNumberOfPointedSubMesh ||
+                    (meshRenderer && !meshRenderer->SharedMaterials().empty())))
       krin::toggleIcon({"Auto Select Material",
                         "Material will be changed based on the subMesh you are painting on"},
                        autoSelectMaterialByNumberOfPointedSubMesh)
           .nl();
-      if (IsUiGraphicPainter()) {
-        invertRayCast = false;
-      } else {
-        krin::toggleIcon({"Invert RayCast",
-                          "Will rayCast into the camera (for cases when editing from inside a "
-                          "sphere, mask for 360 video for example.)"},
-                         invertRayCast)
-            .nl();
-      }
-      if (record->enableUndoRedo && record->backupManually && krin::Click("Backup for UNDO").nl())
-        record->OnStrokeMouseDown_CheckBackup();
-      if (record->dontRedoMipMaps && krin::Click(icon::Refresh, "Update Mipmaps now").nl())
-        record->SetAndApply(true);
+    if (IsUiGraphicPainter()) {
+      if (options) invertRayCast = false;
+    } else if (options || invertRayCast) {
+      // Shown whenever it is set: a ray cast from behind paints nothing on an object seen from
+      // outside, and the closed settings would give no sign of why.
+      krin::toggleIcon({"Invert RayCast",
+                        "Will rayCast into the camera (for cases when editing from inside a "
+                        "sphere, mask for 360 video for example.)"},
+                       invertRayCast)
+          .nl();
     }
+    if (record->enableUndoRedo && record->backupManually && krin::Click("Backup for UNDO").nl())
+      record->OnStrokeMouseDown_CheckBackup();
+    if (record->dontRedoMipMaps && krin::Click(icon::Refresh, "Update Mipmaps now").nl())
+      record->SetAndApply(true);
   }
   return changed;
 }
