@@ -10,6 +10,9 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/shader.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "mesh/model/mesh_constructor.h"
 #include "mesh/model/mesh_packaging_profile.h"
 #include "support/test_environment.h"
@@ -197,6 +200,27 @@ TEST(EditableMesh, StoredTextKeepsTheEngineMeshBlendShapes) {
   EXPECT_FALSE(broken.EditFrom(engine, "vrt|9999|"));
   test::TakeErrors();
   EXPECT_EQ(broken.meshPoints.size(), 8u);
+}
+
+TEST(MeshConstructor, AssignsTheBuiltMeshOnlyOnceItHasTriangles) {
+  SceneObject& object = SceneObject::Create("Built");
+  MeshFilter& filter = object.Add<MeshFilter>();
+  MeshCollider& collider = object.Add<MeshCollider>();
+  MeshConstructor empty(std::make_shared<EditableMesh>(), std::make_shared<MeshPackagingProfile>(),
+                        nullptr);
+  empty.Construct();
+  test::TakeErrors();
+  empty.AssignMesh(&filter, &collider);
+  EXPECT_EQ(filter.SharedMesh(), nullptr);
+
+  MeshConstructor built(Quad(), std::make_shared<MeshPackagingProfile>(), nullptr);
+  built.Construct();
+  built.AssignMesh(&filter, &collider);
+  EXPECT_EQ(filter.SharedMesh(), built.mesh);
+  EXPECT_EQ(collider.SharedMesh(), built.mesh);
+  // Without a filter the collider is only emptied.
+  built.AssignMesh(nullptr, &collider);
+  EXPECT_EQ(collider.SharedMesh(), nullptr);
 }
 
 TEST(Triangle, CopiesAndTurnsKeepEachCornersData) {

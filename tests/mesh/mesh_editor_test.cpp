@@ -11,13 +11,17 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text_label_3d.h"
 #include "mesh/editor/grid_navigator.h"
 #include "mesh/editor/mesh_tool_base.h"
+#include "mesh/editor/tools/vertex_color_tool.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
 #include "support/inspector_driver.h"
+#include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -333,6 +337,60 @@ TEST_F(MeshEditor, MarkersStayWithinTheirArray) {
   for (const MarkerWithText& marker : grid->vertices) EXPECT_FALSE(marker.go->IsActiveSelf());
 }
 
+TEST_F(MeshEditor, MarkersWidenForTheNewTriangleAndLightUpThePointedPointsNeighbours) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  PainterCamera::Data()->meshTool = 0;
+  // Two separate triangles in front of the cube, seen by the camera at (0, 0, -5).
+  auto mesh = std::make_shared<EditableMesh>();
+  std::array<std::array<Vertex*, 3>, 2> corners{};
+  for (int t = 0; t < 2; ++t) {
+    const float x = t == 0 ? -1.5f : 1.5f;
+    const Vec3 at[] = {{x - 0.5f, 0, -1}, {x + 0.5f, 0, -1}, {x, 1, -1}};
+    for (int i = 0; i < 3; ++i) {
+      MeshPoint* point = mesh->NewPoint(at[i]);
+      mesh->meshPoints.push_back(point);
+      corners[t][i] = Vertex::Make(point);
+    }
+    mesh->triangles.push_back(mesh->NewTriangle(corners[t]));
+  }
+  MeshEditorManager::editedMesh = mesh;
+  mesh->pointedUv = corners[0][0];
+  mesh->AddToTrisSet(corners[1][1]);
+  Manager().SortAndUpdate();
+
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  int shown = 0;
+  const auto find = [&](const MeshPoint* point) -> const MarkerWithText* {
+    for (const MarkerWithText* marker : {&grid->pointedVertex, &grid->selectedVertex}) {
+      if (marker->go && marker->go->IsActiveSelf() &&
+          glm::length(marker->go->GetTransform().Position() - point->WorldPos()) < 1e-4f)
+        return marker;
+    }
+    for (const MarkerWithText& marker : grid->vertices) {
+      if (marker.go->IsActiveSelf() &&
+          glm::length(marker.go->GetTransform().Position() - point->WorldPos()) < 1e-4f)
+        return &marker;
+    }
+    return nullptr;
+  };
+  for (int t = 0; t < 2; ++t) {
+    for (int i = 0; i < 3; ++i) {
+      const MarkerWithText* marker = find(corners[t][i]->meshPoint);
+      ASSERT_NE(marker, nullptr) << "triangle " << t << " corner " << i;
+      ASSERT_NE(marker->textm.Get(), nullptr);
+      ++shown;
+      EXPECT_EQ(marker->textm->color, t == 0 ? Color::White() : Color::Grey())
+          << "triangle " << t << " corner " << i;
+      const Vec3 scale = marker->go->GetTransform().LocalScale();
+      const float widening = t == 1 && i == 1 ? 1.5f : 1.0f;
+      EXPECT_NEAR(scale.x, scale.y * widening, 1e-5f) << "triangle " << t << " corner " << i;
+    }
+  }
+  EXPECT_EQ(shown, 6);
+}
+
 TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
   TintwrightPainter& target = Cube();
   TintwrightPainter& member = Cube(Vec3(3, 0, 0));
@@ -435,6 +493,38 @@ TEST_F(MeshEditor, KeyEventsGoToTheFirstShownElementThenToWhatever) {
   cfg.meshTool = before;
   tools.pop_back();
   mesh.NullPointedSelected();
+}
+
+// While vertices are coloured, the channels' buttons carry what the shader says each one means.
+TEST_F(MeshEditor, TheColourToolNamesTheChannelsByTheShadersRoles) {
+  TintwrightPainter& painter = Cube();
+  painter.SetMaterial(test::MaterialOf(R"(@shader Roles
+    @tag R_VertexColorRole Wetness
+    @fragment
+    void main() { fragColor = vec4(1); })"));
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  PainterDataAndConfig::toolEnabled = true;
+  cfg.showColorSliders = true;
+  const std::vector<MeshToolBase*>& tools = MeshToolBase::AllTools();
+  const auto colour = std::ranges::find_if(
+      tools, [](MeshToolBase* tool) { return typeid(*tool) == typeid(VertexColorTool); });
+  ASSERT_NE(colour, tools.end());
+  cfg.meshTool = static_cast<std::int32_t>(colour - tools.begin());
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  TintwrightPainter::inspected = &painter;
+
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.mask = ColorMask::All;
+  test::InspectorDriver ui([&] { return brush.ColorSliders(); });
+  EXPECT_TRUE(ui.Shows("Wetness:")) << ui.Text();
+  brush.mask = ColorMask::G;
+  EXPECT_TRUE(ui.Shows("Wetness  channel ignored")) << ui.Text();
+  EXPECT_TRUE(ui.Shows("Blue channel ignored")) << "a channel without a role keeps its name";
+
+  cfg.meshTool = colour == tools.begin() ? 1 : 0;
+  EXPECT_TRUE(ui.Shows("Red channel ignored")) << "only the colour tool names the roles";
+  TintwrightPainter::inspected = nullptr;
 }
 
 }  // namespace

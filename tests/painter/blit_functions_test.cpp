@@ -85,6 +85,40 @@ TEST(BlitFunctions, InlinedStampPaintsAsThePixelByPixelFunctionsDo) {
   }
 }
 
+TEST(BlitFunctions, InlinedOpaqueStampGivesHandWorkedValues) {
+  // The opaque run blends two pixels a step where the processor allows, and the odd last one
+  // alone: check both against values worked out by hand, with and without a channel mask. Size 13
+  // at strength 0.6 covers 0.6 at the centre and 0.6 * (7.5 - d) / 6.5 at distance d.
+  const Color grey(0.5f, 0.5f, 0.5f, 0.5f), brush(0.9f, 0.3f, 0.2f, 1);
+  const auto at = [&](float distance) {
+    const float k = 0.6f * (7.5f - distance) / 6.5f;
+    const auto mixed = [k](float s) { return std::sqrt((1 - k) * 0.25f + k * s * s); };
+    return Color(mixed(brush.r), mixed(brush.g), mixed(brush.b), (1 - k) * 0.5f + k);
+  };
+  const struct {
+    ColorMask mask;
+    int dx;
+    Color expected;
+  } cases[] = {
+      {ColorMask::All, 0, {0.765506f, 0.392428f, 0.352136f, 0.8f}},
+      {ColorMask::All, 5, at(5)},
+      {ColorMask::All, -5, at(5)},
+      {ColorMask::All, 6, at(6)},  // the last of an odd row
+      {ColorMask::G | ColorMask::A, 0, {0.5f, 0.392428f, 0.5f, 0.8f}},
+      {ColorMask::Color, 0, {0.765506f, 0.392428f, 0.352136f, 0.5f}},
+  };
+  for (const auto& c : cases) {
+    Canvas canvas(32, grey);
+    Prepare(13, bf::CircleAlpha, bf::AlphaBlitOpaque, brush, 0.6f, c.mask);
+    bf::Stamp(canvas.pixels.data(), 32, 32, 16, 16);
+    const Color got = canvas.At(16 + c.dx, 16);
+    EXPECT_TRUE(Approximately(got, c.expected))
+        << static_cast<int>(c.mask) << " at " << c.dx << ": " << got.r << " " << got.g << " "
+        << got.b << " " << got.a;
+    EXPECT_EQ(canvas.At(16 + 8, 16), grey) << "beyond half + 1";
+  }
+}
+
 TEST(BlitFunctions, BlendsMixTheBrushColourIntoThePixel) {
   const Color white = Color::White(), black = Color::Black();
   const struct {

@@ -63,6 +63,15 @@ TEST_F(BrushPanel, SwitchesTheTargetAndTakesDecalsWithTheirAlpha) {
   EXPECT_LT(brush._inGpuBrushType, static_cast<int>(BrushTypes::Base::AllTypes().size()));
 }
 
+TEST_F(BrushPanel, HelpButtonsHideWithTheDocumentation) {
+  Inspected();
+  test::InspectorDriver ui(PainterSystem::GlobalBrush());
+  EXPECT_TRUE(ui.Shows("About Alpha Blit mode")) << ui.Text();
+  PainterDataAndConfig::hideDocumentation = true;
+  EXPECT_FALSE(ui.Shows("About Alpha Blit mode")) << ui.Text();
+  PainterDataAndConfig::hideDocumentation = false;
+}
+
 // The warning sums the channels' distances from transparent black, over the painted channels only.
 TEST_F(BrushPanel, WarnsOfADimColourOverThePaintedChannels) {
   Brush& brush = PainterSystem::GlobalBrush();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "painter/brush_fixture.h"
+#include "painter/core/painter_data_and_config.h"
 #include "painter/painting/brush.h"
 #include "support/inspector_driver.h"
 
@@ -33,6 +34,20 @@ TEST_F(ColorSchemes, PicksIntoTheBrushAndSavesBack) {
   read.Decode(palette.Encode().ToString());
   EXPECT_EQ(read._colors, palette._colors);
   EXPECT_EQ(read._lastPicked, -1);
+}
+
+TEST_F(ColorSchemes, TheConfigurationEditsItsPalettesAsAList) {
+  PainterDataAndConfig& cfg = *PainterSystem::Cfg();
+  cfg.colorSchemes.clear();
+  test::InspectorDriver ui([&] { return cfg.InspectColorSchemes(); });
+  ui.Draw();
+  ASSERT_EQ(cfg.colorSchemes.size(), 1u) << "one is started when there is none";
+  EXPECT_EQ(cfg.colorSchemes[0]->paletteName, "New Color Scheme");
+  // Each palette is a row of the list: its name is edited in place, and it opens to its swatches.
+  ui.Type("New Color Scheme", "Dusk");
+  EXPECT_EQ(cfg.colorSchemes[0]->paletteName, "Dusk");
+  ui.Click(icon::Enter);
+  EXPECT_EQ(cfg.inspectedColorScheme, 0);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "painter/modules/terrain_modules.h"
 #include "painter/modules/ui_image_module.h"
 #include "painter/painting/tintwright_painter.h"
+#include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
 namespace morvaine::test {
@@ -247,6 +248,17 @@ TEST_F(Lighting, EveryValueArrivesAtTheSameStep) {
   EXPECT_GT(shadowShare, 0);
   EXPECT_LT(shadowShare, 1);
   EXPECT_NEAR(skyShare, shadowShare, 1e-3f) << "the sky waits for the slowest value";
+  {
+    // The inspector names the value that held the step back (the brightness, the slowest), and
+    // opens the shadow distance as an entry of its own.
+    InspectorDriver ui(module);
+    EXPECT_TRUE(ui.Mentions("Lerping Brightness")) << ui.Text();
+    EXPECT_TRUE(ui.Shows("Fog")) << ui.Text();
+    module.inspectedProperty = 3;
+    EXPECT_FALSE(ui.Shows("Fog")) << "no other entry while one is open";
+    EXPECT_TRUE(ui.Mentions("Speed")) << ui.Text();
+    module.inspectedProperty = -1;
+  }
   for (int i = 0; i < 200; ++i) {
     StepFrames(1);
     module.ManagedUpdate();

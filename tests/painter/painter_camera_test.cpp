@@ -10,8 +10,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/skinned_mesh_renderer.h"
 #include "engine/scene/transform.h"
+#include "mesh/model/mesh_packaging_profile.h"
 #include "painter/core/camera_module_base.h"
 #include "painter/core/color_schemes.h"
+#include "painter/core/material_meta.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
 #include "painter/core/render_brush.h"
@@ -196,8 +198,17 @@ TEST_F(PainterCameraTest, StoredBufferSizeStaysAPowerOfTwoTheBuffersCanHave) {
 TEST_F(PainterCameraTest, KeepsWhatItDoesNotReadAndWritesItFirst) {
   PainterCamera& camera = Painter();
   camera.Decode("zz|2|ab|rts|3|512|");
-  EXPECT_EQ(camera.Encode().ToString().rfind("zz|2|ab|", 0), 0u);
+  const std::string text = camera.Encode().ToString();
+  EXPECT_EQ(text.rfind("zz|2|ab|", 0), 0u);
   EXPECT_EQ(Buffers::renderBuffersSize, 512);
+  // Then the mesh editor, the modules and the buffers' side, in the order they are stored.
+  std::vector<std::string> tags;
+  CfgDecoder decoder(text);
+  for (const std::string_view tag : decoder) {
+    tags.emplace_back(tag);
+    decoder.GetData();
+  }
+  EXPECT_EQ(tags, (std::vector<std::string>{"zz", "mm", "pl", "rts"}));
 }
 
 TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabled) {
@@ -216,6 +227,28 @@ TEST_F(PainterCameraTest, ModulesComeFromTheStoredTextAndOnlyTheLiveOnesAreEnabl
   EXPECT_NE(live, before) << "decoding replaced the module";
   EXPECT_EQ(live->enabled, 1);
   EXPECT_EQ(before->enabled, before->disabled) << "a replaced module is not left enabled";
+}
+
+TEST_F(PainterCameraTest, TheConfigurationsListsOpenToTheirElements) {
+  Painter();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  ASSERT_FALSE(cfg.masks.empty());
+  test::InspectorDriver ui([&] { return cfg.Inspect(); });
+  ui.Click("Lists");
+  EXPECT_FALSE(ui.Mentions(cfg.masks[0]->Name())) << ui.Text();
+  ui.Click("Masks");
+  EXPECT_TRUE(ui.Mentions(cfg.masks[0]->Name())) << ui.Text();
+}
+
+TEST_F(PainterCameraTest, TheModuleListOffersNoSecondModuleOfAClass) {
+  PainterCamera& camera = Painter();
+  test::InspectorDriver ui([&] { return camera.ModulsInspect(); });
+  ui.Draw();
+  EXPECT_TRUE(ui.Shows("Lantern")) << ui.Text();
+  EXPECT_FALSE(ui.Mentions("Create new")) << ui.Text();
+  ui.Click("Edit");
+  EXPECT_TRUE(ui.Shows("Remove element from this collection")) << ui.Text();
+  EXPECT_FALSE(ui.Mentions("Create new")) << ui.Text();
 }
 
 TEST_F(PainterCameraTest, SquareBufferOfAnOddSideIsRemadeForTheNextSide) {
@@ -366,6 +399,59 @@ TEST_F(PainterCameraTest, ConfigurationTextSurvivesDamage) {
   }
   test::TakeErrors();
   EXPECT_EQ(PainterCamera::Inst(), &camera);
+}
+
+TEST_F(PainterCameraTest, AnEmptyConfigurationStartsWithABrushFiveProfilesAndASamplingMask) {
+  Painter();
+  PainterDataAndConfig cfg;
+  cfg.ManagedEnable();
+  EXPECT_NE(cfg.Brush, nullptr);
+  std::vector<std::string> names;
+  for (const auto& profile : cfg.meshPackagingSolutions) names.push_back(profile->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Simple", "Bevel", "Bevel Weighted",
+                                             "AtlasedProjected", "Standard_Atlased"}));
+  EXPECT_EQ(cfg.GetMeshPackagingProfile("Nothing of that name")->name, "Simple");
+  EXPECT_EQ(cfg.samplingMaskSize, MyIntVec2(4, 4));
+  EXPECT_EQ(cfg.SelectedWidthForNewTexture(), 64);
+  EXPECT_EQ(PainterDataAndConfig::SizeIndexToSize(10), 4096);
+}
+
+TEST_F(PainterCameraTest, AMaterialRecordMovesToTheFrontOnlyFromBeyondTheFourthPlace) {
+  Painter();
+  PainterDataAndConfig cfg;
+  std::vector<std::shared_ptr<Material>> materials;
+  for (int i = 0; i < 6; ++i) {
+    materials.push_back(Material::Create("Painter/Default"));
+    cfg.GetMaterialDataFor(materials.back());
+  }
+  const auto order = [&] {
+    std::vector<std::shared_ptr<Material>> seen;
+    for (const auto& record : cfg.matMetas) seen.push_back(record->material);
+    return seen;
+  };
+  EXPECT_EQ(order(), materials) << "new records are appended";
+  cfg.GetMaterialDataFor(materials[1]);
+  EXPECT_EQ(order(), materials);
+  const auto fifth = cfg.GetMaterialDataFor(materials[4]);
+  EXPECT_EQ(cfg.matMetas.front(), fifth);
+  EXPECT_EQ(order()[1], materials[0]);
+  EXPECT_EQ(cfg.GetMaterialDataFor(nullptr), nullptr);
+}
+
+TEST_F(PainterCameraTest, TheConfigurationWritesOnlyWhatNeedsKeeping) {
+  Painter();
+  PainterDataAndConfig cfg;
+  cfg.imgMetas.push_back(std::make_shared<TextureMeta>());  // no texture: nothing to keep
+  const bool hidden = PainterDataAndConfig::hideDocumentation;
+  PainterDataAndConfig::hideDocumentation = false;
+  EXPECT_EQ(cfg.Encode().ToString().find("hd|"), std::string::npos);
+  EXPECT_TRUE(cfg.imgMetas.empty());
+  PainterDataAndConfig::hideDocumentation = true;
+  const std::string text = cfg.Encode().ToString();
+  EXPECT_NE(text.find("hd|1|y|"), std::string::npos) << text;
+  cfg.Decode("sch|1|2|");
+  EXPECT_TRUE(PainterDataAndConfig::hideDocumentation) << "a text without \"hd\" leaves it";
+  PainterDataAndConfig::hideDocumentation = hidden;
 }
 
 TEST_F(PainterCameraTest, ADoubleBufferedSegmentReadsTheBackBufferAndPaintsTheFront) {

@@ -29,7 +29,9 @@
 #include "painter/painting/paint_command.h"
 #include "painter/painting/painter_modules.h"
 #include "painter/painting/tintwright_painter.h"
+#include "shader_properties/texture_value.h"
 #include "support/cfg_mutation.h"
+#include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -257,6 +259,30 @@ TEST_F(Atlasing, UndoRestoresOnlyWhatWasRecorded) {
   module->UndoAtlasing();
   EXPECT_EQ(painter->SavedEditableMesh(), saved) << "nothing recorded, nothing replaced";
   EXPECT_FALSE(material->Keywords().Has("_bwTp_UV_ATLASED"));
+}
+
+TEST_F(Atlasing, AFieldMappingSaysWhetherItUsesTheMaterialsTextureOrItsColour) {
+  TileableAtlasingCameraModule camera;
+  camera.Enable();
+  camera.atlases.push_back(std::make_shared<AtlasTextureCreator>("Walls"));
+  MaterialAtlases record;
+  record.name = "Stone";
+  record.originalMaterial = material;
+  record.originalTextures = {std::make_shared<ShaderProperty::TextureValue>("_MainTex_ATL"),
+                             std::make_shared<ShaderProperty::TextureValue>("_BumpMap")};
+  MaterialAtlases::inspectedAtlas = &record;
+  FieldAtlas mapping;
+  mapping.atlasedField = "_MainTex_ATL";
+  mapping.enabled = true;
+
+  test::InspectorDriver ui([&] { return mapping.Inspect(); });
+  EXPECT_TRUE(ui.Shows("Atlas")) << ui.Text();
+  EXPECT_FALSE(ui.Mentions("Will use Color")) << "the material has this texture";
+  mapping.originField = 1;
+  EXPECT_TRUE(ui.Shows("Will use Color")) << ui.Text();
+  mapping.atlasCreatorId = 5;
+  EXPECT_FALSE(ui.Mentions("Will use Color")) << "no builder: the plain colour field instead";
+  MaterialAtlases::inspectedAtlas = nullptr;
 }
 
 TEST_F(Atlasing, ModuleTextsSurviveDamage) {

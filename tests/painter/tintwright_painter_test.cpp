@@ -17,6 +17,8 @@
 #include "engine/scene/skinned_mesh_renderer.h"
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
+#include "mesh/model/mesh_packaging_profile.h"
+#include "painter/core/color_schemes.h"
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
@@ -89,6 +91,36 @@ TEST_F(Painter, TexturePropertiesComeFromTheShaderAndStayInTheRecord) {
   painter.ChangeTexture(Filled(8, Color::Black()));
   ASSERT_NE(painter.TexMeta(), nullptr);
   EXPECT_TRUE(painter.TexMeta()->useTexCoord2);
+}
+
+TEST_F(Painter, TheRecordsMaterialSettingsFollowTheShadersTags) {
+  TintwrightPainter& layered =
+      Quad(0, Filled(8, Color::White()), "Painter/Sample Transparent Layer");
+  layered.SetSelectedTexture(1);
+  layered.ChangeTexture(Filled(8, Color::Clear()));
+  TextureMeta& overlay = *layered.TexMeta();
+  test::InspectorDriver layers([&] { return overlay.ComponentDependent_KRIN(false, &layered); });
+  EXPECT_TRUE(layers.Mentions("is a Transparent Layer")) << layers.Text();
+  layers.Click({"Transparent", 1});  // its documentation
+  EXPECT_TRUE(layers.Shows("More About it")) << layers.Text();
+  layers.Click("OK");
+  layers.Click("Transparent");
+  EXPECT_TRUE(overlay.isATransparentLayer);
+  EXPECT_TRUE(overlay.preserveTransparency) << "a transparent layer keeps its transparency";
+
+  // A field sampled through UV2 switches the record to it once; switched off, it only says so.
+  TintwrightPainter& detailed = Quad(3, Filled(8, Color::White()), "Painter/Sample UV2");
+  detailed.SetSelectedTexture(1);
+  detailed.ChangeTexture(Filled(8, Color::Black()));
+  TextureMeta& detail = *detailed.TexMeta();
+  detail.useTexCoord2 = false;
+  test::InspectorDriver uv([&] { return detail.ComponentDependent_KRIN(true, &detailed); });
+  uv.Draw();
+  EXPECT_TRUE(detail.useTexCoord2);
+  uv.Click("Use UV2");
+  EXPECT_FALSE(detail.useTexCoord2);
+  EXPECT_TRUE(uv.Mentions("is Sampled using Texture Coordinates 2")) << uv.Text();
+  EXPECT_FALSE(detail.useTexCoord2);
 }
 
 TEST_F(Painter, AnInstantiatedMaterialKeepsTheSelectedProperty) {
@@ -274,11 +306,16 @@ TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
   EXPECT_EQ(painter.TexMeta()->width, PainterCamera::Data()->SelectedWidthForNewTexture());
   EXPECT_EQ(painter.TexMeta()->saveName, "New Quad");
   // The texture settings hold the record's own sections: saving, processing, undo.
-  ui.Click(">Texture Settings [Show]");
+  ui.Click(">Fancy options [Show]");
+  // One section at a time, the settings' own and the record's.
+  ui.Click("Optional UI Elements");
+  EXPECT_TRUE(ui.Shows("Exclusive Render Textures")) << ui.Text();
+  EXPECT_FALSE(ui.Shows("Texture Processors"));
+  ui.Click("Optional UI Elements");
   ui.Click("Texture Processors");
   EXPECT_TRUE(ui.Shows("Save Textures In Game ")) << ui.Text();
   ui.Click("Texture Processors");
-  ui.Click("[Hide] Texture Settings...");
+  ui.Click("[Hide] Fancy options...");
 
   // In play there is no asset browser: the slot takes any texture that the game holds.
   const std::shared_ptr<Texture2D> other = Filled(8, Color::Black());
@@ -288,29 +325,6 @@ TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
   ui.Click("1: Rust");
   ASSERT_NE(painter.TexMeta(), nullptr);
   EXPECT_EQ(painter.TexMeta()->texture2D, other);
-}
-
-// A ray cast from behind paints nothing on an object seen from outside, so its toggle shows while
-// it is set, closed settings or not; the other per-record options wait for the open settings.
-TEST_F(Painter, TheInvertedRayShowsItsToggleWhileItIsSet) {
-  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
-  test::InspectorDriver ui(painter);
-  EXPECT_FALSE(ui.Shows("Invert RayCast")) << ui.Text();
-  EXPECT_FALSE(ui.Shows("Auto Select Material"));
-
-  painter.invertRayCast = true;
-  EXPECT_FALSE(ui.Shows("Auto Select Material"));
-  ui.Click("Invert RayCast");
-  EXPECT_FALSE(painter.invertRayCast);
-  EXPECT_FALSE(ui.Shows("Invert RayCast")) << ui.Text();
-
-  ui.Click(">Texture Settings [Show]");
-  EXPECT_TRUE(ui.Shows("Invert RayCast")) << ui.Text();
-  EXPECT_TRUE(ui.Shows("Auto Select Material"));
-  ui.Click("Texture Processors");
-  EXPECT_FALSE(ui.Shows("Auto Select Material")) << "not while a section of the record is open";
-  ui.Click("Texture Processors");
-  ui.Click("[Hide] Texture Settings...");
 }
 
 TEST_F(Painter, ItsOwnTextSurvivesDamage) {
@@ -416,6 +430,75 @@ TEST_F(Painter, CommandsKeepTheirSegmentValuesAndFollowTheComponent) {
 
   painter.ChangeTexture(Filled(8, Color::White()));
   EXPECT_NE(painter.PaintCommand().TextureData(), nullptr);
+}
+
+// The record's own options stay in reach with the texture settings closed; the rest waits for
+// them to open, unless a flag is set that would otherwise be out of sight.
+TEST_F(Painter, TheRecordsOptionsShowWithTheSettingsClosed) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  painter.TexMeta()->dontRedoMipMaps = true;
+  PainterCamera::Data()->moreOptions = false;
+  test::InspectorDriver ui(painter);
+  EXPECT_TRUE(ui.Shows("Update Mipmaps now")) << ui.Text();
+  EXPECT_FALSE(ui.Shows("Invert RayCast"));
+  EXPECT_FALSE(ui.Shows("Auto Select Material"));
+  painter.invertRayCast = true;
+  EXPECT_TRUE(ui.Shows("Invert RayCast"));
+
+  // While the replacement of the texture asks, the slot offers nothing else.
+  PainterCamera::Data()->allowExclusiveRenderTextures = true;
+  EXPECT_TRUE(ui.Shows("Add Render Tex"));
+  const std::string side = std::to_string(PainterCamera::Data()->SelectedWidthForNewTexture());
+  ui.Click("Replace _MainTex with new Texture2D " + side + "*" + side);
+  EXPECT_FALSE(ui.Shows("Add Render Tex")) << ui.Text();
+}
+
+TEST_F(Painter, TheAboutPageOpensFromTheComponent) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  test::InspectorDriver ui(painter);
+  ui.Click("About Tintwright Painter Component");
+  EXPECT_TRUE(ui.Shows("FAQ")) << ui.Text();
+}
+
+TEST_F(Painter, TheSelectedColourSchemeTakesTheBrushColour) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  cfg.showColorSchemes = true;
+  auto palette = std::make_shared<ColorScheme>();
+  palette->paletteName = "Reef";
+  cfg.colorSchemes = {palette};
+  cfg.selectedColorScheme = 3;  // a palette that is gone
+  Brush& brush = TintwrightPainter::GlobalBrush();
+  const Color coral(0.9f, 0.4f, 0.3f, 0.5f);
+  brush.Color = coral;
+  test::InspectorDriver ui(painter);
+  EXPECT_TRUE(ui.Shows("Reef")) << ui.Text();
+  EXPECT_EQ(cfg.selectedColorScheme, 0);
+  ui.Click(icon::SaveAsNew);
+  ASSERT_EQ(palette->_colors.size(), 1u);
+  EXPECT_EQ(palette->_colors[0], coral);
+}
+
+// The edited mesh's profile is chosen, added and inspected from the component.
+TEST_F(Painter, TheMeshProfileIsChosenAddedAndWarnedOfWhenMissing) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  auto& profiles = PainterCamera::Data()->meshPackagingSolutions;
+  ASSERT_GE(profiles.size(), 2u);
+  test::InspectorDriver ui([&] { return painter.InspectMeshProfiles(); });
+  ui.Click(profiles[0]->name);
+  ui.Click("1: " + profiles[1]->name);
+  EXPECT_EQ(painter.selectedMeshProfile, profiles[1]->name);
+
+  const std::size_t count = profiles.size();
+  ui.Click("Add new Mesh Packaging profile");
+  ASSERT_EQ(profiles.size(), count + 1);
+  EXPECT_EQ(painter.selectedMeshProfile, profiles.back()->name);
+
+  painter.selectedMeshProfile = "Gone";
+  ui.Click("Profile");
+  EXPECT_TRUE(ui.Shows("Mesh profile not found, using default one")) << ui.Text();
+  ui.Click("Delete this profile");
+  EXPECT_EQ(profiles.size(), count + 1) << "only the profile of that name goes";
 }
 
 }  // namespace

@@ -298,10 +298,39 @@ TEST_F(Volumes, InspectorRenamesTheVolumeAndFollowsItsSlices) {
   InspectorDriver ui(volume);
   EXPECT_TRUE(ui.Shows("Painter [None]")) << ui.Text();
   ASSERT_TRUE(ui.Click("Volume Texture"));
-  EXPECT_TRUE(ui.Mentions("Will result in X:32 Z:32 Y:4 volume")) << ui.Text();
+  EXPECT_TRUE(ui.Mentions("Will result in X:32 Z:32 Y:4volume")) << ui.Text();
   EXPECT_TRUE(ui.Type("Name", "_Volume"));
   EXPECT_EQ(volume.GetObject().Name(), "_Volume");
   EXPECT_EQ(volume.SlicesShadeProperty().Name(), "_VolumeVOLUME_H_SLICES");
+  TakeErrors();
+}
+
+TEST_F(Volumes, InspectorUnlinksWhicheverVolumeThePainterHolds) {
+  VolumeTexture& volume = Volume(64, 2);
+  VolumeTexture& other = Volume(64, 2);
+  SceneObject& object = volume.GetObject();
+  object.Add<MeshFilter>(Mesh::Quad());
+  object.Add<MeshRenderer>(Material::Create("Painter/Default"));
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  auto* link = painter.GetModule<VolumeTextureComponentModule>();
+  ASSERT_NE(link, nullptr);
+  link->volumeTexture = &other;
+
+  InspectorDriver ui(volume);
+  EXPECT_FALSE(ui.Mentions("This volume texture is attached")) << ui.Text();
+  ASSERT_TRUE(ui.Click("Unlink")) << ui.Text();
+  EXPECT_EQ(link->Volume(), nullptr);
+  EXPECT_TRUE(ui.Shows("Assign volume texture to painter")) << ui.Text();
+  TakeErrors();
+}
+
+TEST_F(Volumes, ModuleInspectorListsTheEnabledVolumes) {
+  VolumeTexture& volume = Volume(64, 2);
+  volume.GetObject().SetName("Mist");
+  InspectorDriver ui(module);
+  EXPECT_TRUE(ui.Mentions("Volumes")) << ui.Text();
+  EXPECT_TRUE(ui.Mentions("Mist")) << ui.Text();
   TakeErrors();
 }
 

@@ -82,6 +82,12 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
   data.bounds.reset();
 }
 
+Mesh::VertexChannels Mesh::EditVertexChannels() {
+  Data& data = Edit();
+  data.bounds.reset();
+  return {data.vertices, data.normals, data.tangents};
+}
+
 void Mesh::SetNormals(std::vector<Vec3> normals) { Edit().normals = std::move(normals); }
 void Mesh::SetTangents(std::vector<Vec4> tangents) { Edit().tangents = std::move(tangents); }
 void Mesh::SetColors(std::vector<Color> colors) { Edit().colors = std::move(colors); }
@@ -179,10 +185,15 @@ void Mesh::RecalculateNormals() {
 void Mesh::RecalculateTangents() {
   const std::vector<Vec3>& vertices = data_.vertices;
   const std::size_t count = vertices.size();
-  const std::vector<std::uint32_t> indices = Triangles();
+  // A mesh of one submesh, as most are, is read in place rather than copied.
+  std::vector<std::uint32_t> joined;
+  if (data_.submeshes.size() != 1) joined = Triangles();
+  const std::vector<std::uint32_t>& indices =
+      data_.submeshes.size() == 1 ? data_.submeshes.front() : joined;
   graphics::CheckTriangles(indices, count);
-  const std::vector<Vec3> normals =
-      data_.normals.size() >= count ? data_.normals : FaceNormalSums(vertices, indices);
+  std::vector<Vec3> faceNormals;
+  if (data_.normals.size() < count) faceNormals = FaceNormalSums(vertices, indices);
+  const std::vector<Vec3>& normals = data_.normals.size() >= count ? data_.normals : faceNormals;
   const std::vector<Vec4>& uvs = data_.uvs[0];
   const bool hasUvs = uvs.size() >= count;
 

@@ -158,15 +158,7 @@ struct TriangleTree::Shape {
     const int triangleCount = static_cast<int>(indices.size() / 3);
     if (triangleCount == 0) return;
 
-    // Which triangles each vertex has a corner of, as one list cut into runs.
-    firstTriangle.assign(vertices.size() + 1, 0);
-    for (const std::uint32_t corner : indices) ++firstTriangle[corner + 1];
-    for (std::size_t i = 1; i < firstTriangle.size(); ++i) firstTriangle[i] += firstTriangle[i - 1];
-    trianglesOf.resize(indices.size());
-    std::vector<int> filled(firstTriangle.begin(), firstTriangle.end() - 1);
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-      trianglesOf[filled[indices[i]]++] = static_cast<int>(i / 3);
-    }
+    ListTrianglesOfVertices();
 
     btIndexedMesh part;
     part.m_numTriangles = triangleCount;
@@ -186,6 +178,18 @@ struct TriangleTree::Shape {
     tree->Index(triangleCount);
     shape->setOptimizedBvh(tree.get());
     bounds = tree->Box();
+  }
+
+  /// Which triangles each vertex has a corner of, as one list cut into runs.
+  void ListTrianglesOfVertices() {
+    firstTriangle.assign(vertices.size() + 1, 0);
+    for (const std::uint32_t corner : indices) ++firstTriangle[corner + 1];
+    for (std::size_t i = 1; i < firstTriangle.size(); ++i) firstTriangle[i] += firstTriangle[i - 1];
+    trianglesOf.resize(indices.size());
+    filled.assign(firstTriangle.begin(), firstTriangle.end() - 1);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+      trianglesOf[filled[indices[i]]++] = static_cast<int>(i / 3);
+    }
   }
 
   void Seen(const Mesh& source) {
@@ -210,6 +214,59 @@ struct TriangleTree::Shape {
       offset += part.size();
     }
     return offset == indices.size();
+  }
+
+  /// Takes a mesh that numbers its vertices anew but keeps the count of vertices and, in the
+  /// same order, triangles of which most have the same corners where they were, as an editor
+  /// does that numbers vertices in an order of its own. Refits the triangles whose corners
+  /// moved; false, changing nothing, when the mesh is not such a mesh.
+  bool Renumber(const Mesh& source) {
+    const std::vector<Vec3>& now = source.Vertices();
+    if (!tree || now.size() != vertices.size()) return false;
+    std::size_t total = 0;
+    for (int submesh = 0; submesh < source.SubmeshCount(); ++submesh)
+      total += source.Triangles(submesh).size();
+    if (total != indices.size()) return false;
+
+    std::vector<int> moved;
+    std::size_t offset = 0;
+    for (int submesh = 0; submesh < source.SubmeshCount(); ++submesh) {
+      const std::vector<std::uint32_t>& part = source.Triangles(submesh);
+      for (std::size_t i = 0; i + 2 < part.size(); i += 3) {
+        const std::uint32_t* corner = &part[i];
+        if (corner[0] >= now.size() || corner[1] >= now.size() || corner[2] >= now.size())
+          return false;
+        const std::uint32_t* was = &indices[offset + i];
+        for (int k = 0; k < 3; ++k) {
+          if (std::memcmp(&now[corner[k]], &vertices[was[k]], sizeof(Vec3)) != 0) {
+            moved.push_back(static_cast<int>((offset + i) / 3));
+            break;
+          }
+        }
+      }
+      offset += part.size();
+    }
+    const std::size_t triangleCount = indices.size() / 3;
+    // Another shape altogether deserves a tree of its own.
+    if (moved.size() * 2 > triangleCount) return false;
+
+    // In place, so that the tree's view of the arrays stays valid.
+    std::ranges::copy(now, vertices.begin());
+    offset = 0;
+    for (int submesh = 0; submesh < source.SubmeshCount(); ++submesh) {
+      const std::vector<std::uint32_t>& part = source.Triangles(submesh);
+      std::ranges::copy(part, indices.begin() + std::ptrdiff_t(offset));
+      offset += part.size();
+    }
+    ListTrianglesOfVertices();
+    if (moved.size() * 8 > triangleCount) {
+      tree->RefitAll(vertices.data(), indices.data());
+    } else if (!moved.empty()) {
+      tree->Refit(moved, vertices.data(), indices.data());
+    }
+    bounds = tree->Box();
+    Seen(source);
+    return true;
   }
 
   /// Takes the moved vertices and refits the triangles around them.
@@ -242,6 +299,7 @@ struct TriangleTree::Shape {
   std::vector<std::uint32_t> indices;
   std::vector<int> firstTriangle;
   std::vector<int> trianglesOf;
+  std::vector<int> filled;
   Bounds bounds;
   btTriangleIndexVertexArray triangles;
   std::unique_ptr<RefittableTree> tree;
@@ -255,7 +313,7 @@ void TriangleTree::Sync(const Mesh& mesh) {
   if (shape_ && shape_->IsUpToDate(mesh)) return;
   if (shape_ && shape_->SameTriangles(mesh)) {
     shape_->Refit(mesh);
-  } else {
+  } else if (!shape_ || !shape_->Renumber(mesh)) {
     shape_ = std::make_unique<Shape>(mesh);
   }
 }

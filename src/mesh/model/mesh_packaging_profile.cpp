@@ -211,9 +211,9 @@ bool VertexDataLink::Inspect() {
     if (krin::select(choice, names)) {
       sameSizeDataIndex = choice < std::ssize(sameSize) ? sameSize[choice]->myIndex : -1;
     }
+    krin::nl();
   }
-  krin::nl();
-  if (enabled && sameSizeDataIndex < 0) {
+  if (sameSizeDataIndex < 0) {
     const std::vector<std::string>& all = VertexDataTypes::GetAllTypesNames();
     for (std::size_t c = 0; c < links.size(); ++c) {
       VertexDataChannelLink& link = links[c];

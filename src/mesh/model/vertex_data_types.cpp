@@ -72,6 +72,14 @@ MeshConstructor& Build() {
   return *build;
 }
 
+/// The class's own name, as the logs give it: `EdgeNormal<1>` reads "EdgeNormal1".
+template <class T>
+std::string ClassName(const T& object) {
+  std::string name = TypeOf(object).Name();
+  std::erase_if(name, [](char c) { return c == '<' || c == '>'; });
+  return name;
+}
+
 std::string FieldName(int index, const char* const names[4]) {
   return index < 0 ? "Error" : names[index % 4];
 }
@@ -127,10 +135,10 @@ const std::vector<std::string>& GetAllTypesNames() {
 // Destinations.
 
 void VertexDataDestination::Set(const std::vector<Vec3>&) {
-  Log::Error("Vector3[] input not implemented for " + NameForDisplayKRIN());
+  Log::Error("Vector3[] input not implemented for " + ClassName(*this));
 }
 void VertexDataDestination::Set(const std::vector<Vec4>&) {
-  Log::Error("Vector4[] input not implemented for array of " + NameForDisplayKRIN());
+  Log::Error("Vector4[] input not implemented for array of " + ClassName(*this));
 }
 
 void VertexDataDestination::SetDefaults(VertexDataLink& link) {
@@ -240,19 +248,19 @@ std::string VertexDataSource::GetFieldName(int index) const {
 }
 
 void VertexDataSource::GenerateIfNull() {
-  Log::Error(NameForDisplayKRIN() + " does not generate any data");
+  Log::Error(ClassName(*this) + " does not generate any data");
 }
 const std::vector<float>* VertexDataSource::GetValue(int) { return nullptr; }
 const std::vector<Vec2>* VertexDataSource::GetV2(VertexDataDestination&) {
-  Log::Error("Mesh Data type " + NameForDisplayKRIN() + " does not provide Vector2 array");
+  Log::Error("Mesh Data type " + ClassName(*this) + " does not provide Vector2 array");
   return nullptr;
 }
 const std::vector<Vec3>* VertexDataSource::GetV3(VertexDataDestination&) {
-  Log::Error("Mesh Data type " + NameForDisplayKRIN() + " does not provide Vector3 array");
+  Log::Error("Mesh Data type " + ClassName(*this) + " does not provide Vector3 array");
   return nullptr;
 }
 const std::vector<Vec4>* VertexDataSource::GetV4(VertexDataDestination&) {
-  Log::Error("Mesh Data type " + NameForDisplayKRIN() + " does not provide Vector4 array");
+  Log::Error("Mesh Data type " + ClassName(*this) + " does not provide Vector4 array");
   return nullptr;
 }
 

@@ -59,7 +59,9 @@ TaggedTypesCfg& CameraModuleBase::AllTypes() {
 }
 
 ListMetaData& CameraModuleBase::ModulesMeta() {
-  static ListMetaData meta("Modules");
+  // One module of each class: the list offers no way to add a second.
+  static ListMetaData meta("Modules", /*allowDeleting=*/true, /*allowReordering=*/true,
+                           /*keepTypeData=*/true, /*showAddButton=*/false);
   return meta;
 }
 

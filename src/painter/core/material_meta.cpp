@@ -3,6 +3,7 @@
 #include "engine/graphics/shader.h"
 #include "inspector_gui/krin.h"
 #include "serialisation/cfg/cfg.h"
+#include "utilities/bw_engine/editor_services.h"
 
 namespace morvaine {
 
@@ -48,10 +49,19 @@ bool MaterialMeta::Inspect() {
   const krin::ChangeWatch changed;
   krin::edit("Material:", material).nl();
   if (material) {
-    krin::edit("Shader: ", material->GetShader()).nl();
+    krin::edit("Shader: ", material->GetShader());
+    krin::ClickHighlight(material->GetShader());
+    krin::nl();
   }
   krin::toggleIcon("Color to Vertex color on Merge", colorToVertexColorOnMerge).nl();
   krin::edit_List("Textures", materialsTextureFields).nl();
+  if (material) {
+    const std::vector<std::string> colors = BwEngine::GetColorProperties(material.get());
+    if (!colors.empty()) {
+      krin::nl("Colors");
+      for (const std::string& name : colors) krin::write_ForCopy(name).nl();
+    }
+  }
   return changed;
 }
 

@@ -43,12 +43,11 @@ std::shared_ptr<MaterialMeta> PainterDataAndConfig::GetMaterialDataFor(
 }
 
 const std::vector<std::string>& PainterDataAndConfig::NewTextureSizeOptions() {
-  static std::vector<std::string> sizes;
-  if (sizes.size() != static_cast<std::size_t>(TexSizesRange)) {
-    sizes.clear();
-    for (int i = 0; i < TexSizesRange; ++i) sizes.push_back(std::to_string(SizeIndexToSize(i)));
+  if (_texSizes.size() != static_cast<std::size_t>(TexSizesRange)) {
+    _texSizes.clear();
+    for (int i = 0; i < TexSizesRange; ++i) _texSizes.push_back(std::to_string(SizeIndexToSize(i)));
   }
-  return sizes;
+  return _texSizes;
 }
 
 std::map<std::string, std::string, std::less<>>& PainterDataAndConfig::Recordings() {

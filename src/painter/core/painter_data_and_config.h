@@ -201,6 +201,8 @@ class PainterDataAndConfig final : public CfgReferencesHolder, public virtual IK
   Color newTextureClearNonColorValue{0.5f, 0.5f, 0.5f, 0.5f};
   std::int32_t selectedWidthIndex = 4;
   std::int32_t selectedHeightIndex = 4;
+  /// The size options, made on first use.
+  static inline std::vector<std::string> _texSizes;
   std::vector<std::string> recordingNames;
   std::int32_t browsedRecord = 0;
   /// Recording files by name: their text, or nothing for a file that was missing.

@@ -65,6 +65,7 @@ void TexturesPool::ReturnOne(std::shared_ptr<RenderTexture> renderTexture) {
 
 bool TexturesPool::Inspect() {
   const krin::ChangeWatch changed;
+  krin::toggleDefaultInspector(*this);
   krin::toggle("Data (Non Color) Texture", nonColorData).nl();
   krin::edit_List("Textures 2D", _t2DList).nl();
   krin::edit_List("Render Textures", _rtList).nl();
@@ -80,6 +81,7 @@ void NoiseTextureMGMT::UpdateShaderGlobal() {
 
 bool NoiseTextureMGMT::Inspect() {
   const krin::ChangeWatch changed;
+  krin::toggleDefaultInspector(*this);
   krin::FullWindowService::DocumentationClickOpen(
       "This component will set noise texture as a global parameter. Using texture is faster then "
       "generating noise in shader.",

@@ -280,16 +280,19 @@ bool FieldAtlas::Decode(std::string_view tag, std::string_view data) {
 }
 
 bool FieldAtlas::Inspect() {
-  bool changed = krin::toggle(krin::Caption(atlasedField), enabled);
+  bool changed = krin::toggleIcon(krin::Caption(atlasedField), enabled).nl();
   if (!enabled) return changed;
+  const krin::Caption colorLabel("Color", "Color that will be used instead of a texture.", 35);
   MaterialAtlases* record = MaterialAtlases::inspectedAtlas;
   if (!record) {
-    changed |= krin::edit(
-        krin::Caption("Color", "Color that will be used instead of a texture.", 35), col);
+    changed |= krin::edit(colorLabel, col).nl();
     return changed;
   }
-  changed |= krin::select_Index(originField, record->originalTextures);
-  if (TileableAtlasingCameraModule* module = TileableAtlasingCameraModule::inst) {
+  changed |= krin::select_Index(originField, record->originalTextures).nl();
+  AtlasTextureCreator* creator = AtlasCreator();
+  if (creator) changed |= krin::enter_Inspect("Atlas", *creator, _atlasEntered).nl();
+  TileableAtlasingCameraModule* module = TileableAtlasingCameraModule::inst;
+  if (!_atlasEntered && module) {
     changed |= krin::select_Index(krin::Caption("Atlases", 70), atlasCreatorId, module->atlases);
     if (krin::Click(icon::Add, "Create new Atlas")) {
       atlasCreatorId = static_cast<int>(module->atlases.size());
@@ -297,9 +300,23 @@ bool FieldAtlas::Inspect() {
           std::make_shared<AtlasTextureCreator>(atlasedField + " for " + record->name));
       changed = true;
     }
+    krin::nl();
   }
-  changed |=
-      krin::edit(krin::Caption("Color", "Color that will be used instead of a texture.", 35), col);
+  const auto& properties = record->originalTextures;
+  const bool mapped = !atlasedField.empty() && record->originalMaterial && AtlasCreator() &&
+                      originField >= 0 && originField < static_cast<int>(properties.size()) &&
+                      properties[static_cast<std::size_t>(originField)];
+  if (mapped) {
+    const auto& property = *properties[static_cast<std::size_t>(originField)];
+    if (std::dynamic_pointer_cast<Texture2D>(property.Get(record->originalMaterial.get()))) {
+      krin::write(icon::Done, "The material has a texture for this property");
+      krin::nl();
+    } else {
+      changed |= krin::edit(krin::Caption("Will use Color"), col).nl();
+    }
+  } else {
+    changed |= krin::edit(colorLabel, col).nl();
+  }
   return changed;
 }
 

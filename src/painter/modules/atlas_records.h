@@ -104,6 +104,9 @@ class FieldAtlas final : public AbstractKeepUnrecognizedCfg {
   int atlasCreatorId = 0;
   bool enabled = false;
   Color col{0, 0, 0, 0};
+
+ private:
+  bool _atlasEntered = false;
 };
 
 /// The record of one atlased material.

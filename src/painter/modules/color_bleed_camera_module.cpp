@@ -117,7 +117,8 @@ void ColorBleedCameraModule::ManagedUpdate() {
   // Every value moves by the shared portion, also one that reported none (it could arrive within
   // this step on its own), so that all of them arrive together.
   for (LinkedLerp::BaseLerp* value : participants) value->Lerp(ld, false);
-  ld.Reset();
+  // The step's portion stays until the next step, so that the inspector can tell which value
+  // held the others back.
 
   SceneLighting::fogColor = v.fogColor.CurrentValue();
   if (SceneLighting::fog) {
@@ -179,9 +180,10 @@ bool ColorBleedCameraModule::Inspect() {
   if (krin::edit("Bleed", bleed, 0, 0.3f).nl()) v.colorBleed.SetTargetValue(bleed);
   float bright = v.brightness.TargetValue();
   if (krin::edit("Brightness", bright, 0, 8).nl()) v.brightness.SetTargetValue(bright);
-  if (inspectedProperty == -1) {
-    krin::toggle("Fog", SceneLighting::fog).nl();
-    if (SceneLighting::fog) {
+  krin::enter_Inspect_AsList(v.shadowDistance, inspectedProperty, 3).nl();
+  if (inspectedProperty == -1) krin::toggle("Fog", SceneLighting::fog).nl();
+  if (SceneLighting::fog) {
+    if (inspectedProperty == -1) {
       krin::edit("Fog Color", v.fogColor.targetValue).nl();
       static const std::vector<krin::EnumOption> modes = {
           {0, "Linear"}, {1, "Exponential"}, {2, "Exponential Squared"}};
@@ -189,19 +191,18 @@ bool ColorBleedCameraModule::Inspect() {
       if (krin::editEnum("Fog Mode", mode, modes).nl()) {
         SceneLighting::fogMode = static_cast<FogMode>(mode);
       }
-      float& value = SceneLighting::fogMode == FogMode::Linear ? v.fogDistance.targetValue
-                                                               : v.fogDensity.targetValue;
-      krin::edit(SceneLighting::fogMode == FogMode::Linear ? "Fog Distance" : "Fog Density", value)
-          .nl();
     }
-    krin::edit("Sky Color", v.skyColor.targetValue).nl();
-    float shadow = v.shadowDistance.TargetValue();
-    if (krin::edit("Shadow Distance", shadow, 10, 1000).nl())
-      v.shadowDistance.SetTargetValue(shadow);
+    if (SceneLighting::fogMode == FogMode::Linear) {
+      krin::enter_Inspect_AsList(v.fogDistance, inspectedProperty, 4).nl();
+    } else {
+      krin::enter_Inspect_AsList(v.fogDensity, inspectedProperty, 5).nl();
+    }
   }
+  if (inspectedProperty == -1) krin::edit("Sky Color", v.skyColor.targetValue).nl();
   if (PainterCamera* camera = PainterSystem::TexMGMT()) {
     krin::edit("Main Directional Light", camera->mainDirectionalLight).nl();
     if (camera->mainDirectionalLight) {
+      v.mainLightRotation.Inspect();
       float intensity = v.mainLightIntensity.TargetValue();
       if (krin::edit("Light Intensity", intensity).nl()) {
         v.mainLightIntensity.SetTargetValue(intensity);
@@ -210,13 +211,13 @@ bool ColorBleedCameraModule::Inspect() {
     }
   }
   const std::size_t before = weatherConfigurations.size();
-  krin::edit_List("Configurations", weatherConfigurations, inspectedProperty).nl();
+  krin::edit_List("Configurations", weatherConfigurations, _inspectedConfiguration).nl();
   if (weatherConfigurations.size() > before && weatherConfigurations.back()) {
     ReadCurrentValues();
     weatherConfigurations.back()->data = EncodeWeather().ToString();
     weatherConfigurations.back()->SetAsCurrent();
   }
-  if (ld.MinPortion() < 1 && !ld.dominantParameter.empty()) {
+  if (ld.MinPortion() < 1) {
     krin::write(BwUtils::F("Lerping {0}", ld.dominantParameter));
     krin::FullWindowService::DocumentationClickOpen(
         [] {

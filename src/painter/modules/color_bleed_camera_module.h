@@ -72,6 +72,9 @@ class ColorBleedCameraModule final : public CameraModuleBase {
   LerpData ld;
   std::vector<LinkedLerp::BaseLerp*> lerpsList;
   int inspectedProperty = -1;
+
+ private:
+  int _inspectedConfiguration = -1;
 };
 
 }  // namespace morvaine

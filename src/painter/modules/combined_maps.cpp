@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "inspector_gui/icons.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/texture_meta.h"
@@ -375,13 +377,12 @@ bool TexturePackagingProfile::Inspect(TextureSetForCombinedMaps* set) {
           BwUtils::F("A profile named \"{0}\" is not saved: the name is not a file name", _name));
     }
   }
-  changed |= krin::toggle(krin::Caption("Color texture "), _isColor).nl();
+  changed |= krin::toggleIcon(krin::Caption("Color texture "), _isColor).nl();
 
   bool bumpWanted = false, colorWanted = false, glossUsed = false;
-  static constexpr const char* ChannelNames[] = {"R", "G", "B", "A"};
   for (int i = 0; i < 4; ++i) {
     TextureChannel& channel = _channel[static_cast<std::size_t>(i)];
-    changed |= krin::toggle(krin::Caption(ChannelNames[i]), channel.enabled);
+    changed |= krin::toggle(krin::Picture(Icons_MGMT::ColorIcon(i)), channel.enabled);
     if (channel.enabled) {
       if (krin::Click(channel.flip ? "inverted" : "+ 0", "Copy as is or invert (1-X)")) {
         channel.flip = !channel.flip;

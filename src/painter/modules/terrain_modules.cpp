@@ -67,9 +67,10 @@ std::optional<int> TerrainPropertyIndex(std::string_view propertyName) {
 
 bool TerrainControlModule::GetTexture(const ShaderProperty::TextureValue& field,
                                       std::shared_ptr<Texture>& texture) {
+  if (!TerrainOf(painter) || !field.HasUsageTag(kControlTag)) return false;
   TerrainData* data = DataOf(painter);
-  if (!data || !field.HasUsageTag(kControlTag)) return false;
-  const auto index = TaggedIndex(field, kControlTag, data->AlphaMaps().size());
+  const auto index =
+      data ? TaggedIndex(field, kControlTag, data->AlphaMaps().size()) : std::nullopt;
   texture = index ? data->AlphaMaps()[*index] : nullptr;
   return true;
 }
@@ -101,9 +102,10 @@ void TerrainControlModule::OnComponentDirty() {
 
 bool TerrainControlModule::SetTextureOnMaterial(const ShaderProperty::TextureValue& field,
                                                 TextureMeta* id) {
+  if (!TerrainOf(painter) || !field.HasUsageTag(kControlTag)) return false;
   TerrainData* data = DataOf(painter);
-  if (!data || !field.HasUsageTag(kControlTag)) return false;
-  const auto index = TaggedIndex(field, kControlTag, data->AlphaMaps().size());
+  const auto index =
+      data ? TaggedIndex(field, kControlTag, data->AlphaMaps().size()) : std::nullopt;
   if (!index || !id) return true;
   if (*index == 0) {
     Shaders::TerrainControlMain.SetGlobal(TextureEditorExtensionFunctions::CurrentTexture(id));

@@ -27,6 +27,7 @@
 #include "painter/painting/painter_modules.h"
 #include "painter/painting/tintwright_painter.h"
 #include "serialisation/cfg/value_codecs.h"
+#include "utilities/display_name.h"
 #include "utilities/format.h"
 
 namespace morvaine {
@@ -320,36 +321,40 @@ bool VolumePaintingCameraModule::BrushConfigKRIN(Brush& brush) {
     krin::writeWarning("Volume has no texture");
   }
   const bool cpu = Tex::TargetIsTexture2D(meta.get());
-  if (!cpu && (Brush::showAdvanced || _enableRayTracing)) {
-    krin::toggle("Ray-Tracing", _enableRayTracing).nl();
-    if (_enableRayTracing && brush.useAlphaBuffer) {
-      krin::writeWarning(
-          "Ray Tracing doesn't use Alpha buffer. Alpha buffer will be automatically disabled");
+  if (!cpu) {
+    DepthProjectorCamera* projector = PainterCamera::depthProjectorCamera.Get();
+    if (Brush::showAdvanced || _enableRayTracing) {
+      krin::toggle("Ray-Tracing", _enableRayTracing).nl();
+      if (brush.useAlphaBuffer) {
+        krin::writeWarning(
+            "Ray Tracing doesn't use Alpha buffer. Alpha buffer will be automatically disabled");
+      }
     }
-    if (_enableRayTracing && krin::enter("Ray Trace Camera", _exploreRayTaceCamera).nl()) {
+    if (krin::enter("Ray Trace Camera", _exploreRayTaceCamera).nl() && _enableRayTracing &&
+        projector) {
       krin::edit("Min", minFov, 60, maxFov - 1).nl();
       krin::edit("Max", maxFov, minFov + 1, 170).nl();
       rayTraceCameraConfiguration().Inspect();
     }
-  }
-  if (smoothing > 0 || Brush::showAdvanced) {
-    krin::edit("Smoothing", smoothing, 0, 1);
-    krin::FullWindowService::DocumentationClickOpen(
-        [] {
-          krin::write("Best used in the end");
-          krin::nl();
-          return false;
-        },
-        "Smoothing");
-    krin::nl();
-  }
-  if (!cpu && _enableRayTracing && !_exploreRayTaceCamera) {
-    if (DepthProjectorCamera* projector = PainterCamera::depthProjectorCamera.Get()) {
-      if (projector->pauseAutoUpdates) {
-        krin::toggle("Light Projectors paused", projector->pauseAutoUpdates).nl();
+    if (smoothing > 0 || Brush::showAdvanced) {
+      krin::edit("Smoothing", smoothing, 0, 1);
+      krin::FullWindowService::DocumentationClickOpen(
+          [] {
+            krin::write("Best used in the end");
+            krin::nl();
+            return false;
+          },
+          "Smoothing");
+      krin::nl();
+    }
+    if (_enableRayTracing && !_exploreRayTaceCamera) {
+      if (projector) {
+        if (projector->pauseAutoUpdates) {
+          krin::toggle("Light Projectors paused", projector->pauseAutoUpdates).nl();
+        }
+      } else if (krin::Click("Create Projector Camera").nl()) {
+        PainterCamera::GetOrCreateProjectorCamera();
       }
-    } else if (krin::Click("Create Projector Camera").nl()) {
-      PainterCamera::GetOrCreateProjectorCamera();
     }
   }
   if (!cpu && !brush.GetBrushType(false).IsAWorldSpaceBrush()) {
@@ -360,10 +365,9 @@ bool VolumePaintingCameraModule::BrushConfigKRIN(Brush& brush) {
   }
   if (!_exploreRayTaceCamera && PainterCamera::Data() &&
       PainterCamera::Data()->showVolumeDetailsInPainter) {
-    const glm::ivec3 cells(volume->Width(), volume->Height(), volume->Width());
-    if (krin::foldout(
-            BwUtils::F("{0} ({1}, {2}, {3})", volume->NameForKRIN(), cells.x, cells.y, cells.z),
-            _exploreVolumeData)
+    const Vec3 cells(static_cast<float>(volume->Width()), static_cast<float>(volume->Height()),
+                     static_cast<float>(volume->Width()));
+    if (krin::foldout(volume->NameForKRIN() + " " + naming::ValueText(cells), _exploreVolumeData)
             .nl()) {
       volume->Inspect();
       const auto material = painter->Material();
@@ -393,10 +397,7 @@ bool VolumePaintingCameraModule::BrushConfigKRIN(Brush& brush) {
 }
 
 bool VolumePaintingCameraModule::Inspect() {
-  const krin::ChangeWatch changed;
-  krin::write(BwUtils::F("Volumes: {0}", VolumeTexture::all().size()));
-  krin::nl();
-  return changed;
+  return krin::edit_List("Volumes", VolumeTexture::all(), _exploredVolume).nl();
 }
 
 CfgEncoder VolumePaintingCameraModule::Encode() {

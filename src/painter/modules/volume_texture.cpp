@@ -145,21 +145,18 @@ void VolumeTexture::OnLateFrame() {
 }
 
 void VolumeTexture::VolumeDocumentation() {
-  krin::write("Volumes are 2D Textures that are used as");
-  krin::nl();
-  krin::write(" 3D Textures ");
-  krin::nl();
-  krin::write(
+  krin::writeBig("Volumes are 2D Textures that are used as");
+  krin::ClickLink(" 3D Textures ", "https://www.khronos.org/opengl/wiki/Texture#3D_textures").nl();
+  krin::writeBig(
       "3D textures are not supported on most mobile devices, so this 2D texture is sampled by "
       "world position instead. One volume per scene is managed through global shader "
       "parameters, although several could be used.");
-  krin::nl();
 }
 
 bool VolumeTexture::Inspect() {
   const krin::ChangeWatch changed;
   if (_textureInShaderr) {
-    if (krin::Click(icon::Delete, "Drop the texture property").nl()) DropPropertyHandles();
+    if (krin::Click(icon::Delete, "Drop the texture property").nl()) _textureInShaderr.reset();
     if (_textureInShaderr) krin::write(_textureInShaderr->Name());
     krin::nl();
   }
@@ -177,8 +174,8 @@ bool VolumeTexture::Inspect() {
     if (auto* module = _painter->GetModule<VolumeTextureComponentModule>()) {
       if (!module->Volume()) {
         if (krin::Click("Assign volume texture to painter").nl()) module->volumeTexture = this;
-      } else if (module->Volume() == this) {
-        krin::write("This volume texture is attached");
+      } else {
+        if (module->Volume() == this) krin::write("This volume texture is attached");
         if (krin::Click(icon::UnLinked, "Unlink").nl()) module->volumeTexture = nullptr;
       }
       krin::nl();
@@ -210,10 +207,8 @@ bool VolumeTexture::Inspect() {
     if (setForGlobal) {
       krin::write("FOR GLOBAL ONLY:");
       krin::nl();
-      krin::write(PositionAndScaleProperty().Name());
-      krin::nl();
-      krin::write(SlicesShadeProperty().Name());
-      krin::nl();
+      krin::write_ForCopy(PositionAndScaleProperty().Name()).nl();
+      krin::write_ForCopy(SlicesShadeProperty().Name()).nl();
     }
     std::shared_ptr<morvaine::Texture> shown = Tex::CurrentTexture(ImageMeta().get());
     if (!shown) _texture = nullptr;
@@ -239,7 +234,7 @@ bool VolumeTexture::Inspect() {
       hSlices = std::clamp(hSlices, 1, 8);
     }
     if (changed) UpdateImageMeta();
-    krin::write(BwUtils::F("Will result in X:{0} Z:{0} Y:{1} volume", Width(), Height()));
+    krin::write(BwUtils::F("Will result in X:{0} Z:{0} Y:{1}volume", Width(), Height()));
     krin::nl();
   }
   if (krin::enter(BwUtils::F("Materials [{0}]", materials.size()), inspectedElement, 1).nl()) {
@@ -253,7 +248,8 @@ bool VolumeTexture::Inspect() {
       }
     }
   }
-  if (changed || krin::Click(icon::Refresh, "Update Materials").nl()) UpdateMaterials();
+  const bool refresh = krin::Click(icon::Refresh, "Update Materials").nl();
+  if (changed || refresh) UpdateMaterials();
   return changed;
 }
 

@@ -10,6 +10,13 @@
 #include <emmintrin.h>
 #endif
 
+// Where the compiler can build code for a wider instruction set than the target's baseline, the
+// opaque blend also comes in an AVX2 form, chosen at start-up when the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define MORVAINE_OPAQUE_AVX2 1
+#endif
+
 namespace morvaine::BlitFunctions {
 namespace {
 
@@ -101,6 +108,62 @@ struct Opaque {
   }
 };
 
+/// The opaque blend over `count` contiguous pixels, each with its own coverage.
+using OpaqueRunFunction = void (*)(Color* pixels, const float* cover, int count, const Source& s);
+
+void OpaqueRunPlain(Color* pixels, const float* cover, int count, const Source& s) {
+#ifdef MORVAINE_OPAQUE_ALL_CHANNELS
+  if (s.all) {
+    for (int i = 0; i < count; ++i) OpaqueAllChannels(pixels[i], s.colour, s.squared, cover[i]);
+    return;
+  }
+#endif
+  for (int i = 0; i < count; ++i) Opaque::Blend(pixels[i], cover[i], s);
+}
+
+#ifdef MORVAINE_OPAQUE_AVX2
+static_assert(sizeof(Color) == 4 * sizeof(float), "a pixel is four packed floats");
+
+/// Two pixels a step, with the same operations in the same order as `Opaque::Blend`, so that the
+/// result is the same to the bit: each colour channel that the mask lets through takes the mixed
+/// squares' root, alpha the linear mix, and a channel held back keeps its value.
+[[gnu::target("avx2")]] void OpaqueRunAvx2(Color* pixels, const float* cover, int count,
+                                           const Source& s) {
+  const Color &c = s.colour, &q = s.squared;
+  const __m256 colour = _mm256_setr_ps(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+  const __m256 squared = _mm256_setr_ps(q.r, q.g, q.b, q.a, q.r, q.g, q.b, q.a);
+  const __m256 one = _mm256_set1_ps(1);
+  const int r = s.r ? -1 : 0, g = s.g ? -1 : 0, b = s.b ? -1 : 0, a = s.a ? -1 : 0;
+  const __m256 toRoot = _mm256_castsi256_ps(_mm256_setr_epi32(r, g, b, 0, r, g, b, 0));
+  const __m256 toLinear = _mm256_castsi256_ps(_mm256_setr_epi32(0, 0, 0, a, 0, 0, 0, a));
+  const __m256i spread = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+  int i = 0;
+  for (; i + 2 <= count; i += 2) {
+    float* at = &pixels[i].r;
+    const __m256 p = _mm256_loadu_ps(at);
+    const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + i));
+    const __m256 take =
+        _mm256_permutevar8x32_ps(_mm256_castps128_ps256(_mm_castsi128_ps(pair)), spread);
+    const __m256 keep = _mm256_sub_ps(one, take);
+    const __m256 root = _mm256_sqrt_ps(
+        _mm256_add_ps(_mm256_mul_ps(keep, _mm256_mul_ps(p, p)), _mm256_mul_ps(take, squared)));
+    const __m256 linear = _mm256_add_ps(_mm256_mul_ps(keep, p), _mm256_mul_ps(take, colour));
+    _mm256_storeu_ps(at, _mm256_blendv_ps(_mm256_blendv_ps(p, root, toRoot), linear, toLinear));
+  }
+  if (i < count) Opaque::Blend(pixels[i], cover[i], s);
+}
+#endif
+
+OpaqueRunFunction ChooseOpaqueRun() {
+#ifdef MORVAINE_OPAQUE_AVX2
+  __builtin_cpu_init();  // it may run before the constructor that fills the processor's features
+  if (__builtin_cpu_supports("avx2")) return OpaqueRunAvx2;
+#endif
+  return OpaqueRunPlain;
+}
+
+const OpaqueRunFunction opaqueRun = ChooseOpaqueRun();
+
 struct Transparent {
   [[gnu::always_inline]] static void Blend(Color& d, float k, const Source& s) {
     const float t = s.colour.a * k;
@@ -172,7 +235,18 @@ void CircleStamp(Color* pixels, int width, int height, int cx, int cy, int fromX
                  int fromY, int toY) {
   const Coverage& coverage = CircleCoverage(fromX, toX, fromY, toY);
   const Source source;
+  // The rows of a wide record lie far apart and share cache sets, so the processor cannot guess
+  // the next one: ask for a row a few ahead while this one is blended.
+  constexpr int kRowsAhead = 4;
   for (int py = fromY; py <= toY; ++py) {
+    if (py + kRowsAhead <= toY) {
+      const auto [first, end] = coverage.spans[py + kRowsAhead - fromY];
+      const Color* ahead =
+          pixels + static_cast<std::ptrdiff_t>(Wrap(cy + py + kRowsAhead, height)) * width;
+      const int from = std::max(0, cx + fromX + first), to = std::min(width, cx + fromX + end);
+      constexpr int kPixelsALine = 4;
+      for (int px = from; px < to; px += kPixelsALine) __builtin_prefetch(ahead + px, 1, 3);
+    }
     Color* row = pixels + static_cast<std::ptrdiff_t>(Wrap(cy + py, height)) * width;
     const float* k = coverage.k.data() + static_cast<std::ptrdiff_t>(py - fromY) * coverage.Side();
     const auto [first, end] = coverage.spans[py - fromY];
@@ -183,16 +257,11 @@ void CircleStamp(Color* pixels, int width, int height, int cx, int cy, int fromX
       const int run = std::min(last - px + 1, width - start);
       Color* pixel = row + start;
       const float* cover = k + (px - fromX);
-#ifdef MORVAINE_OPAQUE_ALL_CHANNELS
-      if (std::is_same_v<Blend, Opaque> && source.all) {
-        for (int i = 0; i < run; ++i) {
-          OpaqueAllChannels(pixel[i], source.colour, source.squared, cover[i]);
-        }
-        px += run;
-        continue;
+      if constexpr (std::is_same_v<Blend, Opaque>) {
+        opaqueRun(pixel, cover, run, source);
+      } else {
+        for (int i = 0; i < run; ++i) Blend::Blend(pixel[i], cover[i], source);
       }
-#endif
-      for (int i = 0; i < run; ++i) Blend::Blend(pixel[i], cover[i], source);
       px += run;
     }
   }

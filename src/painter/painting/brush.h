@@ -102,6 +102,9 @@ class Brush : public PainterSystemCfg, public IKRIN {
   /// The diffuse texture of the terrain's layer, or null.
   static std::shared_ptr<Texture> GetSplashPrototypeTexture(Terrain* terrain, int index);
   static bool InspectedIsCpuBrush();
+  /// Whether the inspected painter is editing its mesh with the vertex-colour tool. Defined where
+  /// the mesh editor is seen.
+  static bool InspectedPaintsVertexColors();
 
   int _inGpuBrushType = 0;
   int _inCpuBrushType = 0;

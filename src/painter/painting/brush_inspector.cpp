@@ -1,6 +1,7 @@
 // The brush's panel in the painter component's inspector, and the sections that the brush types
 // draw for themselves.
 
+#include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/terrain.h"
@@ -9,6 +10,7 @@
 #include "painter/core/camera_module_base.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
+#include "painter/core/painter_shader_variables.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
@@ -52,6 +54,20 @@ bool SmoothOrPixels(Brush& brush) {
 }
 
 constexpr ColorMask kChannels[] = {ColorMask::R, ColorMask::G, ColorMask::B, ColorMask::A};
+
+/// The channel's letter, with which a shader names its channels' tags.
+std::string_view ChannelName(ColorMask flag) {
+  switch (flag) {
+    case ColorMask::R:
+      return "R";
+    case ColorMask::G:
+      return "G";
+    case ColorMask::B:
+      return "B";
+    default:
+      return "A";
+  }
+}
 
 }  // namespace
 
@@ -132,8 +148,9 @@ bool Brush::Mode_Type_KRIN() {
   int mode = BlitMode(cpu);
   if (krin::select(mode, BlitModes::Base::AllModes()))
     (cpu ? _inCpuBlitMode : _inGpuBlitMode) = mode;
-  krin::FullWindowService::DocumentationClickOpen(
-      blitMode.ToolTip(), BwUtils::F("About {0} mode", blitMode.NameForDisplayKRIN()));
+  if (DocsEnabled())
+    krin::FullWindowService::DocumentationClickOpen(
+        blitMode.ToolTip(), BwUtils::F("About {0} mode", blitMode.NameForDisplayKRIN()));
 
   krin::toggle(showAdvanced, icon::FoldedOut, icon::Create, "Brush Options");
   if (showAdvanced) krin::write("Advanced options: (if any)");
@@ -142,8 +159,9 @@ bool Brush::Mode_Type_KRIN() {
   if (!cpu) {
     LazyLocalization::Write(MsgPainter::BrushType);
     krin::select(_inGpuBrushType, BrushTypes::Base::AllTypes());
-    krin::FullWindowService::DocumentationClickOpen(
-        brushType.ToolTip(), BwUtils::F("About {0} brush type", brushType.NameForDisplayKRIN()));
+    if (DocsEnabled())
+      krin::FullWindowService::DocumentationClickOpen(
+          brushType.ToolTip(), BwUtils::F("About {0} brush type", brushType.NameForDisplayKRIN()));
     if (!brushType.ShowInDropdown())
       krin::writeWarning("Selected brush type is not supported in context of this Painter");
     krin::nl();
@@ -177,9 +195,10 @@ bool Brush::Mode_Type_KRIN() {
       if (showAdvanced) {
         krin::toggle("Clamp", clampSourceTexture).nl();
         krin::toggle("Multiply by Alpha", ignoreSrcTextureTransparency);
-        krin::FullWindowService::DocumentationClickOpen(
-            "Ignore transparency of the source texture. To only paint parts of the texture which "
-            "are visible");
+        if (DocsEnabled())
+          krin::FullWindowService::DocumentationClickOpen(
+              "Ignore transparency of the source texture. To only paint parts of the texture "
+              "which are visible");
         krin::nl();
       }
     }
@@ -303,8 +322,21 @@ bool Brush::ChannelSlider(ColorMask flag, morvaine::Color& col,
   const krin::ChangeWatch changed;
   const krin::Picture picture =
       iconTexture ? krin::Picture(iconTexture) : krin::Picture(Icons_MGMT::GetIcon(flag));
-  const std::string tip(BwMath::ToText(flag));
+  std::string tip(BwMath::ToText(flag));
   bool enabled = BwMath::HasFlag(mask, flag);
+  // While vertices are coloured, the material's shader may say what each channel means to it.
+  if (InspectedPaintsVertexColors()) {
+    if (const std::shared_ptr<Material> material = InspectedComponent()->Material()) {
+      const std::string role =
+          PainterShaderTags::VertexColorRole.Get(material.get(), ChannelName(flag));
+      if (!role.empty()) {
+        if (enabled)
+          krin::write(role + ":");
+        else
+          tip = role + " ";
+      }
+    }
+  }
   if (enabled) {
     if (krin::Click(picture, tip)) MaskSet(flag, false);
   } else {

@@ -34,6 +34,10 @@ enum Process {
   Offset = 10
 };
 
+/// What the transparent layer's documentation links to: how a layer is laid over what is under it.
+constexpr std::string_view kAboutLayerCompositing =
+    "https://www.w3.org/TR/compositing-1/#simplealphacompositing";
+
 std::string_view ResizeLabel(int width, int height, int newWidth, int newHeight) {
   if (newWidth >= width && newHeight >= height) return "Upscale";
   if (newWidth <= width && newHeight <= height) return "Downscale";
@@ -299,7 +303,11 @@ bool TextureMeta::ComponentDependent_KRIN(bool showToggles, TintwrightPainter* p
   }
   if (hinted || showToggles || (isATransparentLayer && !isTransparentField)) {
     krin::toggleIcon(LazyLocalization::GetText(MsgPainter::TransparentLayer), isATransparentLayer);
-    LazyLocalization::DocumentationClick(MsgPainter::TransparentLayer);
+    if (!LazyLocalization::hideDocumentation) {
+      krin::FullWindowService::DocumentationWithLinkClickOpen(
+          LazyLocalization::GetDescription(MsgPainter::TransparentLayer), kAboutLayerCompositing,
+          "More About it", LazyLocalization::GetText(MsgPainter::TransparentLayer));
+    }
     krin::nl();
     if (isATransparentLayer) preserveTransparency = true;
   }

@@ -275,6 +275,9 @@ class TintwrightPainter final : public Component,
   bool Inspect() override;
   /// The preview-shader buttons; true when one was pressed.
   bool PreviewShaderToggleInspect();
+  /// The packaging profile of the edited mesh: its section, or the chooser of the configuration's
+  /// profiles. Defined where the mesh model is seen.
+  bool InspectMeshProfiles();
 
  protected:
   void OnEnable() override;
@@ -292,6 +295,8 @@ class TintwrightPainter final : public Component,
   bool InspectTextureMode();
   bool InspectMeshMode();
   bool InspectTextureSettings();
+  /// The options of the current record, shown whether or not the texture settings are open.
+  bool InspectRecordOptions();
   bool InspectSlotAndTexture();
 
   std::unique_ptr<PainterModules> _modulesContainer;

@@ -1,6 +1,7 @@
 // The painter component's control panel, which the painter camera shows in its window in play.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/graphics/material.h"
@@ -14,8 +15,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
+#include "engine/ui/image.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/camera_module_base.h"
+#include "painter/core/color_schemes.h"
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
@@ -26,6 +29,8 @@
 #include "painter/painting/mesh_editing.h"
 #include "painter/painting/painter_modules.h"
 #include "painter/painting/tintwright_painter.h"
+#include "utilities/async/timed_enumeration.h"
+#include "utilities/bw_engine/objects.h"
 #include "utilities/format.h"
 
 namespace morvaine {
@@ -75,6 +80,30 @@ std::vector<std::shared_ptr<Material>> PickableMaterials(PainterDataAndConfig* c
   return found;
 }
 
+/// The sections of the texture settings, numbered after those of the record's own inspector.
+constexpr int kOptionalUiSection = 10;
+constexpr int kNewTextureSection = 11;
+constexpr int kModulesSection = 12;
+
+/// The selected palette's swatches and the chooser of the palette.
+bool ColorSchemePicker(PainterDataAndConfig& cfg) {
+  const krin::ChangeWatch changed;
+  auto& schemes = cfg.colorSchemes;
+  if (!schemes.empty()) {
+    cfg.selectedColorScheme =
+        std::clamp(cfg.selectedColorScheme, 0, static_cast<std::int32_t>(schemes.size()) - 1);
+    if (const std::shared_ptr<ColorScheme>& scheme = schemes[cfg.selectedColorScheme])
+      scheme->PickerKRIN();
+  }
+  std::vector<std::string> names;
+  for (const std::shared_ptr<ColorScheme>& scheme : schemes)
+    names.push_back(scheme ? scheme->paletteName : "NULL");
+  int selected = cfg.selectedColorScheme;
+  krin::write("Scheme");
+  if (krin::select(selected, names).nl()) cfg.selectedColorScheme = selected;
+  return changed;
+}
+
 template <class List>
 std::vector<std::string> NamesOf(const List& objects) {
   std::vector<std::string> names;
@@ -101,6 +130,10 @@ bool TintwrightPainter::Inspect() {
   PainterDataAndConfig* cfg = Cfg();
   if (!cfg) {
     camera->DependenciesInspect();
+    return changed;
+  }
+  if (BwEngine::IsTemplate(GetObject())) {
+    krin::nl("Inspecting a template: place it in the scene to paint on it");
     return changed;
   }
 
@@ -181,8 +214,12 @@ bool TintwrightPainter::Inspect() {
   }
 
   krin::toggle(cfg->showConfig, meshEditing ? icon::Mesh : icon::Painter, icon::Config,
-               "Tool Configuration")
-      .nl();
+               "Tool Configuration");
+  if (PainterSystem::DocsEnabled())
+    krin::FullWindowService::DocumentationClickOpen(
+        std::function<bool()>(LazyLocalization::InspectPainterDocumentation),
+        LazyLocalization::GetText(MsgPainter::AboutTintwrightPainter));
+  krin::nl();
 
   if (cfg->showConfig) {
     cfg->Inspect();
@@ -198,9 +235,11 @@ bool TintwrightPainter::Inspect() {
           krin::Click({"Assign", BwUtils::F("Will assign {0}", filterMesh->Name())}).nl())
         meshCollider->SetSharedMesh(filterMesh);
     } else if (filterMesh && colliderMesh != filterMesh && !skinnedMeshRenderer) {
-      krin::writeWarning(
-          "Mesh collider mesh is different: Collider and filter have different meshes. Painting "
-          "may not be able to obtain a correct UV coordinates.");
+      krin::FullWindowService::WarningDocumentationClickOpen(
+          "Collider and filter have different meshes. Painting may not be able to obtain a "
+          "correct UV coordinates.",
+          "Mesh collider mesh is different");
+      krin::nl();
     }
   }
 
@@ -211,6 +250,7 @@ bool TintwrightPainter::Inspect() {
   }
 
   anyChange |= InspectTextureSettings();
+  anyChange |= InspectRecordOptions();
   anyChange |= InspectSlotAndTexture();
 
   for (IPainterManagerModuleComponentKRIN* plugin : CameraModuleBase::ComponentInspectionPlugins())
@@ -237,6 +277,15 @@ bool TintwrightPainter::InspectMeshMode() {
 
   const std::shared_ptr<Mesh> shared = SharedMesh();
   if (!shared) {
+    if (!meshFilter && !skinnedMeshRenderer && krin::Click("Add Mesh Filter").nl()) {
+      meshFilter = &GetObject().Add<MeshFilter>();
+      changed = true;
+    }
+    if (!meshRenderer && krin::Click("Add Mesh Renderer").nl()) {
+      meshRenderer = &GetObject().Add<MeshRenderer>(Cfg()->defaultMaterial);
+      InitIfNotInitialized();
+      changed = true;
+    }
     if (krin::Click("Create Mesh").nl()) {
       SetSharedMesh(std::make_shared<Mesh>());
       changed = true;
@@ -282,14 +331,8 @@ bool TintwrightPainter::InspectMeshMode() {
     return changed;
   }
 
-  changed |= editing->Inspect();
-  PainterDataAndConfig* cfg = Cfg();
-  if (cfg->meshPackagingSolutions.empty()) {
-    krin::writeWarning("There are no Mesh packaging profiles in the PainterDataObject");
-  }
-  // The profile's own chooser and inspector belong to the mesh editor's options.
-  if (krin::Click(icon::Refresh, "Refresh Mesh Packaging Solutions").nl())
-    cfg->ResetMeshPackagingProfiles();
+  if (_inspectedMeshEditorItems == -1) changed |= editing->Inspect();
+  changed |= InspectMeshProfiles();
   changed |= editing->MeshOptionsInspect();
   return changed;
 }
@@ -298,11 +341,18 @@ bool TintwrightPainter::InspectTextureMode() {
   bool changed = false;
   const std::shared_ptr<TextureMeta> record = TexMeta();
   if (!LockTextureEditing() && record && !record->errorWhileReading) {
-    if (record->ProcessEnumerator()) {
+    if (const auto task = record->ProcessEnumerator()) {
       krin::write("Processing Texture");
+      krin::nl();
+      struct OneRow final : IInspectedList {
+        int Count() const override { return 1; }
+      } row;
+      int opened = -1;
+      task->InspectInList(row, 0, opened);
       krin::nl();
       return false;
     }
+    changed |= PainterCamera::Inst()->DependenciesInspect();
     changed |= record->Undo_redo_KRIN();
     krin::nl();
 
@@ -330,7 +380,8 @@ bool TintwrightPainter::InspectTextureMode() {
         krin::writeWarning(
             "Non-square texture detected! Every switch between GPU and CPU mode will result in "
             "loss of quality.");
-      if (!IsTerrainHeightTexture()) changed |= brush.ColorSliders_TintwrightPainter();
+      changed |= brush.ColorSliders_TintwrightPainter();
+      if (Cfg()->showColorSchemes) changed |= ColorSchemePicker(*Cfg());
     }
   } else if (!NotUsingPreview()) {
     changed |= PreviewShaderToggleInspect();
@@ -361,37 +412,42 @@ bool TintwrightPainter::InspectTextureSettings() {
     }
   }
 
-  if (krin::foldout("Texture Settings", cfg->moreOptions).nl()) {
-    krin::write("Optional UI Elements");
-    krin::nl();
-    krin::toggleIcon({"Show Previous Textures (if any) ",
-                      "Will show textures previously used for this material property."},
-                     cfg->showRecentTextures)
-        .nl();
-    krin::toggleIcon({"Exclusive Render Textures",
-                      "Allow creation of simple Render Textures - the have limited editing "
-                      "capabilities."},
-                     cfg->allowExclusiveRenderTextures)
-        .nl();
-    krin::toggleIcon({"Color Sliders ", "Should the color slider be shown "}, cfg->showColorSliders)
-        .nl();
-    krin::toggleIcon("Color Schemes", cfg->showColorSchemes).nl();
-    if (cfg->showColorSchemes) changed |= cfg->InspectColorSchemes();
-    if (record) {
-      for (const auto& module : record->Modules().Modules()) {
-        if (module) changed |= module->ShowHideSectionInspect();
+  if (krin::foldout(LazyLocalization::GetText(MsgPainter::TextureSettings), cfg->moreOptions)
+          .nl()) {
+    // The sections share the record's own index, so that one section shows at a time.
+    int& section = record ? record->inspectedItems : _inspectedFancyItems;
+    if (krin::enter(icon::Show, "Optional UI Elements", section, kOptionalUiSection).nl()) {
+      krin::toggleIcon({"Show Previous Textures (if any) ",
+                        "Will show textures previously used for this material property."},
+                       cfg->showRecentTextures)
+          .nl();
+      krin::toggleIcon({"Exclusive Render Textures",
+                        "Allow creation of simple Render Textures - the have limited editing "
+                        "capabilities."},
+                       cfg->allowExclusiveRenderTextures)
+          .nl();
+      krin::toggleIcon({"Color Sliders ", "Should the color slider be shown "},
+                       cfg->showColorSliders)
+          .nl();
+      krin::toggleIcon("Color Schemes", cfg->showColorSchemes).nl();
+      if (cfg->showColorSchemes) changed |= cfg->InspectColorSchemes();
+      if (record) {
+        for (const auto& module : record->Modules().Modules()) {
+          if (module) changed |= module->ShowHideSectionInspect();
+        }
       }
     }
-    if (record && record->isAVolumeTexture)
-      krin::toggleIcon("Show Volume Data in Painter", cfg->showVolumeDetailsInPainter).nl();
-    krin::toggleIcon({"Brush Dynamics", "Will modify scale and other values based on movement."},
-                     GlobalBrush().showBrushDynamics)
-        .nl();
-    krin::toggleIcon({"URL field", "Option to load images by URL"}, cfg->showUrlField).nl();
+    if (section == -1) {
+      if (record && record->isAVolumeTexture)
+        krin::toggleIcon("Show Volume Data in Painter", cfg->showVolumeDetailsInPainter).nl();
+      krin::toggleIcon({"Brush Dynamics", "Will modify scale and other values based on movement."},
+                       GlobalBrush().showBrushDynamics)
+          .nl();
+      krin::toggleIcon({"URL field", "Option to load images by URL"}, cfg->showUrlField).nl();
+    }
 
-    if (!IsTerrainHeightTexture()) {
-      krin::write("New Texture ");
-      krin::nl();
+    if (!IsTerrainHeightTexture() &&
+        krin::enter("New Texture ", section, kNewTextureSection).nl()) {
       if (cfg->newTextureIsColor)
         krin::edit("Clear Color", cfg->newTextureClearColor).nl();
       else
@@ -405,43 +461,57 @@ bool TintwrightPainter::InspectTextureSettings() {
           "Click + next to texture field below to create texture using this parameters");
     }
 
-    if (krin::foldout("Painter Modules (Debug)", inspectedShowOptionsSubitem, 0).nl())
+    if (krin::enter("Painter Modules (Debug)", section, kModulesSection).nl())
       changed |= Modules().Inspect();
     // Saving and loading the picture, its size and the processing operations live here.
     if (record) changed |= record->Inspect();
   }
+  return changed;
+}
 
-  if (record) {
-    if (IsUiGraphicPainter() && record->target == TexTarget::RenderTexture &&
-        !record->updateTex2DafterStroke)
+bool TintwrightPainter::InspectRecordOptions() {
+  const std::shared_ptr<TextureMeta> record = TexMeta();
+  if (!record) return false;
+  PainterDataAndConfig* cfg = Cfg();
+  const krin::ChangeWatch changed;
+  const bool settingsOpen = cfg->moreOptions;
+  const bool noRecordSection = settingsOpen && record->inspectedItems == -1;
+
+  if (IsUiGraphicPainter()) {
+    if (const auto* image = dynamic_cast<const Image*>(uiGraphic.Get());
+        image && !image->GetSprite())
+      krin::writeWarning("Sprite is null. Convert image to sprite and assign it");
+    if (record->target == TexTarget::RenderTexture && !record->updateTex2DafterStroke)
       krin::toggleIcon("Update Original Texture after every Stroke", record->updateTex2DafterStroke)
           .nl();
-    changed |= record->ComponentDependent_KRIN(true, this);
-    const bool options = cfg->moreOptions && record->inspectedItems == -1;
-    if (options || (!NotUsingPreview() && cfg->previewAlphaChanel))
-      krin::toggleIcon("Preview Edited RGBA", cfg->previewAlphaChanel).nl();
-    if (options && (autoSelectMaterialByNumberOfPointedSubMesh ||
-                    (meshRenderer && !meshRenderer->SharedMaterials().empty())))
-      krin::toggleIcon({"Auto Select Material",
-                        "Material will be changed based on the subMesh you are painting on"},
-                       autoSelectMaterialByNumberOfPointedSubMesh)
-          .nl();
-    if (IsUiGraphicPainter()) {
-      if (options) invertRayCast = false;
-    } else if (options || invertRayCast) {
-      // Shown whenever it is set: a ray cast from behind paints nothing on an object seen from
-      // outside, and the closed settings would give no sign of why.
-      krin::toggleIcon({"Invert RayCast",
-                        "Will rayCast into the camera (for cases when editing from inside a "
-                        "sphere, mask for 360 video for example.)"},
-                       invertRayCast)
-          .nl();
-    }
-    if (record->enableUndoRedo && record->backupManually && krin::Click("Backup for UNDO").nl())
-      record->OnStrokeMouseDown_CheckBackup();
-    if (record->dontRedoMipMaps && krin::Click(icon::Refresh, "Update Mipmaps now").nl())
-      record->SetAndApply(true);
   }
+  record->ComponentDependent_KRIN(settingsOpen, this);
+
+  if (noRecordSection || (!NotUsingPreview() && cfg->previewAlphaChanel)) {
+    krin::toggleIcon("Preview Edited RGBA", cfg->previewAlphaChanel);
+    LazyLocalization::DocumentationClick(MsgPainter::previewRGBA);
+    krin::nl();
+  }
+
+  if (noRecordSection && (autoSelectMaterialByNumberOfPointedSubMesh || !Materials().empty()))
+    krin::toggleIcon({"Auto Select Material",
+                      "Material will be changed based on the subMesh you are painting on"},
+                     autoSelectMaterialByNumberOfPointedSubMesh)
+        .nl();
+  if (IsUiGraphicPainter()) {
+    invertRayCast = false;
+  } else if (noRecordSection || invertRayCast) {
+    krin::toggleIcon({"Invert RayCast",
+                      "Will rayCast into the camera (for cases when editing from inside a sphere, "
+                      "mask for 360 video for example.)"},
+                     invertRayCast)
+        .nl();
+  }
+
+  if (record->enableUndoRedo && record->backupManually && krin::Click("Backup for UNDO").nl())
+    record->OnStrokeMouseDown_CheckBackup();
+  if (record->dontRedoMipMaps && krin::Click(icon::Refresh, "Update Mipmaps now").nl())
+    record->SetAndApply(true);
   return changed;
 }
 
@@ -577,7 +647,9 @@ bool TintwrightPainter::InspectSlotAndTexture() {
       }
       krin::nl();
 
-      if (cfg->showRecentTextures) {
+      // While the replacement waits for its answer, nothing else is offered for the slot.
+      const bool confirming = krin::ConfirmationDialogue::IsRequestedFor("tp_nTex");
+      if (!confirming && cfg->showRecentTextures) {
         const auto recent = cfg->recentTextures.find(*property);
         if (recent != cfg->recentTextures.end() && !recent->second.empty() &&
             !(recent->second.size() == 1 && recent->second.front() == record)) {
@@ -594,7 +666,7 @@ bool TintwrightPainter::InspectSlotAndTexture() {
         }
       }
 
-      if (cfg->allowExclusiveRenderTextures) {
+      if (!confirming && cfg->allowExclusiveRenderTextures) {
         if (!record) {
           if (krin::Click("Create Render Texture").nl()) {
             CreateRenderTexture(size, _nameHolder);
@@ -623,7 +695,8 @@ bool TintwrightPainter::InspectSlotAndTexture() {
           }
         }
       }
-      if (!record) krin::edit({"Name (New Texture):", "Name for new texture"}, _nameHolder).nl();
+      if (!confirming && !record)
+        krin::edit({"Name (New Texture):", "Name for new texture"}, _nameHolder).nl();
     }
   }
 

@@ -172,9 +172,9 @@ void PainterCamera::DrawGui() {
 
 CfgEncoder PainterCamera::Encode() {
   return StdExtensions::EncodeUnrecognized(*this)
+      .Add("mm", MeshManager().Encode())
       .Add("pl", CameraModuleBase::EncodeModules())
-      .Add("rts", Buffers::renderBuffersSize)
-      .Add("mm", MeshManager().Encode());
+      .Add("rts", Buffers::renderBuffersSize);
 }
 
 bool PainterCamera::Decode(std::string_view tag, std::string_view data) {

@@ -1,4 +1,5 @@
-// The inspectors of the painter camera, its buffers and its configuration.
+// The inspectors of the painter camera, its buffers and its configuration, and the painter
+// component's part that shows the mesh model's packaging profiles.
 
 #include "engine/math/number_text.h"
 #include "engine/scene/camera.h"
@@ -6,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "inspector_gui/curve_editor.h"
 #include "inspector_gui/krin.h"
+#include "mesh/model/mesh_packaging_profile.h"
 #include "painter/core/camera_module_base.h"
 #include "painter/core/color_schemes.h"
 #include "painter/core/depth_projector_camera.h"
@@ -15,6 +17,9 @@
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_download_manager.h"
 #include "painter/core/texture_meta.h"
+#include "painter/core/volumetric_decal.h"
+#include "painter/painting/mesh_editing.h"
+#include "painter/painting/tintwright_painter.h"
 #include "serialisation/cfg/std_extensions.h"
 #include "utilities/format.h"
 #include "utilities/utilities_panel.h"
@@ -124,9 +129,8 @@ bool PainterCamera::DependenciesInspect(bool showAll) {
     if (krin::enter("Download Manager", _inspectedDependecy, 1).nl()) DownloadManager().Inspect();
   }
   if (_inspectedDependecy == -1) {
-    krin::writeHint(
-        "You can enable URL field in the Optional UI elements to get texture directly "
-        "from web");
+    krin::FullWindowService::DocumentationClickOpen(
+        "You can enable URL field in the Optional UI elements to get texture directly from web");
     krin::nl(IsLinearColorSpace() ? "Linear" : "Gamma");
     krin::edit("Main Directional Light", mainDirectionalLight).nl();
     if (PainterDataAndConfig* cfg = Data()) {
@@ -198,18 +202,20 @@ bool PainterDataAndConfig::Inspect() {
     }
     krin::toggleIcon("Don't Build with Painter Shaders", dontIncludeShaderInBuild).nl();
   }
+  CfgReferencesHolder::Inspect();
   return changed;
 }
 
 bool PainterDataAndConfig::InspectLists() {
   const krin::ChangeWatch changed;
-  krin::nl(BwUtils::F("Img Metas: {0}", std::to_string(imgMetas.size())));
-  krin::nl(BwUtils::F("Mat Metas: {0}", std::to_string(matMetas.size())));
-  krin::nl(BwUtils::F("Source Textures: {0}", std::to_string(sourceTextures.size())));
-  krin::nl(BwUtils::F("Masks: {0}", std::to_string(masks.size())));
-  krin::nl(BwUtils::F("Decals: {0}", std::to_string(decals.size())));
-  krin::nl(
-      BwUtils::F("Mesh Packaging solutions: {0}", std::to_string(meshPackagingSolutions.size())));
+  krin::enter_List("Img Metas", imgMetas, _inspectedImgData, _inspectedList, 0).nl();
+  krin::enter_List("Mat Metas", matMetas, _inspectedMaterial, _inspectedList, 1).nl();
+  krin::enter_List("Source Textures", sourceTextures, _inspectedList, 2).nl();
+  krin::enter_List("Masks", masks, _inspectedList, 3).nl();
+  krin::enter_List("Decals", decals, _inspectedDecal, _inspectedList, 4).nl();
+  krin::enter_List("Mesh Packaging solutions", meshPackagingSolutions, _inspectedMeshPackSol,
+                   _inspectedList, 5)
+      .nl();
   return changed;
 }
 
@@ -220,10 +226,68 @@ bool PainterDataAndConfig::InspectColorSchemes() {
     scheme->paletteName = "New Color Scheme";
     colorSchemes.push_back(scheme);
   }
-  for (int i = 0; i < static_cast<int>(colorSchemes.size()); ++i) {
-    const auto& scheme = colorSchemes[static_cast<std::size_t>(i)];
-    if (scheme && krin::enter(scheme->paletteName, inspectedColorScheme, i).nl()) scheme->Inspect();
+  krin::edit_List(colorSchemes, inspectedColorScheme).nl();
+  return changed;
+}
+
+bool TintwrightPainter::InspectMeshProfiles() {
+  PainterDataAndConfig* cfg = Cfg();
+  if (!cfg) return false;
+  const krin::ChangeWatch changed;
+  auto& profiles = cfg->meshPackagingSolutions;
+  const auto markDirty = [] {
+    if (IMeshEditing* editing = IMeshEditing::Current()) editing->SetEditedMeshDirty();
+  };
+
+  if (krin::enter("Profile", _inspectedMeshEditorItems, 1).nl()) {
+    if (PainterSystem::DocsEnabled())
+      krin::FullWindowService::DocumentationClickOpen(
+          "A profile says which data of the editable mesh goes into which channel of the engine "
+          "mesh: positions, normals, colours, and what each texture coordinate set holds. The "
+          "mesh is rebuilt through it after every change.",
+          LazyLocalization::GetText(MsgPainter::MeshProfileUsage));
+    if (profiles.size() > 1 && krin::Click(icon::Delete, "Delete this profile")) {
+      std::erase_if(profiles, [&](const auto& profile) {
+        return profile && profile->name == selectedMeshProfile;
+      });
+      markDirty();
+    }
+    krin::nl();
+    if (PainterMesh::MeshPackagingProfile* profile = MeshProfile()) {
+      if (profile->name != selectedMeshProfile)
+        krin::writeWarning("Mesh profile not found, using default one");
+      if (profile->Inspect()) {
+        selectedMeshProfile = profile->name;
+        markDirty();
+      }
+    }
+  } else {
+    std::vector<std::string> names;
+    int selected = -1;
+    for (int i = 0; i < static_cast<int>(profiles.size()); ++i) {
+      names.push_back(profiles[i] ? profiles[i]->name : "NULL");
+      if (profiles[i] && profiles[i].get() == MeshProfile()) selected = i;
+    }
+    if (krin::select(selected, names) && selected >= 0 &&
+        selected < static_cast<int>(profiles.size()) && profiles[selected]) {
+      selectedMeshProfile = profiles[selected]->name;
+      markDirty();
+    }
+    if (krin::Click(icon::Add, "Add new Mesh Packaging profile")) {
+      auto profile = std::make_shared<PainterMesh::MeshPackagingProfile>();
+      profile->name = "New Profile " + std::to_string(profiles.size());
+      selectedMeshProfile = profile->name;
+      profiles.push_back(std::move(profile));
+      markDirty();
+    }
+    if (krin::Click(icon::Refresh, "Refresh Mesh Packaging Solutions")) {
+      cfg->ResetMeshPackagingProfiles();
+      markDirty();
+    }
+    krin::nl();
   }
+  if (profiles.empty())
+    krin::writeWarning("There are no Mesh packaging profiles in the PainterDataObject");
   return changed;
 }
 

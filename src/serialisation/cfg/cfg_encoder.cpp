@@ -76,11 +76,45 @@ float CfgEncoder::RoundTo6Dec(float val) {
   return std::isfinite(millionths) ? std::rint(millionths) * 1e-6f : val;
 }
 
-CfgEncoder& CfgEncoder::AppendRecord(Tag tag, std::string_view data, std::size_t dataUnits) {
-  if (tag.empty() || std::ranges::find(tag, Splitter) != tag.end()) {
-    Log::Error(fmt::format("Cfg tag [{}] is empty or holds a '|'; its record is left out", tag));
-    return *this;
+bool CfgEncoder::IsBadTag(Tag tag) {
+  if (!tag.empty() && std::ranges::find(tag, Splitter) == tag.end()) return false;
+  Log::Error(fmt::format("Cfg tag [{}] is empty or holds a '|'; its record is left out", tag));
+  return true;
+}
+
+std::optional<CfgEncoder::OpenedRecord> CfgEncoder::OpenRecord(Tag tag) {
+  if (IsBadTag(tag)) return std::nullopt;
+  // Room for a length of two digits, which most nested records have.
+  const std::size_t start = _builder.size();
+  const OpenedRecord record{start + tag.size() + 1, 2, units_, UnitsOf(tag)};
+  _builder.resize(record.lengthAt + record.lengthRoom + 1);
+  AppendSplit(_builder.data() + start, tag);
+  _builder.data()[record.lengthAt + record.lengthRoom] = Splitter;
+  return record;
+}
+
+CfgEncoder& CfgEncoder::CloseRecord(const OpenedRecord& record) {
+  const std::size_t dataUnits = units_ - record.unitsBefore;
+  char digits[kMaxLengthDigits];
+  const std::size_t length = static_cast<std::size_t>(
+      std::to_chars(digits, digits + kMaxLengthDigits, dataUnits).ptr - digits);
+  if (length != record.lengthRoom) {
+    const std::size_t dataAt = record.lengthAt + record.lengthRoom + 1;
+    const std::size_t dataBytes = _builder.size() - dataAt;
+    if (length > record.lengthRoom) _builder.resize(_builder.size() + length - record.lengthRoom);
+    char* const text = _builder.data();
+    std::memmove(text + record.lengthAt + length + 1, text + dataAt, dataBytes);
+    _builder.resize(record.lengthAt + length + 1 + dataBytes);
+    text[record.lengthAt + length] = Splitter;
   }
+  std::memcpy(_builder.data() + record.lengthAt, digits, length);
+  _builder.push_back(Splitter);
+  units_ = record.unitsBefore + record.tagUnits + length + dataUnits + 3;
+  return *this;
+}
+
+CfgEncoder& CfgEncoder::AppendRecord(Tag tag, std::string_view data, std::size_t dataUnits) {
+  if (IsBadTag(tag)) return *this;
   const std::size_t start = _builder.size();
   _builder.resize(start + tag.size() + kMaxLengthDigits + data.size() + 3);
   char* const length = AppendSplit(_builder.data() + start, tag);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -195,25 +196,24 @@ class CfgEncoder {
   /// the position of an element's class in it is the tag. A list of lists skips the empty ones.
   template <cfg_detail::List L>
   CfgEncoder& Add(Tag tag, L&& list) {
-    return Add(tag, CfgEncoder().AddElements(list));
+    return AddNested(tag, [&] { AddElements(list); });
   }
 
   /// As a list, after "len" with the element count. An empty array of objects is an empty record.
   template <cfg_detail::List L>
   CfgEncoder& Add_Array(Tag tag, L&& array) {
-    CfgEncoder elements;
-    if (!array.empty() || !cfg_detail::ObjectList<L>) {
-      elements.Add(ArrayLengthTag, static_cast<std::int32_t>(array.size())).AddElements(array);
-    }
-    return Add(tag, elements);
+    return AddNested(tag, [&] {
+      if (array.empty() && cfg_detail::ObjectList<L>) return;
+      Add(ArrayLengthTag, static_cast<std::int32_t>(array.size())).AddElements(array);
+    });
   }
 
   /// One record an entry, with the key as its tag.
   template <cfg_detail::Dictionary D>
   CfgEncoder& Add(Tag tag, D&& dictionary) {
-    CfgEncoder entries;
-    for (auto&& [key, value] : dictionary) entries.Add(fmt::to_string(key), value);
-    return Add(tag, entries);
+    return AddNested(tag, [&] {
+      for (auto&& [key, value] : dictionary) Add(fmt::to_string(key), value);
+    });
   }
 
   /// A list beside its metadata, through which elements of unknown classes survive.
@@ -281,6 +281,27 @@ class CfgEncoder {
     }
     return *this;
   }
+
+  /// Where a record opened by `OpenRecord` stands in the text.
+  struct OpenedRecord {
+    std::size_t lengthAt;     // the byte where the length goes
+    std::size_t lengthRoom;   // the digits left free for it
+    std::size_t unitsBefore;  // this text's length before the record
+    std::size_t tagUnits;
+  };
+
+  /// One record whose data is what `body` adds to this encoder, with no buffer of its own: most
+  /// nested records are written once, and the biggest are moved once within this text.
+  template <class Body>
+  CfgEncoder& AddNested(Tag tag, Body&& body) {
+    const std::optional<OpenedRecord> record = OpenRecord(tag);
+    if (!record) return *this;
+    body();
+    return CloseRecord(*record);
+  }
+  std::optional<OpenedRecord> OpenRecord(Tag tag);
+  CfgEncoder& CloseRecord(const OpenedRecord& record);
+  static bool IsBadTag(Tag tag);
 
   CfgEncoder& AppendRecord(Tag tag, std::string_view data, std::size_t dataUnits);
   CfgEncoder& AddGuarded(Tag tag, ICfg* other);

@@ -1,6 +1,7 @@
 #include "serialisation/cfg/cfg_numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kDigits = 7;
 constexpr int kLowestFixedExponent = -4;
-constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
 
 /// The number d.dddddd x 10^exponent.
 struct Decimal {
@@ -25,10 +26,17 @@ struct Decimal {
 Decimal ToDecimal(float magnitude) {
   Decimal decimal;
   if (magnitude > 1e-4f && magnitude < 1e7f) {
-    // A float times a power of ten up to 1e10 is exact in a double, so one rounding is enough.
-    int shift = 0;
-    while (magnitude * kPowersOfTen[shift] < 1e6) ++shift;
-    auto whole = static_cast<std::uint32_t>(std::rint(magnitude * kPowersOfTen[shift]));
+    // A float times a power of ten up to 1e11 is exact in a double, so one rounding is enough.
+    // floor(log2) times log10(2) is floor(log10) or one less, so one step mends the guess.
+    const int binaryExponent =
+        static_cast<int>(std::bit_cast<std::uint32_t>(magnitude) >> 23) - 127;
+    int shift = kDigits - 1 - ((binaryExponent * 1233) >> 12);
+    if (magnitude * kPowersOfTen[shift] >= 1e7) --shift;
+    // Adding and taking away 2^52 rounds a smaller positive double to the nearest whole, ties to
+    // even, without a call.
+    constexpr double kRounder = 4503599627370496.0;
+    const double scaled = magnitude * kPowersOfTen[shift];
+    auto whole = static_cast<std::uint32_t>((scaled + kRounder) - kRounder);
     if (whole == 10'000'000) {
       whole /= 10;
       --shift;

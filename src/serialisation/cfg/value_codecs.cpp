@@ -20,10 +20,16 @@ constexpr int kMatrixSize = 4;
 enum class UnknownTags { Skip, Report };
 
 template <glm::length_t N, class Round>
-CfgEncoder EncodeComponents(const glm::vec<N, float>& value, std::string_view names, Round round) {
-  CfgEncoder cody;
+CfgEncoder& AppendComponents(CfgEncoder& cody, const glm::vec<N, float>& value,
+                             std::string_view names, Round round) {
   for (int i = 0; i < N; ++i) cody.Add_IfNotEpsilon(names.substr(i, 1), round(value[i]));
   return cody;
+}
+
+template <glm::length_t N, class Round>
+CfgEncoder EncodeComponents(const glm::vec<N, float>& value, std::string_view names, Round round) {
+  CfgEncoder cody;
+  return AppendComponents(cody, value, names, round);
 }
 
 auto ToDecimals(int precision) {
@@ -109,13 +115,13 @@ CfgEncoder& CfgEncoder::Add(Tag tag, const Vec3& val, int precision) {
 }
 
 CfgEncoder& CfgEncoder::Add(Tag tag, const Vec2& val) {
-  return Add(tag, EncodeExtensions::Encode(val));
+  return AddNested(tag, [&] { AppendComponents(*this, val, kAxes, RoundTo6Dec); });
 }
 CfgEncoder& CfgEncoder::Add(Tag tag, const Vec3& val) {
-  return Add(tag, EncodeExtensions::Encode(val));
+  return AddNested(tag, [&] { AppendComponents(*this, val, kAxes, RoundTo6Dec); });
 }
 CfgEncoder& CfgEncoder::Add(Tag tag, const Vec4& val) {
-  return Add(tag, EncodeExtensions::Encode(val));
+  return AddNested(tag, [&] { AppendComponents(*this, val, kAxes, RoundTo6Dec); });
 }
 CfgEncoder& CfgEncoder::Add(Tag tag, const Quat& val) {
   return Add(tag, EncodeExtensions::Encode(val));

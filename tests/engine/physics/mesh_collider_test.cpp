@@ -87,13 +87,25 @@ std::shared_ptr<Mesh> Grid(int cells) {
   return mesh;
 }
 
-/// Moves the four corners of square (x, y) of a `Grid(cells)` to `depth`.
-void MoveSquare(Mesh& mesh, int cells, int x, int y, float depth) {
+/// Moves the four corners of square (x, y) of a `Grid(cells)`, however numbered, to `depth`.
+void MoveSquare(Mesh& mesh, int /*cells*/, int x, int y, float depth) {
   std::vector<Vec3> vertices = mesh.Vertices();
-  for (const int corner : {0, 1, cells + 1, cells + 2}) {
-    vertices[y * (cells + 1) + x + corner].z = depth;
+  for (Vec3& vertex : vertices) {
+    const float dx = vertex.x - float(x), dy = vertex.y - float(y);
+    if ((dx == 0 || dx == 1) && (dy == 0 || dy == 1)) vertex.z = depth;
   }
   mesh.SetVertices(std::move(vertices));
+}
+
+/// Numbers the vertices the other way round, keeping the triangles and their order.
+void Reverse(Mesh& mesh) {
+  std::vector<Vec3> vertices(mesh.Vertices().rbegin(), mesh.Vertices().rend());
+  std::vector<Vec4> uvs(mesh.Uvs(0).rbegin(), mesh.Uvs(0).rend());
+  std::vector<std::uint32_t> indices = mesh.Triangles();
+  for (std::uint32_t& index : indices) index = std::uint32_t(vertices.size()) - 1 - index;
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetUvs(0, uvs);
+  mesh.SetTriangles(std::move(indices));
 }
 
 TEST(Physics, TheNextCastSeesMovedVertices) {
@@ -129,6 +141,18 @@ TEST(Physics, TheNextCastSeesMovedVertices) {
          collider.Refresh();
        },
        6},
+      {"renumbered",
+       [&] {
+         Reverse(*collider.SharedMesh());
+         MoveSquare(*collider.SharedMesh(), 8, 2, 3, 2.5f);
+       },
+       2.5f},
+      {"numbered back",
+       [&] {
+         Reverse(*collider.SharedMesh());
+         MoveSquare(*collider.SharedMesh(), 8, 2, 3, 1.0f);
+       },
+       1.0f},
       {"all moved",
        [&] {
          Mesh& moved = *collider.SharedMesh();

@@ -4,6 +4,8 @@
 
 #include <glm/matrix.hpp>
 
+#include <cmath>
+
 #include "engine/graphics/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -83,6 +85,66 @@ TEST(SkinnedMeshRenderer, WhatHasNoLiveBoneStaysAtRest) {
   ExpectNear(arm.Baked(), {{1, -1, 0}, {0, 2, 0}, {1, 0, 0}});
   arm.renderer.SetBones({});
   ExpectNear(arm.Baked(), {{1, 0, 0}, {0, 2, 0}, {1, 1, 0}});
+}
+
+TEST(SkinnedMeshRenderer, NormalsAndTangentsComeOutUnitOrZero) {
+  // Vertex 0 follows the lower bone, 1 the turned upper one, 2 both: (x - y, x + y, 2z) / 2.
+  Arm arm;
+  arm.upper.SetRotation(AngleAxis(90, kForward));
+  Mesh& mesh = *arm.renderer.SharedMesh();
+  mesh.SetNormals({{0, 0, 1e-6f}, {0, 0, 0}, {0, 3, 4}});
+  mesh.SetTangents({{0, 0, 1e-3f, 1}, {0, 1e-6f, 0, -1}, {2, 0, 0, 1}});
+  arm.Baked();
+  const float length = std::sqrt(1.5f * 1.5f * 2 + 16);
+  ExpectNear(arm.baked.Normals(), {{0, 0, 0}, {0, 0, 0}, Vec3(-1.5f, 1.5f, 4) / length});
+  const std::vector<Vec4>& tangents = arm.baked.Tangents();
+  ASSERT_EQ(tangents.size(), 3u);
+  EXPECT_TRUE(Approximately(tangents[0], Vec4(0, 0, 1, 1)));
+  EXPECT_EQ(tangents[1], Vec4(0, 0, 0, -1));
+  EXPECT_TRUE(Approximately(tangents[2], Vec4(std::sqrt(0.5f), std::sqrt(0.5f), 0, 1)));
+}
+
+TEST(SkinnedMeshRenderer, EveryLoopPosesAlikeToTheBit) {
+  // With every bone alive the pose may take a wider loop than with a dead one; weights that sum to
+  // exactly 1 make the two do the same sums, so a third bind pose whose bone is gone and that no
+  // vertex weighs must change nothing.
+  Arm arm;
+  arm.lower.SetRotation(AngleAxis(-30, Normalized(Vec3(1, 2, 3))));
+  arm.upper.SetRotation(AngleAxis(70, Normalized(Vec3(-2, 1, 0.5f))));
+  arm.upper.SetLocalScale({1.5f, 0.5f, 2});
+  Mesh& mesh = *arm.renderer.SharedMesh();
+  std::vector<Vec3> vertices, normals;
+  std::vector<Vec4> tangents;
+  std::vector<BoneWeight> weights;
+  const BoneWeight kinds[] = {{{0, 0, 0, 0}, {1, 0, 0, 0}},
+                              {{1, 0, 0, 0}, {0.75f, 0.25f, 0, 0}},
+                              {{0, 1, 0, 1}, {0.375f, 0.125f, 0.25f, 0.25f}}};
+  for (int i = 0; i < 37; ++i) {
+    const float f = static_cast<float>(i);
+    vertices.emplace_back(std::sin(f) * 3, std::cos(f * 1.7f) * 2, f * 0.1f);
+    normals.emplace_back(i % 9 == 0 ? Vec3(0) : Vec3(std::cos(f), f * 0.01f, std::sin(f * 0.3f)));
+    if (i == 13 || i == 33) normals.back().y = std::nanf("");  // comes out 0, as 0 does
+    tangents.emplace_back(std::sin(f * 2), 1, std::cos(f), i % 2 ? 1 : -1);
+    weights.push_back(kinds[i % 3]);
+  }
+  mesh.SetVertices(vertices);
+  mesh.SetNormals(normals);
+  mesh.SetTangents(tangents);
+  mesh.SetBoneWeights(weights);
+  arm.Baked();
+  const std::shared_ptr<Mesh> alive = arm.baked.Clone();
+
+  std::vector<Mat4> bindPoses = mesh.BindPoses();
+  bindPoses.push_back(Mat4(1));
+  mesh.SetBindPoses(bindPoses);
+  arm.renderer.SetBones({&arm.lower, &arm.upper, nullptr});
+  arm.Baked();
+  EXPECT_EQ(arm.baked.Vertices(), alive->Vertices());
+  EXPECT_EQ(arm.baked.Normals(), alive->Normals());
+  EXPECT_EQ(arm.baked.Tangents(), alive->Tangents());
+  EXPECT_NE(alive->Vertices(), vertices) << "the bones moved the vertices";
+  EXPECT_EQ(alive->Normals()[13], Vec3(0));
+  EXPECT_EQ(alive->Normals()[33], Vec3(0));
 }
 
 TEST(SkinnedMeshRenderer, BlendShapeWeightsWalkTheFrames) {

@@ -49,6 +49,24 @@ TEST(CfgEncoder, WritesTheStoredFormat) {
   for (const auto& c : cases) EXPECT_EQ(c.cody.ToString(), c.text);
 }
 
+TEST(CfgEncoder, ANestedListHasTheLengthOfItsTextWhateverItsDigits) {
+  for (const std::size_t count : {0, 1, 3, 40, 400, 4000}) {
+    const std::vector<std::string> words(count, "ab");
+    CfgEncoder byHand;
+    for (std::size_t i = 0; i < count; ++i) byHand.Add("e", "ab");
+    EXPECT_EQ(CfgEncoder().Add("l", words).ToString(), CfgEncoder().Add("l", byHand).ToString())
+        << count;
+
+    // The empty inner list leaves no record.
+    const std::vector<std::vector<std::string>> lists = {words, {}, words};
+    CfgEncoder listsByHand;
+    if (count > 0) listsByHand.Add("e", byHand).Add("e", byHand);
+    EXPECT_EQ(CfgEncoder().Add("v", Vec2(1)).Add("l", lists).ToString(),
+              CfgEncoder().Add("v", Vec2(1)).Add("l", listsByHand).ToString())
+        << count;
+  }
+}
+
 TEST(CfgEncoder, WritesFloatsToSevenDigits) {
   const std::pair<float, std::string_view> cases[] = {
       {0.1f, "0.1"},
