@@ -82,6 +82,12 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
   data.bounds.reset();
 }
 
+Mesh::VertexChannels Mesh::EditVertexChannels() {
+  Data& data = Edit();
+  data.bounds.reset();
+  return {data.vertices, data.normals, data.tangents};
+}
+
 void Mesh::SetNormals(std::vector<Vec3> normals) { Edit().normals = std::move(normals); }
 void Mesh::SetTangents(std::vector<Vec4> tangents) { Edit().tangents = std::move(tangents); }
 void Mesh::SetColors(std::vector<Color> colors) { Edit().colors = std::move(colors); }
