@@ -17,6 +17,7 @@
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "inspector_gui/full_window_service.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
@@ -51,6 +52,15 @@ std::vector<Vec4> Samples(TextureMeta& record, int side = 8) {
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x)
       samples.push_back(record.SampleAt({(x + 0.5f) / side, (y + 0.5f) / side}).ToVec4());
+  return samples;
+}
+
+/// Samples along the middle row, where the test's stroke goes: on a big texture the brush is
+/// thinner than the grid's spacing.
+std::vector<Vec4> MiddleRow(TextureMeta& record) {
+  std::vector<Vec4> samples;
+  for (int x = 0; x < 256; ++x)
+    samples.push_back(record.SampleAt({(x + 0.5f) / 256, 0.5f}).ToVec4());
   return samples;
 }
 
@@ -246,16 +256,32 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     return {};
   }
 
-  /// Back to painting, the way a person would: by the component's own buttons.
+  /// Back to painting, the way a person would: by the component's own buttons. What the monkey
+  /// chose that stops the paint on purpose is turned back by its own control: the tool switched
+  /// off, the painter camera disabled, the mesh being edited, the configuration shown in place of
+  /// the component, the ray cast from behind the object.
   void GoHome(TintwrightPainter& painter) {
     test::InspectorDriver ui(painter);
     for (int round = 0; round < 4; ++round) {
-      for (const char* wayBack : {"Click to Enable Tool", "Enable", "Edit Texture"}) {
-        if (ui.Shows(wayBack)) ui.Click(wayBack);
-      }
+      // What a pop-up's close button does; its text changes every time.
+      if (krin::FullWindowService::ShowingPopup()) krin::FullWindowService::ClosePopUp();
+      if (ui.Shows("Click to Enable Tool")) ui.Click("Click to Enable Tool");
+      if (ui.Mentions("Painter Camera Game Object is disabled") ||
+          ui.Mentions("Painter Camera is disabled"))
+        ui.Click("Enable");
+      if (ui.Shows("Edit Texture")) ui.Click("Edit Texture");
+      if (PainterCamera::Data()->showConfig) ui.Click("Tool Configuration");
     }
-
+    if (painter.invertRayCast) ui.Click("Invert RayCast");
     driver_.Step(2);
+  }
+
+  /// A new texture in the selected slot, as a person makes it: the confirmed "replace" button.
+  static void NewTexture(TintwrightPainter& painter) {
+    test::InspectorDriver ui(painter);
+    if (!ui.Shows("NewTexture")) return;
+    ui.Click("NewTexture");
+    if (ui.Shows("YES")) ui.Click("YES");
   }
 
   /// Plays the seeded events, checking after each, and lets go of every button.
@@ -348,9 +374,9 @@ TEST_P(PainterMonkey, BreaksNothingAndLosesNoPaint) {
   EXPECT_THAT(UnexpectedErrors(), testing::IsEmpty());
 }
 
-// Somewhere in the first 150 events of seed 1 the quad stops taking paint: neither a plain brush,
-// nor its own material and mesh, nor a new texture bring it back. Enable once that is found.
-TEST_P(PainterMonkey, DISABLED_ANewStrokePaintsAfterwards) {
+// Whatever the monkey chose, a person can always get the quad painting again with the painter's
+// own controls (and the scene's own mesh and material, for which the game has no picker).
+TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   Play();
   if (HasFatalFailure()) return;
 
@@ -359,27 +385,30 @@ TEST_P(PainterMonkey, DISABLED_ANewStrokePaintsAfterwards) {
   TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
   painter.FocusOnThisObject();
   GoHome(painter);
-  // The quad may wear another object's material by now, and its mesh may have been rebuilt from
-  // nothing; it gets its own back.
+  // The quad may wear another object's material by now, and its mesh may have been made anew and
+  // empty ("New Mesh"). The game has no mesh picker, so the scene gives both back, the mesh to the
+  // filter and the collider together, as the mesh editor's rebuild does.
   quad.Get<MeshRenderer>()->SetSharedMaterials(quadMaterials_);
-  quad.Get<MeshFilter>()->SetSharedMesh(quadMesh_);
+  painter.SetSharedMesh(quadMesh_);
+  painter.UpdateMeshCollider(quadMesh_);
   driver_.Step(2);
-  // Its texture may be gone too, or be one that the painter uses itself: a new one, as a person
-  // would make it.
-  if (test::InspectorDriver ui(painter); ui.Shows("NewTexture")) ui.Click("NewTexture");
+  // Its texture may be gone too, locked, or be one that the painter uses itself: a new one.
+  NewTexture(painter);
+  if (auto record = painter.TexMeta(); record && record->lockEditing)
+    test::InspectorDriver(painter).Click(icon::Lock);
   Brush& brush = TintwrightPainter::GlobalBrush();
   brush = Brush();
   brush.targetIsTex2D = false;
   painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
   const auto record = painter.TexMeta();
   ASSERT_NE(record, nullptr);
-  const std::vector<Vec4> before = Samples(*record, 64);
+  const std::vector<Vec4> before = MiddleRow(*record);
   const Vec4 middleColor = record->SampleAt({0.5f, 0.5f}).ToVec4();
   brush.Color = Color(1 - middleColor.x, 1 - middleColor.y, 1 - middleColor.z, 1);
   const Vec2 middle = OnScreen(quad);
   driver_.DragAt(middle - Vec2(40, 0), middle + Vec2(40, 0));
   driver_.Step(2);
-  EXPECT_GT(MostChanged(before, Samples(*record, 64)), 0.3f)
+  EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.3f)
       << "a new stroke paints, after" << Trail() << "\n"
       << test::InspectorDriver(painter).Text();
 

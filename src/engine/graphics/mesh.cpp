@@ -82,6 +82,12 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
   data.bounds.reset();
 }
 
+Mesh::VertexChannels Mesh::EditVertexChannels() {
+  Data& data = Edit();
+  data.bounds.reset();
+  return {data.vertices, data.normals, data.tangents};
+}
+
 void Mesh::SetNormals(std::vector<Vec3> normals) { Edit().normals = std::move(normals); }
 void Mesh::SetTangents(std::vector<Vec4> tangents) { Edit().tangents = std::move(tangents); }
 void Mesh::SetColors(std::vector<Color> colors) { Edit().colors = std::move(colors); }
@@ -192,7 +198,10 @@ void Mesh::RecalculateTangents() {
   const bool hasUvs = uvs.size() >= count;
 
   // The directions in which u and v rise across each face, summed at its corners.
-  std::vector<Vec3> alongU(count), alongV(count);
+  // Kept between calls for their capacity: an editor recalculates a large mesh every frame.
+  thread_local std::vector<Vec3> alongU, alongV;
+  alongU.assign(count, Vec3(0));
+  alongV.assign(count, Vec3(0));
   for (std::size_t i = 0; hasUvs && i < indices.size(); i += 3) {
     const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     const Vec3 e1 = vertices[b] - vertices[a];
