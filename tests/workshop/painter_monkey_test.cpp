@@ -46,15 +46,6 @@ int Setting(const char* name, int fallback) {
   return text ? std::atoi(text) : fallback;
 }
 
-/// A grid of samples over a texture record, for telling whether paint is kept.
-std::vector<Vec4> Samples(TextureMeta& record, int side = 8) {
-  std::vector<Vec4> samples;
-  for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x)
-      samples.push_back(record.SampleAt({(x + 0.5f) / side, (y + 0.5f) / side}).ToVec4());
-  return samples;
-}
-
 /// Samples along the middle row, where the test's stroke goes: on a big texture the brush is
 /// thinner than the grid's spacing.
 std::vector<Vec4> MiddleRow(TextureMeta& record) {
