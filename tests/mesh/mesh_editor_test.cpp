@@ -7,6 +7,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/window.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -240,6 +241,29 @@ TEST_F(MeshEditor, ACopyIsEditedAndTheLastEditsReachTheMeshWhenEditingStops) {
   for (const MeshPoint* point : MeshEditorManager::editedMesh->meshPoints)
     found |= point->localPos == moved;
   EXPECT_TRUE(found);
+}
+
+// A confirmed "New Mesh" is the user's own choice of nothing: filter and collider share the one
+// empty mesh, so a stroke hits nothing, and it is edited at once (its first build has no data).
+TEST_F(MeshEditor, NewMeshGivesFilterAndColliderOneEmptyMeshToEdit) {
+  TintwrightPainter& painter = Cube();
+  const std::shared_ptr<Mesh> original = painter.SharedMesh();
+  TintwrightPainter::SetIsCurrentTool(true);
+  test::InspectorDriver ui(painter);
+  ui.Click("Edit Mesh");
+  ui.Click("New Mesh");
+  ASSERT_TRUE(ui.Shows("YES")) << ui.Text();
+  EXPECT_EQ(painter.SharedMesh(), original) << "replaced before the confirmation";
+  ui.Click("YES");
+
+  const std::shared_ptr<Mesh> made = painter.SharedMesh();
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made, original);
+  EXPECT_EQ(made->VertexCount(), 0);
+  EXPECT_EQ(painter.GetObject().Get<MeshCollider>()->SharedMesh(), made);
+  EXPECT_EQ(Manager().Target(), &painter);
+  EXPECT_FALSE(ui.Mentions("Mesh collider mesh is different")) << ui.Text();
+  EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{"Got no data for mesh regeneration. "});
 }
 
 TEST_F(MeshEditor, UndoKeepsTheTenNewestSnapshotsAndRedoComesBack) {

@@ -198,7 +198,10 @@ void Mesh::RecalculateTangents() {
   const bool hasUvs = uvs.size() >= count;
 
   // The directions in which u and v rise across each face, summed at its corners.
-  std::vector<Vec3> alongU(count), alongV(count);
+  // Kept between calls for their capacity: an editor recalculates a large mesh every frame.
+  thread_local std::vector<Vec3> alongU, alongV;
+  alongU.assign(count, Vec3(0));
+  alongV.assign(count, Vec3(0));
   for (std::size_t i = 0; hasUvs && i < indices.size(); i += 3) {
     const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     const Vec3 e1 = vertices[b] - vertices[a];

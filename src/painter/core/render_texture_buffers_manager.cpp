@@ -132,6 +132,10 @@ void UpdateBufferTwo() {
   ++bigRtVersion;
 }
 
+void RefreshStaleBufferTwo() {
+  if (bigRtPairCreated && !secondBufferUpdated) UpdateBufferTwo();
+}
+
 void DestroyPaintingBuffers() {
   for (auto& buffer : bigRtPair) DestroyTexture(buffer);
   bigRtPairCreated = false;
