@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/window.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text_label_3d.h"
 #include "mesh/editor/grid_navigator.h"
 #include "mesh/editor/mesh_tool_base.h"
 #include "mesh/editor/tools/vertex_color_tool.h"
@@ -241,6 +244,71 @@ TEST_F(MeshEditor, ACopyIsEditedAndTheLastEditsReachTheMeshWhenEditingStops) {
   EXPECT_TRUE(found);
 }
 
+TEST_F(MeshEditor, ADraggedCornerMovesTheColliderAlsoWhenThePointsAreNumberedAnew) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  MeshCollider& collider = *painter.meshCollider.Get();
+  // Rays from the camera over the cube's near face and past its edges, none along the face's
+  // diagonals, where either of two triangles may take the hit.
+  std::vector<Ray> rays;
+  for (float x = -0.7f; x <= 0.7f; x += 0.1f) {
+    for (float y = -0.67f; y <= 0.7f; y += 0.1f) rays.push_back({{0, 0, -5}, Vec3(x, y, 4.3f)});
+  }
+  for (const Ray& ray : rays) collider.Raycast(ray, 100);
+
+  EditableMesh& edited = *MeshEditorManager::editedMesh;
+  for (const float pull : {-1.0f, -0.8f}) {
+    // Toward the camera, with the points in another order, as the proximity sort leaves them.
+    for (MeshPoint* point : edited.meshPoints) {
+      if (point->localPos == Vec3(0.5f, 0.5f, -0.5f) || point->localPos.z == -1.0f)
+        point->localPos = Vec3(0.5f, 0.5f, pull);
+    }
+    std::ranges::reverse(edited.meshPoints);
+    edited.dirtyPosition = true;
+    Manager().RebuildStep();
+
+    // A collider that has never seen the mesh before builds its tree afresh.
+    SceneObject& fresh = SceneObject::Create("Fresh");
+    fresh.GetTransform().SetPosition(painter.GetTransform().Position());
+    MeshCollider& reference = fresh.Add<MeshCollider>(painter.SharedMesh()->Clone());
+    for (const Ray& ray : rays) {
+      const auto hit = collider.Raycast(ray, 100);
+      const auto expected = reference.Raycast(ray, 100);
+      ASSERT_EQ(hit.has_value(), expected.has_value())
+          << pull << " " << ray.direction.x << " " << ray.direction.y;
+      if (!hit) continue;
+      EXPECT_EQ(hit->triangleIndex, expected->triangleIndex)
+          << pull << " " << ray.direction.x << " " << ray.direction.y;
+      EXPECT_NEAR(hit->distance, expected->distance, 1e-5f)
+          << pull << " " << ray.direction.x << " " << ray.direction.y;
+    }
+    Destroy(fresh);
+  }
+}
+
+// A confirmed "New Mesh" is the user's own choice of nothing: filter and collider share the one
+// empty mesh, so a stroke hits nothing, and it is edited at once (its first build has no data).
+TEST_F(MeshEditor, NewMeshGivesFilterAndColliderOneEmptyMeshToEdit) {
+  TintwrightPainter& painter = Cube();
+  const std::shared_ptr<Mesh> original = painter.SharedMesh();
+  TintwrightPainter::SetIsCurrentTool(true);
+  test::InspectorDriver ui(painter);
+  ui.Click("Edit Mesh");
+  ui.Click("New Mesh");
+  ASSERT_TRUE(ui.Shows("YES")) << ui.Text();
+  EXPECT_EQ(painter.SharedMesh(), original) << "replaced before the confirmation";
+  ui.Click("YES");
+
+  const std::shared_ptr<Mesh> made = painter.SharedMesh();
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made, original);
+  EXPECT_EQ(made->VertexCount(), 0);
+  EXPECT_EQ(painter.GetObject().Get<MeshCollider>()->SharedMesh(), made);
+  EXPECT_EQ(Manager().Target(), &painter);
+  EXPECT_FALSE(ui.Mentions("Mesh collider mesh is different")) << ui.Text();
+  EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{"Got no data for mesh regeneration. "});
+}
+
 TEST_F(MeshEditor, UndoKeepsTheTenNewestSnapshotsAndRedoComesBack) {
   TintwrightPainter& painter = Cube();
   PainterCamera::Data()->saveMeshUndos = true;
@@ -310,6 +378,60 @@ TEST_F(MeshEditor, MarkersStayWithinTheirArray) {
   EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{"Got Null in vertices"});
   Manager().verticesShowMax = 8;
   for (const MarkerWithText& marker : grid->vertices) EXPECT_FALSE(marker.go->IsActiveSelf());
+}
+
+TEST_F(MeshEditor, MarkersWidenForTheNewTriangleAndLightUpThePointedPointsNeighbours) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  PainterCamera::Data()->meshTool = 0;
+  // Two separate triangles in front of the cube, seen by the camera at (0, 0, -5).
+  auto mesh = std::make_shared<EditableMesh>();
+  std::array<std::array<Vertex*, 3>, 2> corners{};
+  for (int t = 0; t < 2; ++t) {
+    const float x = t == 0 ? -1.5f : 1.5f;
+    const Vec3 at[] = {{x - 0.5f, 0, -1}, {x + 0.5f, 0, -1}, {x, 1, -1}};
+    for (int i = 0; i < 3; ++i) {
+      MeshPoint* point = mesh->NewPoint(at[i]);
+      mesh->meshPoints.push_back(point);
+      corners[t][i] = Vertex::Make(point);
+    }
+    mesh->triangles.push_back(mesh->NewTriangle(corners[t]));
+  }
+  MeshEditorManager::editedMesh = mesh;
+  mesh->pointedUv = corners[0][0];
+  mesh->AddToTrisSet(corners[1][1]);
+  Manager().SortAndUpdate();
+
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  int shown = 0;
+  const auto find = [&](const MeshPoint* point) -> const MarkerWithText* {
+    for (const MarkerWithText* marker : {&grid->pointedVertex, &grid->selectedVertex}) {
+      if (marker->go && marker->go->IsActiveSelf() &&
+          glm::length(marker->go->GetTransform().Position() - point->WorldPos()) < 1e-4f)
+        return marker;
+    }
+    for (const MarkerWithText& marker : grid->vertices) {
+      if (marker.go->IsActiveSelf() &&
+          glm::length(marker.go->GetTransform().Position() - point->WorldPos()) < 1e-4f)
+        return &marker;
+    }
+    return nullptr;
+  };
+  for (int t = 0; t < 2; ++t) {
+    for (int i = 0; i < 3; ++i) {
+      const MarkerWithText* marker = find(corners[t][i]->meshPoint);
+      ASSERT_NE(marker, nullptr) << "triangle " << t << " corner " << i;
+      ASSERT_NE(marker->textm.Get(), nullptr);
+      ++shown;
+      EXPECT_EQ(marker->textm->color, t == 0 ? Color::White() : Color::Grey())
+          << "triangle " << t << " corner " << i;
+      const Vec3 scale = marker->go->GetTransform().LocalScale();
+      const float widening = t == 1 && i == 1 ? 1.5f : 1.0f;
+      EXPECT_NEAR(scale.x, scale.y * widening, 1e-5f) << "triangle " << t << " corner " << i;
+    }
+  }
+  EXPECT_EQ(shown, 6);
 }
 
 TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {

@@ -93,6 +93,22 @@ TEST_F(PainterWithCamera, TheFrontBufferLeadsToTheRecordThatUsesIt) {
   EXPECT_EQ(Lookups::CurrentTexture(record.get()), PainterCamera::FrontBuffer());
 }
 
+TEST_F(PainterWithCamera, ARecordWithoutAGpuImageGoesBackToItsTexture) {
+  const auto texture = Filled(4, kRed);
+  const auto record = Record(texture);
+  record->target = TexTarget::RenderTexture;  // neither its own render texture nor the buffers
+  EXPECT_EQ(Lookups::ExclusiveTexture(record.get()), texture);
+  EXPECT_EQ(record->target, TexTarget::RenderTexture) << "only the current texture switches";
+  EXPECT_EQ(Lookups::CurrentTexture(record.get()), texture);
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+
+  // A list of recent records loses its missing entries whatever the answer.
+  std::vector<std::shared_ptr<TextureMeta>> recent{nullptr, record, nullptr};
+  EXPECT_FALSE(Lookups::ContainsDuplicant(recent, std::make_shared<TextureMeta>()));
+  EXPECT_THAT(recent, ElementsAre(record));
+  EXPECT_TRUE(Lookups::ContainsDuplicant(recent, nullptr));
+}
+
 TEST_F(PainterWithCamera, SamplesTheTexelUnderTheGivenPointOnEitherGpuTarget) {
   // Red below and blue above, in the record's own render texture and in the shared buffers.
   auto halves = std::make_shared<Texture2D>(2, 2);

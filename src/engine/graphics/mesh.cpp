@@ -82,6 +82,12 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
   data.bounds.reset();
 }
 
+Mesh::VertexChannels Mesh::EditVertexChannels() {
+  Data& data = Edit();
+  data.bounds.reset();
+  return {data.vertices, data.normals, data.tangents};
+}
+
 void Mesh::SetNormals(std::vector<Vec3> normals) { Edit().normals = std::move(normals); }
 void Mesh::SetTangents(std::vector<Vec4> tangents) { Edit().tangents = std::move(tangents); }
 void Mesh::SetColors(std::vector<Color> colors) { Edit().colors = std::move(colors); }
@@ -192,7 +198,10 @@ void Mesh::RecalculateTangents() {
   const bool hasUvs = uvs.size() >= count;
 
   // The directions in which u and v rise across each face, summed at its corners.
-  std::vector<Vec3> alongU(count), alongV(count);
+  // Kept between calls for their capacity: an editor recalculates a large mesh every frame.
+  thread_local std::vector<Vec3> alongU, alongV;
+  alongU.assign(count, Vec3(0));
+  alongV.assign(count, Vec3(0));
   for (std::size_t i = 0; hasUvs && i < indices.size(); i += 3) {
     const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     const Vec3 e1 = vertices[b] - vertices[a];
@@ -265,12 +274,27 @@ Mesh::Data& Mesh::Edit() {
 
 void Mesh::Upload() {
   const std::size_t count = data_.vertices.size();
-  const std::vector<std::uint32_t> indices = Triangles();
+  // A mesh of one submesh, as most are, is read in place rather than copied.
+  std::vector<std::uint32_t> joined;
+  if (data_.submeshes.size() != 1) joined = Triangles();
+  const std::vector<std::uint32_t>& indices =
+      data_.submeshes.size() == 1 ? data_.submeshes.front() : joined;
   graphics::CheckTriangles(indices, count);  // Vertices may have gone since they were set.
 
   glBindVertexArray(vertexArray_.Create());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Create());
+  // Laid out once at its full size: an editor uploads a large mesh every frame.
+  std::size_t floats = 0;
+  const auto countChannel = [&]<class T>(const std::vector<T>& values) {
+    if (values.size() >= count) floats += count * (sizeof(T) / sizeof(float));
+  };
+  countChannel(data_.vertices);
+  countChannel(data_.colors);
+  countChannel(data_.normals);
+  countChannel(data_.tangents);
+  for (const std::vector<Vec4>& uvs : data_.uvs) countChannel(uvs);
   std::vector<std::byte> bytes;
+  bytes.reserve(floats * sizeof(float));
   const auto addChannel = [&]<class T>(GLuint attribute, const std::vector<T>& values) {
     if (values.size() < count) return;
     glEnableVertexAttribArray(attribute);

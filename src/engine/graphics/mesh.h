@@ -61,6 +61,14 @@ class Mesh final : public Object {
   void SetColors(std::vector<Color> colors);
   void SetUvs(int channel, std::vector<Vec4> uvs);
   void SetUvs(int channel, const std::vector<Vec2>& uvs);
+  /// The positions, normals and tangents to rewrite in place, for a writer that replaces all three
+  /// at once and keeps their storage (a pose baked every frame). Counts as a change of each.
+  struct VertexChannels {
+    std::vector<Vec3>& vertices;
+    std::vector<Vec3>& normals;
+    std::vector<Vec4>& tangents;
+  };
+  VertexChannels EditVertexChannels();
 
   int SubmeshCount() const { return static_cast<int>(data_.submeshes.size()); }
   void SetSubmeshCount(int count);

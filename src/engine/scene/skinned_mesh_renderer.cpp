@@ -157,8 +157,9 @@ struct alignas(32) Columns {
   const __m128 inverse = _mm_div_ss(_mm_set_ss(1), length);
   const __m128 kept =
       _mm_and_ps(_mm_cmpge_ss(square, _mm_set_ss(1e-10f)), _mm_cmpge_ss(length, _mm_set_ss(1e-5f)));
-  const __m128 scale = _mm_and_ps(kept, inverse);
-  return _mm_mul_ps(v, _mm_shuffle_ps(scale, scale, 0));
+  // Masked after the product, so that NaN too comes out 0.
+  return _mm_and_ps(_mm_shuffle_ps(kept, kept, 0),
+                    _mm_mul_ps(v, _mm_shuffle_ps(inverse, inverse, 0)));
 }
 
 [[gnu::target("avx2")]] inline void Store(Vec3& to, __m128 v) {
@@ -185,38 +186,176 @@ struct alignas(32) Columns {
   return _mm_add_ps(sum, _mm_mul_ps(c2, _mm_broadcast_ss(d + 2)));
 }
 
-/// `SkinLoop` for every bone alive, a vertex a step in two registers of two columns each. The sums
-/// run in the scalar loop's order, so that the results are the same to the bit.
+/// Eight vertices' x, y and z, a register each.
+struct Lanes3 {
+  __m256 x, y, z;
+};
+
+[[gnu::target("avx2")]] inline __m256 Permute(__m256 v, int a, int b, int c, int d, int e, int f,
+                                              int g, int h) {
+  return _mm256_permutevar8x32_ps(v, _mm256_setr_epi32(a, b, c, d, e, f, g, h));
+}
+
+/// Eight packed `Vec3` into lanes: each register's lanes are blended from the three loads, then
+/// put in order.
+[[gnu::target("avx2")]] inline Lanes3 Deinterleave(const Vec3* from) {
+  const float* p = &from->x;
+  const __m256 a = _mm256_loadu_ps(p), b = _mm256_loadu_ps(p + 8), c = _mm256_loadu_ps(p + 16);
+  const __m256 x = _mm256_blend_ps(_mm256_blend_ps(a, b, 0b10010010), c, 0b00100100);
+  const __m256 y = _mm256_blend_ps(_mm256_blend_ps(a, b, 0b00100100), c, 0b01001001);
+  const __m256 z = _mm256_blend_ps(_mm256_blend_ps(a, b, 0b01001001), c, 0b10010010);
+  return {Permute(x, 0, 3, 6, 1, 4, 7, 2, 5), Permute(y, 1, 4, 7, 2, 5, 0, 3, 6),
+          Permute(z, 2, 5, 0, 3, 6, 1, 4, 7)};
+}
+
+/// The inverse of `Deinterleave`.
+[[gnu::target("avx2")]] inline void Interleave(const Lanes3& v, Vec3* to) {
+  const __m256 x = Permute(v.x, 0, 3, 6, 1, 4, 7, 2, 5);
+  const __m256 y = Permute(v.y, 5, 0, 3, 6, 1, 4, 7, 2);
+  const __m256 z = Permute(v.z, 2, 5, 0, 3, 6, 1, 4, 7);
+  float* p = &to->x;
+  _mm256_storeu_ps(p, _mm256_blend_ps(_mm256_blend_ps(x, y, 0b10010010), z, 0b00100100));
+  _mm256_storeu_ps(p + 8, _mm256_blend_ps(_mm256_blend_ps(x, y, 0b00100100), z, 0b01001001));
+  _mm256_storeu_ps(p + 16, _mm256_blend_ps(_mm256_blend_ps(x, y, 0b01001001), z, 0b10010010));
+}
+
+/// Lanes 0 to 2 and 4 to 6 of eight registers, one a vertex, turned into six registers of eight
+/// vertices each: two columns' x, y and z.
+struct TwoColumns {
+  Lanes3 first, second;
+};
+
+[[gnu::target("avx2")]] inline TwoColumns Transpose(const __m256 (&rows)[8]) {
+  __m256 low[4], high[4];
+  for (int k = 0; k < 4; ++k) {
+    low[k] = _mm256_unpacklo_ps(rows[2 * k], rows[2 * k + 1]);
+    high[k] = _mm256_unpackhi_ps(rows[2 * k], rows[2 * k + 1]);
+  }
+  // Of vertices 0 to 3 in the low half of each, 4 to 7 in the high: lanes 0 (4), 1 (5), 2 (6).
+  const __m256 a0 = _mm256_shuffle_ps(low[0], low[1], 0x44),
+               b0 = _mm256_shuffle_ps(low[2], low[3], 0x44);
+  const __m256 a1 = _mm256_shuffle_ps(low[0], low[1], 0xEE),
+               b1 = _mm256_shuffle_ps(low[2], low[3], 0xEE);
+  const __m256 a2 = _mm256_shuffle_ps(high[0], high[1], 0x44),
+               b2 = _mm256_shuffle_ps(high[2], high[3], 0x44);
+  return {{_mm256_permute2f128_ps(a0, b0, 0x20), _mm256_permute2f128_ps(a1, b1, 0x20),
+           _mm256_permute2f128_ps(a2, b2, 0x20)},
+          {_mm256_permute2f128_ps(a0, b0, 0x31), _mm256_permute2f128_ps(a1, b1, 0x31),
+           _mm256_permute2f128_ps(a2, b2, 0x31)}};
+}
+
+/// Eight vertices' blended matrices, a column's x, y and z in a register each.
+struct Matrices8 {
+  Lanes3 c0, c1, c2, c3;
+
+  /// ((c0 d.x + c1 d.y) + c2 d.z), as `Affine::Direction` adds.
+  [[gnu::target("avx2")]] Lanes3 Direction(const Lanes3& d) const {
+    return {Row(c0.x, c1.x, c2.x, d), Row(c0.y, c1.y, c2.y, d), Row(c0.z, c1.z, c2.z, d)};
+  }
+  [[gnu::target("avx2")]] static __m256 Row(__m256 a, __m256 b, __m256 c, const Lanes3& d) {
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, d.x), _mm256_mul_ps(b, d.y)),
+                         _mm256_mul_ps(c, d.z));
+  }
+};
+
+/// `UnitOrZero` of eight vectors at once.
+[[gnu::target("avx2")]] inline Lanes3 UnitOrZero(const Lanes3& v) {
+  const __m256 square = _mm256_add_ps(
+      _mm256_add_ps(_mm256_mul_ps(v.x, v.x), _mm256_mul_ps(v.y, v.y)), _mm256_mul_ps(v.z, v.z));
+  const __m256 length = _mm256_sqrt_ps(square);
+  const __m256 inverse = _mm256_div_ps(_mm256_set1_ps(1), length);
+  const __m256 kept = _mm256_and_ps(_mm256_cmp_ps(square, _mm256_set1_ps(1e-10f), _CMP_GE_OQ),
+                                    _mm256_cmp_ps(length, _mm256_set1_ps(1e-5f), _CMP_GE_OQ));
+  return {_mm256_and_ps(kept, _mm256_mul_ps(v.x, inverse)),
+          _mm256_and_ps(kept, _mm256_mul_ps(v.y, inverse)),
+          _mm256_and_ps(kept, _mm256_mul_ps(v.z, inverse))};
+}
+
+/// One vertex's blended matrix: columns 0 and 1, and 2 and 3, (((m0 w0 + m1 w1) + m2 w2) + m3 w3)
+/// as the scalar loop adds.
+struct Blended {
+  __m256 c01, c23;
+};
+
+[[gnu::target("avx2")]] inline Blended BlendOf(const BoneWeight& weight, const Columns* columns) {
+  const float* m0 = columns[weight.boneIndex[0]].c[0];
+  const float* m1 = columns[weight.boneIndex[1]].c[0];
+  const float* m2 = columns[weight.boneIndex[2]].c[0];
+  const float* m3 = columns[weight.boneIndex[3]].c[0];
+  const __m256 w0 = _mm256_set1_ps(weight.weight[0]), w1 = _mm256_set1_ps(weight.weight[1]);
+  const __m256 w2 = _mm256_set1_ps(weight.weight[2]), w3 = _mm256_set1_ps(weight.weight[3]);
+  return {Blend(m0, m1, m2, m3, w0, w1, w2, w3),
+          Blend(m0 + 8, m1 + 8, m2 + 8, m3 + 8, w0, w1, w2, w3)};
+}
+
+/// Eight vertices from `first` on.
+template <bool kNormals, bool kTangents>
+[[gnu::target("avx2")]] void SkinEight(const SkinInput& in, const SkinOutput& out,
+                                       std::size_t first, const Columns* columns) {
+  __m256 rows01[8], rows23[8];
+  for (int k = 0; k < 8; ++k) {
+    const Blended m = BlendOf(in.weights[first + k], columns);
+    rows01[k] = m.c01;
+    rows23[k] = m.c23;
+  }
+  const TwoColumns c01 = Transpose(rows01), c23 = Transpose(rows23);
+  const Matrices8 m{c01.first, c01.second, c23.first, c23.second};
+
+  Lanes3 p = m.Direction(Deinterleave(in.positions + first));
+  p = {_mm256_add_ps(p.x, m.c3.x), _mm256_add_ps(p.y, m.c3.y), _mm256_add_ps(p.z, m.c3.z)};
+  Interleave(p, out.positions + first);
+  if constexpr (kNormals) {
+    Interleave(UnitOrZero(m.Direction(Deinterleave(in.normals + first))), out.normals + first);
+  }
+  if constexpr (kTangents) {
+    // Four registers of two tangents each, [t(k) | t(k + 4)], turned into x, y, z and w.
+    const float* t = &in.tangents[first].x;
+    __m256 rows[4];
+    for (int k = 0; k < 4; ++k) {
+      rows[k] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(t + 4 * k)),
+                                     _mm_loadu_ps(t + 4 * k + 16), 1);
+    }
+    const __m256 xy01 = _mm256_unpacklo_ps(rows[0], rows[1]),
+                 zw01 = _mm256_unpackhi_ps(rows[0], rows[1]);
+    const __m256 xy23 = _mm256_unpacklo_ps(rows[2], rows[3]),
+                 zw23 = _mm256_unpackhi_ps(rows[2], rows[3]);
+    const Lanes3 d{_mm256_shuffle_ps(xy01, xy23, 0x44), _mm256_shuffle_ps(xy01, xy23, 0xEE),
+                   _mm256_shuffle_ps(zw01, zw23, 0x44)};
+    const __m256 w = _mm256_shuffle_ps(zw01, zw23, 0xEE);
+    const Lanes3 u = UnitOrZero(m.Direction(d));
+    const __m256 xy0 = _mm256_unpacklo_ps(u.x, u.y), xy1 = _mm256_unpackhi_ps(u.x, u.y);
+    const __m256 zw0 = _mm256_unpacklo_ps(u.z, w), zw1 = _mm256_unpackhi_ps(u.z, w);
+    const __m256 back[4] = {_mm256_shuffle_ps(xy0, zw0, 0x44), _mm256_shuffle_ps(xy0, zw0, 0xEE),
+                            _mm256_shuffle_ps(xy1, zw1, 0x44), _mm256_shuffle_ps(xy1, zw1, 0xEE)};
+    float* to = &out.tangents[first].x;
+    for (int k = 0; k < 4; ++k) {
+      _mm_storeu_ps(to + 4 * k, _mm256_castps256_ps128(back[k]));
+      _mm_storeu_ps(to + 4 * k + 16, _mm256_extractf128_ps(back[k], 1));
+    }
+  }
+}
+
+/// `SkinLoop` for every bone alive: eight vertices a step across registers, and the rest one at a
+/// time in two registers of two columns each. The sums run in the scalar loop's order, so that the
+/// results are the same to the bit.
 template <bool kNormals, bool kTangents>
 [[gnu::target("avx2")]] void SkinLoopAvx2(const SkinInput& in, const SkinOutput& out,
                                           std::size_t count, const Columns* columns) {
-  const BoneWeight* weights = in.weights;
-  const Vec3* positions = in.positions;
-  const Vec3* normals = in.normals;
-  const Vec4* tangents = in.tangents;
-  Vec3* outPositions = out.positions;
-  Vec3* outNormals = out.normals;
-  Vec4* outTangents = out.tangents;
-  for (std::size_t i = 0; i < count; ++i) {
-    const BoneWeight& weight = weights[i];
-    const float* m0 = columns[weight.boneIndex[0]].c[0];
-    const float* m1 = columns[weight.boneIndex[1]].c[0];
-    const float* m2 = columns[weight.boneIndex[2]].c[0];
-    const float* m3 = columns[weight.boneIndex[3]].c[0];
-    const __m256 w0 = _mm256_set1_ps(weight.weight[0]), w1 = _mm256_set1_ps(weight.weight[1]);
-    const __m256 w2 = _mm256_set1_ps(weight.weight[2]), w3 = _mm256_set1_ps(weight.weight[3]);
-    // Columns 0 and 1, and 2 and 3: (((m0 w0 + m1 w1) + m2 w2) + m3 w3), as the scalar loop adds.
-    const __m256 c01 = Blend(m0, m1, m2, m3, w0, w1, w2, w3);
-    const __m256 c23 = Blend(m0 + 8, m1 + 8, m2 + 8, m3 + 8, w0, w1, w2, w3);
-    const __m128 c2 = _mm256_castps256_ps128(c23), c3 = _mm256_extractf128_ps(c23, 1);
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) SkinEight<kNormals, kTangents>(in, out, i, columns);
+  for (; i < count; ++i) {
+    const Blended m = BlendOf(in.weights[i], columns);
+    const __m128 c2 = _mm256_castps256_ps128(m.c23), c3 = _mm256_extractf128_ps(m.c23, 1);
     // ((c0 x + c1 y) + c2 z) + c3, as `Affine::Point` adds them.
-    Store(outPositions[i], _mm_add_ps(Direction(c01, c2, &positions[i].x), c3));
-    if constexpr (kNormals) Store(outNormals[i], UnitOrZero(Direction(c01, c2, &normals[i].x)));
+    Store(out.positions[i], _mm_add_ps(Direction(m.c01, c2, &in.positions[i].x), c3));
+    if constexpr (kNormals) {
+      Store(out.normals[i], UnitOrZero(Direction(m.c01, c2, &in.normals[i].x)));
+    }
     if constexpr (kTangents) {
-      const Vec4& t = tangents[i];
+      const Vec4& t = in.tangents[i];
       Vec3 unit;
-      Store(unit, UnitOrZero(Direction(c01, c2, &t.x)));
-      outTangents[i] = Vec4(unit, t.w);
+      Store(unit, UnitOrZero(Direction(m.c01, c2, &t.x)));
+      out.tangents[i] = Vec4(unit, t.w);
     }
   }
 }
@@ -279,6 +418,12 @@ struct SkinnedMeshRenderer::Pose {
     std::weak_ptr<const bool> source;
     std::uint32_t sourceVersion = 0;
     std::uint32_t pose = 0;
+
+    /// Whether `target` is as the last write from `source` left it.
+    bool IsOf(const Mesh& target, const Mesh& source) const {
+      return this->mesh.lock() == target.LifeToken() && version == target.Version() &&
+             this->source.lock() == source.LifeToken() && sourceVersion == source.Version();
+    }
   };
   std::shared_ptr<Mesh> drawn = std::make_shared<Mesh>();
   Output drawnOutput;
@@ -293,9 +438,7 @@ void SkinnedMeshRenderer::Pose::WriteInto(Mesh& target, Output& output, const Me
                                           std::vector<Vec3> positions, std::vector<Vec3> normals,
                                           std::vector<Vec4> tangents, std::uint32_t pose) {
   // What does not move is copied only when the mesh changed, or the target did since last time.
-  const bool fresh =
-      output.mesh.lock() == target.LifeToken() && output.version == target.Version() &&
-      output.source.lock() == source.LifeToken() && output.sourceVersion == source.Version();
+  const bool fresh = output.IsOf(target, source);
   if (fresh && pose != 0 && output.pose == pose) return;
   if (!fresh) {
     std::string name = target.Name();
@@ -504,7 +647,14 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) {
                    pose.count);
     return;
   }
-  // A pose that nothing drew yet goes straight into the mesh, with no copy kept.
+  // A pose that nothing drew yet goes straight into the mesh, with no copy kept: into its own
+  // storage when it is as the last bake left it.
+  if (&mesh != mesh_.get() && pose.bakedOutput.IsOf(mesh, *mesh_)) {
+    const Mesh::VertexChannels channels = mesh.EditVertexChannels();
+    Skin(channels.vertices, channels.normals, channels.tangents);
+    pose.bakedOutput = {mesh.LifeToken(), mesh.Version(), mesh_->LifeToken(), mesh_->Version(), 0};
+    return;
+  }
   std::vector<Vec3> positions, normals;
   std::vector<Vec4> tangents;
   Skin(positions, normals, tangents);

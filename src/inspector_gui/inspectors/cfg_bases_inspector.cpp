@@ -41,7 +41,8 @@ bool InspectKeptTags(UnrecognizedTagsList& tags, int& entered) {
 
 bool UnrecognizedTagsList::Inspect() {
   krin::nl();
-  return krin::edit_List("Unrecognized", _elements.Edit(), _inspected).nl();
+  State& state = Made();
+  return krin::edit_List("Unrecognized", state.elements.Edit(), state.inspected).nl();
 }
 
 bool UnrecognizedTagsList::UnrecognizedElement::Inspect() {

@@ -54,13 +54,13 @@ std::optional<LineData> MeshEditorManager::SelectedLine() const {
   return editedMesh ? editedMesh->selectedLine : std::nullopt;
 }
 void MeshEditorManager::SetSelectedLine(std::optional<LineData> line) {
-  if (editedMesh) editedMesh->selectedLine = std::move(line);
+  if (editedMesh) editedMesh->selectedLine = line;
 }
 std::optional<LineData> MeshEditorManager::PointedLine() const {
   return editedMesh ? editedMesh->pointedLine : std::nullopt;
 }
 void MeshEditorManager::SetPointedLine(std::optional<LineData> line) {
-  if (editedMesh) editedMesh->pointedLine = std::move(line);
+  if (editedMesh) editedMesh->pointedLine = line;
 }
 Triangle* MeshEditorManager::SelectedTriangle() const {
   return editedMesh ? editedMesh->selectedTriangle : nullptr;
@@ -201,8 +201,13 @@ bool MeshEditorManager::SameTriangleAsPointed(const MeshPoint* point) const {
   const Vertex* pointed = PointedUv();
   if (!pointed || !editedMesh) return false;
   const MeshPoint* pointedPoint = pointed->meshPoint;
-  for (const Triangle* triangle : editedMesh->triangles) {
-    if (triangle->Includes(point) && triangle->Includes(pointedPoint)) return true;
+  if (!pointedPoint) return false;
+  // Only the pointed point's own triangles can hold both: the markers and the feedback lines ask
+  // this for every point they show, every frame.
+  for (const Vertex* vertex : pointedPoint->vertices) {
+    for (const Triangle* triangle : vertex->triangles) {
+      if (triangle->Includes(point) && triangle->Includes(pointedPoint)) return true;
+    }
   }
   return false;
 }
@@ -260,6 +265,8 @@ void MeshEditorManager::InitGridIfNull() {
     marker.textm = nullptr;
     marker.Init();
   }
+  grid->pointedVertex.Init();
+  grid->selectedVertex.Init();
 }
 
 void MeshEditorManager::SortAndUpdate() {
@@ -301,7 +308,9 @@ void MeshEditorManager::SortAndUpdate() {
     if (!marker->go) continue;
     Transform& transform = marker->go->GetTransform();
     transform.SetPosition(world);
-    transform.SetLocalScale(Vec3(scale));
+    // A point collected for a new triangle shows a marker stretched along its x.
+    const float width = editedMesh->IsInTriangleSet(point) ? scale * 1.5f : scale;
+    transform.SetLocalScale(Vec3(width, scale, scale));
     if (view) transform.SetRotation(view->Rotation());
 
     // A marker shows unless something other than the editor's own objects hides the point.
@@ -319,6 +328,8 @@ void MeshEditorManager::SortAndUpdate() {
     }
     if (hidden) continue;
     marker->go->SetActive(true);
+    if (TextLabel3D* label = marker->textm.Get())
+      label->color = SameTriangleAsPointed(point) ? Color::White() : Color::Grey();
     tool->AssignText(*marker, *point);
   }
 }

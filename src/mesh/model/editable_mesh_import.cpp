@@ -65,6 +65,23 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   // Points of exactly equal position are welded as they are made: the first in vertex order
   // survives, keeps its own data and takes the later ones' vertices in vertex order. That is the
   // same result as making one point a vertex and welding pairwise, without comparing pairs.
+  // How many triangles will use each vertex, so that each list is made once at its size.
+  std::vector<std::uint32_t> uses(n, 0);
+  std::size_t indexCount = 0;
+  for (int s = 0; s < mesh->SubmeshCount(); ++s) {
+    const std::vector<std::uint32_t>& indices = mesh->Triangles(s);
+    indexCount += indices.size();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n) continue;
+      ++uses[indices[i]];
+      ++uses[indices[i + 1]];
+      ++uses[indices[i + 2]];
+    }
+  }
+  pointPool_.Reserve(n);
+  vertexPool_.Reserve(n);
+  trianglePool_.Reserve(indexCount / 3);
+
   std::vector<MeshPoint*> points;
   points.reserve(n);
   std::vector<std::size_t> firstVertexOfPoint;
@@ -76,7 +93,14 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   std::vector<std::int32_t> slots(capacity, -1);
   std::vector<PositionKey> keys;
   keys.reserve(n);
+  // The slot of a position a few vertices ahead is fetched while this one is made.
+  constexpr std::size_t kAhead = 8;
+  const auto home = [&](std::size_t j) {
+    const std::optional<PositionKey> key = KeyOf(positions[j]);
+    return key ? PositionKeyHash()(*key) & (capacity - 1) : 0;
+  };
   for (std::size_t j = 0; j < n; ++j) {
+    if (j + kAhead < n) __builtin_prefetch(&slots[home(j + kAhead)]);
     MeshPoint* point = nullptr;
     const std::optional<PositionKey> key = KeyOf(positions[j]);
     std::size_t slot = 0;
@@ -93,7 +117,7 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
       firstVertexOfPoint.push_back(j);
     }
     Vertex* vertex = VertexPool().Make();
-    vertex->triangles.reserve(6);  // most vertices of a closed surface serve about six
+    if (uses[j] > 0) vertex->triangles.reserve(uses[j]);
     vertex->meshPoint = point;
     point->vertices.push_back(vertex);
     vertex->uvIndex =
@@ -125,8 +149,6 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   triangles.clear();
   subMeshCount = std::max(1, mesh->SubmeshCount());
   baseVertex.clear();
-  std::size_t indexCount = 0;
-  for (int s = 0; s < mesh->SubmeshCount(); ++s) indexCount += mesh->Triangles(s).size();
   triangles.reserve(indexCount / 3);
   for (int s = 0; s < subMeshCount; ++s) {
     baseVertex.push_back(s < mesh->SubmeshCount() ? static_cast<std::uint32_t>(mesh->BaseVertex(s))

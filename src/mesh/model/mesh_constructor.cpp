@@ -127,13 +127,19 @@ void MeshConstructor::GenerateTriangles() {
     mesh->SetUvs(0, std::vector<Vec4>{});
   }
   // A triangle that an edit left with an empty corner cannot be built, nor kept. The same pass
-  // finds the submeshes that the triangles name and how many triangles each holds.
-  int largest = 0;
-  std::array<std::size_t, EditableMesh::kMaxSubMeshes> perSubmesh{};
+  // copies what the build reads of the others, so that it reads no triangle again.
+  std::vector<Vertex*> cornerOf;
+  std::vector<int> subs;
+  cornerOf.reserve(edMesh->triangles.size() * 3);
+  subs.reserve(edMesh->triangles.size());
+  dominant_.clear();
+  dominant_.reserve(edMesh->triangles.size());
   std::erase_if(edMesh->triangles, [&](Triangle* t) {
     if (t->vertexes[0] && t->vertexes[1] && t->vertexes[2]) {
-      largest = std::max(largest, t->subMeshIndex);
-      ++perSubmesh[std::clamp(t->subMeshIndex, 0, EditableMesh::kMaxSubMeshes - 1)];
+      cornerOf.insert(cornerOf.end(), t->vertexes.begin(), t->vertexes.end());
+      subs.push_back(t->subMeshIndex);
+      dominant_.push_back(static_cast<std::uint8_t>(
+          t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2));
       return false;
     }
     Log::Warning("A triangle with an empty corner is left out of the mesh");
@@ -141,30 +147,90 @@ void MeshConstructor::GenerateTriangles() {
     return true;
   });
   if (edMesh->triangles.empty()) return;
-  edMesh->RefreshVertexTriangleList();
-  vertexCount = edMesh->AssignIndexes();
+  dominantLaid_ = true;
+  // What the mesh's `RefreshVertexTriangleList` and `AssignIndexes` do, with the plain arrays
+  // of the build laid in the same two walks: one over the points' vertices, one over the triangles.
+  NumberVertices();
+
+  const std::vector<Triangle*>& list = edMesh->triangles;
+  const std::size_t count = list.size();
+  std::vector<std::uint32_t> raw(count * 3);
+  corners_.resize(count * 3);
+  int largest = 0;
+  for (std::size_t ti = 0; ti < count; ++ti) {
+    Triangle* t = list[ti];
+    for (int c = 0; c < 3; ++c) {
+      Vertex* corner = cornerOf[ti * 3 + c];
+      corner->triangles.push_back(t);
+      const int k = corner->finalIndex;
+      raw[ti * 3 + c] = static_cast<std::uint32_t>(k);
+      // A vertex outside the numbering reads as vertex 0, whose data it then takes.
+      corners_[ti * 3 + c] = k >= 0 && k < vertexCount ? static_cast<std::uint32_t>(k) : 0;
+    }
+    largest = std::max(largest, subs[ti]);
+  }
 
   // One list a submesh that a triangle names, also when the stored count is 1 or less.
   edMesh->subMeshCount = std::clamp(largest + 1, 1, EditableMesh::kMaxSubMeshes);
-
   triangles.emplace(edMesh->subMeshCount);
+  if (edMesh->subMeshCount == 1) {
+    (*triangles)[0] = std::move(raw);
+    return;
+  }
+  for (int& sub : subs) sub = std::clamp(sub, 0, edMesh->subMeshCount - 1);
+  std::vector<std::size_t> perSubmesh(edMesh->subMeshCount, 0);
+  for (const int sub : subs) ++perSubmesh[sub];
   for (int sub = 0; sub < edMesh->subMeshCount; ++sub)
     (*triangles)[sub].reserve(perSubmesh[sub] * 3);
-  // The corners' final indexes also go, three a triangle, to the plain arrays of the channels.
-  const int count = std::max(vertexCount, 0);
-  corners_.resize(edMesh->triangles.size() * 3);
-  std::uint32_t* flat = corners_.data();
-  for (const Triangle* t : edMesh->triangles) {
-    const int sub = std::clamp(t->subMeshIndex, 0, edMesh->subMeshCount - 1);
-    std::vector<std::uint32_t>& list = (*triangles)[sub];
-    for (const Vertex* corner : t->vertexes) {
-      const int k = corner->finalIndex;
-      list.push_back(static_cast<std::uint32_t>(k));
-      // A vertex outside the numbering reads as vertex 0, whose data it then takes.
-      *flat++ = k >= 0 && k < count ? static_cast<std::uint32_t>(k) : 0;
+  for (std::size_t ti = 0; ti < count; ++ti) {
+    std::vector<std::uint32_t>& to = (*triangles)[subs[ti]];
+    to.insert(to.end(), &raw[ti * 3], &raw[ti * 3 + 3]);
+  }
+}
+
+void MeshConstructor::NumberVertices() {
+  std::vector<Vertex*>& byIndex = edMesh->uvsByFinalIndex;
+  byIndex.clear();
+  const auto expected = static_cast<std::size_t>(std::max(edMesh->vertexCount, 0));
+  vertexPos_.clear();
+  vertexUv0_.clear();
+  vertexUv1_.clear();
+  vertexColour_.clear();
+  pointOf_.clear();
+  byIndex.reserve(expected);
+  vertexPos_.reserve(expected);
+  vertexUv0_.reserve(expected);
+  vertexUv1_.reserve(expected);
+  vertexColour_.reserve(expected);
+  pointOf_.reserve(expected);
+  double sizeSum = 0;
+  for (std::size_t p = 0; p < edMesh->meshPoints.size(); ++p) {
+    const MeshPoint* point = edMesh->meshPoints[p];
+    sizeSum += glm::length(point->localPos);
+    for (Vertex* v : point->vertices) {
+      v->triangles.clear();
+      const int k = static_cast<int>(byIndex.size());
+      // A vertex listed twice takes its last place; its earlier one keeps no vertex's data.
+      const int before = v->finalIndex;
+      if (before >= 0 && before < k && byIndex[before] == v) {
+        vertexPos_[before] = Vec3(0);
+        vertexUv0_[before] = Vec2(0);
+        vertexUv1_[before] = Vec2(0);
+        vertexColour_[before] = Color();
+        pointOf_[before] = 0;
+      }
+      v->finalIndex = k;
+      byIndex.push_back(v);
+      vertexPos_.push_back(point->localPos);
+      vertexUv0_.push_back(v->GetUv(0));
+      vertexUv1_.push_back(v->GetUv(1));
+      vertexColour_.push_back(v->color);
+      pointOf_.push_back(static_cast<std::uint32_t>(p));
     }
   }
-  cornersReady_ = true;
+  vertexCount = edMesh->vertexCount = static_cast<int>(byIndex.size());
+  sizeSum_ = sizeSum;
+  flat_ = true;
 }
 
 // Per-vertex channels.
@@ -186,10 +252,8 @@ const std::vector<Vec3>& MeshConstructor::Position() {
   return Cached(_position, [this](std::vector<Vec3>& out) {
     EnsureFlat();
     out = vertexPos_;
-    double sum = 0;
-    for (const MeshPoint* point : edMesh->meshPoints) sum += glm::length(point->localPos);
     edMesh->averageSize =
-        edMesh->meshPoints.empty() ? 0 : static_cast<float>(sum / edMesh->meshPoints.size());
+        edMesh->meshPoints.empty() ? 0 : static_cast<float>(sizeSum_ / edMesh->meshPoints.size());
   });
 }
 
@@ -202,14 +266,15 @@ const std::vector<Vec2>& MeshConstructor::Uv() {
 
 const std::vector<Vec2>& MeshConstructor::Uv1() {
   return Cached(_uvs1, [this](std::vector<Vec2>& out) {
-    PerVertex(*edMesh, vertexCount, out,
-              [](const MeshPoint&, const Vertex& v) { return v.GetUv(1); });
+    EnsureFlat();
+    out = vertexUv1_;
   });
 }
 
 const std::vector<Color>& MeshConstructor::Colors() {
   return Cached(_colors, [this](std::vector<Color>& out) {
-    PerVertex(*edMesh, vertexCount, out, [](const MeshPoint&, const Vertex& v) { return v.color; });
+    EnsureFlat();
+    out = vertexColour_;
   });
 }
 
@@ -280,23 +345,31 @@ const std::vector<Vec3>& MeshConstructor::SharpNormals() {
 }
 
 void MeshConstructor::EnsureFlat() {
+  // A build numbers the vertices and lays these as it goes; an update of a built mesh reads them
+  // by the final indexes of the last build.
   if (flat_) return;
   flat_ = true;
   const int count = std::max(vertexCount, 0);
   vertexPos_.assign(count, Vec3(0));
   vertexUv0_.assign(count, Vec2(0));
+  vertexUv1_.assign(count, Vec2(0));
+  vertexColour_.assign(count, Color());
   pointOf_.assign(count, 0);
+  double sizeSum = 0;
   for (std::size_t p = 0; p < edMesh->meshPoints.size(); ++p) {
     const MeshPoint* point = edMesh->meshPoints[p];
+    sizeSum += glm::length(point->localPos);
     for (const Vertex* v : point->vertices) {
       const int k = v->finalIndex;
       if (k < 0 || k >= count) continue;
       vertexPos_[k] = point->localPos;
       vertexUv0_[k] = v->GetUv(0);
+      vertexUv1_[k] = v->GetUv(1);
+      vertexColour_[k] = v->color;
       pointOf_[k] = static_cast<std::uint32_t>(p);
     }
   }
-  if (cornersReady_) return;
+  sizeSum_ = sizeSum;
   corners_.resize(edMesh->triangles.size() * 3);
   for (std::size_t t = 0; t < edMesh->triangles.size(); ++t) {
     for (int c = 0; c < 3; ++c) {
@@ -311,12 +384,16 @@ void MeshConstructor::GenerateNormals() {
   EnsureFlat();
   std::vector<Vec3> normals(vertexCount, Vec3(0));
   std::vector<Vec3> sharp(vertexCount, Vec3(0));
-  std::vector<bool> hasDominant(vertexCount, false);
+  std::vector<std::uint8_t> hasDominant(vertexCount, 0);
   const std::size_t pointCount = edMesh->meshPoints.size();
   std::vector<Vec3> pointNormal(pointCount, Vec3(0));
-  std::vector<bool> pointSet(pointCount, false);
+  std::vector<std::uint8_t> pointSet(pointCount, 0);
+  const bool laid = dominantLaid_ && dominant_.size() == edMesh->triangles.size();
   for (std::size_t ti = 0; ti < edMesh->triangles.size(); ++ti) {
     Triangle* t = edMesh->triangles[ti];
+    const unsigned dominant =
+        laid ? dominant_[ti]
+             : t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2;
     const std::uint32_t* k = &corners_[ti * 3];
     // The area-weighted normal, computed as `Triangle::GetNormalByArea` does.
     const Vec3 a = vertexPos_[k[0]] * 1000.0f;
@@ -328,14 +405,14 @@ void MeshConstructor::GenerateNormals() {
       const std::uint32_t v = k[corner];
       const std::uint32_t p = pointOf_[v];
       sharp[v] = n;
-      if (!t->dominantCorner[corner]) {
+      if (!(dominant >> corner & 1)) {
         if (!hasDominant[v]) normals[v] = n;
         if (!pointSet[p]) pointNormal[p] += n;
       } else {
         normals[v] = n;
-        hasDominant[v] = true;
+        hasDominant[v] = 1;
         pointNormal[p] = pointSet[p] ? pointNormal[p] + n : n;
-        pointSet[p] = true;
+        pointSet[p] = 1;
       }
     }
   }

@@ -76,17 +76,24 @@ class MeshConstructor {
  private:
   /// True when the editable mesh was built once; then takes its vertex count.
   bool PrepareUpdate();
-  /// Plain arrays of what the channels read most, made once a build: the corners' final indexes
-  /// three a triangle, and by final index the position, UV 0 and the point's ordinal.
+  /// Plain arrays of what the channels read, made once a build: the corners' final indexes three
+  /// a triangle, and by final index the position, both UVs, the colour and the point's ordinal.
   void EnsureFlat();
+  /// Numbers the vertices in list order, empties their triangle lists and lays the arrays.
+  void NumberVertices();
 
   bool flat_ = false;
-  /// Whether `corners_` was filled while the triangle lists were made.
-  bool cornersReady_ = false;
   std::vector<std::uint32_t> corners_;
   std::vector<Vec3> vertexPos_;
   std::vector<Vec2> vertexUv0_;
+  std::vector<Vec2> vertexUv1_;
+  std::vector<Color> vertexColour_;
   std::vector<std::uint32_t> pointOf_;
+  /// A triangle's dominant corners as bits, in list order, when the build laid them.
+  std::vector<std::uint8_t> dominant_;
+  bool dominantLaid_ = false;
+  /// The points' distances from the origin, added in list order.
+  double sizeSum_ = 0;
 
   std::optional<std::vector<Vec4>> _perVertexTriangleTexture;
   std::optional<std::vector<Vec2>> _uvs;

@@ -63,18 +63,20 @@ class BlendFrame final : public PainterSystemCfg {
 /// A vertex of a point: its UV pair in the point's store, colour, bone weight and group.
 class Vertex final : public PainterSystemKeepUnrecognizedCfg {
  public:
-  BoneWeight boneWeight;
-  Color color = Color::White();
+  // What the numbering and the build read of every vertex comes first, together.
+
+  /// The triangles that use it; exact after the mesh refreshes them, stale in between.
+  std::vector<Triangle*> triangles;
+  MeshPoint* meshPoint = nullptr;
   int uvIndex = 0;
   /// Its index in the built engine mesh; 0 for a vertex made since the last numbering.
   int finalIndex = 0;
+  Color color = Color::White();
+  BoneWeight boneWeight;
   int groupIndex = 0;
   /// Scratch mark of the clean-up: some triangle uses this vertex.
   bool hasVertex = false;
-  /// The triangles that use it; exact after the mesh refreshes them, stale in between.
-  std::vector<Triangle*> triangles;
   Vertex* myLastCopy = nullptr;
-  MeshPoint* meshPoint = nullptr;
 
   // The ways to make a vertex. Each is made in the pool of its point's mesh.
 
@@ -145,17 +147,19 @@ class Vertex final : public PainterSystemKeepUnrecognizedCfg {
 /// A position of the mesh and the vertices there.
 class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
  public:
+  // What the numbering and the build read of every point comes first, together.
+
+  std::vector<Vertex*> vertices;
+  std::vector<UvPair> sharedV2S;
+  Vec3 localPos{0};
+  bool smoothNormal = false;
+  bool normalIsSet = false;
   Vec3 normal{0};
   /// Nothing numbers the points; the vertex-index channel therefore carries 0.
   int index = 0;
-  bool normalIsSet = false;
   float distanceToPointed = 0;
   Vec3 distanceToPointedV3{0};
   bool stagedForDeletion = false;
-  std::vector<UvPair> sharedV2S;
-  std::vector<Vertex*> vertices;
-  Vec3 localPos{0};
-  bool smoothNormal = false;
   Vec4 shadowBake{0};
   /// Per blend shape of the mesh, this point's frames in order.
   std::vector<std::vector<BlendFrame>> shapes;
@@ -218,15 +222,17 @@ class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
 /// A face of three vertices in winding order, with its per-face data.
 class Triangle final : public PainterSystemKeepUnrecognizedCfg {
  public:
+  // What the build reads and writes of every triangle comes first, together.
+
   std::array<Vertex*, 3> vertexes{};
   std::array<bool, 3> dominantCorner{};
+  bool wasProcessed = false;
+  int subMeshIndex = 0;
+  Vec3 sharpNormal{0};
   /// Element i weighs the edge opposite corner i.
   std::array<float, 3> edgeWeight{};
   Vec4 textureNo{0};
-  int subMeshIndex = 0;
   bool subMeshIndexRemapped = false;
-  Vec3 sharpNormal{0};
-  bool wasProcessed = false;
 
   EditableMesh* owner = nullptr;
 

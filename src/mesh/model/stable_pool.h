@@ -31,6 +31,13 @@ class StablePool {
     return made;
   }
 
+  /// Makes room for `count` more elements, in blocks of the largest size.
+  void Reserve(std::size_t count) {
+    if (count == 0) return;
+    if (!chunks_.empty() && chunks_.back().capacity - chunks_.back().used >= count) return;
+    chunks_.emplace_back(std::min(count, kLargestChunk));
+  }
+
   /// Takes over every element of `other`, which is left empty.
   void Adopt(StablePool& other) {
     for (Chunk& chunk : other.chunks_) chunks_.push_back(std::move(chunk));
@@ -70,9 +77,13 @@ class StablePool {
     std::size_t used = 0;
   };
 
+  /// Blocks stay below the size that the allocator maps on its own, so that memory freed with one
+  /// mesh serves the next rather than going back to the system and faulting in anew.
+  static constexpr std::size_t kLargestChunk = std::max<std::size_t>(16, (192 << 10) / sizeof(T));
+
   void Grow() {
     const std::size_t size =
-        chunks_.empty() ? 16 : std::min<std::size_t>(chunks_.back().capacity * 2, 4096);
+        chunks_.empty() ? 16 : std::min<std::size_t>(chunks_.back().capacity * 2, kLargestChunk);
     chunks_.emplace_back(size);
   }
 

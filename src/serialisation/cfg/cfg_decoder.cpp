@@ -170,12 +170,13 @@ void CfgDecoder::DecodeObject(ICfg& object) {
 void CfgDecoder::DecodeTagsFor(const DecodeDelegate& decodeDelegate,
                                IKeepUnrecognizedCfg& unrecognizedKeeper, std::string_view tag) {
   UnrecognizedTagsList& kept = unrecognizedKeeper.UnrecognizedStd();
-  const ChainLink level(kept.BaseClassChain, tag);
+  std::vector<std::string>& chain = kept.BaseClassChain();
+  const ChainLink level(chain, tag);
   for (const std::string_view recordTag : *this) {
     const std::string_view data = GetData();
     if (decodeDelegate(recordTag, data)) continue;
-    const ChainLink record(kept.BaseClassChain, recordTag);
-    kept.Add(kept.BaseClassChain, data);
+    const ChainLink record(chain, recordTag);
+    kept.Add(chain, data);
   }
 }
 

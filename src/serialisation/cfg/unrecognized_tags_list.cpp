@@ -71,9 +71,25 @@ UnrecognizedTagsList::Siblings UnrecognizedTagsList::Clone(Siblings siblings) {
   return siblings;
 }
 
+UnrecognizedTagsList::UnrecognizedTagsList(const UnrecognizedTagsList& other) : IKRIN(other) {
+  if (other.state_) Made().elements = Clone(other.state_->elements);
+}
+
+UnrecognizedTagsList::~UnrecognizedTagsList() = default;
+
 UnrecognizedTagsList& UnrecognizedTagsList::operator=(const UnrecognizedTagsList& other) {
-  if (this != &other) _elements = Clone(other._elements);
+  if (this == &other) return *this;
+  if (other.state_) {
+    Made().elements = Clone(other.state_->elements);
+  } else {
+    Clear();
+  }
   return *this;
+}
+
+UnrecognizedTagsList::State& UnrecognizedTagsList::Made() {
+  if (!state_) state_ = std::make_unique<State>();
+  return *state_;
 }
 
 bool UnrecognizedTagsList::IsLocked() const {
@@ -83,7 +99,7 @@ bool UnrecognizedTagsList::IsLocked() const {
 
 CfgEncoder UnrecognizedTagsList::Encode() {
   if (IsLocked()) return {};
-  CfgEncoder cody = _elements.Encode();
+  CfgEncoder cody = state_ ? state_->elements.Encode() : CfgEncoder();
   cody.Lock(*this);
   return cody;
 }

@@ -68,17 +68,23 @@ class UnrecognizedTagsList : public IKRIN {
 
   UnrecognizedTagsList() = default;
   /// A copy shares nothing with the original, and is not locked.
-  UnrecognizedTagsList(const UnrecognizedTagsList& other)
-      : IKRIN(other), _elements(Clone(other._elements)) {}
+  UnrecognizedTagsList(const UnrecognizedTagsList& other);
   UnrecognizedTagsList& operator=(const UnrecognizedTagsList& other);
+  ~UnrecognizedTagsList() override;
 
   /// A tag that is already there keeps its place and takes the new data.
-  void Add(std::string_view tag, std::string_view data) { _elements.FindOrAdd(tag).data = data; }
+  void Add(std::string_view tag, std::string_view data) {
+    Made().elements.FindOrAdd(tag).data = data;
+  }
   /// Throws `std::out_of_range` for an empty path.
-  void Add(std::span<const std::string> tags, std::string_view data) { _elements.Add(tags, data); }
-  void Clear() { _elements = {}; }
+  void Add(std::span<const std::string> tags, std::string_view data) {
+    Made().elements.Add(tags, data);
+  }
+  void Clear() {
+    if (state_) state_->elements = {};
+  }
   /// The number of leaves.
-  int Count() const { return _elements.LeafCount(); }
+  int Count() const { return state_ ? state_->elements.LeafCount() : 0; }
 
   /// Locks the list until the encoder's text is taken or the encoder is gone. A locked list encodes
   /// as empty, so that the levels of a class hierarchy write it only once between them.
@@ -93,11 +99,19 @@ class UnrecognizedTagsList : public IKRIN {
 
   static Siblings Clone(Siblings siblings);
 
-  Siblings _elements;
+  /// Most objects keep nothing: their list is made on the first record that it keeps, so that an
+  /// empty one costs no more than a pointer and the lock.
+  struct State {
+    Siblings elements;
+    /// The level tags of the base classes of the owner that are being decoded, outermost first.
+    std::vector<std::string> baseClassChain;
+    int inspected = -1;
+  };
+  State& Made();
+  std::vector<std::string>& BaseClassChain() { return Made().baseClassChain; }
+
+  std::unique_ptr<State> state_;
   std::weak_ptr<bool> locked;
-  /// The level tags of the base classes of the owner that are being decoded, outermost first.
-  std::vector<std::string> BaseClassChain;
-  int _inspected = -1;
 };
 
 namespace StdExtensions {

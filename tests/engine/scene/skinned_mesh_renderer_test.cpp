@@ -123,6 +123,7 @@ TEST(SkinnedMeshRenderer, EveryLoopPosesAlikeToTheBit) {
     const float f = static_cast<float>(i);
     vertices.emplace_back(std::sin(f) * 3, std::cos(f * 1.7f) * 2, f * 0.1f);
     normals.emplace_back(i % 9 == 0 ? Vec3(0) : Vec3(std::cos(f), f * 0.01f, std::sin(f * 0.3f)));
+    if (i == 13 || i == 33) normals.back().y = std::nanf("");  // comes out 0, as 0 does
     tangents.emplace_back(std::sin(f * 2), 1, std::cos(f), i % 2 ? 1 : -1);
     weights.push_back(kinds[i % 3]);
   }
@@ -142,6 +143,8 @@ TEST(SkinnedMeshRenderer, EveryLoopPosesAlikeToTheBit) {
   EXPECT_EQ(arm.baked.Normals(), alive->Normals());
   EXPECT_EQ(arm.baked.Tangents(), alive->Tangents());
   EXPECT_NE(alive->Vertices(), vertices) << "the bones moved the vertices";
+  EXPECT_EQ(alive->Normals()[13], Vec3(0));
+  EXPECT_EQ(alive->Normals()[33], Vec3(0));
 }
 
 TEST(SkinnedMeshRenderer, BlendShapeWeightsWalkTheFrames) {

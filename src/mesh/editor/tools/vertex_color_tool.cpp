@@ -11,6 +11,7 @@
 #include "painter/painting/tintwright_painter.h"
 #include "serialisation/cfg/value_codecs.h"
 #include "utilities/bw_engine/keys.h"
+#include "utilities/format.h"
 
 namespace morvaine {
 
@@ -121,9 +122,10 @@ bool VertexColorTool::Inspect() {
         painter ? painter->Materials() : std::vector<std::shared_ptr<Material>>{};
     for (int i = 0; i < mesh.subMeshCount; ++i) {
       const auto index = static_cast<size_t>(i);
+      // A submesh past the component's materials has none, and no name.
       const std::string name =
-          index < materials.size() && materials[index] ? materials[index]->Name() : "None";
-      entries.push_back(std::to_string(i) + ": " + name);
+          index < materials.size() && materials[index] ? materials[index]->Name() : std::string();
+      entries.push_back(BwUtils::F("{0}: {1}", i, name));
     }
     krin::write(krin::Caption("Color Sub Mesh", 90));
     changed |= krin::select(selectedSubMesh, entries);
@@ -151,7 +153,7 @@ bool VertexColorTool::Inspect() {
     mesh.PaintAll(Ctx::BrushColor());
     changed = true;
   }
-  krin::write(krin::Caption("Submeshes"));
+  krin::write("Submeshes", KRIN_Styles::ListLabel);
   krin::nl();
   for (int i = 0; i <= mesh.maxGroupIndex; ++i) {
     krin::write(krin::Caption(std::to_string(i) + ":", 20));

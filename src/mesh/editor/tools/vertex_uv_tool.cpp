@@ -268,9 +268,7 @@ bool VertexUVTool::Inspect() {
       UpdateUvPreview(false);
       changed = true;
     }
-    bool offsetEdited = krin::edit(krin::Caption("offset x"), offset.x, -1.0f, 1.0f).nl();
-    offsetEdited |= krin::edit(krin::Caption("offset y"), offset.y, -1.0f, 1.0f).nl();
-    if (offsetEdited) {
+    if (krin::edit(krin::Caption("offset"), offset, -1.0f, 1.0f).nl()) {
       UpdateUvPreview(false);
       changed = true;
     }

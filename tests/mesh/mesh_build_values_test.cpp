@@ -1,0 +1,184 @@
+// Import and build of a mesh with many seams, compared bit for bit with the figures that the
+// element-by-element walks gave before the walks were merged and the arrays laid flat. A change
+// that moves any value, any numbering or any order of a sum changes a digest here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/mesh.h"
+#include "mesh/model/editable_mesh.h"
+#include "mesh/model/mesh_constructor.h"
+#include "mesh/model/mesh_packaging_profile.h"
+#include "support/test_environment.h"
+
+namespace morvaine::PainterMesh {
+namespace {
+
+/// FNV-1a over the bytes of plain values.
+class Digest {
+ public:
+  template <class T>
+  Digest& Add(const std::vector<T>& values) {
+    Count(values.size());
+    return Bytes(values.data(), values.size() * sizeof(T));
+  }
+  template <class T>
+  Digest& Add(const T& value) {
+    return Bytes(&value, sizeof value);
+  }
+  /// Sizes and places as 64 bits, so that 32-bit builds give the same digest.
+  Digest& Count(std::int64_t value) { return Add(value); }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  Digest& Bytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001B3ull;
+    return *this;
+  }
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+/// Rounded to 1/1024, so that the last bits of a platform's sine leave the figures alone.
+float Exact(float value) { return std::round(value * 1024) / 1024; }
+
+/// A UV sphere whose seam and poles repeat positions, with UV 1, colours and bone weights that
+/// differ along the seam, and every other row of quads in a second submesh.
+std::shared_ptr<Mesh> SeamySphere() {
+  constexpr int rings = 9;
+  constexpr int segments = 14;
+  std::vector<Vec3> positions;
+  std::vector<Vec2> uv0;
+  std::vector<Vec2> uv1;
+  std::vector<Color> colours;
+  std::vector<BoneWeight> weights;
+  for (int r = 0; r <= rings; ++r) {
+    const float v = static_cast<float>(r) / rings;
+    for (int s = 0; s <= segments; ++s) {
+      const float u = static_cast<float>(s) / segments;
+      const float around = s == segments ? 0 : u * 6.2831853f;
+      positions.emplace_back(Exact(std::sin(v * 3.1415927f) * std::cos(around) * 1.7f),
+                             Exact(std::cos(v * 3.1415927f) * 0.9f),
+                             Exact(std::sin(v * 3.1415927f) * std::sin(around) * 1.3f));
+      uv0.emplace_back(u, v);
+      uv1.emplace_back(v * 0.5f, u * 0.25f + (s % 3) * 0.125f);
+      colours.emplace_back(u, v, (r * 7 + s) % 5 * 0.25f, 1 - u * v);
+      BoneWeight w;
+      w.boneIndex = {s % 2, 1, 0, 0};
+      w.weight = {1 - u, u, 0, 0};
+      weights.push_back(w);
+    }
+  }
+  std::vector<std::uint32_t> first;
+  std::vector<std::uint32_t> second;
+  for (int r = 0; r < rings; ++r) {
+    for (int s = 0; s < segments; ++s) {
+      const std::uint32_t a = r * (segments + 1) + s;
+      const std::uint32_t b = a + segments + 1;
+      (r % 2 ? second : first)
+          .insert((r % 2 ? second : first).end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+  }
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices(std::move(positions));
+  mesh->SetUvs(0, uv0);
+  mesh->SetUvs(1, uv1);
+  mesh->SetColors(std::move(colours));
+  mesh->SetBoneWeights(std::move(weights));
+  mesh->SetSubmeshCount(2);
+  mesh->SetTriangles(std::move(first), 0);
+  mesh->SetTriangles(std::move(second), 1);
+  return mesh;
+}
+
+/// The editable mesh as its elements hold it, by list order.
+std::uint64_t DigestOf(const EditableMesh& mesh) {
+  Digest digest;
+  digest.Count(std::ssize(mesh.meshPoints))
+      .Count(std::ssize(mesh.triangles))
+      .Add(mesh.subMeshCount);
+  for (const MeshPoint* point : mesh.meshPoints) {
+    digest.Add(point->localPos).Add(point->sharedV2S).Count(std::ssize(point->vertices));
+    for (const Vertex* v : point->vertices)
+      digest.Add(v->uvIndex).Add(v->color).Add(v->boneWeight).Add(v->groupIndex);
+  }
+  for (const Triangle* t : mesh.triangles) {
+    digest.Add(t->subMeshIndex);
+    for (const Vertex* v : t->vertexes) {
+      // A corner by the place of its point and its place on that point.
+      const auto p = std::find(mesh.meshPoints.begin(), mesh.meshPoints.end(), v->meshPoint);
+      const auto& list = v->meshPoint->vertices;
+      digest.Add(p - mesh.meshPoints.begin())
+          .Add(std::find(list.begin(), list.end(), v) - list.begin());
+    }
+  }
+  return digest.Value();
+}
+
+/// Every channel of the built mesh, and what the build leaves on the editable one.
+std::uint64_t DigestOf(const Mesh& built, const EditableMesh& edited) {
+  Digest digest;
+  digest.Add(built.Vertices()).Add(built.Normals()).Add(built.Tangents()).Add(built.Colors());
+  for (int c = 0; c < 4; ++c) digest.Add(built.Uvs(c));
+  digest.Add(built.BoneWeights()).Add(built.SubmeshCount());
+  for (int s = 0; s < built.SubmeshCount(); ++s) digest.Add(built.Triangles(s));
+  digest.Add(edited.averageSize).Add(edited.vertexCount);
+  for (const MeshPoint* point : edited.meshPoints)
+    digest.Add(point->normal).Add(point->normalIsSet);
+  for (const Triangle* t : edited.triangles) digest.Add(t->sharpNormal);
+  for (const MeshPoint* point : edited.meshPoints) {
+    for (const Vertex* v : point->vertices)
+      digest.Add(v->finalIndex).Count(std::ssize(v->triangles));
+  }
+  return digest.Value();
+}
+
+/// Seams of every kind: triangles with vertices of their own, sharp and dominant corners, smooth
+/// points, edge weights and strengths, atlas numbers.
+void Edit(EditableMesh& mesh) {
+  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+    Triangle* t = mesh.triangles[i];
+    if (i % 7 == 0) mesh.GiveTriangleUniqueVertices(t);
+    if (i % 5 == 0) t->dominantCorner[i % 3] = true;
+    if (i % 11 == 0) t->SetSharpCorners(true);
+    t->edgeWeight = {0.1f * (i % 4), 0.2f * (i % 3), 0.05f * (i % 6)};
+    t->textureNo = Vec4(static_cast<float>(i % 4), 0, 0, 0);
+  }
+  for (std::size_t p = 0; p < mesh.meshPoints.size(); ++p) {
+    MeshPoint* point = mesh.meshPoints[p];
+    if (p % 3 == 0) point->SetSmoothNormal(true);
+    point->edgeStrength = 0.1f * (p % 4);
+    point->shadowBake = Vec4(0.25f * (p % 2), 0, 0.5f, 1);
+  }
+}
+
+TEST(MeshBuildValues, ImportAndEveryProfileGiveTheFiguresOfTheWalks) {
+  const auto engine = SeamySphere();
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(engine);
+  EXPECT_EQ(DigestOf(*edited), 1908161113333618654u) << "import";
+  Edit(*edited);
+
+  const auto profiles = MeshPackagingProfile::LoadDefaultProfiles();
+  ASSERT_EQ(profiles.size(), 5u);
+  std::vector<std::uint64_t> built;
+  for (const auto& profile : profiles) {
+    const auto mesh = MeshConstructor(edited, profile, nullptr).Construct();
+    built.push_back(DigestOf(*mesh, *edited));
+  }
+  const std::vector<std::uint64_t> before = {12469020933149579200u, 636284924960141785u,
+                                             17256028685132979922u, 14924545002056280687u,
+                                             12273325031291738644u};
+  EXPECT_EQ(built, before);
+  // A second build of the same model numbers it the same way.
+  const auto again = MeshConstructor(edited, profiles[0], nullptr).Construct();
+  EXPECT_EQ(DigestOf(*again, *edited), built[0]);
+}
+
+}  // namespace
+}  // namespace morvaine::PainterMesh
