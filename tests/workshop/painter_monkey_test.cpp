@@ -336,7 +336,9 @@ TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   const Vec2 middle = OnScreen(quad);
   driver_.DragAt(middle - Vec2(40, 0), middle + Vec2(40, 0));
   driver_.Step(2);
-  EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.3f)
+  // A texture much larger than the test's small painting buffers takes the stroke at the buffers'
+  // resolution, fainter than on its own texels.
+  EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.2f)
       << "a new stroke paints, after" << Trail() << "\n"
       << test::InspectorDriver(painter).Text();
 
