@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/camera.h"
@@ -44,6 +45,14 @@ void ScreenShootTaker::RenderToTextureManually() {
   Camera& camera = *cameraToTakeScreenShotFrom;
   const int w = ToInt32(static_cast<double>(camera.PixelWidth()) * UpScale);
   const int h = ToInt32(static_cast<double>(camera.PixelHeight()) * UpScale);
+  const int largest = graphics::MaxTextureSize();
+  if (std::max(w, h) > largest) {
+    Log::Warning(
+        fmt::format("A screen shot of {}x{} is more than the {} pixels a side that this "
+                    "graphics card takes; try a smaller Up Scale",
+                    w, h, largest));
+    return;
+  }
   CheckRenderTexture(w, h);
   CheckTexture2D(w, h);
 

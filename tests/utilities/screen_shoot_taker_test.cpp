@@ -49,6 +49,17 @@ TEST_F(ScreenShootTakerTest, TheInspectorShootsTheChosenCameraEnlargedAndOpaque)
   EXPECT_THAT(shot.pixels, testing::Each(Color32{255, 0, 0, 255}));
 }
 
+TEST_F(ScreenShootTakerTest, AShotLargerThanTheGraphicsCardTakesIsRefusedWithAWarning) {
+  taker.cameraToTakeScreenShotFrom = camera;
+  taker.UpScale = 65536;
+  taker.RenderToTextureManually();
+  EXPECT_THAT(test::TakeLog(LogLevel::Warning),
+              testing::ElementsAre(testing::HasSubstr("try a smaller Up Scale")));
+  EXPECT_FALSE(std::filesystem::exists(BwFile::OutsideOfAssetsFolder() / "ScreenShoots" /
+                                       (taker.screenShotName + ".png")));
+  EXPECT_EQ(camera.target, nullptr);
+}
+
 TEST_F(ScreenShootTakerTest, ATransparentShotHandsTheCameraBack) {
   camera.clearMode = ClearMode::DepthOnly;
   taker.cameraToTakeScreenShotFrom = camera;

@@ -35,7 +35,7 @@ std::shared_ptr<Texture2D> StripedAtlas() {
     for (int x = 0; x < side; ++x) {
       const Color base = colours[(y / kTile) * kRows + x / kTile];
       const bool stripe = ((x % kTile) / 16 + (y % kTile) / 16) % 2 == 0;
-      pixels[static_cast<std::size_t>(x + y * side)] =
+      pixels[static_cast<std::size_t>(y) * side + x] =
           stripe ? base : Color(base.r * 0.7f, base.g * 0.7f, base.b * 0.7f, 1);
     }
   }

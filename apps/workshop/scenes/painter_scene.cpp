@@ -83,7 +83,8 @@ std::shared_ptr<Mesh> TwoPartBox() {
   std::vector<Vec4> uv2(uv0.size());
   for (size_t v = 0; v < uv0.size(); ++v) {
     const int face = static_cast<int>(v / 4);
-    const Vec2 cellOrigin{static_cast<float>(face % 3) / 3, static_cast<float>(face / 3) / 2};
+    const int row = face / 3;
+    const Vec2 cellOrigin{static_cast<float>(face % 3) / 3, static_cast<float>(row) / 2};
     uv2[v] = Vec4(cellOrigin + Vec2(uv0[v]) * Vec2(1.0f / 3, 0.5f), 0, 0);
   }
   mesh->SetUvs(1, uv2);

@@ -44,6 +44,7 @@ void OpenContext() {
   GetContext().floatTargets = HasExtension("GL_EXT_color_buffer_float");
   GetContext().floatFiltering = HasExtension("GL_OES_texture_float_linear");
   GetContext().floatBlending = HasExtension("GL_EXT_float_blend");
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &GetContext().maxTextureSize);
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
   // What a shader reads from a channel that the geometry lacks.
@@ -60,6 +61,8 @@ void CloseContext() {
 
 int ContextNumber() { return currentContext; }
 bool HasContext() { return currentContext != 0; }
+
+int MaxTextureSize() { return GetContext().maxTextureSize; }
 
 GLuint TargetFramebuffer() {
   const Context& context = GetContext();

@@ -25,6 +25,7 @@ struct Context {
   bool floatTargets = false;
   bool floatFiltering = false;
   bool floatBlending = false;
+  int maxTextureSize = 0;
   /// What `SetReplacementShader` gave.
   const Shader* replacementShader = nullptr;
   std::string replacementTag;

@@ -29,6 +29,8 @@ class Texture;
 namespace graphics {
 
 bool HasContext();
+/// The longest side of a texture that the GL context takes; 0 while there is none.
+int MaxTextureSize();
 
 /// Where draws go; null is the screen. Setting it resets the viewport to the whole target.
 const std::shared_ptr<RenderTexture>& Target();

@@ -193,8 +193,7 @@ void Base::PaintPixelsInRam(PaintCommand::UV& command) {
 // ---- GPU
 
 void Base::BeforeStroke(PaintCommand::UV& command) {
-  if (!RenderTextureBuffersManager::secondBufferUpdated)
-    RenderTextureBuffersManager::UpdateBufferTwo();
+  RenderTextureBuffersManager::RefreshStaleBufferTwo();
   ForEachModule(command, &ComponentModuleBase::BeforeGpuStroke);
 }
 

@@ -77,7 +77,7 @@ void PainterCamera::SHADER_STROKE_SEGMENT_UPDATE(PaintCommand::UV& command) {
     // The pair is made here when this is the first stroke since the buffers were released, so
     // that the back buffer has a front buffer to copy.
     Buffers::InitBrushBuffers();
-    if (!Buffers::secondBufferUpdated) Buffers::UpdateBufferTwo();
+    Buffers::RefreshStaleBufferTwo();
   }
 
   SHADER_BRUSH_UPDATE(command);
