@@ -97,14 +97,27 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   ASSERT_NE(camera, nullptr);
   // A stroke through the alpha buffer is committed once it is composited.
   camera->FinalizePreviousAlphaDataTarget();
-  std::vector<std::pair<TintwrightPainter*, std::vector<Color>>> kept;
-  for (TintwrightPainter* painter : PainterMonkeyPainters())
-    if (auto record = painter->TexMeta()) kept.emplace_back(painter, Image(*record));
+  struct Kept {
+    TintwrightPainter* painter;
+    std::vector<Color> image;
+    std::string state;
+  };
+  std::vector<Kept> kept;
+  for (TintwrightPainter* painter : PainterMonkeyPainters()) {
+    if (auto record = painter->TexMeta()) {
+      const std::string state =
+          fmt::format("\n  \"{}\" {}x{} on the {}{}{}", record->saveName, record->width,
+                      record->height, record->target == TexTarget::RenderTexture ? "GPU" : "CPU",
+                      record->renderTexture ? " with its own render texture" : "",
+                      record->pixelsDirty ? ", pixels not yet uploaded" : "");
+      kept.push_back({painter, Image(*record), state});
+    }
+  }
   camera->SetEnabled(false);
   driver.Step(2);
   camera->SetEnabled(true);
   driver.Step(2);
-  for (const auto& [painter, before] : kept) {
+  for (const auto& [painter, before, state] : kept) {
     const std::string name = painter->GetObject().Name();
     // The configuration reads its records anew, so the painter may hold another one now.
     const std::shared_ptr<TextureMeta> record = painter->TexMeta();
@@ -118,7 +131,9 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
       if (change > most) most = change, where = i;
     }
     EXPECT_LT(most, 0.02f) << name << " pixel " << where % record->width << ", "
-                           << where / record->width << " changed" << after;
+                           << where / record->width << " changed from "
+                           << testing::PrintToString(before[where].ToVec4()) << " to "
+                           << testing::PrintToString(now[where].ToVec4()) << state << after;
   }
 }
 
