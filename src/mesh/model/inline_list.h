@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -62,6 +63,14 @@ class InlineList {
 
   T& operator[](size_type i) { return data()[i]; }
   const T& operator[](size_type i) const { return data()[i]; }
+  T& at(size_type i) {
+    if (i >= size_) throw std::out_of_range("InlineList index out of range");
+    return data()[i];
+  }
+  const T& at(size_type i) const {
+    if (i >= size_) throw std::out_of_range("InlineList index out of range");
+    return data()[i];
+  }
   T& front() { return data()[0]; }
   const T& front() const { return data()[0]; }
   T& back() { return data()[size_ - 1]; }

@@ -151,7 +151,8 @@ class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
  public:
   // What the numbering and the build read of every point comes first, together.
 
-  std::vector<Vertex*> vertices;
+  /// Most points have one vertex or two; a seam's have a few.
+  InlineList<Vertex*, 2> vertices;
   std::vector<UvPair> sharedV2S;
   Vec3 localPos{0};
   bool smoothNormal = false;
