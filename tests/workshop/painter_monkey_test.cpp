@@ -395,11 +395,15 @@ TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   ASSERT_NE(record, nullptr);
   const std::vector<Vec4> before = MiddleRow(*record);
   const Vec4 middleColor = record->SampleAt({0.5f, 0.5f}).ToVec4();
-  brush.Color = Color(1 - middleColor.x, 1 - middleColor.y, 1 - middleColor.z, 1);
+  // Far from what is there, whatever it is: the inverse of a middle grey would be that grey.
+  const auto far = [](float channel) { return channel < 0.5f ? 1.0f : 0.0f; };
+  brush.Color = Color(far(middleColor.x), far(middleColor.y), far(middleColor.z), 1);
   const Vec2 middle = OnScreen(quad);
   driver_.DragAt(middle - Vec2(40, 0), middle + Vec2(40, 0));
   driver_.Step(2);
-  EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.3f)
+  // A texture much larger than the test's small painting buffers takes the stroke at the buffers'
+  // resolution, fainter than on its own texels.
+  EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.2f)
       << "a new stroke paints, after" << Trail() << "\n"
       << test::InspectorDriver(painter).Text();
 
