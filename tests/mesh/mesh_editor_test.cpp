@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/material.h"
@@ -241,6 +242,48 @@ TEST_F(MeshEditor, ACopyIsEditedAndTheLastEditsReachTheMeshWhenEditingStops) {
   for (const MeshPoint* point : MeshEditorManager::editedMesh->meshPoints)
     found |= point->localPos == moved;
   EXPECT_TRUE(found);
+}
+
+TEST_F(MeshEditor, ADraggedCornerMovesTheColliderAlsoWhenThePointsAreNumberedAnew) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  MeshCollider& collider = *painter.meshCollider.Get();
+  // Rays from the camera over the cube's near face and past its edges, none along the face's
+  // diagonals, where either of two triangles may take the hit.
+  std::vector<Ray> rays;
+  for (float x = -0.7f; x <= 0.7f; x += 0.1f) {
+    for (float y = -0.67f; y <= 0.7f; y += 0.1f) rays.push_back({{0, 0, -5}, Vec3(x, y, 4.3f)});
+  }
+  for (const Ray& ray : rays) collider.Raycast(ray, 100);
+
+  EditableMesh& edited = *MeshEditorManager::editedMesh;
+  for (const float pull : {-1.0f, -0.8f}) {
+    // Toward the camera, with the points in another order, as the proximity sort leaves them.
+    for (MeshPoint* point : edited.meshPoints) {
+      if (point->localPos == Vec3(0.5f, 0.5f, -0.5f) || point->localPos.z == -1.0f)
+        point->localPos = Vec3(0.5f, 0.5f, pull);
+    }
+    std::ranges::reverse(edited.meshPoints);
+    edited.dirtyPosition = true;
+    Manager().RebuildStep();
+
+    // A collider that has never seen the mesh before builds its tree afresh.
+    SceneObject& fresh = SceneObject::Create("Fresh");
+    fresh.GetTransform().SetPosition(painter.GetTransform().Position());
+    MeshCollider& reference = fresh.Add<MeshCollider>(painter.SharedMesh()->Clone());
+    for (const Ray& ray : rays) {
+      const auto hit = collider.Raycast(ray, 100);
+      const auto expected = reference.Raycast(ray, 100);
+      ASSERT_EQ(hit.has_value(), expected.has_value())
+          << pull << " " << ray.direction.x << " " << ray.direction.y;
+      if (!hit) continue;
+      EXPECT_EQ(hit->triangleIndex, expected->triangleIndex)
+          << pull << " " << ray.direction.x << " " << ray.direction.y;
+      EXPECT_NEAR(hit->distance, expected->distance, 1e-5f)
+          << pull << " " << ray.direction.x << " " << ray.direction.y;
+    }
+    Destroy(fresh);
+  }
 }
 
 // A confirmed "New Mesh" is the user's own choice of nothing: filter and collider share the one

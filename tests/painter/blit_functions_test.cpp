@@ -71,23 +71,28 @@ TEST(BlitFunctions, InlinedStampPaintsAsThePixelByPixelFunctionsDo) {
   const bf::BlitModeFunction blends[] = {bf::AlphaBlitOpaque, bf::AlphaBlitTransparent,
                                          bf::AddBlit,         bf::SubtractBlit,
                                          bf::MaxBlit,         bf::MinBlit};
-  for (const auto blend : blends) {
-    for (const ColorMask mask : {ColorMask::All, ColorMask::Color, ColorMask::G | ColorMask::A}) {
-      Canvas inlined(32, Color(0.2f, 0.5f, 0.9f, 0.3f)), general = inlined;
-      Prepare(13, bf::CircleAlpha, blend, Color(0.9f, 0.1f, 0.4f, 0.8f), 0.6f, mask);
-      bf::Stamp(inlined.pixels.data(), 32, 32, 2, 30);
-      Prepare(13, circle, blend, Color(0.9f, 0.1f, 0.4f, 0.8f), 0.6f, mask);
-      bf::Stamp(general.pixels.data(), 32, 32, 2, 30);
-      EXPECT_EQ(inlined.pixels, general.pixels) << static_cast<int>(mask);
-      EXPECT_GT(inlined.Painted(Color(0.2f, 0.5f, 0.9f, 0.3f)), 100);
-      EXPECT_NE(inlined.At(31, 0), Color(0.2f, 0.5f, 0.9f, 0.3f)) << "wraps around both edges";
+  // The opaque blend has a form for each instruction set that the processor may have.
+  for (const int width : {256, 128}) {
+    const int used = bf::LimitVectorWidth(width);
+    for (const auto blend : blends) {
+      for (const ColorMask mask : {ColorMask::All, ColorMask::Color, ColorMask::G | ColorMask::A}) {
+        Canvas inlined(32, Color(0.2f, 0.5f, 0.9f, 0.3f)), general = inlined;
+        Prepare(13, bf::CircleAlpha, blend, Color(0.9f, 0.1f, 0.4f, 0.8f), 0.6f, mask);
+        bf::Stamp(inlined.pixels.data(), 32, 32, 2, 30);
+        Prepare(13, circle, blend, Color(0.9f, 0.1f, 0.4f, 0.8f), 0.6f, mask);
+        bf::Stamp(general.pixels.data(), 32, 32, 2, 30);
+        EXPECT_EQ(inlined.pixels, general.pixels) << static_cast<int>(mask) << " " << used;
+        EXPECT_GT(inlined.Painted(Color(0.2f, 0.5f, 0.9f, 0.3f)), 100);
+        EXPECT_NE(inlined.At(31, 0), Color(0.2f, 0.5f, 0.9f, 0.3f)) << "wraps around both edges";
+      }
     }
   }
+  bf::LimitVectorWidth(256);
 }
 
 TEST(BlitFunctions, InlinedOpaqueStampGivesHandWorkedValues) {
   // The opaque run blends two pixels a step where the processor allows, and the odd last one
-  // alone: check both against values worked out by hand, with and without a channel mask. Size 13
+  // alone: check them against values worked out by hand, with and without a channel mask. Size 13
   // at strength 0.6 covers 0.6 at the centre and 0.6 * (7.5 - d) / 6.5 at distance d.
   const Color grey(0.5f, 0.5f, 0.5f, 0.5f), brush(0.9f, 0.3f, 0.2f, 1);
   const auto at = [&](float distance) {
@@ -107,16 +112,20 @@ TEST(BlitFunctions, InlinedOpaqueStampGivesHandWorkedValues) {
       {ColorMask::G | ColorMask::A, 0, {0.5f, 0.392428f, 0.5f, 0.8f}},
       {ColorMask::Color, 0, {0.765506f, 0.392428f, 0.352136f, 0.5f}},
   };
-  for (const auto& c : cases) {
-    Canvas canvas(32, grey);
-    Prepare(13, bf::CircleAlpha, bf::AlphaBlitOpaque, brush, 0.6f, c.mask);
-    bf::Stamp(canvas.pixels.data(), 32, 32, 16, 16);
-    const Color got = canvas.At(16 + c.dx, 16);
-    EXPECT_TRUE(Approximately(got, c.expected))
-        << static_cast<int>(c.mask) << " at " << c.dx << ": " << got.r << " " << got.g << " "
-        << got.b << " " << got.a;
-    EXPECT_EQ(canvas.At(16 + 8, 16), grey) << "beyond half + 1";
+  for (const int width : {256, 128}) {
+    const int used = bf::LimitVectorWidth(width);
+    for (const auto& c : cases) {
+      Canvas canvas(32, grey);
+      Prepare(13, bf::CircleAlpha, bf::AlphaBlitOpaque, brush, 0.6f, c.mask);
+      bf::Stamp(canvas.pixels.data(), 32, 32, 16, 16);
+      const Color got = canvas.At(16 + c.dx, 16);
+      EXPECT_TRUE(Approximately(got, c.expected))
+          << used << " bits, mask " << static_cast<int>(c.mask) << " at " << c.dx << ": " << got.r
+          << " " << got.g << " " << got.b << " " << got.a;
+      EXPECT_EQ(canvas.At(16 + 8, 16), grey) << "beyond half + 1";
+    }
   }
+  bf::LimitVectorWidth(256);
 }
 
 TEST(BlitFunctions, BlendsMixTheBrushColourIntoThePixel) {

@@ -1,7 +1,10 @@
 // The brush's GPU road, with a painter camera of small buffers.
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/render_texture.h"
@@ -15,6 +18,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/blit_modes.h"
 #include "painter/painting/brush.h"
@@ -26,6 +30,7 @@
 #include "shader_properties/shader_property.h"
 #include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
+#include "support/test_environment.h"
 #include "utilities/bw_engine/textures.h"
 
 namespace morvaine {
@@ -316,6 +321,59 @@ TEST_F(GpuBrush, LazyLineEndsRatherThanCrossASeam) {
   BrushTypes::Lazy::Inst().PaintRenderTextureUvSpace(command);
   EXPECT_TRUE(st.MouseUpEvent());
   EXPECT_EQ(st.uvFrom, lineEnd);  // nothing drawn across the texture
+}
+
+// The painting buffers are made on their first use and may be gone at any time: never made yet,
+// deleted from their inspector, or dropped when the painter camera closes. A GPU segment then
+// paints as ever, without refreshing a back buffer that does not exist.
+TEST_F(GpuBrush, PaintsWithoutComplaintWhileThePaintingBuffersAreGone) {
+  enum class Gone { NotMadeYet, Deleted, CameraReopened };
+  int round = 0;
+  for (const bool ownRenderTexture : {false, true}) {
+    for (const Gone gone : {Gone::NotMadeYet, Gone::Deleted, Gone::CameraReopened}) {
+      // The complaint is held back for 5 seconds after it was last logged.
+      Time::SetReal(10.0 * ++round);
+      TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+      const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+      if (ownRenderTexture) record->AddRenderTexture();
+      Brush& brush = PainterSystem::GlobalBrush();
+      brush.SetBrushType(false, BrushTypes::Normal::Inst());
+      brush.brush2DRadius = 2;
+      brush.Color = test::kBlue;
+      if (gone == Gone::NotMadeYet) {
+        RenderTextureBuffersManager::DestroyPaintingBuffers();
+        RenderTextureBuffersManager::secondBufferUpdated = false;  // as at start-up
+      } else {
+        // A stroke leaves the back buffer stale, and then the buffers go.
+        painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+        painter.stroke = Stroke(Vec2{0.3f, 0.3f});
+        brush.Paint(painter.PaintCommand());
+        RenderTextureBuffersManager::secondBufferUpdated = false;
+        if (gone == Gone::Deleted) {
+          RenderTextureBuffersManager::inspectedElement = -1;
+          test::InspectorDriver ui([] { return RenderTextureBuffersManager::Inspect(); });
+          ui.Click("Panting Buffers");
+          ui.Click("Delete");
+        } else {
+          PainterCamera::Inst()->SetEnabled(false);
+          PainterCamera::Inst()->SetEnabled(true);
+        }
+        ASSERT_FALSE(RenderTextureBuffersManager::GotPaintingBuffers());
+      }
+
+      painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+      painter.stroke = Stroke(Vec2{0.3f, 0.5f});
+      painter.stroke.uvTo = {0.7f, 0.5f};
+      brush.Paint(painter.PaintCommand());
+
+      const std::string name =
+          fmt::format("{} {}", ownRenderTexture ? "own" : "shared", static_cast<int>(gone));
+      EXPECT_THAT(test::TakeErrors(), testing::IsEmpty()) << name;
+      const auto painted = TextureEditorExtensionFunctions::CurrentRenderTexture(record.get());
+      ASSERT_NE(painted, nullptr) << name;
+      EXPECT_GT(PixelOf(painted, painted->Width() / 2, painted->Height() / 2).b, 0.3f) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::shared_ptr<Texture2D> StripedAtlas() {
     for (int x = 0; x < side; ++x) {
       const Color base = colours[(y / kTile) * kRows + x / kTile];
       const bool stripe = ((x % kTile) / 16 + (y % kTile) / 16) % 2 == 0;
-      pixels[static_cast<std::size_t>(x + y * side)] =
+      pixels[static_cast<std::size_t>(y) * side + x] =
           stripe ? base : Color(base.r * 0.7f, base.g * 0.7f, base.b * 0.7f, 1);
     }
   }
@@ -72,7 +72,7 @@ std::shared_ptr<Mesh> TwoTileStrip() {
 
 void AddAtlasingObjects(SceneObject& stage) {
   SceneObject& strip = SceneObject::Create("Atlased Strip", &stage);
-  strip.GetTransform().SetLocalPosition({-1.9f, -1.15f, -2.5f});
+  strip.GetTransform().SetLocalPosition({-1.0f, 0.55f, 0});
   strip.GetTransform().SetLocalScale(Vec3(0.9f));
   const std::shared_ptr<Mesh> mesh = TwoTileStrip();
   strip.Add<MeshFilter>(mesh);

@@ -274,12 +274,27 @@ Mesh::Data& Mesh::Edit() {
 
 void Mesh::Upload() {
   const std::size_t count = data_.vertices.size();
-  const std::vector<std::uint32_t> indices = Triangles();
+  // A mesh of one submesh, as most are, is read in place rather than copied.
+  std::vector<std::uint32_t> joined;
+  if (data_.submeshes.size() != 1) joined = Triangles();
+  const std::vector<std::uint32_t>& indices =
+      data_.submeshes.size() == 1 ? data_.submeshes.front() : joined;
   graphics::CheckTriangles(indices, count);  // Vertices may have gone since they were set.
 
   glBindVertexArray(vertexArray_.Create());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Create());
+  // Laid out once at its full size: an editor uploads a large mesh every frame.
+  std::size_t floats = 0;
+  const auto countChannel = [&]<class T>(const std::vector<T>& values) {
+    if (values.size() >= count) floats += count * (sizeof(T) / sizeof(float));
+  };
+  countChannel(data_.vertices);
+  countChannel(data_.colors);
+  countChannel(data_.normals);
+  countChannel(data_.tangents);
+  for (const std::vector<Vec4>& uvs : data_.uvs) countChannel(uvs);
   std::vector<std::byte> bytes;
+  bytes.reserve(floats * sizeof(float));
   const auto addChannel = [&]<class T>(GLuint attribute, const std::vector<T>& values) {
     if (values.size() < count) return;
     glEnableVertexAttribArray(attribute);

@@ -8,7 +8,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 #include "engine/graphics/mesh.h"
 
@@ -17,6 +17,12 @@ namespace {
 
 btVector3 ToBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+/// Whether a vertex kept its exact bits: a NaN that stays put is no move, and -0 for +0 is one.
+bool SameBits(const Vec3& a, const Vec3& b) {
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+}
 
 /// Keeps the nearest front face.
 class NearestTriangle final : public btTriangleRaycastCallback {
@@ -238,7 +244,7 @@ struct TriangleTree::Shape {
           return false;
         const std::uint32_t* was = &indices[offset + i];
         for (int k = 0; k < 3; ++k) {
-          if (std::memcmp(&now[corner[k]], &vertices[was[k]], sizeof(Vec3)) != 0) {
+          if (!SameBits(now[corner[k]], vertices[was[k]])) {
             moved.push_back(static_cast<int>((offset + i) / 3));
             break;
           }
@@ -275,7 +281,7 @@ struct TriangleTree::Shape {
     std::vector<int> moved;
     std::size_t movedVertices = 0;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-      if (std::memcmp(&now[i], &vertices[i], sizeof(Vec3)) == 0) continue;
+      if (SameBits(now[i], vertices[i])) continue;
       vertices[i] = now[i];
       ++movedVertices;
       for (int k = firstTriangle[i]; k < firstTriangle[i + 1]; ++k) moved.push_back(trianglesOf[k]);

@@ -54,13 +54,13 @@ std::optional<LineData> MeshEditorManager::SelectedLine() const {
   return editedMesh ? editedMesh->selectedLine : std::nullopt;
 }
 void MeshEditorManager::SetSelectedLine(std::optional<LineData> line) {
-  if (editedMesh) editedMesh->selectedLine = std::move(line);
+  if (editedMesh) editedMesh->selectedLine = line;
 }
 std::optional<LineData> MeshEditorManager::PointedLine() const {
   return editedMesh ? editedMesh->pointedLine : std::nullopt;
 }
 void MeshEditorManager::SetPointedLine(std::optional<LineData> line) {
-  if (editedMesh) editedMesh->pointedLine = std::move(line);
+  if (editedMesh) editedMesh->pointedLine = line;
 }
 Triangle* MeshEditorManager::SelectedTriangle() const {
   return editedMesh ? editedMesh->selectedTriangle : nullptr;

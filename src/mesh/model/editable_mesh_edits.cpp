@@ -206,8 +206,9 @@ void EditableMesh::MergeWith(EditableMesh& other, const Transform* otherTransfor
   if (uv2DistributeRow > 1) {
     const int r = uv2DistributeRow;
     const int k = uv2DistributeCurrent;
+    const int row = k / r;
     const float rf = static_cast<float>(r);
-    other.TileAndOffsetUVs(Vec2(static_cast<float>(k % r) / rf, static_cast<float>(k / r) / rf),
+    other.TileAndOffsetUVs(Vec2(static_cast<float>(k % r) / rf, static_cast<float>(row) / rf),
                            Vec2(1 / rf), 1);
     ++uv2DistributeCurrent;
   }

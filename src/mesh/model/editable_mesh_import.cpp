@@ -93,7 +93,14 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   std::vector<std::int32_t> slots(capacity, -1);
   std::vector<PositionKey> keys;
   keys.reserve(n);
+  // The slot of a position a few vertices ahead is fetched while this one is made.
+  constexpr std::size_t kAhead = 8;
+  const auto home = [&](std::size_t j) {
+    const std::optional<PositionKey> key = KeyOf(positions[j]);
+    return key ? PositionKeyHash()(*key) & (capacity - 1) : 0;
+  };
   for (std::size_t j = 0; j < n; ++j) {
+    if (j + kAhead < n) __builtin_prefetch(&slots[home(j + kAhead)]);
     MeshPoint* point = nullptr;
     const std::optional<PositionKey> key = KeyOf(positions[j]);
     std::size_t slot = 0;

@@ -126,14 +126,28 @@ void MeshConstructor::GenerateTriangles() {
     mesh->SetColors({});
     mesh->SetUvs(0, std::vector<Vec4>{});
   }
-  // A triangle that an edit left with an empty corner cannot be built, nor kept.
-  std::erase_if(edMesh->triangles, [this](Triangle* t) {
-    if (t->vertexes[0] && t->vertexes[1] && t->vertexes[2]) return false;
+  // A triangle that an edit left with an empty corner cannot be built, nor kept. The same pass
+  // copies what the build reads of the others, so that it reads no triangle again.
+  std::vector<Vertex*> cornerOf;
+  std::vector<int> subs;
+  cornerOf.reserve(edMesh->triangles.size() * 3);
+  subs.reserve(edMesh->triangles.size());
+  dominant_.clear();
+  dominant_.reserve(edMesh->triangles.size());
+  std::erase_if(edMesh->triangles, [&](Triangle* t) {
+    if (t->vertexes[0] && t->vertexes[1] && t->vertexes[2]) {
+      cornerOf.insert(cornerOf.end(), t->vertexes.begin(), t->vertexes.end());
+      subs.push_back(t->subMeshIndex);
+      dominant_.push_back(static_cast<std::uint8_t>(
+          t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2));
+      return false;
+    }
     Log::Warning("A triangle with an empty corner is left out of the mesh");
     edMesh->Forget(t);
     return true;
   });
   if (edMesh->triangles.empty()) return;
+  dominantLaid_ = true;
   // What the mesh's `RefreshVertexTriangleList` and `AssignIndexes` do, with the plain arrays
   // of the build laid in the same two walks: one over the points' vertices, one over the triangles.
   NumberVertices();
@@ -141,21 +155,19 @@ void MeshConstructor::GenerateTriangles() {
   const std::vector<Triangle*>& list = edMesh->triangles;
   const std::size_t count = list.size();
   std::vector<std::uint32_t> raw(count * 3);
-  std::vector<int> subs(count);
   corners_.resize(count * 3);
   int largest = 0;
   for (std::size_t ti = 0; ti < count; ++ti) {
     Triangle* t = list[ti];
     for (int c = 0; c < 3; ++c) {
-      Vertex* corner = t->vertexes[c];
+      Vertex* corner = cornerOf[ti * 3 + c];
       corner->triangles.push_back(t);
       const int k = corner->finalIndex;
       raw[ti * 3 + c] = static_cast<std::uint32_t>(k);
       // A vertex outside the numbering reads as vertex 0, whose data it then takes.
       corners_[ti * 3 + c] = k >= 0 && k < vertexCount ? static_cast<std::uint32_t>(k) : 0;
     }
-    subs[ti] = t->subMeshIndex;
-    largest = std::max(largest, t->subMeshIndex);
+    largest = std::max(largest, subs[ti]);
   }
 
   // One list a submesh that a triangle names, also when the stored count is 1 or less.
@@ -376,8 +388,12 @@ void MeshConstructor::GenerateNormals() {
   const std::size_t pointCount = edMesh->meshPoints.size();
   std::vector<Vec3> pointNormal(pointCount, Vec3(0));
   std::vector<std::uint8_t> pointSet(pointCount, 0);
+  const bool laid = dominantLaid_ && dominant_.size() == edMesh->triangles.size();
   for (std::size_t ti = 0; ti < edMesh->triangles.size(); ++ti) {
     Triangle* t = edMesh->triangles[ti];
+    const unsigned dominant =
+        laid ? dominant_[ti]
+             : t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2;
     const std::uint32_t* k = &corners_[ti * 3];
     // The area-weighted normal, computed as `Triangle::GetNormalByArea` does.
     const Vec3 a = vertexPos_[k[0]] * 1000.0f;
@@ -389,7 +405,7 @@ void MeshConstructor::GenerateNormals() {
       const std::uint32_t v = k[corner];
       const std::uint32_t p = pointOf_[v];
       sharp[v] = n;
-      if (!t->dominantCorner[corner]) {
+      if (!(dominant >> corner & 1)) {
         if (!hasDominant[v]) normals[v] = n;
         if (!pointSet[p]) pointNormal[p] += n;
       } else {

@@ -89,6 +89,9 @@ class MeshConstructor {
   std::vector<Vec2> vertexUv1_;
   std::vector<Color> vertexColour_;
   std::vector<std::uint32_t> pointOf_;
+  /// A triangle's dominant corners as bits, in list order, when the build laid them.
+  std::vector<std::uint8_t> dominant_;
+  bool dominantLaid_ = false;
   /// The points' distances from the origin, added in list order.
   double sizeSum_ = 0;
 

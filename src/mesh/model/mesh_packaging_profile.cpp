@@ -221,6 +221,7 @@ bool VertexDataLink::Inspect() {
       krin::select(link.srcIndex, all);
       if (VertexDataSource* source = link.DataSource()) {
         std::vector<std::string> components;
+        components.reserve(source->channelsNeed);
         for (int i = 0; i < source->channelsNeed; ++i)
           components.push_back(source->GetFieldName(i));
         krin::select(link.dstIndex, components);

@@ -26,7 +26,7 @@ class VertexDataDestination : public IGotDisplayName {
   std::uint8_t channelsHas = 4;
   int myIndex = 0;
 
-  virtual ~VertexDataDestination() = default;
+  ~VertexDataDestination() override = default;
   virtual void Set(const std::vector<Vec3>& array);
   virtual void Set(const std::vector<Vec4>& array);
   /// Channel i takes component i.
@@ -43,7 +43,7 @@ class VertexDataSource : public IGotDisplayName {
   std::uint8_t channelsNeed = 1;
   int myIndex = 0;
 
-  virtual ~VertexDataSource() = default;
+  ~VertexDataSource() override = default;
   /// "X", "Y", "Z", "W" by the index modulo 4; "Error" for a negative one.
   virtual std::string GetFieldName(int index) const;
   /// Forgets the array of the last build.

@@ -74,12 +74,12 @@ void WarnResized(const TextureMeta& image) {
 
 void SetDestination(TextureMeta& image, int x, int y, float value) {
   image.ForgetStampedBox();
-  Color& pixel = image._pixels[static_cast<std::size_t>(x + y * image.width)];
+  Color& pixel = image._pixels[static_cast<std::size_t>(y) * image.width + x];
   pixel = Color(value, value, value, pixel.a);
 }
 
 float DistanceAt(const Grid& grid, int x, int y) {
-  return grid.cells[static_cast<std::size_t>(x + y * grid.width)].distance;
+  return grid.cells[static_cast<std::size_t>(y) * grid.width + x].distance;
 }
 
 /// The gradient, transform and post-process passes of one phase, in order.
@@ -157,7 +157,7 @@ Grid::Grid(int width, int height)
       cells(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
 Pixel& Grid::Pixels(int x, int y) {
-  return cells[static_cast<std::size_t>(Wrap(x, width) + Wrap(y, height) * width)];
+  return cells[static_cast<std::size_t>(Wrap(y, height)) * width + Wrap(x, width)];
 }
 
 float ApproximateEdgeDelta(float gx, float gy, float a) {
@@ -322,7 +322,7 @@ BwAsync::Enumerator Generate(std::shared_ptr<TextureMeta> image, float maxInside
     for (y = 0; y < height; ++y) {
       for (x = 0; x < width; ++x) {
         SetDestination(*image, x, y,
-                       0.5f + (image->_pixels[static_cast<std::size_t>(x + y * width)].r -
+                       0.5f + (image->_pixels[static_cast<std::size_t>(y) * width + x].r -
                                Clamp01(DistanceAt(*grid, x, y) * scale)) *
                                   0.5f);
       }

@@ -273,7 +273,7 @@ void PainterCamera::UpdateFromAlphaBuffer(const std::shared_ptr<RenderTexture>& 
     brushRenderer->CopyBuffer(AlphaBuffer(), renderTexture, shader);
   }
   DiscardAlphaBuffer();
-  if (!Buffers::secondBufferUpdated) Buffers::UpdateBufferTwo();
+  Buffers::RefreshStaleBufferTwo();
 }
 
 void PainterCamera::DiscardAlphaBuffer() {

@@ -132,6 +132,10 @@ void UpdateBufferTwo() {
   ++bigRtVersion;
 }
 
+void RefreshStaleBufferTwo() {
+  if (bigRtPairCreated && !secondBufferUpdated) UpdateBufferTwo();
+}
+
 void DestroyPaintingBuffers() {
   for (auto& buffer : bigRtPair) DestroyTexture(buffer);
   bigRtPairCreated = false;
@@ -348,6 +352,8 @@ void BlitGL(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTextur
   if (!material) return;
   graphics::SetTarget(std::move(destination));
   material->SetMainTexture(source);
+  // A copy: a reference would follow the change below.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const Mat4 previous = graphics::ViewProjection();
   graphics::SetViewProjection(graphics::Orthographic(Rect{0, 0, 1, 1}));
   graphics::SetInvertCulling(true);

@@ -75,6 +75,10 @@ void ClearAlphaBuffer();
 std::shared_ptr<RenderTexture> Blit(const Color& color, std::shared_ptr<RenderTexture> target);
 /// Copies the front buffer into the back buffer.
 void UpdateBufferTwo();
+/// `UpdateBufferTwo` when the back buffer is stale. Without a pair there is no back buffer to be
+/// stale: painting into a texture's own render texture needs none, and the pair made on its next
+/// use is marked stale then.
+void RefreshStaleBufferTwo();
 void DestroyPaintingBuffers();
 /// Lets the owner of the buffers copy its painting back, then makes them anew.
 void RefreshPaintingBuffers();

@@ -115,7 +115,7 @@ void AtlasTextureCreator::ReconstructAtlas() {
   const int rows = Row();
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < rows; ++j) {
-      const std::size_t index = static_cast<std::size_t>(i * rows + j);
+      const std::size_t index = static_cast<std::size_t>(i) * rows + j;
       const AtlasTextureField* field = index < textures.size() ? textures[index].get() : nullptr;
       if (field && field->used) {
         if (field->texture) {
@@ -124,7 +124,7 @@ void AtlasTextureCreator::ReconstructAtlas() {
           for (int y = 0; y < _textureSize; ++y) {
             for (int x = 0; x < _textureSize; ++x) {
               aTexture->SetPixel(j * _textureSize + x, i * _textureSize + y,
-                                 pixels[static_cast<std::size_t>(x + y * _textureSize)]);
+                                 pixels[static_cast<std::size_t>(y) * _textureSize + x]);
             }
           }
         } else {
@@ -170,7 +170,7 @@ void AtlasTextureCreator::SmoothBorders(Texture2D& atlas, int mipLevel, int atla
   const int height = atlas.Mip(mipLevel).height;
   const int tiles = atlasSize / textureSize;
   const auto at = [&](int x, int y) -> Color& {
-    return pixels[static_cast<std::size_t>(x + y * width)];
+    return pixels[static_cast<std::size_t>(y) * width + x];
   };
   for (int row = 0; row < tiles; ++row) {
     for (int column = 0; column < tiles; ++column) {

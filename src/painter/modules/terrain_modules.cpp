@@ -57,9 +57,9 @@ std::optional<int> TerrainPropertyIndex(std::string_view propertyName) {
   }
   if (digits == 0) return std::nullopt;
   int value = 0;
-  const auto [end, error] =
-      std::from_chars(propertyName.data(), propertyName.data() + digits, value);
-  if (error != std::errc() || end != propertyName.data() + digits) return std::nullopt;
+  const char* const first = propertyName.data();
+  const auto [end, error] = std::from_chars(first, first + digits, value);
+  if (error != std::errc() || end != first + digits) return std::nullopt;
   return value;
 }
 

@@ -151,7 +151,8 @@ std::vector<TextureRole::Pixels> TextureRole::BoxFilteredChain(const Pixels& bas
       for (int x = 0; x < w; ++x) {
         Color sum{0, 0, 0, 0};
         for (int by = 0; by < fy; ++by) {
-          const Color* row = &source[static_cast<std::size_t>((y * fy + by) * sourceW + x * fx)];
+          const Color* row = &source[static_cast<std::size_t>(y * fy + by) * sourceW +
+                                     static_cast<std::size_t>(x) * fx];
           for (int bx = 0; bx < fx; ++bx) {
             sum.r += row[bx].r;
             sum.g += row[bx].g;
@@ -159,7 +160,7 @@ std::vector<TextureRole::Pixels> TextureRole::BoxFilteredChain(const Pixels& bas
             sum.a += row[bx].a;
           }
         }
-        level[static_cast<std::size_t>(x + y * w)] =
+        level[static_cast<std::size_t>(y) * w + x] =
             Color(sum.r * scale, sum.g * scale, sum.b * scale, sum.a * scale);
       }
     }
@@ -230,7 +231,7 @@ const TextureRole::Pixels& TextureRoleHeight::GetPixels(TextureSetForCombinedMap
   Pixels& p = *pixels;
   if (width < 1 || height < 1) return p;
   const auto at = [&](int x, int y) -> Color& {
-    return p[static_cast<std::size_t>(Wrap(x, width) + Wrap(y, height) * width)];
+    return p[static_cast<std::size_t>(Wrap(y, height)) * width + Wrap(x, width)];
   };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -297,7 +298,7 @@ void TextureRole_Gloss::GlossMipmapsFromHeightNoise(const std::shared_ptr<Textur
         float mean = 0;
         for (int by = y * bh; by < y * bh + bh; ++by) {
           for (int bx = x * bw; bx < x * bw + bw; ++bx) {
-            const std::size_t i = static_cast<std::size_t>(bx + by * width);
+            const std::size_t i = static_cast<std::size_t>(by) * width + bx;
             avg.r += base[i].r;
             avg.g += base[i].g;
             avg.b += base[i].b;
@@ -311,11 +312,11 @@ void TextureRole_Gloss::GlossMipmapsFromHeightNoise(const std::shared_ptr<Textur
         float deviation = 0;
         for (int by = y * bh; by < y * bh + bh; ++by) {
           for (int bx = x * bw; bx < x * bw + bw; ++bx) {
-            deviation += std::fabs(heights[static_cast<std::size_t>(bx + by * width)].r - mean);
+            deviation += std::fabs(heights[static_cast<std::size_t>(by) * width + bx].r - mean);
           }
         }
         avg.a = Clamp(avg.a - deviation * inv * strength, 0.01f, 0.99f);
-        level[static_cast<std::size_t>(x + y * w)] = avg;
+        level[static_cast<std::size_t>(y) * w + x] = avg;
       }
     }
     mipLevels->push_back(std::move(level));

@@ -227,8 +227,9 @@ bool TileableAtlasingComponentModule::OffsetAndTileUv(const RaycastHit& hit, Vec
   atlasRows = std::max(atlasRows, 1);
   const int rows = atlasRows;
   const int tile = _inAtlasIndex;
+  const int row = tile / rows;
   uv.x = (uv.x + static_cast<float>(WrapInto(tile, rows))) / static_cast<float>(rows);
-  uv.y = (uv.y + static_cast<float>(tile / rows)) / static_cast<float>(rows);
+  uv.y = (uv.y + static_cast<float>(row)) / static_cast<float>(rows);
   return true;
 }
 
@@ -271,7 +272,7 @@ bool TileableAtlasingComponentModule::PaintTexture2D(PaintCommand::UV& command) 
       const int column = atlasSector.x + WrapInto(centre.x + x - atlasSector.x, s);
       const int row = atlasSector.y + WrapInto(centre.y + y - atlasSector.y, s);
       if (BlitFunctions::blitMode) {
-        BlitFunctions::blitMode(pixels[static_cast<std::size_t>(column + width * row)]);
+        BlitFunctions::blitMode(pixels[static_cast<std::size_t>(row) * width + column]);
       }
     }
   }
@@ -282,9 +283,10 @@ void TileableAtlasingComponentModule::BeforeGpuStroke(PaintCommand::ForPainterCo
   TintwrightPainter* owner = painter.Get();
   if (!owner || !owner->Is3DBrush(command.Brush()) || !AtlasingExtensions::IsAtlased(owner)) return;
   const int rows = std::max(atlasRows, 1);
+  const int row = _inAtlasIndex / rows;
   PainterShaderVariables::BRUSH_ATLAS_SECTION_AND_ROWS.SetGlobal(
-      Vec4(static_cast<float>(WrapInto(_inAtlasIndex, rows)),
-           static_cast<float>(_inAtlasIndex / rows), static_cast<float>(rows), 1));
+      Vec4(static_cast<float>(WrapInto(_inAtlasIndex, rows)), static_cast<float>(row),
+           static_cast<float>(rows), 1));
 }
 
 void TileableAtlasingComponentModule::AfterGpuStroke(PaintCommand::ForPainterComponent& command) {
@@ -327,8 +329,8 @@ bool TileableAtlasingComponentModule::BrushConfigKRIN() {
 
 Vec2 TileableAtlasingComponentModule::GetAtlasedSection() const {
   const int rows = std::max(atlasRows, 1);
-  return {static_cast<float>(WrapInto(_inAtlasIndex, rows)),
-          static_cast<float>(_inAtlasIndex / rows)};
+  const int row = _inAtlasIndex / rows;
+  return {static_cast<float>(WrapInto(_inAtlasIndex, rows)), static_cast<float>(row)};
 }
 
 void TileableAtlasingComponentModule::UndoAtlasing() {

@@ -185,7 +185,7 @@ void VolumePaintingCameraModule::PaintPixelsInRam(PaintCommand::UV& command) {
         if (!BlitFunctions::alphaMode()) continue;
         const int x = cx + dx;
         if (x >= 0 && x < S)
-          BlitFunctions::blitMode(pixels[static_cast<std::size_t>(rowStart + x)]);
+          BlitFunctions::blitMode(pixels[static_cast<std::size_t>(rowStart) + x]);
       }
     }
   }

@@ -92,7 +92,9 @@ int VolumeTexture::Width() const { return TextureWidth() / std::max(1, hSlices);
 
 Vec4 VolumeTexture::Slices4Shader() const {
   const int h = std::max(1, hSlices);
-  const float a = static_cast<float>((TextureWidth() - 2 * h) / h);
+  // Whole slices of the width, less the two that the borders take.
+  const int inner = (TextureWidth() - 2 * h) / h;
+  const float a = static_cast<float>(inner);
   return {static_cast<float>(h), a * 0.5f, 1 / a, 1 / static_cast<float>(h)};
 }
 

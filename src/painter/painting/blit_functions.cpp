@@ -11,10 +11,11 @@
 #endif
 
 // Where the compiler can build code for a wider instruction set than the target's baseline, the
-// opaque blend also comes in an AVX2 form, chosen at start-up when the processor has it.
+// opaque blend also comes in an AVX2 form, chosen at start-up when the processor has it. (An
+// AVX-512 form measured no faster: by then the pixels' memory is what the stamp waits for.)
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#define MORVAINE_OPAQUE_AVX2 1
+#define MORVAINE_OPAQUE_WIDE 1
 #endif
 
 namespace morvaine::BlitFunctions {
@@ -26,6 +27,7 @@ float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 int Nearest(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 int Wrap(int v, int size) {
+  if (static_cast<unsigned>(v) < static_cast<unsigned>(size)) return v;  // no division inside
   const int m = v % size;
   return m < 0 ? m + size : m;
 }
@@ -121,7 +123,7 @@ void OpaqueRunPlain(Color* pixels, const float* cover, int count, const Source& 
   for (int i = 0; i < count; ++i) Opaque::Blend(pixels[i], cover[i], s);
 }
 
-#ifdef MORVAINE_OPAQUE_AVX2
+#ifdef MORVAINE_OPAQUE_WIDE
 static_assert(sizeof(Color) == 4 * sizeof(float), "a pixel is four packed floats");
 
 /// Two pixels a step, with the same operations in the same order as `Opaque::Blend`, so that the
@@ -154,15 +156,17 @@ static_assert(sizeof(Color) == 4 * sizeof(float), "a pixel is four packed floats
 }
 #endif
 
-OpaqueRunFunction ChooseOpaqueRun() {
-#ifdef MORVAINE_OPAQUE_AVX2
+/// The widest of the runs that the processor can take, no wider than `bits`.
+OpaqueRunFunction ChooseOpaqueRun(int bits) {
+#ifdef MORVAINE_OPAQUE_WIDE
   __builtin_cpu_init();  // it may run before the constructor that fills the processor's features
-  if (__builtin_cpu_supports("avx2")) return OpaqueRunAvx2;
+  if (bits >= 256 && __builtin_cpu_supports("avx2")) return OpaqueRunAvx2;
 #endif
+  static_cast<void>(bits);
   return OpaqueRunPlain;
 }
 
-const OpaqueRunFunction opaqueRun = ChooseOpaqueRun();
+OpaqueRunFunction opaqueRun = ChooseOpaqueRun(256);
 
 struct Transparent {
   [[gnu::always_inline]] static void Blend(Color& d, float k, const Source& s) {
@@ -276,6 +280,14 @@ bool TryInlined(Color* pixels, int width, int height, int cx, int cy, int fromX,
 }
 
 }  // namespace
+
+int LimitVectorWidth(int bits) {
+  opaqueRun = ChooseOpaqueRun(bits);
+#ifdef MORVAINE_OPAQUE_WIDE
+  if (opaqueRun == OpaqueRunAvx2) return 256;
+#endif
+  return 128;
+}
 
 void Set(ColorMask mask) {
   r = BwMath::HasFlag(mask, ColorMask::R);

@@ -70,6 +70,10 @@ std::pair<Vec2Int, Vec2Int> StampReach(Vec2 offset = {});
 /// Pixels outside wrap around both edges. `offset` shifts the covered square (the pixel brush).
 void Stamp(Color* pixels, int width, int height, int cx, int cy, Vec2 offset = {});
 
+/// For tests: lets the stamp's opaque blend use no instruction set wider than `bits` (128 is the
+/// baseline, 256 AVX2), and returns the width that it now uses on this processor.
+int LimitVectorWidth(int bits);
+
 /// One stamp at the stroke's start position. A record without pixels is skipped.
 void Paint(PaintCommand::UV& command);
 /// For code outside the painter component: stores `offset` and `tiling` in the texture's record and

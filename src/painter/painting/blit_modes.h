@@ -45,7 +45,7 @@ namespace BlitModes {
 class Base : public PainterSystem, public IEditorDropdown, public IGotDisplayName {
  public:
   explicit Base(int index) : index(index) {}
-  virtual ~Base() = default;
+  ~Base() override = default;
   Base(const Base&) = delete;
   Base& operator=(const Base&) = delete;
 

@@ -41,7 +41,7 @@ bool HoldsTextureSpaceSize(std::string_view brushData) {
       if (tag == "size2D") found = true;
     }
   } catch (const std::logic_error&) {
-    // What was read before the damage counts.
+    return found;  // what was read before the damage counts
   }
   return found;
 }

@@ -77,7 +77,7 @@ void PainterCamera::SHADER_STROKE_SEGMENT_UPDATE(PaintCommand::UV& command) {
     // The pair is made here when this is the first stroke since the buffers were released, so
     // that the back buffer has a front buffer to copy.
     Buffers::InitBrushBuffers();
-    if (!Buffers::secondBufferUpdated) Buffers::UpdateBufferTwo();
+    Buffers::RefreshStaleBufferTwo();
   }
 
   SHADER_BRUSH_UPDATE(command);
@@ -112,7 +112,7 @@ void PainterCamera::SHADER_BRUSH_UPDATE(PaintCommand::UV& command) {
                                                brush.maskFromGreyscale && brush.useMask ? 1 : 0));
   Globals::MaskOffsetProperty.SetGlobal(Vec4(brush.maskOffset.x, brush.maskOffset.y, 0, 0));
 
-  const float size = brush.Size(world);
+  const float size = gpu && !world ? BrushTypes::GpuDabSize(brush, record) : brush.Size(world);
   const float side = record ? static_cast<float>(std::min(record->width, record->height)) : 256;
   Globals::BrushFormProperty.SetGlobal(
       Vec4(command.strokeAlphaPortion, size, size / side, brush.blurAmount));

@@ -99,7 +99,7 @@ void RenderBrush::UseSkinMeshAsBrush(PaintCommand::WorldSpace& command) {
 
   std::vector<std::shared_ptr<Material>> materials = skinned->SharedMaterials();
   if (static_cast<int>(materials.size()) <= _modifiedSubMesh) {
-    materials.resize(static_cast<std::size_t>(_modifiedSubMesh + 1));
+    materials.resize(static_cast<std::size_t>(_modifiedSubMesh) + 1);
   }
   _replacedTargetsMaterial = materials[static_cast<std::size_t>(_modifiedSubMesh)];
   _skinnedSlotCount = static_cast<int>(skinned->SharedMaterials().size());

@@ -273,6 +273,7 @@ bool Custom::Inspect() {
   PainterDataAndConfig* config = Cfg();
   if (!config) return false;
   std::vector<std::string> names;
+  names.reserve(config->customBlitModes.size());
   for (const auto& custom : config->customBlitModes) names.push_back(custom ? custom->Name() : "");
   krin::write({"Config", 60});
   if (krin::select(config->selectedCustomBlitMode, names)) krin::SetToDirty_Obj(*config);

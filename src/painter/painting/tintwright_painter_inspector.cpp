@@ -96,6 +96,7 @@ bool ColorSchemePicker(PainterDataAndConfig& cfg) {
       scheme->PickerKRIN();
   }
   std::vector<std::string> names;
+  names.reserve(schemes.size());
   for (const std::shared_ptr<ColorScheme>& scheme : schemes)
     names.push_back(scheme ? scheme->paletteName : "NULL");
   int selected = cfg.selectedColorScheme;
@@ -107,6 +108,7 @@ bool ColorSchemePicker(PainterDataAndConfig& cfg) {
 template <class List>
 std::vector<std::string> NamesOf(const List& objects) {
   std::vector<std::string> names;
+  names.reserve(std::size(objects));
   for (const auto& object : objects) names.push_back(object ? object->Name() : "NULL");
   return names;
 }
@@ -572,6 +574,7 @@ bool TintwrightPainter::InspectSlotAndTexture() {
   const std::vector<TextureProperty>& properties = GetAllTextureNames();
   {
     std::vector<std::string> names;
+    names.reserve(properties.size());
     for (const TextureProperty& property : properties)
       names.push_back(property ? property->Name() : "NULL");
     int selected = SelectedTexture();

@@ -364,7 +364,8 @@ void TintwrightPainter::SetPreviewShader() {
     shader = cfg ? cfg->previewTerrain : nullptr;
   } else {
     for (IPainterManagerModuleBrush* plugin : CameraModuleBase::BrushPlugins()) {
-      if ((shader = plugin->GetPreviewShader(*this))) break;
+      shader = plugin->GetPreviewShader(*this);
+      if (shader) break;
     }
     if (!shader && cfg) shader = cfg->previewBrush;
   }

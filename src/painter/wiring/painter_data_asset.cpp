@@ -35,7 +35,7 @@ std::shared_ptr<Texture2D> Picture(std::string name, int side, Paint&& paint) {
     for (int x = 0; x < side; ++x) {
       const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(side) * 2 - 1;
       const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(side) * 2 - 1;
-      pixels[static_cast<std::size_t>(x + y * side)] = paint(u, v);
+      pixels[static_cast<std::size_t>(y) * side + x] = paint(u, v);
     }
   }
   texture->SetPixels(pixels);
