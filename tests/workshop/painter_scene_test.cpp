@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
+#include "engine/ui/rect_transform.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
@@ -58,6 +59,77 @@ TEST(PainterScene, ADragPaintsUnderThePointerOnEitherTarget) {
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
+/// The texture's colours at the centres of a grid of `kGrid` squared points, row by row.
+constexpr int kGrid = 64;
+std::vector<Vec4> Grid(TextureMeta& record) {
+  std::vector<Vec4> samples;
+  for (int y = 0; y < kGrid; ++y)
+    for (int x = 0; x < kGrid; ++x)
+      samples.push_back(record.SampleAt({(x + 0.5f) / kGrid, (y + 0.5f) / kGrid}).ToVec4());
+  return samples;
+}
+
+// The UI image shows one cell of its sprite sheet, and the raw image the middle of its texture; a
+// stroke across either paints the texels that show under the pointer, and afterwards a stroke on
+// a mesh still paints: a press on a graphic that was not focused used to keep the pointer for good.
+TEST(PainterScene, AStrokeOnEitherUiImageLandsUnderThePointer) {
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  Brush& brush = TintwrightPainter::GlobalBrush();
+  brush.targetIsTex2D = true;
+  brush.Color = Color{1, 0, 1, 1};
+  const Camera& camera = *Camera::Main();
+
+  const struct {
+    const char* name;
+    Rect shown;  // of the texture
+  } cases[] = {{"UI Image", {0.5f, 0.5f, 0.5f, 0.5f}}, {"Raw Image", {0.25f, 0.25f, 0.5f, 0.5f}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& object = *Scene::Get().Find(c.name);
+    TintwrightPainter& painter = *object.Get<TintwrightPainter>();
+    painter.UpdateOrSetTexTarget(TexTarget::Texture2D);
+    const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+    ASSERT_NE(record, nullptr);
+    const RectTransform& rect = RectTransform::Of(object);
+    // A point 0..1 over the graphic's rectangle, on the screen.
+    const auto screen = [&](Vec2 at) {
+      const Vec2 local = (at - rect.Pivot()) * rect.Size();
+      return Vec2(camera.WorldToScreenPoint(rect.TransformPoint({local, 0})));
+    };
+    const Vec2 aim{0.35f, 0.6f};
+    const Vec2 aimed = c.shown.Min() + aim * c.shown.Size();
+    const std::vector<Vec4> before = Grid(*record);
+
+    driver.DragAt(screen(aim) - Vec2(15, 0), screen(aim) + Vec2(15, 0));
+    driver.Step(2);
+
+    const std::vector<Vec4> after = Grid(*record);
+    Vec2 sum(0);
+    int changed = 0, outside = 0;
+    for (int i = 0; i < kGrid * kGrid; ++i) {
+      if (glm::length(after[i] - before[i]) < 0.05f) continue;
+      const Vec2 uv((i % kGrid + 0.5f) / kGrid, (i / kGrid + 0.5f) / kGrid);
+      sum += uv;
+      ++changed;
+      if (!c.shown.Contains(uv)) ++outside;
+    }
+    ASSERT_GT(changed, 0) << "the stroke painted";
+    EXPECT_LT(glm::distance(sum / static_cast<float>(changed), aimed), 0.03f)
+        << "the paint lands under the pointer";
+    EXPECT_EQ(outside, 0) << "and nothing where the graphic does not show its texture";
+  }
+
+  SceneObject& quad = *Scene::Get().Find("Quad");
+  const std::shared_ptr<TextureMeta> quadRecord = quad.Get<TintwrightPainter>()->TexMeta();
+  ASSERT_NE(quadRecord, nullptr);
+  const std::vector<Vec4> before = Grid(*quadRecord);
+  const Vec2 middle = OnScreen(quad);
+  driver.DragAt(middle - Vec2(30, 0), middle + Vec2(30, 0));
+  driver.Step(2);
+  EXPECT_NE(Grid(*quadRecord), before) << "the quad takes paint again";
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
 TEST(PainterScene, PaintingTheTerrainsHeightRaisesTheGroundOnRelease) {
   Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
   SceneObject& hills = *Scene::Get().Find("Terrain");
@@ -82,8 +154,8 @@ TEST(PainterScene, PaintingTheTerrainsHeightRaisesTheGroundOnRelease) {
   brush.MaskSet(ColorMask::A, true);
 
   const float before = total();
-  const Vec2 middle =
-      Vec2(Camera::Main()->WorldToScreenPoint(hills.GetTransform().Position() + Vec3(2, 0.3f, 2)));
+  const Vec2 middle = Vec2(
+      Camera::Main()->WorldToScreenPoint(hills.GetTransform().Position() + data.Size() * 0.5f));
   driver.DragAt(middle - Vec2(30, 0), middle + Vec2(30, 0));
   driver.Step(2);
   EXPECT_GT(total(), before + 1) << "the stroke's heights reached the terrain";

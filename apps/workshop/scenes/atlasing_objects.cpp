@@ -72,7 +72,7 @@ std::shared_ptr<Mesh> TwoTileStrip() {
 
 void AddAtlasingObjects(SceneObject& stage) {
   SceneObject& strip = SceneObject::Create("Atlased Strip", &stage);
-  strip.GetTransform().SetLocalPosition({-1.9f, -1.15f, -2.5f});
+  strip.GetTransform().SetLocalPosition({-1.0f, 0.55f, 0});
   strip.GetTransform().SetLocalScale(Vec3(0.9f));
   const std::shared_ptr<Mesh> mesh = TwoTileStrip();
   strip.Add<MeshFilter>(mesh);

@@ -55,7 +55,7 @@ TintwrightPainter& PainterOn(SceneObject& object) {
 void AddVolume(SceneObject& stage) {
   // The volume and the block that paints it: 4 x 4 slices of 64 x 64 cells, 5 cm each.
   SceneObject& block = SceneObject::Create("_Volume", &stage);
-  block.GetTransform().SetLocalPosition({1.9f, -0.6f, -2.6f});
+  block.GetTransform().SetLocalPosition({1.0f, 0.4f, 0});
   block.GetTransform().SetLocalScale({1.2f, 0.6f, 1.2f});
   auto& volume = block.Add<VolumeTexture>();
   volume.hSlices = 4;
@@ -75,7 +75,7 @@ void AddVolume(SceneObject& stage) {
 
   // A post standing in the volume takes its colour where it stands.
   SceneObject& post = SceneObject::Create("Volume post", &stage);
-  post.GetTransform().SetLocalPosition({2.3f, -0.2f, -2.7f});
+  post.GetTransform().SetLocalPosition({1.4f, 0.8f, -0.1f});
   post.GetTransform().SetLocalScale({0.2f, 1.2f, 0.2f});
   auto postMaterial = Material::Create("Painter/Sample Volume");
   postMaterial->SetName("Volume post");
@@ -87,7 +87,7 @@ void AddVolume(SceneObject& stage) {
 void AddMergedTerrain(SceneObject& stage) {
   auto data = std::make_shared<TerrainData>();
   data->SetHeightmapResolution(33);
-  data->SetSize({3, 0.3f, 3});
+  data->SetSize({2.5f, 0.3f, 2.5f});
   std::vector<std::shared_ptr<TerrainLayer>> layers;
   for (const Color color : {Color{0.35f, 0.5f, 0.25f, 1}, Color{0.6f, 0.5f, 0.35f, 1}}) {
     auto layer = std::make_shared<TerrainLayer>();
@@ -101,7 +101,7 @@ void AddMergedTerrain(SceneObject& stage) {
   data->SetAlphaMaps({control});
 
   SceneObject& object = SceneObject::Create("Merged terrain", &stage);
-  object.GetTransform().SetLocalPosition({3.0f, -0.9f, 2.0f});
+  object.GetTransform().SetLocalPosition({0.3f, -1.8f, -0.5f});
   auto& terrain = object.Add<Terrain>(data);
   terrain.SetMaterialTemplate(Material::Create("Painter/Merged Terrain"));
   object.Add<TerrainCollider>(data);

@@ -17,6 +17,7 @@
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text_label_3d.h"
 #include "game/scene/theme.h"
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
@@ -144,7 +145,7 @@ SceneObject& SkinnedStrip(SceneObject& parent, const std::shared_ptr<Material>& 
 SceneObject& Hills(SceneObject& parent, const std::shared_ptr<Material>& material) {
   auto data = std::make_shared<TerrainData>();
   data->SetHeightmapResolution(65);
-  data->SetSize({4, 0.6f, 4});
+  data->SetSize({3, 0.5f, 2.5f});
   const int r = data->HeightmapResolution();
   std::vector<float> heights(static_cast<size_t>(r) * r);
   for (int y = 0; y < r; ++y) {
@@ -165,13 +166,34 @@ SceneObject& Hills(SceneObject& parent, const std::shared_ptr<Material>& materia
 /// a copy of its mesh, whose corners the position tool drags along the grid.
 void EditableCube(SceneObject& stage) {
   SceneObject& cube = SceneObject::Create("Editable Cube", &stage);
-  cube.GetTransform().SetLocalPosition({-1.3f, 0.5f, 0});
+  cube.GetTransform().SetLocalPosition({-2.85f, 0.55f, 0});
   cube.GetTransform().SetLocalRotation(AngleAxis(25, kUp));
-  cube.GetTransform().SetLocalScale(Vec3(0.8f));
+  cube.GetTransform().SetLocalScale(Vec3(0.7f));
   cube.Add<MeshFilter>(Mesh::Cube());
   cube.Add<MeshRenderer>(
       MaterialWith("Painter/Default", "Editable Cube", Checker(128, theme::kFoam, theme::kAmber)));
   Paintable(cube);
+}
+
+/// A name under each thing to paint, so that a person knows what each shows.
+void Captions(SceneObject& stage) {
+  const struct {
+    const char* text;
+    Vec3 position;
+  } captions[] = {{"Quad", {-2.5f, 1.42f, 0}},          {"Box of two submeshes", {0.3f, 1.42f, 0}},
+                  {"Skinned strip", {2.8f, 1.42f, 0}},  {"Editable cube", {-2.85f, -0.2f, 0}},
+                  {"Atlased strip", {-1.0f, -0.2f, 0}}, {"Volume", {1.05f, -0.2f, 0}},
+                  {"UI image", {2.9f, -0.2f, 0}},       {"Raw image", {4.15f, -0.2f, 0}},
+                  {"Terrain", {-1.7f, -1.95f, -0.6f}},  {"Merged terrain", {1.55f, -1.95f, -0.6f}}};
+  for (const auto& caption : captions) {
+    SceneObject& object = SceneObject::Create(std::string(caption.text) + " caption", &stage);
+    object.GetTransform().SetLocalPosition(caption.position);
+    auto& label = object.Add<TextLabel3D>();
+    label.SetText(caption.text);
+    label.lineHeight = 0.2f;
+    label.color = theme::kMist;
+    label.faceCamera = true;
+  }
 }
 
 }  // namespace
@@ -195,8 +217,8 @@ void BuildPainterScene() {
 
   // A quad in the default material.
   SceneObject& quad = SceneObject::Create("Quad", &stage);
-  quad.GetTransform().SetLocalPosition({-1.8f, 2.2f, 0});
-  quad.GetTransform().SetLocalScale(Vec3(2));
+  quad.GetTransform().SetLocalPosition({-2.5f, 2.7f, 0});
+  quad.GetTransform().SetLocalScale(Vec3(1.8f));
   quad.Add<MeshFilter>(Mesh::Quad());
   quad.Add<MeshRenderer>(
       MaterialWith("Painter/Default", "Quad", Checker(256, theme::kFoam, theme::kInk)));
@@ -204,9 +226,9 @@ void BuildPainterScene() {
 
   // A box of two submeshes: the sides in the UV2 sample, the caps in the transparent layer.
   SceneObject& box = SceneObject::Create("Box", &stage);
-  box.GetTransform().SetLocalPosition({0.8f, 2.2f, 0});
+  box.GetTransform().SetLocalPosition({0.3f, 2.6f, 0});
   box.GetTransform().SetLocalRotation(AngleAxis(30, kUp) * AngleAxis(-20, kRight));
-  box.GetTransform().SetLocalScale(Vec3(1.5f));
+  box.GetTransform().SetLocalScale(Vec3(1.2f));
   box.Add<MeshFilter>(TwoPartBox());
   auto sides =
       MaterialWith("Painter/Sample UV2", "Box sides", Checker(128, theme::kAmber, theme::kInk));
@@ -221,19 +243,21 @@ void BuildPainterScene() {
 
   SceneObject& strip = SkinnedStrip(
       stage, MaterialWith("Painter/Default", "Strip", Checker(128, theme::kAmber, theme::kFoam)));
-  strip.GetTransform().SetLocalPosition({3.2f, 0.6f, 0});
+  strip.GetTransform().SetLocalPosition({2.9f, 1.6f, 0});
   Paintable(strip);
 
   SceneObject& hills =
       Hills(stage,
             MaterialWith("Painter/Sample Terrain", "Hills",
                          Checker(256, Color{0.3f, 0.55f, 0.3f, 1}, Color{0.45f, 0.65f, 0.35f, 1})));
-  hills.GetTransform().SetLocalPosition({-1.4f, -0.9f, -1.2f});
+  hills.GetTransform().SetLocalPosition({-3.2f, -1.8f, -0.5f});
   Paintable(hills);
 
   EditableCube(stage);
   AddPainterModuleObjects(stage);
   AddAtlasingObjects(stage);
+  AddPaintedUiObjects();
+  Captions(stage);
 
   quadPainter.FocusOnThisObject();
 }

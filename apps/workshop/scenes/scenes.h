@@ -36,6 +36,8 @@ void BuildPainterScene();
 void AddPainterModuleObjects(SceneObject& stage);
 /// An atlased strip whose two squares show two tiles of one atlas.
 void AddAtlasingObjects(SceneObject& stage);
+/// A UI image and a raw image to paint, on a canvas that stands among the painter scene's objects.
+void AddPaintedUiObjects();
 void BuildSkinningScene();
 void BuildTerrainScene();
 void BuildLabelsScene();

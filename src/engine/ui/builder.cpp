@@ -256,6 +256,18 @@ Canvas& BuildCanvas(std::string name, const std::function<void(UiNode)>& build) 
   return canvas;
 }
 
+Canvas& BuildWorldCanvas(std::string name, Vec2 size, const std::function<void(UiNode)>& build) {
+  SceneObject& root = SceneObject::Create<RectTransform>(std::move(name));
+  root.SetActive(false);
+  auto& canvas = root.Add<Canvas>();
+  // Before anything fits it to the screen, which would change the main camera.
+  canvas.SetRenderMode(Canvas::RenderMode::World);
+  canvas.GetRectTransform().SetSizeDelta(size);
+  build(UiNode(root));
+  root.SetActive(true);
+  return canvas;
+}
+
 void binding::ThrowIfUnbound(std::string_view names, std::initializer_list<bool> bound) {
   std::string missing;
   for (const bool isBound : bound) {

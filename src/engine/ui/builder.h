@@ -184,8 +184,12 @@ class UiNode {
 };
 
 /// Makes a canvas, and a main camera if there is none. It is inactive while `build` runs, so no
-/// component is enabled before its references are bound.
+/// component is enabled before its references are bound. The canvas covers the screen, and takes
+/// the main camera over for that: orthographic, and letterboxed to the canvas's shape.
 Canvas& BuildCanvas(std::string name, const std::function<void(UiNode)>& build);
+/// A canvas of `size` units that stays where it is put in the world, for a scene whose main camera
+/// looks at other things too: that camera is left as it is. Scale its transform to fit the scene.
+Canvas& BuildWorldCanvas(std::string name, Vec2 size, const std::function<void(UiNode)>& build);
 
 /// A template whose root has a `T`. The root starts 100 units square; instantiate it on a canvas.
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
@@ -61,6 +62,15 @@ Vec2 Canvas::WorldToScreen(const Vec3& world) const {
 Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) const {
   const Vec3 origin = GetTransform().Position();
   if (const Camera* camera = GetCamera()) {
+    if (renderMode_ == RenderMode::World) {
+      // The camera may look at a world canvas at any angle: its plane is not at one distance.
+      const Ray ray = camera->ScreenPointToRay(screenPoint);
+      const Vec3 normal = GetTransform().Forward();
+      const float facing = glm::dot(ray.direction, normal);
+      if (std::abs(facing) > 1e-6f) {
+        return ray.GetPoint(glm::dot(origin - ray.origin, normal) / facing);
+      }
+    }
     return camera->ScreenToWorldPoint({screenPoint, camera->WorldToScreenPoint(origin).z});
   }
   const Rect area = ScreenArea();

@@ -187,6 +187,9 @@ bool TintwrightPainter::DataUpdate(Vec2 position, Camera* cam) {
 bool TintwrightPainter::CastRayTintwright_UI() {
   const std::shared_ptr<TextureMeta> record = TexMeta();
   if (!record) return false;
+  // The graphic's part of its texture, read now: it may have changed since the inspector last
+  // showed, and a graphic focused by this very press has not been shown at all.
+  UpdateTilingFromMaterial();
   stroke.unRepeatedUv = _uiUv * record->tiling + record->offset;
   stroke.uvTo = BwMath::To01Space(stroke.unRepeatedUv);
   PreviewShader_StrokePosition_Update();
@@ -194,7 +197,12 @@ bool TintwrightPainter::CastRayTintwright_UI() {
 }
 
 void TintwrightPainter::OnPointerDown(const PointerEvent& eventData) {
-  if (DataUpdate(eventData)) _mouseOverPaintableGraphicElement = this;
+  if (!DataUpdate(eventData)) return;
+  _mouseOverPaintableGraphicElement = this;
+  // Only the focused component's step follows the tracked graphic and lets it go: a press on a
+  // graphic that was not focused would otherwise never paint, and keep every other component's
+  // pointer step idle for good.
+  if (selectedInTintwright.Get() != this) FocusOnThisObject();
 }
 
 void TintwrightPainter::OnPointerUp(const PointerEvent& eventData) {

@@ -2,7 +2,9 @@
 
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "ui_fixture.h"
 
 namespace morvaine::test {
@@ -47,6 +49,37 @@ TEST_F(ScreenPoint, OnAWorldCanvasItIsWhereTheRayMeetsTheTurnedPlane) {
   canvas.GetTransform().SetPosition({0, 0, -2000});
   camera.orthographic = false;
   EXPECT_FALSE(ScreenPointToLocalPoint(rect, {270, 480}, &camera)) << "behind the camera";
+}
+
+// A scene's own camera, turned down, looking at a world canvas among its objects: the canvas
+// leaves the camera as it was, and the pointer finds the point of the canvas's plane that shows
+// under it, both for the pointer's hits and for an event that carries no camera.
+TEST(WorldCanvas, LeavesTheMainCameraAloneAndMapsThePointerOntoItsPlane) {
+  SceneObject& eye = SceneObject::Create("Scene camera");
+  eye.SetTag("MainCamera");
+  Camera& camera = eye.Add<Camera>();
+  camera.GetTransform().SetPosition({-1, 1.5f, -8});
+  camera.GetTransform().SetLocalRotation(AngleAxis(12, kRight));
+  camera.fieldOfView = 45;
+  Canvas& canvas = BuildWorldCanvas("Panel", {300, 200}, [](UiNode root) {
+    root.Image("Picture").At(Align::BottomLeft, {120, 80}, {20, 30});
+  });
+  canvas.GetTransform().SetPosition({2, -1, 1});
+  canvas.GetTransform().SetLocalScale(Vec3(0.01f));
+  StepFrames();
+  Ui::UpdateLayout();
+  EXPECT_FALSE(camera.orthographic);
+  EXPECT_EQ(camera.fixedAspect, 0);
+
+  const RectTransform& picture = RectTransform::Of(*canvas.GetObject().Find("Picture"));
+  for (const Vec2& local : {Vec2(0), Vec2(55, -35), Vec2(-50, 30)}) {
+    const Vec2 screen(camera.WorldToScreenPoint(picture.TransformPoint({local, 0})));
+    EXPECT_THAT(ScreenPointToLocalPoint(picture, screen, nullptr), IsNear(local));
+    const Graphic* hit = Ui::HitTest(screen);
+    EXPECT_EQ(hit ? hit->Name() : "", "Picture") << local.x << ", " << local.y;
+  }
+  const Vec2 beside(camera.WorldToScreenPoint(picture.TransformPoint({-70, 0, 0})));
+  EXPECT_EQ(Ui::HitTest(beside), nullptr);
 }
 
 }  // namespace
