@@ -13,6 +13,7 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/mesh.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/system.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -96,14 +97,27 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   ASSERT_NE(camera, nullptr);
   // A stroke through the alpha buffer is committed once it is composited.
   camera->FinalizePreviousAlphaDataTarget();
-  std::vector<std::pair<TintwrightPainter*, std::vector<Color>>> kept;
-  for (TintwrightPainter* painter : PainterMonkeyPainters())
-    if (auto record = painter->TexMeta()) kept.emplace_back(painter, Image(*record));
+  struct Kept {
+    TintwrightPainter* painter;
+    std::vector<Color> image;
+    std::string state;
+  };
+  std::vector<Kept> kept;
+  for (TintwrightPainter* painter : PainterMonkeyPainters()) {
+    if (auto record = painter->TexMeta()) {
+      const std::string state =
+          fmt::format("\n  \"{}\" {}x{} on the {}{}{}", record->saveName, record->width,
+                      record->height, record->target == TexTarget::RenderTexture ? "GPU" : "CPU",
+                      record->renderTexture ? " with its own render texture" : "",
+                      record->pixelsDirty ? ", pixels not yet uploaded" : "");
+      kept.push_back({painter, Image(*record), state});
+    }
+  }
   camera->SetEnabled(false);
   driver.Step(2);
   camera->SetEnabled(true);
   driver.Step(2);
-  for (const auto& [painter, before] : kept) {
+  for (const auto& [painter, before, state] : kept) {
     const std::string name = painter->GetObject().Name();
     // The configuration reads its records anew, so the painter may hold another one now.
     const std::shared_ptr<TextureMeta> record = painter->TexMeta();
@@ -117,13 +131,16 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
       if (change > most) most = change, where = i;
     }
     EXPECT_LT(most, 0.02f) << name << " pixel " << where % record->width << ", "
-                           << where / record->width << " changed" << after;
+                           << where / record->width << " changed from "
+                           << testing::PrintToString(before[where].ToVec4()) << " to "
+                           << testing::PrintToString(now[where].ToVec4()) << state << after;
   }
 }
 
 /// Random input over the painter scene, by pointer, keys and the painter's inspectors.
 /// MORVAINE_PAINTER_MONKEY_EVENTS and MORVAINE_PAINTER_MONKEY_SEED give longer and other runs;
-/// MORVAINE_PAINTER_MONKEY_TRAIL names a file that is given every event as it is played.
+/// MORVAINE_PAINTER_MONKEY_TRAIL names a file that is given every event as it is played, and the
+/// memory in use every 500 events.
 class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()
@@ -297,7 +314,15 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       std::string act;
       ASSERT_NO_THROW(act = Act()) << "after" << Trail();
       trail_.push_back(fmt::format("{}: {}", event, act));
-      if (everyEvent.is_open()) everyEvent << trail_.back() << std::endl;
+      if (everyEvent.is_open()) {
+        everyEvent << trail_.back() << std::endl;
+        if (event % 500 == 0) {
+          const System::MemoryUse memory = System::Memory();
+          everyEvent << fmt::format("memory: heap {} MB, resident {} MB", memory.allocated >> 20,
+                                    memory.resident >> 20)
+                     << std::endl;
+        }
+      }
       if (trail_.size() > 30) trail_.pop_front();
       ASSERT_THAT(UnexpectedErrors(), testing::IsEmpty()) << "after" << Trail();
       test::TakeLog(LogLevel::Info);
@@ -330,6 +355,11 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   static std::vector<std::string> UnexpectedErrors() {
     std::vector<std::string> errors = test::TakeErrors();
     std::erase_if(errors, RefusedShot);
+    // With every mesh packaging profile deleted from the configuration's list, no mesh is built.
+    if (const PainterDataAndConfig* cfg = PainterCamera::Data();
+        cfg && cfg->meshPackagingSolutions.empty()) {
+      std::erase(errors, "NoMesh Packaging profile to generate mesh");
+    }
     // A mesh edited down to fewer than three vertices or one triangle is not rebuilt; an offset or
     // a distance field is refused for a texture whose pixels cannot be read; a typed name that
     // would leave its folder is refused; a list takes no element of the wrong kind.
@@ -395,11 +425,15 @@ TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   ASSERT_NE(record, nullptr);
   const std::vector<Vec4> before = MiddleRow(*record);
   const Vec4 middleColor = record->SampleAt({0.5f, 0.5f}).ToVec4();
-  brush.Color = Color(1 - middleColor.x, 1 - middleColor.y, 1 - middleColor.z, 1);
+  // Far from what is there, whatever it is: the inverse of a middle grey would be that grey.
+  const auto far = [](float channel) { return channel < 0.5f ? 1.0f : 0.0f; };
+  brush.Color = Color(far(middleColor.x), far(middleColor.y), far(middleColor.z), 1);
   const Vec2 middle = OnScreen(quad);
   driver_.DragAt(middle - Vec2(40, 0), middle + Vec2(40, 0));
   driver_.Step(2);
-  EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.3f)
+  // A texture much larger than the test's small painting buffers takes the stroke at the buffers'
+  // resolution, fainter than on its own texels.
+  EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.2f)
       << "a new stroke paints, after" << Trail() << "\n"
       << test::InspectorDriver(painter).Text();
 

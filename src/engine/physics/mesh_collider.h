@@ -15,7 +15,8 @@ class TriangleTree;
 /// The collider follows its mesh: a cast after the mesh changed brings the collider up to date
 /// first. When only positions changed (the same vertex count and triangles), just the moved
 /// triangles are refitted, which costs far less than building anew; so does setting a mesh of
-/// the same shape again, as a mesh editor does after every rebuild.
+/// the same shape again, as a mesh editor does after every rebuild, also when it numbers the
+/// vertices anew.
 class MeshCollider final : public Collider {
  public:
   explicit MeshCollider(std::shared_ptr<Mesh> mesh = nullptr);

@@ -11,7 +11,8 @@ class Mesh;
 
 /// The triangles of a mesh in a tree that rays are cast at, for the colliders. The tree keeps its
 /// own copy of the positions and follows the mesh: when only positions changed, it refits the
-/// triangles around the moved vertices instead of building anew.
+/// triangles around the moved vertices instead of building anew, and when the vertices were
+/// numbered anew over the same triangles, the triangles whose corners moved.
 class TriangleTree {
  public:
   TriangleTree();

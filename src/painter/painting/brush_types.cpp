@@ -44,6 +44,11 @@ float TextureWidth(const PaintCommand::UV& command) {
   return meta ? static_cast<float>(meta->width) : 256.0f;
 }
 
+/// The width of a GPU dab's mesh in painter-camera units, across which the target is 256.
+float GpuDabWidth(const Brush& brush, const PaintCommand::UV& command, float leastTexels = 1.5f) {
+  return GpuDabSize(brush, command.TextureData().get(), leastTexels) / TextureWidth(command) * 256;
+}
+
 void ForEachModule(PaintCommand::UV& command,
                    void (ComponentModuleBase::*step)(PaintCommand::ForPainterComponent&)) {
   auto* forPainter = dynamic_cast<PaintCommand::ForPainterComponent*>(&command);
@@ -55,6 +60,15 @@ void ForEachModule(PaintCommand::UV& command,
 }
 
 }  // namespace
+
+float GpuDabSize(const Brush& brush, TextureMeta* record, float leastTexels) {
+  const float size = brush.Size(false);
+  const std::shared_ptr<RenderTexture> target =
+      TextureEditorExtensionFunctions::CurrentRenderTexture(record);
+  if (!record || !target || target->Width() < 1) return size;
+  return std::max(
+      size, leastTexels * static_cast<float>(record->width) / static_cast<float>(target->Width()));
+}
 
 Base::Base() : index(_typesCount++) {}
 
@@ -196,8 +210,8 @@ void Base::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
 
   brushTransform->SetLocalScale({1, 1, 1});
   const Vec2 delta = st.DeltaUv();
-  SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetLongMesh(
-      glm::length(delta) * 256, StrokeWidth(br, TextureWidth(command), false)));
+  SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetLongMesh(glm::length(delta) * 256,
+                                                                  GpuDabWidth(br, command)));
   const float angle = (delta.x > 0 ? -1.0f : 1.0f) * AngleBetween({0, 1}, delta);
   brushTransform->SetLocalRotation(FromEuler({0, 0, angle}));
   brushTransform->SetLocalPosition(Stroke::BrushWorldPositionFrom((st.uvFrom + st.uvTo) * 0.5f));
@@ -242,7 +256,7 @@ void Pixel::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
   command.strokeAlphaPortion = Clamp01(br.Flow() * 0.05f);
   camera->SHADER_STROKE_SEGMENT_UPDATE(command);
 
-  const float width = StrokeWidth(br, TextureWidth(command), false);
+  const float width = GpuDabWidth(br, command, 1);
   brushTransform->SetLocalScale({width, width, width});
   SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetQuad());
   brushTransform->SetLocalRotation(Quat{1, 0, 0, 0});
@@ -262,8 +276,7 @@ void Normal::Paint(const Vec2& uv, Brush& brush,
   command.strokeAlphaPortion = Clamp01(brush.Flow() * 0.05f);
   camera->SHADER_STROKE_SEGMENT_UPDATE(command);
   brushTransform->SetLocalScale({1, 1, 1});
-  SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetLongMesh(
-      0, StrokeWidth(brush, TextureWidth(command), false)));
+  SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetLongMesh(0, GpuDabWidth(brush, command)));
   brushTransform->SetLocalRotation(Quat{1, 0, 0, 0});
   brushTransform->SetLocalPosition(Stroke::BrushWorldPositionFrom(uv));
   camera->Render();

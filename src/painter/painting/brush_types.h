@@ -23,6 +23,7 @@ namespace morvaine {
 class Brush;
 class RenderTexture;
 class Stroke;
+class TextureMeta;
 
 namespace PaintCommand {
 class UV;
@@ -195,6 +196,14 @@ class Sphere final : public Base {
   friend const std::vector<Base*>& Base::AllTypes();
   Sphere() = default;
 };
+
+/// The size, in the record's texels, that a texture-space brush paints with on the GPU: its own,
+/// but never under `leastTexels` texels of the render target that the record paints into. A dab
+/// thinner than a texel covers no texel's centre and paints nothing, which the CPU's never does;
+/// and a texture larger than the painting buffers makes even a brush of many of its texels that
+/// thin. An upright square of one texel holds a centre wherever it lies; a turned strip needs half
+/// a texel more. Without a record, the brush's own size.
+float GpuDabSize(const Brush& brush, TextureMeta* record, float leastTexels = 1.5f);
 
 /// Square dabs of whole texels.
 class Pixel final : public Base {

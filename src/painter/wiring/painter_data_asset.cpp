@@ -150,6 +150,8 @@ void AddCustomBlitMode(PainterDataAndConfig& cfg) {
   mode->shader = Known("Painter/Custom Invert");
   mode->doubleBuffer = true;
   mode->showColorSliders = false;
+  // Known by itself too, so that the mode's object field can bring it back into the list.
+  Resources::Register("Painter Blit Modes/Invert", mode);
   cfg.customBlitModes.push_back(mode);
 }
 

@@ -216,7 +216,7 @@ void VertexPositionTool::KeysEventPointedTriangle() {
     for (int i = 0; i < 3; ++i) {
       Vertex* corner = corners[i];
       if (!corner) continue;
-      std::erase(corner->triangles, triangle);
+      erase(corner->triangles, triangle);
       MeshPoint* point = corner->meshPoint;
       if (point && point->vertices.size() == 1 && users[i] == 1) mesh.RemovePoint(point);
     }
