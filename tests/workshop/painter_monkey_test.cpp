@@ -443,18 +443,32 @@ INSTANTIATE_TEST_SUITE_P(From, PainterMonkey,
 // Disabling the painter camera copies its buffers back, and enabling it again must show the same
 // paint: the owner of the buffers is stored on its CPU texture, not on buffers made anew and empty.
 TEST(PainterCameraToggle, KeepsTheLastCommittedStrokeOfEveryTexture) {
-  RenderTextureBuffersManager::renderBuffersSize = 256;
-  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
-  SceneObject& quad = *Scene::Get().Find("Quad");
-  TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
-  TintwrightPainter::GlobalBrush().targetIsTex2D = false;
-  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
-  TintwrightPainter::GlobalBrush().Color = Color(1, 0, 1, 1);
-  const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
-  driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
-  driver.Step(2);
-  ExpectReopeningKeepsEveryTexture(driver, "");
-  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+  enum class Surface { SharedBuffers, OwnRenderTexture, Cpu };
+  for (const Surface surface : {Surface::SharedBuffers, Surface::OwnRenderTexture, Surface::Cpu}) {
+    SCOPED_TRACE(static_cast<int>(surface));
+    RenderTextureBuffersManager::renderBuffersSize = 256;
+    Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+    SceneObject& quad = *Scene::Get().Find("Quad");
+    TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
+    painter.FocusOnThisObject();
+    TintwrightPainter::GlobalBrush().targetIsTex2D = surface == Surface::Cpu;
+    if (surface == Surface::OwnRenderTexture) painter.TexMeta()->AddRenderTexture();
+    painter.UpdateOrSetTexTarget(surface == Surface::Cpu ? TexTarget::Texture2D
+                                                         : TexTarget::RenderTexture);
+    TintwrightPainter::GlobalBrush().Color = Color(1, 0, 1, 1);
+    const std::vector<Color> unpainted = Image(*painter.TexMeta());
+    const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
+    driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+    driver.Step(2);
+    const std::vector<Color> painted = Image(*painter.TexMeta());
+    ASSERT_EQ(painted.size(), unpainted.size());
+    float most = 0;
+    for (size_t i = 0; i < painted.size(); ++i)
+      most = std::max(most, glm::length(painted[i].ToVec4() - unpainted[i].ToVec4()));
+    ASSERT_GT(most, 0.3f) << "the drag paints";
+    ExpectReopeningKeepsEveryTexture(driver, "");
+    EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+  }
 }
 
 }  // namespace
