@@ -18,6 +18,7 @@
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "inspector_gui/confirmation.h"
 #include "inspector_gui/full_window_service.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
@@ -312,7 +313,11 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     if (const char* file = std::getenv("MORVAINE_PAINTER_MONKEY_TRAIL")) everyEvent.open(file);
     for (int event = 0; event < events; ++event) {
       std::string act;
+      // The configuration explorer decodes what a person typed into a stored state once they
+      // confirm it, and says so when that text breaks off.
+      const bool decodePending = krin::ConfirmationDialogue::IsRequestedFor("sfgLoad");
       ASSERT_NO_THROW(act = Act()) << "after" << Trail();
+      decodedTypedText_ = decodePending && !krin::ConfirmationDialogue::IsRequestedFor("sfgLoad");
       trail_.push_back(fmt::format("{}: {}", event, act));
       if (everyEvent.is_open()) {
         everyEvent << trail_.back() << std::endl;
@@ -352,9 +357,10 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   }
 
   /// The errors that random editing may rightly cause: the painter says so and goes on.
-  static std::vector<std::string> UnexpectedErrors() {
+  std::vector<std::string> UnexpectedErrors() const {
     std::vector<std::string> errors = test::TakeErrors();
     std::erase_if(errors, RefusedShot);
+    if (decodedTypedText_) std::erase(errors, "Cfg text ends inside a tag or a length");
     // With every mesh packaging profile deleted from the configuration's list, no mesh is built.
     if (const PainterDataAndConfig* cfg = PainterCamera::Data();
         cfg && cfg->meshPackagingSolutions.empty()) {
@@ -383,6 +389,7 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   bool smallBuffers_ = (RenderTextureBuffersManager::renderBuffersSize = 256, true);
   Driver driver_;
   std::deque<std::string> trail_;
+  bool decodedTypedText_ = false;
   std::vector<std::shared_ptr<Material>> quadMaterials_;
   std::shared_ptr<Mesh> quadMesh_;
 };
