@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "inspector_gui/object_fields.h"
 #include "inspector_gui/selection.h"
 
 namespace morvaine {
@@ -23,6 +25,31 @@ namespace morvaine::krin {
 
 /// The position of a texture.
 Result selectTexture(int& position, std::span<const std::shared_ptr<Texture>> textures);
+
+/// A position in `objects`, then an object field showing the object there. Choosing none there
+/// selects nothing (-1), an object of the list selects it, and any other is appended and selected.
+template <class T>
+Result selectOrAdd(int& selected, std::vector<std::shared_ptr<T>>& objects) {
+  bool changed = select_Index(selected, objects);
+  const bool inList = selected >= 0 && selected < std::ssize(objects);
+  std::shared_ptr<T> shown = inList ? objects[selected] : nullptr;
+  if (!edit(shown, Width(50))) return changed;
+  const auto found = std::ranges::find(objects, shown);
+  if (!IsAlive(shown)) {
+    selected = -1;
+  } else if (found != objects.end()) {
+    selected = static_cast<int>(found - objects.begin());
+  } else {
+    objects.push_back(shown);
+    selected = static_cast<int>(objects.size()) - 1;
+  }
+  return true;
+}
+template <class T>
+Result selectOrAdd(const Caption& label, int& selected, std::vector<std::shared_ptr<T>>& objects) {
+  write(label);
+  return selectOrAdd(selected, objects);
+}
 
 /// The name of one of an atlas's sprites, without any suffix in parentheses.
 Result selectSprite(std::string& spriteName, std::span<const std::shared_ptr<Sprite>> atlas);

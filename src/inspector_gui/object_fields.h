@@ -6,9 +6,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/texture.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/scene_object.h"
 #include "inspector_gui/buttons.h"
 #include "inspector_gui/caption.h"
@@ -20,8 +25,8 @@ namespace morvaine {
 class AudioClip;
 }
 
-/// Fields for references to engine objects. The game has no object picker, so they only show what
-/// is referenced and are never true.
+/// Fields for references to engine objects. A field that can change its reference chooses among
+/// the objects of its class that the engine knows, or none; one that cannot only shows it.
 namespace morvaine::krin {
 
 /// The object behind a handle, or null unless it is alive.
@@ -57,6 +62,83 @@ Result edit(const Caption& label, const Handle& field) {
 template <ObjectHandle Handle>
 Result edit(const Handle& /*field*/, Width /*width*/ = {}) {
   return false;
+}
+
+namespace fields {
+
+/// The objects a field of class `T` offers besides those registered: the named ones that the
+/// engine can still load, and how to load one.
+template <class T>
+struct Loadable {
+  static const std::vector<std::string>& Names() {
+    static const std::vector<std::string> none;
+    return none;
+  }
+  static std::shared_ptr<T> Load(const std::string& /*name*/) { return nullptr; }
+};
+template <class T>
+requires std::same_as<T, Texture> || std::same_as<T, Texture2D>
+struct Loadable<T> {
+  static const std::vector<std::string>& Names() { return Texture2D::Names(); }
+  static std::shared_ptr<T> Load(const std::string& name) { return Texture2D::Load(name); }
+};
+template <class T>
+requires std::same_as<T, Shader>
+struct Loadable<T> {
+  static const std::vector<std::string>& Names() {
+    // The shaders ship with the program, as the pictures do.
+    static const std::vector<std::string> names = Shader::Names();
+    return names;
+  }
+  static std::shared_ptr<T> Load(const std::string& name) { return Shader::Find(name); }
+};
+
+/// A choice of "None", then `current` unless it is known, the `known` objects and the `loadable`
+/// names not among their names. `chosen` is 0 for none, 1 + the position of a known object, or -1
+/// for `current` itself; `nameChosen` is the name picked, if any. True when the user picked.
+bool ChooseObject(const Object* current, const std::vector<std::shared_ptr<Object>>& known,
+                  const std::vector<std::string>& loadable, int& chosen, std::string& nameChosen);
+
+/// Sets `field` to the object chosen among what the engine knows of class `T`. The width is not
+/// applied.
+template <class T>
+Result Pick(std::shared_ptr<T>& field, Width /*width*/) {
+  const std::vector<std::shared_ptr<T>> found = Resources::FindAll<T>();
+  const std::vector<std::shared_ptr<Object>> known(found.begin(), found.end());
+  int chosen = -1;
+  std::string name;
+  if (!ChooseObject(LivingObject(field), known, Loadable<T>::Names(), chosen, name) || chosen < 0)
+    return false;
+  std::shared_ptr<T> picked;
+  if (!name.empty()) {
+    picked = Loadable<T>::Load(name);
+    if (!picked) return false;
+  } else if (chosen > 0 && chosen <= std::ssize(found)) {
+    picked = found[chosen - 1];
+  }
+  if (picked == field || (!picked && !LivingObject(field))) return false;
+  field = std::move(picked);
+  return true;
+}
+
+/// A field of any object at all, or of a sound (which has a play button), only shows it.
+template <class T>
+concept Pickable = std::derived_from<T, Object> && !std::is_const_v<T> &&
+                   !std::same_as<T, Object> && !std::same_as<T, AudioClip>;
+
+}  // namespace fields
+
+/// "label [name]", and a choice of the objects of its class that the engine knows, or none.
+template <fields::Pickable T>
+Result edit(const Caption& label, std::shared_ptr<T>& field) {
+  edit(label, std::as_const(field));
+  return fields::Pick(field, Width(label.width));
+}
+
+/// The choice alone.
+template <fields::Pickable T>
+Result edit(std::shared_ptr<T>& field, Width width = {}) {
+  return fields::Pick(field, width);
 }
 
 /// While `component` is missing, offers to find one on `parent` or to add one.

@@ -307,14 +307,6 @@ Result select_iGotName(const Caption& label, std::string& name, const Items& lis
 Result select_iGotDisplayName(std::string& name, const Items& list);
 Result select_iGotDisplayName(const Caption& label, std::string& name, const Items& list);
 
-/// `select_Index`. Objects could be added through an editor's object field; the game has none.
-inline Result selectOrAdd(int& selected, const Items& objects) {
-  return select_Index(selected, objects);
-}
-inline Result selectOrAdd(const Caption& label, int& selected, const Items& objects) {
-  return select_Index(label, selected, objects);
-}
-
 // ---- A selection when there are options, a plain field when there are none. The label may be "".
 
 Result select_or_edit(const Caption& label, int& position, const Items& list,

@@ -200,6 +200,10 @@ inline void ResetInspectedChain() { inspectionChain().clear(); }
 /// run of an inspector, so that one that throws leaves nothing behind.
 void ResetDrawingState();
 
+/// Forgets what the list editor remembers of the collections it has shown, which it knows by
+/// address: pages, searches, edit mode and the copy buffer. For a host that has destroyed them.
+void ForgetCollections();
+
 // ---- An editor's inspector has a use for these; the in-game window has none.
 
 inline void RepaintEditor() {}

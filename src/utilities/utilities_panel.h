@@ -11,4 +11,7 @@ ScreenShootTaker& screenShots();
 /// text, styles, data folders, memory and clocks. True when anything changed.
 bool InspectInspector();
 
+/// Closes every section of the panel, as at start-up.
+void CloseInspectInspector();
+
 }  // namespace morvaine::BwUtils

@@ -3,6 +3,10 @@
 
 #include <functional>
 
+#include "engine/graphics/material.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/texture.h"
+#include "engine/platform/resources.h"
 #include "inspector_gui/krin.h"
 #include "support/inspector_driver.h"
 
@@ -157,6 +161,63 @@ TEST(KrinObjectFields, ShowTheReferenceAndOfferAMissingComponent) {
   EXPECT_FALSE(ui.Shows("Add Component"));
   DestroyNow(hull);
   EXPECT_TRUE(ui.Shows("Part [NULL]"));
+}
+
+std::shared_ptr<Texture2D> KnownTexture(const std::string& name) {
+  auto texture = std::make_shared<Texture2D>(1, 1);
+  texture->SetName(name);
+  Resources::Register("fields/" + name, texture);
+  return texture;
+}
+
+TEST(KrinObjectFields, ChooseAKnownObjectOfTheirClassOrNone) {
+  const auto plates = KnownTexture("Hull Plates");
+  std::shared_ptr<Texture> skin;
+  const std::shared_ptr<Texture> fixed = plates;
+  InspectorDriver ui([&] {
+    krin::edit("Fixed", fixed).nl();
+    return krin::edit("Skin", skin);
+  });
+  EXPECT_TRUE(ui.Shows("Skin [NULL]"));
+  EXPECT_EQ(ui.Count("None"), 1) << "a read-only field only shows: " << ui.Text();
+
+  EXPECT_TRUE(ui.Choose("None", "Hull Plates"));
+  EXPECT_EQ(skin, plates);
+  EXPECT_TRUE(ui.Shows("Skin [Hull Plates]"));
+
+  // A picture not loaded yet is loaded when chosen.
+  EXPECT_TRUE(ui.Choose("Hull Plates", "masks/blick"));
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin, Texture2D::Load("masks/blick"));
+
+  EXPECT_TRUE(ui.Choose("masks/blick", "None"));
+  EXPECT_EQ(skin, nullptr);
+  EXPECT_EQ(fixed, plates);
+}
+
+TEST(KrinObjectFields, AMaterialsTextureIsChosenInItsField) {
+  const auto plates = KnownTexture("Deck Plates");
+  auto material = std::make_shared<Material>(Shader::Find("Copy"));
+  InspectorDriver ui([&] { return krin::editTexture(*material, "_MainTex", "Deck"); });
+  EXPECT_TRUE(ui.Choose("None", "Deck Plates"));
+  EXPECT_EQ(material->MainTexture(), plates);
+}
+
+TEST(KrinObjectFields, SelectOrAddAppendsAnObjectTheListLacks) {
+  const auto bow = KnownTexture("Bow");
+  const auto stern = KnownTexture("Stern");
+  std::vector<std::shared_ptr<Texture2D>> parts{bow};
+  int selected = 0;
+  InspectorDriver ui([&] { return krin::selectOrAdd(selected, parts); });
+  EXPECT_TRUE(ui.Choose({"Bow", 1}, "Stern"));
+  EXPECT_EQ(parts, (std::vector{bow, stern}));
+  EXPECT_EQ(selected, 1);
+  EXPECT_TRUE(ui.Choose({"Stern", 1}, "Bow"));
+  EXPECT_EQ(selected, 0) << "already there";
+  EXPECT_EQ(parts.size(), 2u);
+  EXPECT_TRUE(ui.Choose({"Bow", 1}, "None"));
+  EXPECT_EQ(selected, -1);
+  EXPECT_EQ(parts.size(), 2u);
 }
 
 }  // namespace

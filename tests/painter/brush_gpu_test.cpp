@@ -10,6 +10,7 @@
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/window.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -19,7 +20,9 @@
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
+#include "painter/painting/blit_modes.h"
 #include "painter/painting/brush.h"
+#include "painter/painting/brush_types.h"
 #include "painter/painting/paint_command.h"
 #include "painter/painting/tintwright_painter.h"
 #include "serialisation/cfg/cfg_decoder.h"
@@ -87,6 +90,74 @@ TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
     EXPECT_THAT(PixelOf(buffer, c.untouched.x, c.untouched.y), IsColor(test::kRed)) << c.type.index;
     DestroyNow(painter.GetObject());
   }
+}
+
+TEST_F(GpuBrush, AMaskAddedInTheBrushInspectorShapesTheStroke) {
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const std::vector<std::shared_ptr<Texture>> shipped = cfg.masks;
+  const auto mask = [](std::string name, float alpha) {
+    auto texture = Filled(4, Color(1, 1, 1, alpha));
+    texture->SetName(name);
+    Resources::Register("brush test masks/" + name, texture);
+    return texture;
+  };
+  const auto blank = mask("Blank", 0);
+  const auto full = mask("Full", 1);
+
+  TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Normal::Inst());
+  brush.targetIsTex2D = false;
+  brush.brush2DRadius = 2;
+  brush.Color = test::kBlue;
+  brush.useMask = true;
+  Brush::_inspectedBrush = &brush;
+  test::InspectorDriver ui([] { return BrushTypes::Normal::Inst().Inspect(); });
+  const auto paintWith = [&](const std::string& shown, const std::string& chosen) {
+    ui.Choose({shown, 1}, chosen);  // the list's selection comes first, then the object field
+    EXPECT_EQ(cfg.masks.back()->Name(), chosen);
+    EXPECT_EQ(brush.selectedSourceMask, std::ssize(cfg.masks) - 1);
+    painter.stroke = Stroke(Vec2{0.3f, 0.5f});
+    painter.stroke.uvTo = {0.7f, 0.5f};
+    brush.Paint(painter.PaintCommand());
+    return PixelOf(PainterCamera::FrontBuffer(), 80, 128);
+  };
+  EXPECT_THAT(paintWith(shipped[0]->Name(), "Blank"), IsColor(test::kRed));
+  EXPECT_GT(paintWith("Blank", "Full").b, 0.3f);
+  EXPECT_EQ(cfg.masks.size(), shipped.size() + 2);
+
+  Brush::_inspectedBrush = nullptr;
+  brush.useMask = false;
+  brush.selectedSourceMask = 0;
+  cfg.masks = shipped;
+}
+
+TEST_F(GpuBrush, TheCustomBlitAssetChosenInItsFieldPaints) {
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const auto shipped = cfg.customBlitModes;
+  cfg.customBlitModes.clear();
+  BlitModes::Base& custom = *BlitModes::Base::AllModes()[11];
+  test::InspectorDriver ui([&] { return custom.Inspect(); });
+  ui.Choose("None", "Invert");  // the one that ships, registered on its own
+  ASSERT_EQ(cfg.customBlitModes.size(), 1u);
+  EXPECT_EQ(cfg.customBlitModes[0], shipped[0]);
+  EXPECT_EQ(cfg.selectedCustomBlitMode, 0);
+  ASSERT_TRUE(BlitModes::Custom::IsBlitReady());
+
+  TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Normal::Inst());
+  brush.SetBlitMode(false, custom);
+  brush.brush2DRadius = 4;
+  brush.Color = test::kRed;  // painting the brush's colour would change nothing
+  painter.stroke = Stroke(Vec2{0.5f, 0.5f});
+  brush.Paint(painter.PaintCommand());
+  EXPECT_GT(PixelOf(PainterCamera::FrontBuffer(), 128, 128).g, 0.1f) << "turned toward cyan";
+
+  brush.SetBlitMode(false, *BlitModes::Base::AllModes()[0]);
+  cfg.customBlitModes = shipped;
 }
 
 TEST_F(GpuBrush, SpherePaintsFromTheFirstMoveOn) {

@@ -82,6 +82,46 @@ TEST_F(GpuAndCpuDabs, TheNormalBrushLooksAlikeOnBothTargets) {
   EXPECT_TRUE(test::TakeErrors().empty());
 }
 
+// A segment thinner than a texel of the render target still paints the texels under it, as the
+// CPU's brush does: a small brush, or a texture larger than the painting buffers, on which even
+// the default brush is thinner than one of their texels.
+TEST_F(GpuAndCpuDabs, ABrushThinnerThanATexelOfTheTargetStillPaints) {
+  const struct {
+    int side;
+    float radius;
+    bool pixel;
+  } cases[] = {{256, 0.5f, false}, {256, 0.5f, true}, {4096, 8, false}, {4096, 8, true}};
+  for (const auto& c : cases) {
+    auto texture = std::make_shared<Texture2D>(c.side, c.side);
+    texture->SetPixels(std::vector<Color>(static_cast<size_t>(c.side) * c.side, Color::Black()));
+    texture->Apply();
+    auto record = std::make_shared<TextureMeta>();
+    record->Init(texture);
+    record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+
+    Brush brush;
+    brush.brush2DRadius = c.radius;
+    brush.Color = Color(1, 0, 0, 1);
+    BrushTypes::Base& type = c.pixel ? static_cast<BrushTypes::Base&>(BrushTypes::Pixel::Inst())
+                                     : BrushTypes::Normal::Inst();
+    brush.SetBrushType(false, type);
+    brush.SetBlitMode(false, *BlitModes::Base::AllModes()[0]);
+    Stroke stroke(Vec2(0.5f, 0.5f));
+    stroke.uvTo = Vec2(0.53f, 0.5f);
+    PaintCommand::UV command(stroke, record, brush);
+    type.PaintRenderTextureUvSpace(command);
+
+    const graphics::StateScope scope;
+    graphics::SetTarget(PainterCamera::FrontBuffer());
+    float reddest = 0;
+    for (const Color& pixel : graphics::ReadColors({120, 120, 24, 16}))
+      reddest = std::max(reddest, pixel.r);
+    EXPECT_GT(reddest, 0.2f) << c.side << " texels, radius " << c.radius
+                             << (c.pixel ? ", pixel" : ", normal");
+  }
+  EXPECT_TRUE(test::TakeErrors().empty());
+}
+
 // Stamps alone send only their box to the CPU texture; any other write to the record's pixels
 // in between must still reach it, and so must stamps that wrap round an edge.
 TEST_F(GpuAndCpuDabs, StampsAndOtherWritesAllReachTheCpuTexture) {

@@ -5,14 +5,25 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/graphics/shader.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
+#include "engine/platform/resources.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/social_sdk.h"
 #include "engine/platform/system.h"
 #include "engine/scene/scene.h"
+#include "inspector_gui/editor_input_manager.h"
+#include "inspector_gui/full_window_service.h"
+#include "inspector_gui/state.h"
+#include "utilities/bw_async.h"
+#include "utilities/utilities_panel.h"
 
 namespace morvaine::test {
 namespace {
@@ -21,6 +32,69 @@ std::mutex logMutex;
 std::array<std::vector<std::string>, 3> logLines;
 std::vector<std::string> openedTargets;
 
+/// The variables that a test may change, with the values that every test starts with: the drivers
+/// of no display and no sound device, and the proxies that the program was started with.
+std::vector<std::pair<std::string, std::optional<std::string>>>& Variables() {
+  static std::vector<std::pair<std::string, std::optional<std::string>>> variables = [] {
+    std::vector<std::pair<std::string, std::optional<std::string>>> found{
+        {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+    for (const char* name : {"http_proxy", "https_proxy"}) {
+      const char* value = std::getenv(name);
+      found.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    return found;
+  }();
+  return variables;
+}
+
+std::vector<std::function<void()>>& Resets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
+/// The shader values and keywords that the program set before the first test.
+std::pair<PropertyBlock, KeywordSet>& StartingShaderState() {
+  static std::pair<PropertyBlock, KeywordSet> state{Shader::Globals(), Shader::GlobalKeywords()};
+  return state;
+}
+
+/// What one test may leave in the process for the next: every test starts as the first would.
+void StartAfresh() {
+  for (const auto& [name, value] : Variables()) {
+    if (value)
+      setenv(name.c_str(), value->c_str(), 1);
+    else
+      unsetenv(name.c_str());
+  }
+  {
+    const std::lock_guard lock(logMutex);
+    for (auto& lines : logLines) lines.clear();
+  }
+  openedTargets.clear();
+  Time::Reset();
+  Input::Reset();
+  Screen::SetSize(Screen::kWithoutWindow);
+  SocialSdk::Reset();
+  BwAsync::ManagedRoutines().clear();
+  BwAsync::_debugPauseRoutines = false;
+  EditorInputManager::mouseButtonState = {};
+  ef::ResetInspectionTarget(nullptr);
+  ef::globChanged = false;
+  krin::ResetDrawingState();
+  krin::selectedFold = -1;
+  krin::ForgetCollections();
+  BwUtils::CloseInspectInspector();
+  krin::FullWindowService::ResetPopUp();
+  krin::FullWindowService::DiscordServer().clear();
+  krin::FullWindowService::SupportEmail().clear();
+  Shader::Globals() = StartingShaderState().first;
+  Shader::GlobalKeywords() = StartingShaderState().second;
+  // What the last test loaded or registered and nothing holds any more: the painter's
+  // configuration, for one.
+  Resources::UnloadUnused();
+  for (const auto& reset : Resets()) reset();
+}
+
 class Environment final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& /*test*/) override {
     std::string folder = (std::filesystem::temp_directory_path() / "morvaine-XXXXXX").string();
@@ -28,6 +102,7 @@ class Environment final : public testing::EmptyTestEventListener {
     folder_ = folder;
     Files::SetPersistentFolder(folder_ / "data");
     std::filesystem::create_directory(Files::PersistentFolder());
+    StartAfresh();
     Random::Seed(1);
   }
 
@@ -42,6 +117,10 @@ class Environment final : public testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+ResetBeforeEachTest::ResetBeforeEachTest(std::function<void()> reset) {
+  Resets().push_back(std::move(reset));
+}
 
 std::vector<std::string> TakeLog(LogLevel level) {
   const std::lock_guard lock(logMutex);
@@ -63,9 +142,9 @@ void StepFrames(int count, float seconds) {
 int main(int argc, char** argv) {
   using namespace morvaine;
 
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("no_proxy", "127.0.0.1", 1);
+  test::Variables();
+  test::StartingShaderState();
   System::SetOpener([](const std::string& target) { test::openedTargets.push_back(target); });
   Log::SetSink([](LogLevel level, std::string_view message) {
     const std::lock_guard lock(test::logMutex);

@@ -1,8 +1,11 @@
 #pragma once
 
 // Every test starts with a fresh, temporary persistent folder, random seed 1, no display and no
-// sound device, and opens no links. Any error in the log that the test does not take fails it.
+// sound device, and opens no links. It starts as the first test of the program would: the clocks,
+// the input, the log, the managed routines and the inspector's shared flags are as at start-up. Any
+// error in the log that the test does not take fails it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,12 @@ namespace morvaine::test {
 /// The lines of one level logged since the last call. Taking errors marks them as expected.
 std::vector<std::string> TakeLog(LogLevel level);
 inline std::vector<std::string> TakeErrors() { return TakeLog(LogLevel::Error); }
+
+/// Adds a reset to those that run before every test, for the state of a layer above those that the
+/// environment knows: a static object of this type in the test program registers it.
+struct ResetBeforeEachTest {
+  explicit ResetBeforeEachTest(std::function<void()> reset);
+};
 
 /// What `System::Open` was asked to open.
 const std::vector<std::string>& OpenedTargets();

@@ -268,7 +268,8 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   /// Back to painting, the way a person would: by the component's own buttons. What the monkey
   /// chose that stops the paint on purpose is turned back by its own control: the tool switched
   /// off, the painter camera disabled, the mesh being edited, the configuration shown in place of
-  /// the component, the ray cast from behind the object.
+  /// the component, the ray cast from behind the object, the painter's layer moved onto the
+  /// scene's (which hides the scene from the main camera and the pointer).
   void GoHome(TintwrightPainter& painter) {
     test::InspectorDriver ui(painter);
     for (int round = 0; round < 4; ++round) {
@@ -282,14 +283,20 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       if (PainterCamera::Data()->showConfig) ui.Click("Tool Configuration");
     }
     if (painter.invertRayCast) ui.Click("Invert RayCast");
+    if (PainterCamera::Data()->tintwrightPainterLayer != painterLayer_) {
+      test::InspectorDriver camera([] { return PainterCamera::Inst()->DependenciesInspect(true); });
+      for (const char* section : {"Exit Buffers", "Exit Download Manager"})
+        if (camera.Shows(section)) camera.Click(section);
+      camera.Slide("Using layer:", static_cast<float>(painterLayer_));
+    }
     driver_.Step(2);
   }
 
-  /// A new texture in the selected slot, as a person makes it: the confirmed "replace" button.
+  /// A new texture in the selected slot, as a person makes it: the confirmed "replace" button. The
+  /// monkey may have pressed it already, and left its question in its place.
   static void NewTexture(TintwrightPainter& painter) {
     test::InspectorDriver ui(painter);
-    if (!ui.Shows("NewTexture")) return;
-    ui.Click("NewTexture");
+    if (ui.Shows("NewTexture")) ui.Click("NewTexture");
     if (ui.Shows("YES")) ui.Click("YES");
   }
 
@@ -304,6 +311,7 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       }
     }
     ASSERT_THAT(test::TakeErrors(), testing::IsEmpty());
+    painterLayer_ = PainterCamera::Data()->tintwrightPainterLayer;
     SceneObject& quad = *Scene::Get().Find("Quad");
     quadMaterials_ = quad.Get<MeshRenderer>()->SharedMaterials();
     quadMesh_ = quad.Get<MeshFilter>()->SharedMesh();
@@ -392,6 +400,7 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   bool decodedTypedText_ = false;
   std::vector<std::shared_ptr<Material>> quadMaterials_;
   std::shared_ptr<Mesh> quadMesh_;
+  int painterLayer_ = 30;
 };
 
 TEST_P(PainterMonkey, BreaksNothingAndLosesNoPaint) {
@@ -432,11 +441,15 @@ TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   ASSERT_NE(record, nullptr);
   const std::vector<Vec4> before = MiddleRow(*record);
   const Vec4 middleColor = record->SampleAt({0.5f, 0.5f}).ToVec4();
-  brush.Color = Color(1 - middleColor.x, 1 - middleColor.y, 1 - middleColor.z, 1);
+  // Far from what is there, whatever it is: the inverse of a middle grey would be that grey.
+  const auto far = [](float channel) { return channel < 0.5f ? 1.0f : 0.0f; };
+  brush.Color = Color(far(middleColor.x), far(middleColor.y), far(middleColor.z), 1);
   const Vec2 middle = OnScreen(quad);
   driver_.DragAt(middle - Vec2(40, 0), middle + Vec2(40, 0));
   driver_.Step(2);
-  EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.3f)
+  // A texture much larger than the test's small painting buffers takes the stroke at the buffers'
+  // resolution, fainter than on its own texels.
+  EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.2f)
       << "a new stroke paints, after" << Trail() << "\n"
       << test::InspectorDriver(painter).Text();
 

@@ -46,6 +46,7 @@ void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = f
 bool Time::VerticalSync() { return State().verticalSync; }
 void Time::SetVerticalSync(bool on) { State().verticalSync = on; }
 void Time::SetReal(double seconds) { State().manualReal = seconds; }
+void Time::Reset() { State() = Clocks{}; }
 
 double Time::Real() {
   const Clocks& clocks = State();

@@ -35,6 +35,9 @@ void BeginFrame(float seconds);
 /// Takes `Real` off the system's clock: from now on only `BeginFrame` and this call move it.
 void SetReal(double seconds);
 
+/// Puts every clock and setting, the calendar's too, back as at start-up.
+void Reset();
+
 }  // namespace Time
 
 /// The calendar clock.

@@ -109,6 +109,12 @@ std::shared_ptr<Texture2D> Texture2D::Load(std::string_view name) {
   }
 }
 
+const std::vector<std::string>& Texture2D::Names() {
+  // The pictures ship with the program; their folder does not change while it runs.
+  static const std::vector<std::string> names = Resources::List("art", ".png");
+  return names;
+}
+
 const std::shared_ptr<Texture2D>& Texture2D::White() {
   // The software driver compiles each shader again for textures whose sides are powers of two.
   // Like the atlas pages, this one's are not, so they all share one compilation.

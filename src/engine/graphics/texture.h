@@ -84,6 +84,8 @@ class Texture2D : public Texture {
   /// The picture that `Sprite::Load(name)` shows, whole and in a texture of its own, which can
   /// therefore repeat. Shared between callers. Null, after one logged error, when it is missing.
   static std::shared_ptr<Texture2D> Load(std::string_view name);
+  /// The names that `Load` can read, sorted.
+  static const std::vector<std::string>& Names();
   /// What a missing texture samples.
   static const std::shared_ptr<Texture2D>& White();
 

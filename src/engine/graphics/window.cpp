@@ -85,7 +85,10 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   FollowSize();
 }
 
-Window::~Window() { graphics::CloseContext(); }
+Window::~Window() {
+  graphics::CloseContext();
+  Screen::SetSize(Screen::kWithoutWindow);
+}
 
 Vec2Int Window::Size() const {
   Vec2Int size;

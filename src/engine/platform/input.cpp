@@ -122,6 +122,8 @@ void PostTouch(const Touch& touch, bool down) {
 
 bool HasQueuedEvents() { return !Current().queue.empty(); }
 
+void Reset() { Current() = State{}; }
+
 void BeginFrame() {
   State& state = Current();
   state.keys.changed.reset();

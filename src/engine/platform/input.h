@@ -67,5 +67,8 @@ bool HasQueuedEvents();
 /// Takes this frame's events from the queue. The frame loop calls this.
 void BeginFrame();
 
+/// Drops the queue and lets go of every key, button and touch, as at start-up.
+void Reset();
+
 }  // namespace Input
 }  // namespace morvaine

@@ -36,6 +36,14 @@ std::shared_ptr<Object> Resources::FindObject(std::string_view path) {
   return found != Registered().end() && IsAlive(found->second) ? found->second : nullptr;
 }
 
+std::vector<std::shared_ptr<Object>> Resources::Objects() {
+  std::vector<std::shared_ptr<Object>> alive;
+  for (const auto& [path, asset] : Registered()) {
+    if (IsAlive(asset)) alive.push_back(asset);
+  }
+  return alive;
+}
+
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
   const Files::Path root = Files::AssetsFolder() / folder;
   std::vector<std::string> names;

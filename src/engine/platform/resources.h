@@ -38,6 +38,20 @@ std::shared_ptr<T> Find(std::string_view path) {
   return std::dynamic_pointer_cast<T>(FindObject(path));
 }
 
+/// Every live asset registered so far, in the order of their paths.
+std::vector<std::shared_ptr<Object>> Objects();
+
+/// The live registered assets of class `T`, in the order of their paths.
+template <class T>
+std::vector<std::shared_ptr<T>> FindAll() {
+  std::vector<std::shared_ptr<T>> found;
+  for (std::shared_ptr<Object>& object : Objects()) {
+    if (auto typed = std::dynamic_pointer_cast<T>(std::move(object)))
+      found.push_back(std::move(typed));
+  }
+  return found;
+}
+
 /// The files below a folder of the assets that end in `extension`: relative to that folder,
 /// without the extension, sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);

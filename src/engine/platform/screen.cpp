@@ -4,7 +4,7 @@ namespace morvaine::Screen {
 namespace {
 
 Vec2Int& Current() {
-  static Vec2Int size{540, 960};
+  static Vec2Int size = kWithoutWindow;
   return size;
 }
 

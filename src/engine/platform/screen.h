@@ -9,7 +9,10 @@ Vec2Int Size();
 inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }
 
-/// The window calls this when it opens or is resized. Without one the screen is 540 by 960.
+/// The size of the screen while there is no window.
+inline constexpr Vec2Int kWithoutWindow{540, 960};
+
+/// The window calls this when it opens or is resized, and sets `kWithoutWindow` when it closes.
 void SetSize(Vec2Int pixels);
 
 }  // namespace morvaine::Screen

@@ -22,6 +22,7 @@ void Initialize() { Shared().initialized = true; }
 bool IsInitialized() { return Shared().initialized; }
 const std::deque<AppEvent>& Events() { return Shared().events; }
 uint64_t EventCount() { return Shared().count; }
+void Reset() { Shared() = State{}; }
 
 void LogAppEvent(AppEvent event) {
   auto& events = Shared().events;

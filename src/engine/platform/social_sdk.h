@@ -25,4 +25,7 @@ const std::deque<AppEvent>& Events();
 /// Of all that were logged, those that are no longer kept too.
 uint64_t EventCount();
 
+/// Forgets the events and the initialization, as at start-up.
+void Reset();
+
 }  // namespace morvaine::SocialSdk

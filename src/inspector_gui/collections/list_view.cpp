@@ -10,6 +10,7 @@
 #include "inspector_gui/inspected_index.h"
 #include "inspector_gui/lazy_localization.h"
 #include "inspector_gui/nested_inspection.h"
+#include "inspector_gui/state.h"
 #include "inspector_gui/summaries.h"
 #include "utilities/bw_engine/objects.h"
 
@@ -146,5 +147,7 @@ bool ListView::DrawName(int index, const Subject& element, bool engineNames) {
   if (ClickLabel({element.Name(), tip, RemainingLength(kButtonsWidth)})) inspected_ = index;
   return false;
 }
+
+void ForgetCollections() { collectionInspector() = CollectionInspector{}; }
 
 }  // namespace morvaine::krin

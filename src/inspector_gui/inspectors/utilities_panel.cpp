@@ -81,6 +81,11 @@ class UtilitiesPanel final : public IKRIN {
     return changed;
   }
 
+  void CloseSections() {
+    inspectedSection = -1;
+    inspectedData = -1;
+  }
+
   ScreenShootTaker screenShots;
 
  private:
@@ -116,5 +121,7 @@ UtilitiesPanel& Panel() {
 ScreenShootTaker& screenShots() { return Panel().screenShots; }
 
 bool InspectInspector() { return Panel().Inspect(); }
+
+void CloseInspectInspector() { Panel().CloseSections(); }
 
 }  // namespace morvaine::BwUtils

@@ -120,7 +120,7 @@ void EditableMesh::RemoveVertex(Vertex* vertex) {
   MeshPoint* point = vertex->meshPoint;
   Forget(vertex);
   if (!point) return;
-  std::erase(point->vertices, vertex);
+  erase(point->vertices, vertex);
   if (point->vertices.empty()) RemovePoint(point);
 }
 

@@ -113,7 +113,7 @@ void EditableMesh::AllVerticesShared() {
 void EditableMesh::AllVerticesSharedIfSameUV() {
   TriangleIndex index(triangles);
   for (MeshPoint* point : std::vector<MeshPoint*>(meshPoints)) {
-    std::vector<Vertex*>& vertices = point->vertices;
+    auto& vertices = point->vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
       for (std::size_t j = i + 1; j < vertices.size();) {
         const bool moved = vertices[i]->uvIndex == vertices[j]->uvIndex &&
@@ -196,7 +196,7 @@ void EditableMesh::RemoveEmptyDots() {
     }
   }
   for (MeshPoint* point : meshPoints) {
-    std::erase_if(point->vertices, [this, point](Vertex* vertex) {
+    erase_if(point->vertices, [this, point](Vertex* vertex) {
       if (vertex->hasVertex || vertex->meshPoint != point) return false;
       Forget(vertex);
       return true;

@@ -138,7 +138,7 @@ void Vertex::AssignToPoint(MeshPoint* point, Vertex* toCopyFrom) {
 
 void Vertex::AssignToNewVertex(MeshPoint* point) {
   const UvPair pair = Pair();
-  if (meshPoint) std::erase(meshPoint->vertices, this);
+  if (meshPoint) erase(meshPoint->vertices, this);
   meshPoint = point;
   point->vertices.push_back(this);
   SetUvIndexBy(pair);
@@ -518,7 +518,7 @@ void MeshPoint::RunDebug() {
       kept.push_back(vertex);
     }
   }
-  vertices = std::move(kept);
+  vertices.assign(kept.begin(), kept.end());
   for (Vertex* vertex : vertices) vertex->RunDebug();
   CleanEmptyIndexes();
 }
@@ -570,7 +570,7 @@ bool MeshPoint::Decode(std::string_view tag, std::string_view data) {
       throw;
     }
     currentlyDecoded = previous;
-    vertices = std::move(read);
+    vertices.assign(read.begin(), read.end());
   } else if (tag == "pos") {
     localPos = ToVector3(data);
   } else if (tag == "smth") {

@@ -15,6 +15,7 @@
 #include "engine/math/bone_weight.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "mesh/model/inline_list.h"
 #include "painter/core/painter_system.h"
 #include "utilities/color_mask.h"
 
@@ -65,8 +66,9 @@ class Vertex final : public PainterSystemKeepUnrecognizedCfg {
  public:
   // What the numbering and the build read of every vertex comes first, together.
 
-  /// The triangles that use it; exact after the mesh refreshes them, stale in between.
-  std::vector<Triangle*> triangles;
+  /// The triangles that use it; exact after the mesh refreshes them, stale in between. Most
+  /// vertices of a closed surface serve six or fewer.
+  InlineList<Triangle*, 6> triangles;
   MeshPoint* meshPoint = nullptr;
   int uvIndex = 0;
   /// Its index in the built engine mesh; 0 for a vertex made since the last numbering.
@@ -149,7 +151,8 @@ class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
  public:
   // What the numbering and the build read of every point comes first, together.
 
-  std::vector<Vertex*> vertices;
+  /// Most points have one vertex or two; a seam's have a few.
+  InlineList<Vertex*, 2> vertices;
   std::vector<UvPair> sharedV2S;
   Vec3 localPos{0};
   bool smoothNormal = false;

@@ -153,7 +153,7 @@ void Triangle::Replace(Vertex* point, Vertex* with) {
 }
 
 void Triangle::Replace(int i, Vertex* with) {
-  if (vertexes[i]) std::erase(vertexes[i]->triangles, this);
+  if (vertexes[i]) erase(vertexes[i]->triangles, this);
   vertexes[i] = with;
   if (with) with->triangles.push_back(this);
 }

@@ -369,7 +369,7 @@ bool Base::Inspect() {
   if (advanced || br.useMask)
     krin::toggle({"Mask", "Multiply Brush Speed By Mask Texture's alpha"}, br.useMask);
   if (br.useMask) {
-    if (cfg) krin::selectTexture(br.selectedSourceMask, cfg->masks);
+    if (cfg) krin::selectOrAdd(br.selectedSourceMask, cfg->masks);
     if (advanced)
       krin::toggle({"Mask greyscale", "Otherwise will use alpha"}, br.maskFromGreyscale);
     if (advanced || br.flipMaskAlpha)

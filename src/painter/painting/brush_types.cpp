@@ -44,6 +44,11 @@ float TextureWidth(const PaintCommand::UV& command) {
   return meta ? static_cast<float>(meta->width) : 256.0f;
 }
 
+/// The width of a GPU dab's mesh in painter-camera units, across which the target is 256.
+float GpuDabWidth(const Brush& brush, const PaintCommand::UV& command, float leastTexels = 1.5f) {
+  return GpuDabSize(brush, command.TextureData().get(), leastTexels) / TextureWidth(command) * 256;
+}
+
 void ForEachModule(PaintCommand::UV& command,
                    void (ComponentModuleBase::*step)(PaintCommand::ForPainterComponent&)) {
   auto* forPainter = dynamic_cast<PaintCommand::ForPainterComponent*>(&command);
@@ -55,6 +60,15 @@ void ForEachModule(PaintCommand::UV& command,
 }
 
 }  // namespace
+
+float GpuDabSize(const Brush& brush, TextureMeta* record, float leastTexels) {
+  const float size = brush.Size(false);
+  const std::shared_ptr<RenderTexture> target =
+      TextureEditorExtensionFunctions::CurrentRenderTexture(record);
+  if (!record || !target || target->Width() < 1) return size;
+  return std::max(
+      size, leastTexels * static_cast<float>(record->width) / static_cast<float>(target->Width()));
+}
 
 Base::Base() : index(_typesCount++) {}
 
@@ -183,25 +197,37 @@ void Base::BeforeStroke(PaintCommand::UV& command) {
   ForEachModule(command, &ComponentModuleBase::BeforeGpuStroke);
 }
 
-void Base::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
+std::optional<Base::GpuSegment> Base::BeginGpuSegment(PaintCommand::UV& command) {
   PainterCamera* camera = PainterCamera::Inst();
   Transform* brushTransform = RtBrush();
-  if (!camera || !brushTransform) return;
+  if (!camera || !brushTransform) return std::nullopt;
   BeforeStroke(command);
+  return GpuSegment{*camera, *brushTransform};
+}
+
+void Base::PrepareUvSegment(PainterCamera& camera, PaintCommand::UV& command) {
+  Stroke& st = command.Stroke();
+  if (st.CrossedASeam()) st.uvFrom = st.uvTo;
+  command.strokeAlphaPortion = Clamp01(command.Brush().Flow() * 0.05f);
+  camera.SHADER_STROKE_SEGMENT_UPDATE(command);
+}
+
+void Base::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
+  const auto segment = BeginGpuSegment(command);
+  if (!segment) return;
+  auto& [camera, brushTransform] = *segment;
+  PrepareUvSegment(camera, command);
   Stroke& st = command.Stroke();
   Brush& br = command.Brush();
-  if (st.CrossedASeam()) st.uvFrom = st.uvTo;
-  command.strokeAlphaPortion = Clamp01(br.Flow() * 0.05f);
-  camera->SHADER_STROKE_SEGMENT_UPDATE(command);
 
-  brushTransform->SetLocalScale({1, 1, 1});
+  brushTransform.SetLocalScale({1, 1, 1});
   const Vec2 delta = st.DeltaUv();
-  SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetLongMesh(
-      glm::length(delta) * 256, StrokeWidth(br, TextureWidth(command), false)));
+  SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetLongMesh(glm::length(delta) * 256,
+                                                                  GpuDabWidth(br, command)));
   const float angle = (delta.x > 0 ? -1.0f : 1.0f) * AngleBetween({0, 1}, delta);
-  brushTransform->SetLocalRotation(FromEuler({0, 0, angle}));
-  brushTransform->SetLocalPosition(Stroke::BrushWorldPositionFrom((st.uvFrom + st.uvTo) * 0.5f));
-  camera->Render();
+  brushTransform.SetLocalRotation(FromEuler({0, 0, angle}));
+  brushTransform.SetLocalPosition(Stroke::BrushWorldPositionFrom((st.uvFrom + st.uvTo) * 0.5f));
+  camera.Render();
   AfterStroke(command);
 }
 
@@ -232,22 +258,17 @@ void Base::AfterStroke(PaintCommand::UV& command) {
 }
 
 void Pixel::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
-  PainterCamera* camera = PainterCamera::Inst();
-  Transform* brushTransform = RtBrush();
-  if (!camera || !brushTransform) return;
-  BeforeStroke(command);
-  Stroke& st = command.Stroke();
-  Brush& br = command.Brush();
-  if (st.CrossedASeam()) st.uvFrom = st.uvTo;
-  command.strokeAlphaPortion = Clamp01(br.Flow() * 0.05f);
-  camera->SHADER_STROKE_SEGMENT_UPDATE(command);
+  const auto segment = BeginGpuSegment(command);
+  if (!segment) return;
+  auto& [camera, brushTransform] = *segment;
+  PrepareUvSegment(camera, command);
 
-  const float width = StrokeWidth(br, TextureWidth(command), false);
-  brushTransform->SetLocalScale({width, width, width});
+  const float width = GpuDabWidth(command.Brush(), command, 1);
+  brushTransform.SetLocalScale({width, width, width});
   SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetQuad());
-  brushTransform->SetLocalRotation(Quat{1, 0, 0, 0});
-  brushTransform->SetLocalPosition(st.BrushWorldPosition());
-  camera->Render();
+  brushTransform.SetLocalRotation(Quat{1, 0, 0, 0});
+  brushTransform.SetLocalPosition(command.Stroke().BrushWorldPosition());
+  camera.Render();
   AfterStroke(command);
 }
 
@@ -262,8 +283,7 @@ void Normal::Paint(const Vec2& uv, Brush& brush,
   command.strokeAlphaPortion = Clamp01(brush.Flow() * 0.05f);
   camera->SHADER_STROKE_SEGMENT_UPDATE(command);
   brushTransform->SetLocalScale({1, 1, 1});
-  SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetLongMesh(
-      0, StrokeWidth(brush, TextureWidth(command), false)));
+  SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetLongMesh(0, GpuDabWidth(brush, command)));
   brushTransform->SetLocalRotation(Quat{1, 0, 0, 0});
   brushTransform->SetLocalPosition(Stroke::BrushWorldPositionFrom(uv));
   camera->Render();

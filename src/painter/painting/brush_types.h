@@ -6,6 +6,7 @@
 // is stored in brushes: Normal 0, Decal 1, Lazy 2, Sphere 3, Pixel 4.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,11 @@
 namespace morvaine {
 
 class Brush;
+class PainterCamera;
 class RenderTexture;
 class Stroke;
+class TextureMeta;
+class Transform;
 
 namespace PaintCommand {
 class UV;
@@ -84,6 +88,18 @@ class Base : public PainterSystem, public IEditorDropdown, public IKRIN, public 
  protected:
   /// The key of the type's name and description in the painter's message table.
   virtual MsgPainter Translation() const { return MsgPainter::Unnamed; }
+
+  /// What a GPU segment in texture space paints with.
+  struct GpuSegment {
+    PainterCamera& camera;
+    Transform& brushTransform;
+  };
+  /// The painter camera and its brush after `BeforeStroke`, or none (and nothing done) when
+  /// either is missing.
+  static std::optional<GpuSegment> BeginGpuSegment(PaintCommand::UV& command);
+  /// For a dab or a line along the segment: a segment that crosses a seam starts at its end, and
+  /// the stroke's alpha portion and segment go to the shaders.
+  static void PrepareUvSegment(PainterCamera& camera, PaintCommand::UV& command);
 
  private:
   static inline int _typesCount = 0;
@@ -195,6 +211,14 @@ class Sphere final : public Base {
   friend const std::vector<Base*>& Base::AllTypes();
   Sphere() = default;
 };
+
+/// The size, in the record's texels, that a texture-space brush paints with on the GPU: its own,
+/// but never under `leastTexels` texels of the render target that the record paints into. A dab
+/// thinner than a texel covers no texel's centre and paints nothing, which the CPU's never does;
+/// and a texture larger than the painting buffers makes even a brush of many of its texels that
+/// thin. An upright square of one texel holds a centre wherever it lies; a turned strip needs half
+/// a texel more. Without a record, the brush's own size.
+float GpuDabSize(const Brush& brush, TextureMeta* record, float leastTexels = 1.5f);
 
 /// Square dabs of whole texels.
 class Pixel final : public Base {

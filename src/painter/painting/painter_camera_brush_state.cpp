@@ -112,7 +112,7 @@ void PainterCamera::SHADER_BRUSH_UPDATE(PaintCommand::UV& command) {
                                                brush.maskFromGreyscale && brush.useMask ? 1 : 0));
   Globals::MaskOffsetProperty.SetGlobal(Vec4(brush.maskOffset.x, brush.maskOffset.y, 0, 0));
 
-  const float size = brush.Size(world);
+  const float size = gpu && !world ? BrushTypes::GpuDabSize(brush, record) : brush.Size(world);
   const float side = record ? static_cast<float>(std::min(record->width, record->height)) : 256;
   Globals::BrushFormProperty.SetGlobal(
       Vec4(command.strokeAlphaPortion, size, size / side, brush.blurAmount));

@@ -276,7 +276,19 @@ bool Custom::Inspect() {
   names.reserve(config->customBlitModes.size());
   for (const auto& custom : config->customBlitModes) names.push_back(custom ? custom->Name() : "");
   krin::write({"Config", 60});
-  if (krin::select(config->selectedCustomBlitMode, names).nl()) krin::SetToDirty_Obj(*config);
+  if (krin::select(config->selectedCustomBlitMode, names)) krin::SetToDirty_Obj(*config);
+  std::vector<std::shared_ptr<BlitModeCustom>>& modes = config->customBlitModes;
+  const int selected = config->selectedCustomBlitMode;
+  std::shared_ptr<BlitModeCustom> shown =
+      selected >= 0 && selected < std::ssize(modes) ? modes[selected] : nullptr;
+  if (krin::edit(shown, krin::Width(60)) && shown) {
+    const auto found = std::ranges::find(modes, shown);
+    if (found == modes.end()) modes.push_back(shown);
+    config->selectedCustomBlitMode =
+        static_cast<int>(std::ranges::find(modes, shown) - modes.begin());
+    krin::SetToDirty_Obj(*config);
+  }
+  krin::nl();
 
   if (BlitModeCustom* custom = CustomCfg()) {
     if (krin::foldout(custom->Name(), _showConfig).nl()) custom->Inspect();

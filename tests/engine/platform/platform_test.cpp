@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/texture.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/resources.h"
 #include "engine/platform/system.h"
 #include "support/test_environment.h"
 
@@ -21,6 +23,31 @@ TEST(Files, MissingIsNoneButUnreadableThrows) {
   EXPECT_EQ(Files::Read(file), std::string("a\0b", 3));
   EXPECT_THROW(Files::Read(file.parent_path()), std::filesystem::filesystem_error);
   EXPECT_THROW(Files::Write(file / "below", ""), std::filesystem::filesystem_error);
+}
+
+TEST(Resources, ListTheLiveAssetsOfAClassByPath) {
+  auto second = std::make_shared<Texture2D>(1, 1);
+  auto first = std::make_shared<Texture2D>(1, 1);
+  auto gone = std::make_shared<Texture2D>(1, 1);
+  auto note = std::make_shared<TextAsset>("Note", "text");
+  Resources::Register("listing/b", second);
+  Resources::Register("listing/a", first);
+  Resources::Register("listing/c", gone);
+  Resources::Register("listing/note", note);
+  DestroyNow(*gone);
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (auto& texture : Resources::FindAll<Texture>()) {
+    if (texture == first || texture == second || texture == gone) textures.push_back(texture);
+  }
+  EXPECT_THAT(textures, ElementsAre(first, second));
+  EXPECT_THAT(Resources::FindAll<TextAsset>(), testing::Contains(note));
+  for (const auto& text : Resources::FindAll<TextAsset>()) EXPECT_NE(text, nullptr);
+
+  // What can still be loaded goes by the name that loads it.
+  const std::vector<std::string> names = Texture2D::Names();
+  ASSERT_THAT(names, testing::Contains("masks/blick"));
+  EXPECT_TRUE(std::ranges::is_sorted(names));
+  EXPECT_EQ(Texture2D::Load("masks/blick")->Name(), "masks/blick");
 }
 
 TEST(Preferences, AreStoredAndOutliveAMalformedFile) {

@@ -16,6 +16,9 @@ std::vector<std::string> calls;
 
 std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 
+/// The callbacks of the scene that the last test left behind are none of the next one's.
+const test::ResetBeforeEachTest forgetCalls{[] { calls.clear(); }};
+
 /// Records its callbacks, and runs `action` in the one named `trigger`.
 class Probe final : public Component {
  public:

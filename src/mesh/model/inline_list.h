@@ -1,0 +1,189 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <new>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace morvaine::PainterMesh {
+
+/// A list of plain values that holds its first `N` in place and moves to the heap only when it
+/// grows past them, so that the elements of a mesh, which mostly hold a few, allocate nothing.
+/// It behaves as a `std::vector` of the same values, with pointers as iterators.
+template <class T, std::size_t N>
+class InlineList {
+  static_assert(std::is_trivially_copyable_v<T> && N > 0);
+
+ public:
+  using value_type = T;
+  using size_type = std::size_t;
+  using difference_type = std::ptrdiff_t;
+  using reference = T&;
+  using const_reference = const T&;
+  using pointer = T*;
+  using const_pointer = const T*;
+  using iterator = T*;
+  using const_iterator = const T*;
+
+  InlineList() = default;
+  InlineList(std::initializer_list<T> values) { assign(values.begin(), values.end()); }
+  InlineList(const InlineList& other) { assign(other.begin(), other.end()); }
+  InlineList(InlineList&& other) noexcept { Take(other); }
+  InlineList& operator=(const InlineList& other) {
+    if (this != &other) assign(other.begin(), other.end());
+    return *this;
+  }
+  InlineList& operator=(InlineList&& other) noexcept {
+    if (this != &other) {
+      Free();
+      Take(other);
+    }
+    return *this;
+  }
+  ~InlineList() { Free(); }
+
+  T* data() { return OnHeap() ? heap_ : inline_; }
+  const T* data() const { return OnHeap() ? heap_ : inline_; }
+  size_type size() const { return size_; }
+  size_type capacity() const { return capacity_; }
+  bool empty() const { return size_ == 0; }
+
+  iterator begin() { return data(); }
+  iterator end() { return data() + size_; }
+  const_iterator begin() const { return data(); }
+  const_iterator end() const { return data() + size_; }
+  const_iterator cbegin() const { return begin(); }
+  const_iterator cend() const { return end(); }
+
+  T& operator[](size_type i) { return data()[i]; }
+  const T& operator[](size_type i) const { return data()[i]; }
+  T& at(size_type i) {
+    if (i >= size_) throw std::out_of_range("InlineList index out of range");
+    return data()[i];
+  }
+  const T& at(size_type i) const {
+    if (i >= size_) throw std::out_of_range("InlineList index out of range");
+    return data()[i];
+  }
+  T& front() { return data()[0]; }
+  const T& front() const { return data()[0]; }
+  T& back() { return data()[size_ - 1]; }
+  const T& back() const { return data()[size_ - 1]; }
+
+  void reserve(size_type count) {
+    if (count > capacity_) MoveTo(count);
+  }
+  void clear() { size_ = 0; }
+  void push_back(const T& value) {
+    if (size_ == capacity_) {
+      const T copy = value;  // the value may live in this list
+      MoveTo(capacity_ * 2);
+      data()[size_++] = copy;
+      return;
+    }
+    data()[size_++] = value;
+  }
+  template <class... Args>
+  T& emplace_back(Args&&... args) {
+    push_back(T(std::forward<Args>(args)...));
+    return back();
+  }
+  void pop_back() { --size_; }
+  void resize(size_type count, const T& value = T()) {
+    reserve(count);
+    for (size_type i = size_; i < count; ++i) data()[i] = value;
+    size_ = static_cast<std::uint32_t>(count);
+  }
+
+  template <class It>
+  void assign(It first, It last) {
+    clear();
+    insert(end(), first, last);
+  }
+  template <class It>
+  iterator insert(const_iterator position, It first, It last) {
+    const size_type at = position - begin();
+    const auto count = static_cast<size_type>(std::distance(first, last));
+    if (size_ + count > capacity_) MoveTo(std::max<size_type>(size_ + count, capacity_ * 2));
+    T* base = data();
+    std::memmove(base + at + count, base + at, (size_ - at) * sizeof(T));
+    std::copy(first, last, base + at);
+    size_ += static_cast<std::uint32_t>(count);
+    return base + at;
+  }
+  iterator insert(const_iterator position, const T& value) {
+    const T copy = value;
+    return insert(position, &copy, &copy + 1);
+  }
+  iterator erase(const_iterator position) { return erase(position, position + 1); }
+  iterator erase(const_iterator first, const_iterator last) {
+    T* base = data();
+    const size_type from = first - base;
+    const size_type to = last - base;
+    std::memmove(base + from, base + to, (size_ - to) * sizeof(T));
+    size_ -= static_cast<std::uint32_t>(to - from);
+    return base + from;
+  }
+
+  friend bool operator==(const InlineList& a, const InlineList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  bool OnHeap() const { return capacity_ > N; }
+
+  void MoveTo(size_type capacity) {
+    T* moved = static_cast<T*>(::operator new(capacity * sizeof(T)));
+    std::memcpy(moved, data(), size_ * sizeof(T));
+    Free();
+    heap_ = moved;
+    capacity_ = static_cast<std::uint32_t>(capacity);
+  }
+  void Free() {
+    if (OnHeap()) ::operator delete(heap_);
+    capacity_ = N;
+  }
+  void Take(InlineList& other) {
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    if (other.OnHeap()) {
+      heap_ = other.heap_;
+    } else {
+      std::memcpy(inline_, other.inline_, size_ * sizeof(T));
+    }
+    other.size_ = 0;
+    other.capacity_ = N;
+  }
+
+  union {
+    T inline_[N];
+    T* heap_;
+  };
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = N;
+};
+
+/// Removes every element equal to `value`, as `std::erase` does for a vector.
+template <class T, std::size_t N, class U>
+std::size_t erase(InlineList<T, N>& list, const U& value) {
+  const auto kept = std::remove(list.begin(), list.end(), value);
+  const auto removed = static_cast<std::size_t>(list.end() - kept);
+  list.erase(kept, list.end());
+  return removed;
+}
+
+template <class T, std::size_t N, class Pred>
+std::size_t erase_if(InlineList<T, N>& list, Pred pred) {
+  const auto kept = std::remove_if(list.begin(), list.end(), pred);
+  const auto removed = static_cast<std::size_t>(list.end() - kept);
+  list.erase(kept, list.end());
+  return removed;
+}
+
+}  // namespace morvaine::PainterMesh
