@@ -163,6 +163,30 @@ TEST_F(PainterCameraTest, TheMainCameraIsChosenAmongTheSceneCamerasButNeverThePa
   EXPECT_EQ(other.cullingMask, ~(1u << 30));
 }
 
+// Another painter's layer gives the main camera the one taken before back: trying layer 0, where
+// the scene lives, and returning must leave the scene in sight and in the pointer's reach.
+TEST_F(PainterCameraTest, AnotherLayerGivesTheMainCameraTheOldOneBack) {
+  PainterCamera& camera = Painter();
+  Camera& eye = *camera.MainCamera();
+  test::InspectorDriver ui([&] { return camera.DependenciesInspect(true); });
+  ui.Slide("Using layer:", 0);
+  EXPECT_EQ(eye.cullingMask, ~1u);
+  EXPECT_EQ(camera.painterCamera->cullingMask, 1u);
+  EXPECT_EQ(camera.brushRenderer->GetObject().Layer(), 0);
+  ui.Slide("Using layer:", 30);
+  EXPECT_EQ(eye.cullingMask, ~(1u << 30));
+  EXPECT_EQ(camera.painterCamera->cullingMask, 1u << 30);
+
+  // A layer that the main camera never drew is not given to it.
+  auto& periscope = SceneObject::Create("Periscope").Add<Camera>();
+  periscope.cullingMask = ~(1u << 7);
+  camera.SetMainCamera(&periscope);
+  EXPECT_EQ(eye.cullingMask, ~0u) << "the first main camera has its layer back";
+  ui.Slide("Using layer:", 7);
+  ui.Slide("Using layer:", 30);
+  EXPECT_EQ(periscope.cullingMask, ~(1u << 7 | 1u << 30));
+}
+
 TEST_F(PainterCameraTest, ACameraAddedByHandMakesWhatItLacks) {
   PainterCamera& camera = SceneObject::Create("Bare").Add<PainterCamera>();
   EXPECT_EQ(PainterCamera::Inst(), &camera);

@@ -208,6 +208,10 @@ class PainterCamera final : public PainterSystemComponent {
   bool disableSecondBufferUpdateDebug = false;
   Ref<Light> mainDirectionalLight;
   Ref<Camera> _mainCamera;
+  /// The layer bit that the painter's layer took from that main camera's culling mask, given back
+  /// when the layer or the main camera changes.
+  Ref<Camera> _culledCamera;
+  std::uint32_t _culledLayer = 0;
   Camera* painterCamera = nullptr;
   /// What the brush renderer is built from when the camera has none among its children.
   Template<RenderBrush> brushTemplate;
