@@ -240,6 +240,7 @@ void AreYouSureOpen(std::function<void()> action, std::string_view header, std::
 }
 
 void ClosePopUp() { Current().content = {}; }
+void ResetPopUp() { Current() = PopUp{}; }
 
 bool ShowingPopup() {
   if (!Current().popUpTarget || Current().popUpTarget != ef::inspectedTarget) return false;

@@ -54,6 +54,8 @@ void AreYouSureOpen(std::function<void()> action, std::string_view header = {},
                     std::string_view text = {});
 
 void ClosePopUp();
+/// Closes it and forgets how many were shown, as at start-up.
+void ResetPopUp();
 
 /// Draws the pop-up and returns true if one is open for `ef::inspectedTarget`.
 bool ShowingPopup();

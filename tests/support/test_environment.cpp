@@ -11,13 +11,16 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/graphics/shader.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
+#include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/social_sdk.h"
 #include "engine/platform/system.h"
 #include "engine/scene/scene.h"
 #include "inspector_gui/editor_input_manager.h"
+#include "inspector_gui/full_window_service.h"
 #include "inspector_gui/state.h"
 #include "utilities/bw_async.h"
 #include "utilities/utilities_panel.h"
@@ -49,6 +52,12 @@ std::vector<std::function<void()>>& Resets() {
   return resets;
 }
 
+/// The shader values and keywords that the program set before the first test.
+std::pair<PropertyBlock, KeywordSet>& StartingShaderState() {
+  static std::pair<PropertyBlock, KeywordSet> state{Shader::Globals(), Shader::GlobalKeywords()};
+  return state;
+}
+
 /// What one test may leave in the process for the next: every test starts as the first would.
 void StartAfresh() {
   for (const auto& [name, value] : Variables()) {
@@ -75,6 +84,14 @@ void StartAfresh() {
   krin::selectedFold = -1;
   krin::ForgetCollections();
   BwUtils::CloseInspectInspector();
+  krin::FullWindowService::ResetPopUp();
+  krin::FullWindowService::DiscordServer().clear();
+  krin::FullWindowService::SupportEmail().clear();
+  Shader::Globals() = StartingShaderState().first;
+  Shader::GlobalKeywords() = StartingShaderState().second;
+  // What the last test loaded or registered and nothing holds any more: the painter's
+  // configuration, for one.
+  Resources::UnloadUnused();
   for (const auto& reset : Resets()) reset();
 }
 
@@ -127,6 +144,7 @@ int main(int argc, char** argv) {
 
   setenv("no_proxy", "127.0.0.1", 1);
   test::Variables();
+  test::StartingShaderState();
   System::SetOpener([](const std::string& target) { test::openedTargets.push_back(target); });
   Log::SetSink([](LogLevel level, std::string_view message) {
     const std::lock_guard lock(test::logMutex);

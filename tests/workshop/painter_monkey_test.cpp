@@ -267,7 +267,8 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   /// Back to painting, the way a person would: by the component's own buttons. What the monkey
   /// chose that stops the paint on purpose is turned back by its own control: the tool switched
   /// off, the painter camera disabled, the mesh being edited, the configuration shown in place of
-  /// the component, the ray cast from behind the object.
+  /// the component, the ray cast from behind the object, the painter's layer moved onto the
+  /// scene's (which hides the scene from the main camera and the pointer).
   void GoHome(TintwrightPainter& painter) {
     test::InspectorDriver ui(painter);
     for (int round = 0; round < 4; ++round) {
@@ -281,14 +282,20 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       if (PainterCamera::Data()->showConfig) ui.Click("Tool Configuration");
     }
     if (painter.invertRayCast) ui.Click("Invert RayCast");
+    if (PainterCamera::Data()->tintwrightPainterLayer != painterLayer_) {
+      test::InspectorDriver camera([] { return PainterCamera::Inst()->DependenciesInspect(true); });
+      for (const char* section : {"Exit Buffers", "Exit Download Manager"})
+        if (camera.Shows(section)) camera.Click(section);
+      camera.Slide("Using layer:", static_cast<float>(painterLayer_));
+    }
     driver_.Step(2);
   }
 
-  /// A new texture in the selected slot, as a person makes it: the confirmed "replace" button.
+  /// A new texture in the selected slot, as a person makes it: the confirmed "replace" button. The
+  /// monkey may have pressed it already, and left its question in its place.
   static void NewTexture(TintwrightPainter& painter) {
     test::InspectorDriver ui(painter);
-    if (!ui.Shows("NewTexture")) return;
-    ui.Click("NewTexture");
+    if (ui.Shows("NewTexture")) ui.Click("NewTexture");
     if (ui.Shows("YES")) ui.Click("YES");
   }
 
@@ -303,6 +310,7 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       }
     }
     ASSERT_THAT(test::TakeErrors(), testing::IsEmpty());
+    painterLayer_ = PainterCamera::Data()->tintwrightPainterLayer;
     SceneObject& quad = *Scene::Get().Find("Quad");
     quadMaterials_ = quad.Get<MeshRenderer>()->SharedMaterials();
     quadMesh_ = quad.Get<MeshFilter>()->SharedMesh();
@@ -385,6 +393,7 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   std::deque<std::string> trail_;
   std::vector<std::shared_ptr<Material>> quadMaterials_;
   std::shared_ptr<Mesh> quadMesh_;
+  int painterLayer_ = 30;
 };
 
 TEST_P(PainterMonkey, BreaksNothingAndLosesNoPaint) {

@@ -15,6 +15,13 @@ bool& CameraEnabledFlag() {
   return enabled;
 }
 
+/// The one list of the modules that offer an interface.
+template <class Interface>
+std::vector<Interface*>& PluginList() {
+  static std::vector<Interface*> list;
+  return list;
+}
+
 template <class Interface>
 void Offer(CameraModuleBase& module, std::vector<Interface*>& list) {
   auto* plugin = dynamic_cast<Interface*>(&module);
@@ -29,29 +36,23 @@ std::unique_ptr<CameraModuleBase::ModuleList>& CameraModuleBase::modules() {
 }
 
 std::vector<IPainterManagerModuleComponentKRIN*>& CameraModuleBase::ComponentInspectionPlugins() {
-  static std::vector<IPainterManagerModuleComponentKRIN*> list;
-  return list;
+  return PluginList<IPainterManagerModuleComponentKRIN>();
 }
 std::vector<IPainterManagerModuleBrush*>& CameraModuleBase::BrushPlugins() {
-  static std::vector<IPainterManagerModuleBrush*> list;
-  return list;
+  return PluginList<IPainterManagerModuleBrush>();
 }
 std::vector<IPainterManagerModuleGizmis*>& CameraModuleBase::GizmoPlugins() {
-  static std::vector<IPainterManagerModuleGizmis*> list;
-  return list;
+  return PluginList<IPainterManagerModuleGizmis>();
 }
 std::vector<IPainterManagerModule_MeshToolShowVertex*>&
 CameraModuleBase::MeshToolShowVertexPlugins() {
-  static std::vector<IPainterManagerModule_MeshToolShowVertex*> list;
-  return list;
+  return PluginList<IPainterManagerModule_MeshToolShowVertex>();
 }
 std::vector<IMeshToolPlugin*>& CameraModuleBase::MeshToolPlugins() {
-  static std::vector<IMeshToolPlugin*> list;
-  return list;
+  return PluginList<IMeshToolPlugin>();
 }
 std::vector<IPainterManagerPluginGui*>& CameraModuleBase::GuiPlugins() {
-  static std::vector<IPainterManagerPluginGui*> list;
-  return list;
+  return PluginList<IPainterManagerPluginGui>();
 }
 
 TaggedTypesCfg& CameraModuleBase::AllTypes() {
