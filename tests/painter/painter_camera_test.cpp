@@ -5,6 +5,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/shader.h"
 #include "engine/platform/files.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -91,6 +92,20 @@ TEST_F(PainterCameraTest, IsBuiltFromItsTemplateOnFirstRequest) {
   EXPECT_EQ(PainterCamera::Inst(), &camera);
 }
 
+TEST_F(PainterCameraTest, TakesTheFirstConfigurationOfTheResourcesBeforeTheShippedOne) {
+  auto own = std::make_shared<PainterDataAndConfig>("Workshop Painter Data");
+  auto gone = std::make_shared<PainterDataAndConfig>("Gone");
+  Resources::Register("A Gone Painter Data", gone);
+  Resources::Register("Workshop/Painter Data", own);
+  DestroyNow(*gone);
+  EXPECT_EQ(PainterCamera::Data(), own.get());
+  EXPECT_EQ(Resources::FindObject(PainterDataAndConfig::ResourceName), nullptr) << "not made";
+
+  // Without one, the shipped configuration is made, so that there always is one.
+  DestroyNow(*own);
+  EXPECT_EQ(PainterCamera::Data()->Name(), "Painter_Data");
+}
+
 TEST_F(PainterCameraTest, TheShippedConfigurationHoldsEveryShaderAndSomethingOfEachList) {
   const PainterDataAndConfig& cfg = *PainterCamera::Data();
   const std::shared_ptr<Shader> shaders[] = {cfg.additiveAlphaOutput,
@@ -146,6 +161,30 @@ TEST_F(PainterCameraTest, TheMainCameraIsChosenAmongTheSceneCamerasButNeverThePa
   ui.Choose("Main Camera", "Periscope");
   EXPECT_EQ(camera.MainCamera(), &other);
   EXPECT_EQ(other.cullingMask, ~(1u << 30));
+}
+
+// Another painter's layer gives the main camera the one taken before back: trying layer 0, where
+// the scene lives, and returning must leave the scene in sight and in the pointer's reach.
+TEST_F(PainterCameraTest, AnotherLayerGivesTheMainCameraTheOldOneBack) {
+  PainterCamera& camera = Painter();
+  Camera& eye = *camera.MainCamera();
+  test::InspectorDriver ui([&] { return camera.DependenciesInspect(true); });
+  ui.Slide("Using layer:", 0);
+  EXPECT_EQ(eye.cullingMask, ~1u);
+  EXPECT_EQ(camera.painterCamera->cullingMask, 1u);
+  EXPECT_EQ(camera.brushRenderer->GetObject().Layer(), 0);
+  ui.Slide("Using layer:", 30);
+  EXPECT_EQ(eye.cullingMask, ~(1u << 30));
+  EXPECT_EQ(camera.painterCamera->cullingMask, 1u << 30);
+
+  // A layer that the main camera never drew is not given to it.
+  auto& periscope = SceneObject::Create("Periscope").Add<Camera>();
+  periscope.cullingMask = ~(1u << 7);
+  camera.SetMainCamera(&periscope);
+  EXPECT_EQ(eye.cullingMask, ~0u) << "the first main camera has its layer back";
+  ui.Slide("Using layer:", 7);
+  ui.Slide("Using layer:", 30);
+  EXPECT_EQ(periscope.cullingMask, ~(1u << 7 | 1u << 30));
 }
 
 TEST_F(PainterCameraTest, ACameraAddedByHandMakesWhatItLacks) {

@@ -156,6 +156,10 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
     if (s >= mesh->SubmeshCount()) continue;
     const std::vector<std::uint32_t>& indices = mesh->Triangles(s);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      // The corners of a triangle further on are fetched while this one joins its corners' lists.
+      for (std::size_t c = i + 3 * kAhead; c < i + 3 * kAhead + 3 && c < indices.size(); ++c) {
+        if (indices[c] < n) __builtin_prefetch(&vertexOf[indices[c]]->triangles, 1);
+      }
       if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n) continue;
       const std::array<Vertex*, 3> corners{vertexOf[indices[i]], vertexOf[indices[i + 1]],
                                            vertexOf[indices[i + 2]]};

@@ -157,8 +157,14 @@ void MeshConstructor::GenerateTriangles() {
   std::vector<std::uint32_t> raw(count * 3);
   corners_.resize(count * 3);
   int largest = 0;
+  constexpr std::size_t kAhead = 8;
   for (std::size_t ti = 0; ti < count; ++ti) {
     Triangle* t = list[ti];
+    // The corners of a triangle further on are fetched while this one joins its corners' lists.
+    if (ti + kAhead < count) {
+      for (int c = 0; c < 3; ++c)
+        __builtin_prefetch(&cornerOf[(ti + kAhead) * 3 + c]->triangles, 1);
+    }
     for (int c = 0; c < 3; ++c) {
       Vertex* corner = cornerOf[ti * 3 + c];
       corner->triangles.push_back(t);

@@ -15,6 +15,22 @@ bool& CameraEnabledFlag() {
   return enabled;
 }
 
+/// The one list of the modules that offer an interface.
+template <class Interface>
+std::vector<Interface*>& PluginList() {
+  static std::vector<Interface*> list;
+  return list;
+}
+
+void ClearPlugins() {
+  CameraModuleBase::ComponentInspectionPlugins().clear();
+  CameraModuleBase::BrushPlugins().clear();
+  CameraModuleBase::GizmoPlugins().clear();
+  CameraModuleBase::MeshToolShowVertexPlugins().clear();
+  CameraModuleBase::MeshToolPlugins().clear();
+  CameraModuleBase::GuiPlugins().clear();
+}
+
 template <class Interface>
 void Offer(CameraModuleBase& module, std::vector<Interface*>& list) {
   auto* plugin = dynamic_cast<Interface*>(&module);
@@ -29,29 +45,23 @@ std::unique_ptr<CameraModuleBase::ModuleList>& CameraModuleBase::modules() {
 }
 
 std::vector<IPainterManagerModuleComponentKRIN*>& CameraModuleBase::ComponentInspectionPlugins() {
-  static std::vector<IPainterManagerModuleComponentKRIN*> list;
-  return list;
+  return PluginList<IPainterManagerModuleComponentKRIN>();
 }
 std::vector<IPainterManagerModuleBrush*>& CameraModuleBase::BrushPlugins() {
-  static std::vector<IPainterManagerModuleBrush*> list;
-  return list;
+  return PluginList<IPainterManagerModuleBrush>();
 }
 std::vector<IPainterManagerModuleGizmis*>& CameraModuleBase::GizmoPlugins() {
-  static std::vector<IPainterManagerModuleGizmis*> list;
-  return list;
+  return PluginList<IPainterManagerModuleGizmis>();
 }
 std::vector<IPainterManagerModule_MeshToolShowVertex*>&
 CameraModuleBase::MeshToolShowVertexPlugins() {
-  static std::vector<IPainterManagerModule_MeshToolShowVertex*> list;
-  return list;
+  return PluginList<IPainterManagerModule_MeshToolShowVertex>();
 }
 std::vector<IMeshToolPlugin*>& CameraModuleBase::MeshToolPlugins() {
-  static std::vector<IMeshToolPlugin*> list;
-  return list;
+  return PluginList<IMeshToolPlugin>();
 }
 std::vector<IPainterManagerPluginGui*>& CameraModuleBase::GuiPlugins() {
-  static std::vector<IPainterManagerPluginGui*> list;
-  return list;
+  return PluginList<IPainterManagerPluginGui>();
 }
 
 TaggedTypesCfg& CameraModuleBase::AllTypes() {
@@ -84,12 +94,7 @@ void CameraModuleBase::RefreshModules() {
     if (auto created = type->Create<CameraModuleBase>()) list->push_back(std::move(created));
   }
 
-  ComponentInspectionPlugins().clear();
-  BrushPlugins().clear();
-  GizmoPlugins().clear();
-  MeshToolShowVertexPlugins().clear();
-  MeshToolPlugins().clear();
-  GuiPlugins().clear();
+  ClearPlugins();
   for (const auto& module : *list) {
     Offer(*module, ComponentInspectionPlugins());
     Offer(*module, BrushPlugins());
@@ -127,6 +132,8 @@ void CameraModuleBase::ReplaceModules(ModuleList decoded) {
       }
     }
   }
+  // Modules cut in the list editor would be moved out of a list that is gone.
+  if (list) krin::ForgetCopiedElementsOf(*list);
   list = std::make_unique<ModuleList>(std::move(decoded));
   RefreshModules();
 }
@@ -186,14 +193,10 @@ void CameraModuleBase::DeleteModules() {
       }
     }
   }
+  if (modules()) krin::ForgetCopiedElementsOf(*modules());
   modules().reset();
   // The plug-ins are the modules just dropped; nothing may call them any more.
-  ComponentInspectionPlugins().clear();
-  BrushPlugins().clear();
-  GizmoPlugins().clear();
-  MeshToolShowVertexPlugins().clear();
-  MeshToolPlugins().clear();
-  GuiPlugins().clear();
+  ClearPlugins();
 }
 
 bool CameraModuleBase::InspectModules() {

@@ -111,7 +111,15 @@ void PainterCamera::SetMainCamera(Camera* camera) {
 void PainterCamera::UpdateCullingMask() {
   const int layer = PainterLayer();
   const std::uint32_t mask = 1u << layer;
-  if (IsAlive(_mainCamera)) _mainCamera->cullingMask &= ~mask;
+  // The layer taken from the main camera before goes back to it first, or every layer tried in
+  // turn would stay hidden from it, and so out of the pointer's reach.
+  if (Camera* culled = _culledCamera.Get()) culled->cullingMask |= _culledLayer;
+  _culledCamera = _mainCamera;
+  _culledLayer = 0;
+  if (IsAlive(_mainCamera)) {
+    _culledLayer = _mainCamera->cullingMask & mask;
+    _mainCamera->cullingMask &= ~mask;
+  }
   if (painterCamera) painterCamera->cullingMask = mask;
   BwEngine::RenamingLayer(layer, "Tintwright Painter's Layer");
   if (brushRenderer) brushRenderer->GetObject().SetLayer(layer);

@@ -80,8 +80,8 @@ class PainterCamera final : public PainterSystemComponent {
   static const Template<PainterCamera>& PainterCameraTemplate();
   /// The brush renderer, inactive, on a new child of `parent`.
   static RenderBrush& MakeBrushRenderer(SceneObject& parent);
-  /// The configuration asset of the resources, "Painter_Data"; made and registered with its
-  /// shaders, masks, source textures, decals, palette and custom blit mode on first use.
+  /// The first configuration asset of the resources, else "Painter_Data", made and registered
+  /// with its shaders, masks, source textures, decals, palette and custom blit mode.
   static std::shared_ptr<PainterDataAndConfig> FindConfiguration();
 
   static std::shared_ptr<RenderTexture> FrontBuffer();
@@ -208,6 +208,10 @@ class PainterCamera final : public PainterSystemComponent {
   bool disableSecondBufferUpdateDebug = false;
   Ref<Light> mainDirectionalLight;
   Ref<Camera> _mainCamera;
+  /// The layer bit that the painter's layer took from that main camera's culling mask, given back
+  /// when the layer or the main camera changes.
+  Ref<Camera> _culledCamera;
+  std::uint32_t _culledLayer = 0;
   Camera* painterCamera = nullptr;
   /// What the brush renderer is built from when the camera has none among its children.
   Template<RenderBrush> brushTemplate;

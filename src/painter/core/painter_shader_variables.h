@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "animation_ui/rounded/shader_tags.h"
 #include "shader_properties/shader_property.h"
 #include "shader_properties/shader_tags.h"
 #include "shader_properties/texture_value.h"
@@ -105,26 +106,8 @@ inline constexpr std::string_view MESH_PREVIEW_PROJECTION = "_bwTp_MESH_PREVIEW_
 /// The material tags that the painter reads, with the values it expects of each.
 namespace PainterShaderTags {
 
-inline const ShaderTag PixelPerfectUi{"PixelPerfectUI"};
-namespace PixelPerfectUis {
-inline const ShaderTagValue Simple{"Simple", PixelPerfectUi};
-inline const ShaderTagValue Position{"Position", PixelPerfectUi};
-inline const ShaderTagValue AtlasedPosition{"AtlasedPosition", PixelPerfectUi};
-inline const ShaderTagValue FadePosition{"FadePosition", PixelPerfectUi};
-}  // namespace PixelPerfectUis
-
-inline const ShaderTag SpriteRole{"SpriteRole"};
-namespace SpriteRoles {
-inline const ShaderTagValue Hide{"Hide", SpriteRole};
-inline const ShaderTagValue Tile{"Tile", SpriteRole};
-inline const ShaderTagValue Normal{"Normal", SpriteRole};
-}  // namespace SpriteRoles
-
-inline const ShaderTag PerEdgeData{"PerEdgeData"};
-namespace PerEdgeRoles {
-inline const ShaderTagValue UnlinkedCourners{"Unlinked", PerEdgeData};
-inline const ShaderTagValue LinkedCourners{"Linked", PerEdgeData};
-}  // namespace PerEdgeRoles
+// `PixelPerfectUi`, `SpriteRole` and `PerEdgeData`, which the rounded graphics read too, are
+// declared with them (animation_ui/rounded/shader_tags.h).
 
 /// Read per texture property: the key is the property's name followed by "_LayerType".
 inline const ShaderTag LayerType{"_LayerType"};

@@ -21,6 +21,22 @@ bool IsBufferUser(const TextureMeta* record) {
   return camera && camera->ImgMetaUsingRendTex() == record;
 }
 
+/// What a record shows: its `other` texture first, then its target's texture; a render-texture
+/// record without a render texture of its own shows what `withoutOwn` gives.
+template <class WithoutOwn>
+std::shared_ptr<Texture> TextureOfTarget(TextureMeta* record, WithoutOwn withoutOwn) {
+  if (!record) return nullptr;
+  if (record->other) return record->other;
+  switch (record->target) {
+    case TexTarget::Texture2D:
+      return record->texture2D;
+    case TexTarget::RenderTexture:
+      if (record->renderTexture) return record->renderTexture;
+      return withoutOwn();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<TextureMeta> GetTextureMeta(const std::shared_ptr<Texture>& texture) {
@@ -73,18 +89,11 @@ bool ContainsDuplicant(std::vector<std::shared_ptr<TextureMeta>>& list,
 }
 
 std::shared_ptr<Texture> CurrentTexture(TextureMeta* record) {
-  if (!record) return nullptr;
-  if (record->other) return record->other;
-  switch (record->target) {
-    case TexTarget::Texture2D:
-      return record->texture2D;
-    case TexTarget::RenderTexture:
-      if (record->renderTexture) return record->renderTexture;
-      if (IsBufferUser(record)) return PainterCamera::FrontBuffer();
-      record->target = TexTarget::Texture2D;
-      return record->texture2D;
-  }
-  return nullptr;
+  return TextureOfTarget(record, [record]() -> std::shared_ptr<Texture> {
+    if (IsBufferUser(record)) return PainterCamera::FrontBuffer();
+    record->target = TexTarget::Texture2D;
+    return record->texture2D;
+  });
 }
 
 std::shared_ptr<RenderTexture> CurrentRenderTexture(TextureMeta* record) {
@@ -94,16 +103,7 @@ std::shared_ptr<RenderTexture> CurrentRenderTexture(TextureMeta* record) {
 }
 
 std::shared_ptr<Texture> ExclusiveTexture(TextureMeta* record) {
-  if (!record) return nullptr;
-  if (record->other) return record->other;
-  switch (record->target) {
-    case TexTarget::Texture2D:
-      return record->texture2D;
-    case TexTarget::RenderTexture:
-      if (record->renderTexture) return record->renderTexture;
-      return record->texture2D;
-  }
-  return nullptr;
+  return TextureOfTarget(record, [record] { return record->texture2D; });
 }
 
 bool IsBigRenderTexturePair(const Texture* texture) {

@@ -223,25 +223,20 @@ std::shared_ptr<Shader> Copy::ShaderForSingleBuffer() const {
 bf::BlitModeFunction Min::BlitFunctionTex2D(const TextureMeta&) const { return bf::MinBlit; }
 bf::BlitModeFunction Max::BlitFunctionTex2D(const TextureMeta&) const { return bf::MaxBlit; }
 
-std::string_view Blur::ShaderKeyword(const TextureMeta*) const { return "BRUSH_BLUR"; }
-std::shared_ptr<Shader> Blur::ShaderForDoubleBuffer() const {
+std::shared_ptr<Shader> NeighbourMix::ShaderForDoubleBuffer() const {
   return FromConfig(&PainterDataAndConfig::brushBlurAndSmudge);
 }
-std::shared_ptr<Shader> Blur::ShaderForAlphaBufferBlit() const {
+std::shared_ptr<Shader> NeighbourMix::ShaderForAlphaBufferBlit() const {
   return FromConfig(&PainterDataAndConfig::blurAndSmudgeBufferBlit);
 }
+
+std::string_view Blur::ShaderKeyword(const TextureMeta*) const { return "BRUSH_BLUR"; }
 bool Blur::Inspect() {
   const std::string& label = LazyLocalization::GetText(MsgPainter::BlurAmount);
   return BlurAmountSlider({label, static_cast<int>(label.size()) * 8 + 10});
 }
 
 std::string_view Bloom::ShaderKeyword(const TextureMeta*) const { return "BRUSH_BLOOM"; }
-std::shared_ptr<Shader> Bloom::ShaderForDoubleBuffer() const {
-  return FromConfig(&PainterDataAndConfig::brushBlurAndSmudge);
-}
-std::shared_ptr<Shader> Bloom::ShaderForAlphaBufferBlit() const {
-  return FromConfig(&PainterDataAndConfig::blurAndSmudgeBufferBlit);
-}
 bool Bloom::Inspect() { return BlurAmountSlider({"Bloom Radius", 70}); }
 
 std::shared_ptr<Shader> Filler::ShaderForDoubleBuffer() const {

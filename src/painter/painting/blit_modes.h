@@ -137,48 +137,55 @@ class Copy final : public Base {
   MsgPainter Translation() const override { return MsgPainter::BlitModeCopy; }
 };
 
-class Min final : public Base {
+/// What `Min` and `Max` share: a per-channel pick that only the CPU blits do.
+class CpuOnly : public Base {
  public:
   using Base::Base;
+  bool SupportedByRenderTexturePair() const final { return false; }
+  bool SupportedBySingleBuffer() const final { return false; }
+};
+
+class Min final : public CpuOnly {
+ public:
+  using CpuOnly::CpuOnly;
   BlitFunctions::BlitModeFunction BlitFunctionTex2D(const TextureMeta&) const override;
-  bool SupportedByRenderTexturePair() const override { return false; }
-  bool SupportedBySingleBuffer() const override { return false; }
   MsgPainter Translation() const override { return MsgPainter::BlitModeMin; }
 };
 
-class Max final : public Base {
+class Max final : public CpuOnly {
  public:
-  using Base::Base;
+  using CpuOnly::CpuOnly;
   BlitFunctions::BlitModeFunction BlitFunctionTex2D(const TextureMeta&) const override;
-  bool SupportedByRenderTexturePair() const override { return false; }
-  bool SupportedBySingleBuffer() const override { return false; }
   MsgPainter Translation() const override { return MsgPainter::BlitModeMax; }
 };
 
-class Blur final : public Base {
+/// What `Blur` and `Bloom` share: both mix each pixel with its neighbours through the buffer pair,
+/// with the blur shaders of the configuration and the brush's `blurAmount`.
+class NeighbourMix : public Base {
  public:
   using Base::Base;
   using Base::Inspect;
+  bool SupportedByTex2D() const final { return false; }
+  bool SupportedBySingleBuffer() const final { return false; }
+  bool ShowColorSliders() const final { return false; }
+  std::shared_ptr<Shader> ShaderForDoubleBuffer() const final;
+  std::shared_ptr<Shader> ShaderForAlphaBufferBlit() const final;
+};
+
+class Blur final : public NeighbourMix {
+ public:
+  using Base::Inspect;
+  using NeighbourMix::NeighbourMix;
   std::string_view ShaderKeyword(const TextureMeta*) const override;
-  bool SupportedByTex2D() const override { return false; }
-  bool SupportedBySingleBuffer() const override { return false; }
-  bool ShowColorSliders() const override { return false; }
-  std::shared_ptr<Shader> ShaderForDoubleBuffer() const override;
-  std::shared_ptr<Shader> ShaderForAlphaBufferBlit() const override;
   MsgPainter Translation() const override { return MsgPainter::BlitModeBlur; }
   bool Inspect() override;
 };
 
-class Bloom final : public Base {
+class Bloom final : public NeighbourMix {
  public:
-  using Base::Base;
   using Base::Inspect;
+  using NeighbourMix::NeighbourMix;
   std::string_view ShaderKeyword(const TextureMeta*) const override;
-  bool SupportedByTex2D() const override { return false; }
-  bool SupportedBySingleBuffer() const override { return false; }
-  bool ShowColorSliders() const override { return false; }
-  std::shared_ptr<Shader> ShaderForDoubleBuffer() const override;
-  std::shared_ptr<Shader> ShaderForAlphaBufferBlit() const override;
   MsgPainter Translation() const override { return MsgPainter::BlitModeBloom; }
   bool Inspect() override;
 };

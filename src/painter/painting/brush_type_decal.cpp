@@ -40,10 +40,9 @@ void Decal::OnShaderBrushUpdate(Brush& brush) {
 }
 
 void Decal::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
-  PainterCamera* camera = PainterCamera::Inst();
-  Transform* brushTransform = RtBrush();
-  if (!camera || !brushTransform) return;
-  BeforeStroke(command);
+  const auto segment = BeginGpuSegment(command);
+  if (!segment) return;
+  auto& [camera, brushTransform] = *segment;
   Stroke& st = command.Stroke();
   Brush& br = command.Brush();
   // One decal a press, unless it is continuous.
@@ -66,11 +65,11 @@ void Decal::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
   }
 
   command.strokeAlphaPortion = 1;
-  camera->SHADER_STROKE_SEGMENT_UPDATE(command);
+  camera.SHADER_STROKE_SEGMENT_UPDATE(command);
 
   // The decal's scale is the brush size in the camera's own units.
   Vec3 scale{size, size, size};
-  brushTransform->SetLocalRotation(FromEuler({0, 0, br.decalAngle}));
+  brushTransform.SetLocalRotation(FromEuler({0, 0, br.decalAngle}));
   SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetQuad());
 
   st.uvTo = BwMath::To01Space(st.uvTo);
@@ -85,9 +84,9 @@ void Decal::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
       scale.y *= stretch;
     position -= delta * (stretch - 1) * 0.5f / stretch;
   }
-  brushTransform->SetLocalScale(scale);
-  brushTransform->SetLocalPosition(Stroke::BrushWorldPositionFrom(position));
-  camera->Render();
+  brushTransform.SetLocalScale(scale);
+  brushTransform.SetLocalPosition(Stroke::BrushWorldPositionFrom(position));
+  camera.Render();
   AfterStroke(command);
 }
 

@@ -29,10 +29,9 @@ void PlaceAtOrigin(Transform& brushTransform) {
 }  // namespace
 
 void Lazy::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
-  PainterCamera* camera = PainterCamera::Inst();
-  Transform* brushTransform = RtBrush();
-  if (!camera || !brushTransform) return;
-  BeforeStroke(command);
+  const auto segment = BeginGpuSegment(command);
+  if (!segment) return;
+  auto& [camera, brushTransform] = *segment;
   Stroke& st = command.Stroke();
   Brush& br = command.Brush();
   const auto& meta = command.TextureData();
@@ -98,23 +97,23 @@ void Lazy::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
 
   if (!smooth && !st.firstStroke) {
     // A sharp turn: close the previous line with a short end piece, and start the new one capped.
-    camera->SHADER_STROKE_SEGMENT_UPDATE(command);
+    camera.SHADER_STROKE_SEGMENT_UPDATE(command);
     const Vec2 closed = st.uvFrom + st.previousDelta * 0.01f;
     SetBrushMesh(
         generator.GetStreak(PlanePoint(st.uvFrom), PlanePoint(closed), strokeWidth, true, false));
-    PlaceAtOrigin(*brushTransform);
-    camera->Render();
+    PlaceAtOrigin(brushTransform);
+    camera.Render();
     st.uvFrom = closed;
     tail = true;
   }
 
   command.strokeAlphaPortion = std::clamp(br.Flow() * 0.05f, 0.0f, 1.0f);
-  camera->SHADER_STROKE_SEGMENT_UPDATE(command);
+  camera.SHADER_STROKE_SEGMENT_UPDATE(command);
   SetBrushMesh(generator.GetStreak(PlanePoint(st.uvFrom), PlanePoint(st.uvTo), strokeWidth,
                                    st.MouseUpEvent(), tail));
-  PlaceAtOrigin(*brushTransform);
+  PlaceAtOrigin(brushTransform);
   st.previousDelta = drawn;
-  camera->Render();
+  camera.Render();
   AfterStroke(command);
 }
 

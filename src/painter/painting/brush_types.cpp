@@ -197,25 +197,37 @@ void Base::BeforeStroke(PaintCommand::UV& command) {
   ForEachModule(command, &ComponentModuleBase::BeforeGpuStroke);
 }
 
-void Base::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
+std::optional<Base::GpuSegment> Base::BeginGpuSegment(PaintCommand::UV& command) {
   PainterCamera* camera = PainterCamera::Inst();
   Transform* brushTransform = RtBrush();
-  if (!camera || !brushTransform) return;
+  if (!camera || !brushTransform) return std::nullopt;
   BeforeStroke(command);
+  return GpuSegment{*camera, *brushTransform};
+}
+
+void Base::PrepareUvSegment(PainterCamera& camera, PaintCommand::UV& command) {
+  Stroke& st = command.Stroke();
+  if (st.CrossedASeam()) st.uvFrom = st.uvTo;
+  command.strokeAlphaPortion = Clamp01(command.Brush().Flow() * 0.05f);
+  camera.SHADER_STROKE_SEGMENT_UPDATE(command);
+}
+
+void Base::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
+  const auto segment = BeginGpuSegment(command);
+  if (!segment) return;
+  auto& [camera, brushTransform] = *segment;
+  PrepareUvSegment(camera, command);
   Stroke& st = command.Stroke();
   Brush& br = command.Brush();
-  if (st.CrossedASeam()) st.uvFrom = st.uvTo;
-  command.strokeAlphaPortion = Clamp01(br.Flow() * 0.05f);
-  camera->SHADER_STROKE_SEGMENT_UPDATE(command);
 
-  brushTransform->SetLocalScale({1, 1, 1});
+  brushTransform.SetLocalScale({1, 1, 1});
   const Vec2 delta = st.DeltaUv();
   SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetLongMesh(glm::length(delta) * 256,
                                                                   GpuDabWidth(br, command)));
   const float angle = (delta.x > 0 ? -1.0f : 1.0f) * AngleBetween({0, 1}, delta);
-  brushTransform->SetLocalRotation(FromEuler({0, 0, angle}));
-  brushTransform->SetLocalPosition(Stroke::BrushWorldPositionFrom((st.uvFrom + st.uvTo) * 0.5f));
-  camera->Render();
+  brushTransform.SetLocalRotation(FromEuler({0, 0, angle}));
+  brushTransform.SetLocalPosition(Stroke::BrushWorldPositionFrom((st.uvFrom + st.uvTo) * 0.5f));
+  camera.Render();
   AfterStroke(command);
 }
 
@@ -246,22 +258,17 @@ void Base::AfterStroke(PaintCommand::UV& command) {
 }
 
 void Pixel::PaintRenderTextureUvSpace(PaintCommand::UV& command) {
-  PainterCamera* camera = PainterCamera::Inst();
-  Transform* brushTransform = RtBrush();
-  if (!camera || !brushTransform) return;
-  BeforeStroke(command);
-  Stroke& st = command.Stroke();
-  Brush& br = command.Brush();
-  if (st.CrossedASeam()) st.uvFrom = st.uvTo;
-  command.strokeAlphaPortion = Clamp01(br.Flow() * 0.05f);
-  camera->SHADER_STROKE_SEGMENT_UPDATE(command);
+  const auto segment = BeginGpuSegment(command);
+  if (!segment) return;
+  auto& [camera, brushTransform] = *segment;
+  PrepareUvSegment(camera, command);
 
-  const float width = GpuDabWidth(br, command, 1);
-  brushTransform->SetLocalScale({width, width, width});
+  const float width = GpuDabWidth(command.Brush(), command, 1);
+  brushTransform.SetLocalScale({width, width, width});
   SetBrushMesh(PainterCamera::GetBrushMeshGenerator().GetQuad());
-  brushTransform->SetLocalRotation(Quat{1, 0, 0, 0});
-  brushTransform->SetLocalPosition(st.BrushWorldPosition());
-  camera->Render();
+  brushTransform.SetLocalRotation(Quat{1, 0, 0, 0});
+  brushTransform.SetLocalPosition(command.Stroke().BrushWorldPosition());
+  camera.Render();
   AfterStroke(command);
 }
 

@@ -6,6 +6,7 @@
 // is stored in brushes: Normal 0, Decal 1, Lazy 2, Sphere 3, Pixel 4.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,11 @@
 namespace morvaine {
 
 class Brush;
+class PainterCamera;
 class RenderTexture;
 class Stroke;
 class TextureMeta;
+class Transform;
 
 namespace PaintCommand {
 class UV;
@@ -85,6 +88,18 @@ class Base : public PainterSystem, public IEditorDropdown, public IKRIN, public 
  protected:
   /// The key of the type's name and description in the painter's message table.
   virtual MsgPainter Translation() const { return MsgPainter::Unnamed; }
+
+  /// What a GPU segment in texture space paints with.
+  struct GpuSegment {
+    PainterCamera& camera;
+    Transform& brushTransform;
+  };
+  /// The painter camera and its brush after `BeforeStroke`, or none (and nothing done) when
+  /// either is missing.
+  static std::optional<GpuSegment> BeginGpuSegment(PaintCommand::UV& command);
+  /// For a dab or a line along the segment: a segment that crosses a seam starts at its end, and
+  /// the stroke's alpha portion and segment go to the shaders.
+  static void PrepareUvSegment(PainterCamera& camera, PaintCommand::UV& command);
 
  private:
   static inline int _typesCount = 0;

@@ -1,6 +1,7 @@
 #include "mesh/editor/tools/vertex_position_tool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/text_label_3d.h"
 #include "inspector_gui/editor_input_manager.h"
@@ -79,18 +80,21 @@ bool VertexPositionTool::MouseEventPointedVertex() {
   return false;
 }
 
+void VertexPositionTool::PressOnShape(MeshEditorManager& manager,
+                                      std::vector<MeshPoint*> vertices) {
+  manager.SetDragging(true);
+  _pressedOnVertex = false;
+  _originalPosition = GridNavigator::collisionPos;
+  GridNavigator::onGridPos = GridNavigator::collisionPos;
+  DraggedVertices() = std::move(vertices);
+}
+
 bool VertexPositionTool::MouseEventPointedLine() {
   EditableMesh& mesh = Ctx::Edited();
   if (!mesh.pointedLine) return false;
   const LineData line = *mesh.pointedLine;
   MeshEditorManager& manager = Manager();
-  if (Ctx::Pressed()) {
-    manager.SetDragging(true);
-    _pressedOnVertex = false;
-    _originalPosition = GridNavigator::collisionPos;
-    GridNavigator::onGridPos = GridNavigator::collisionPos;
-    DraggedVertices() = {line[0], line[1]};
-  }
+  if (Ctx::Pressed()) PressOnShape(manager, {line[0], line[1]});
   if (Ctx::Released() && _addToTrianglesAndLines && manager.DragDelay() > 0 &&
       MeshAnatomyExtensions::Contains(DraggedVertices(), line)) {
     mesh.InsertIntoLine(line[0], line[1], manager.collisionPosLocal);
@@ -103,13 +107,7 @@ bool VertexPositionTool::MouseEventPointedTriangle() {
   Triangle* triangle = mesh.pointedTriangle;
   if (!triangle) return false;
   MeshEditorManager& manager = Manager();
-  if (Ctx::Pressed()) {
-    manager.SetDragging(true);
-    _pressedOnVertex = false;
-    _originalPosition = GridNavigator::collisionPos;
-    GridNavigator::onGridPos = GridNavigator::collisionPos;
-    DraggedVertices() = {(*triangle)[0], (*triangle)[1], (*triangle)[2]};
-  }
+  if (Ctx::Pressed()) PressOnShape(manager, {(*triangle)[0], (*triangle)[1], (*triangle)[2]});
   if (Ctx::Released() && _addToTrianglesAndLines && manager.DragDelay() > 0 &&
       MeshAnatomyExtensions::Contains(DraggedVertices(), *triangle)) {
     PainterDataAndConfig* cfg = Cfg();

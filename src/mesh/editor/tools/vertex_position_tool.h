@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/vector.h"
 #include "mesh/editor/mesh_tool_base.h"
 
 namespace morvaine {
+
+class MeshEditorManager;
 
 /// Moves points by dragging them along the editing grid, adds points on empty space, inserts
 /// points into edges and triangles, builds triangles from clicked points, deletes points,
@@ -47,6 +51,8 @@ class VertexPositionTool final : public MeshToolBase {
   /// The current press began on a vertex (not on an edge, a triangle or nothing).
   bool _pressedOnVertex = false;
   std::vector<PainterMesh::MeshPoint*>& DraggedVertices();
+  /// Starts dragging the pressed line or triangle from the point where the pointer hit it.
+  void PressOnShape(MeshEditorManager& manager, std::vector<PainterMesh::MeshPoint*> vertices);
 };
 
 /// The label of a vertex marker: a point's vertex count, and for the selected point which of its
