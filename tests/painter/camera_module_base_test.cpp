@@ -146,5 +146,28 @@ TEST_F(CameraModules, AModuleRemovedInTheListEditorLeavesThePluginLists) {
   }
 }
 
+// Modules cut in the list editor are forgotten with the list they were cut from: once the modules
+// are deleted or read anew, there is nothing left to move them out of.
+TEST_F(CameraModules, CutModulesAreForgottenWithTheirList) {
+  for (const char* gone : {"Delete Modules", "Config"}) {
+    CameraModuleBase::EnableModules();
+    test::InspectorDriver ui([] { return CameraModuleBase::InspectModules(); });
+    if (!ui.Shows("Finish moving")) ui.Click("Organize collection elements");
+    ui.Draw();
+    if (!ui.Shows("Deselect All")) ui.Click("Select All");
+    ui.Click("Cut");
+    ASSERT_TRUE(ui.Shows("Clean buffer")) << gone;
+    if (gone == std::string_view("Config")) {
+      CameraModuleBase::DecodeModules(CameraModuleBase::EncodeModules().ToString());
+    } else {
+      ui.Click(gone);
+      ui.Click("Find Modules");
+    }
+    EXPECT_FALSE(ui.Shows("Clean buffer")) << gone;
+    EXPECT_FALSE(ui.Mentions("Move")) << gone;
+    EXPECT_EQ(List().size(), 2u) << gone;
+  }
+}
+
 }  // namespace
 }  // namespace morvaine
