@@ -68,7 +68,7 @@ float MostChanged(const std::vector<Vec4>& before, const std::vector<Vec4>& afte
 /// The painter components of the scene's objects.
 std::vector<TintwrightPainter*> PainterMonkeyPainters() {
   std::vector<TintwrightPainter*> painters;
-  for (const char* name : {"Quad", "Box", "Strip", "Terrain"}) {
+  for (const char* name : {"Quad", "Box", "Skinned strip", "Terrain"}) {
     SceneObject* object = Scene::Get().Find(name);
     if (!object) continue;
     if (auto* painter = object->Get<TintwrightPainter>()) painters.push_back(painter);
