@@ -145,7 +145,8 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
 /// MORVAINE_PAINTER_MONKEY_TRAIL names a file that is given every event as it is played, and the
 /// memory in use every 500 events. A run of 100,000 events takes three to eight minutes and may
 /// hold several GB (each texture keeps ten undo copies, at up to 4096 by 4096), so run the starts
-/// one or two at a time. The same seed plays the same events only on the same build.
+/// one or two at a time. A seed replays its events only on the same build, and not always to the
+/// end.
 class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()
