@@ -1,5 +1,7 @@
 #include "utilities/screen_shoot_taker.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/core/log.h"

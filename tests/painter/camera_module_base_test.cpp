@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/inspector_driver.h"
+#include "support/temporary_type.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -41,9 +42,14 @@ class Stencil final : public CountedModule,
 class CameraModules : public testing::Test {
  protected:
   void SetUp() override {
+    test::UnregisterDerived(TypeOf<CameraModuleBase>());  // the painter's own modules
     RegisterType<CameraModuleBase>();
     RegisterType<Weather, CameraModuleBase>({.tag = "Wthr"});
     RegisterType<Stencil, CameraModuleBase>({.tag = "Stncl"});
+  }
+  void TearDown() override {
+    CameraModuleBase::DeleteModules();
+    test::UnregisterDerived(TypeOf<CameraModuleBase>());
   }
   static CameraModuleBase::ModuleList& List() { return *CameraModuleBase::modules(); }
 };

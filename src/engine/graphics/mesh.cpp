@@ -241,7 +241,9 @@ void Mesh::SetBounds(const Bounds& bounds) { Edit().bounds = bounds; }
 void Mesh::RecalculateBounds() { Edit().bounds.reset(); }
 
 int Mesh::BaseVertex(int submesh) const {
-  static_cast<void>(data_.submeshes.at(submesh));
+  if (submesh < 0 || submesh >= SubmeshCount()) {
+    throw std::out_of_range(fmt::format("The mesh has no submesh {}", submesh));
+  }
   return 0;
 }
 

@@ -22,6 +22,15 @@ std::vector<Interface*>& PluginList() {
   return list;
 }
 
+void ClearPlugins() {
+  CameraModuleBase::ComponentInspectionPlugins().clear();
+  CameraModuleBase::BrushPlugins().clear();
+  CameraModuleBase::GizmoPlugins().clear();
+  CameraModuleBase::MeshToolShowVertexPlugins().clear();
+  CameraModuleBase::MeshToolPlugins().clear();
+  CameraModuleBase::GuiPlugins().clear();
+}
+
 template <class Interface>
 void Offer(CameraModuleBase& module, std::vector<Interface*>& list) {
   auto* plugin = dynamic_cast<Interface*>(&module);
@@ -85,12 +94,7 @@ void CameraModuleBase::RefreshModules() {
     if (auto created = type->Create<CameraModuleBase>()) list->push_back(std::move(created));
   }
 
-  ComponentInspectionPlugins().clear();
-  BrushPlugins().clear();
-  GizmoPlugins().clear();
-  MeshToolShowVertexPlugins().clear();
-  MeshToolPlugins().clear();
-  GuiPlugins().clear();
+  ClearPlugins();
   for (const auto& module : *list) {
     Offer(*module, ComponentInspectionPlugins());
     Offer(*module, BrushPlugins());
@@ -192,12 +196,7 @@ void CameraModuleBase::DeleteModules() {
   if (modules()) krin::ForgetCopiedElementsOf(*modules());
   modules().reset();
   // The plug-ins are the modules just dropped; nothing may call them any more.
-  ComponentInspectionPlugins().clear();
-  BrushPlugins().clear();
-  GizmoPlugins().clear();
-  MeshToolShowVertexPlugins().clear();
-  MeshToolPlugins().clear();
-  GuiPlugins().clear();
+  ClearPlugins();
 }
 
 bool CameraModuleBase::InspectModules() {
