@@ -4,9 +4,24 @@
 
 @shader Sprites/Default
 @blend alpha
+@tag Untextured Sprites/Default Untextured
 
 @shader Sprites/Additive
 @blend additive
+@tag Untextured Sprites/Additive Untextured
+
+// What the two draw with the plain white texture, which is one everywhere.
+@shader Sprites/Default Untextured
+@blend alpha
+@define UNTEXTURED
+
+@shader Sprites/Additive Untextured
+@blend additive
+@define UNTEXTURED
 
 @fragment
+#ifdef UNTEXTURED
+void main() { fragColor = vColor; }
+#else
 void main() { fragColor = texture(_MainTex, vUv0.xy) * vColor; }
+#endif

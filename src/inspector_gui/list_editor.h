@@ -106,6 +106,10 @@ ListResult edit_List_WithRoles(const ListHeading& heading, const AnyList& list, 
 ListResult edit_Array(const ListHeading& heading, const AnyList& array);
 ListResult edit_Array(const ListHeading& heading, const AnyList& array, int& inspected);
 
+/// Elements copied or cut from `list` can no longer be pasted or moved: call it before the list
+/// itself is destroyed or replaced, which its owner's inspector does not outlive.
+void ForgetCopiedElementsOf(const AnyList& list);
+
 /// Rows that cannot be added to, removed or reordered.
 Result write_List(const ListHeading& heading, const Items& list);
 Result write_List(const ListHeading& heading, const Items& list, int& inspected);

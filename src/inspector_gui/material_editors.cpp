@@ -58,7 +58,11 @@ Result edit(Material& material, IndexGeneric<std::shared_ptr<Texture>>& property
 Result editTexture(Material& material, std::string_view name, std::string_view display) {
   if (display.empty()) display = name;
   write({display, ApproximateLength(display)});
-  return edit(material.GetTexture(PropertyId(name)));
+  const PropertyId id(name);
+  std::shared_ptr<Texture> texture = material.GetTexture(id);
+  if (!edit(texture)) return false;
+  material.SetTexture(id, std::move(texture));
+  return true;
 }
 
 }  // namespace morvaine::krin

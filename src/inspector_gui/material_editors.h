@@ -29,7 +29,7 @@ Result edit(Material& material, ShaderProperty::IndexGeneric<Color>& property,
 Result edit(Material& material, ShaderProperty::IndexGeneric<Vec4>& property,
             std::string_view name = {});
 
-/// Textures are engine objects, whose fields are read-only.
+/// A texture is chosen among those the engine knows (the object field), or none.
 Result edit(Material& material, ShaderProperty::IndexGeneric<std::shared_ptr<Texture>>& property,
             std::string_view name = {});
 Result editTexture(Material& material, std::string_view name, std::string_view display = {});

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "engine/graphics/material.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/platform/resources.h"
 #include "inspector_gui/krin.h"
@@ -191,6 +193,23 @@ TEST(KrinObjectFields, ChooseAKnownObjectOfTheirClassOrNone) {
   EXPECT_TRUE(ui.Choose("masks/blick", "None"));
   EXPECT_EQ(skin, nullptr);
   EXPECT_EQ(fixed, plates);
+}
+
+TEST(KrinObjectFields, AMaterialsTextureIsChosenInItsField) {
+  const auto plates = KnownTexture("Deck Plates");
+  auto material = std::make_shared<Material>(Shader::Find("Copy"));
+  InspectorDriver ui([&] { return krin::editTexture(*material, "_MainTex", "Deck"); });
+  EXPECT_TRUE(ui.Choose("None", "Deck Plates"));
+  EXPECT_EQ(material->MainTexture(), plates);
+}
+
+TEST(KrinObjectFields, WithNothingToSelectFromTheFieldChooses) {
+  const auto keel = KnownTexture("Keel Paint");
+  std::vector<std::shared_ptr<Texture2D>> none;
+  std::shared_ptr<Texture2D> paint;
+  InspectorDriver ui([&] { return krin::select_or_edit("Paint", paint, none); });
+  EXPECT_TRUE(ui.Choose("None", "Keel Paint"));
+  EXPECT_EQ(paint, keel);
 }
 
 TEST(KrinObjectFields, SelectOrAddAppendsAnObjectTheListLacks) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/inspector_driver.h"
+#include "support/temporary_type.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -41,9 +42,14 @@ class Stencil final : public CountedModule,
 class CameraModules : public testing::Test {
  protected:
   void SetUp() override {
+    test::UnregisterDerived(TypeOf<CameraModuleBase>());  // the painter's own modules
     RegisterType<CameraModuleBase>();
     RegisterType<Weather, CameraModuleBase>({.tag = "Wthr"});
     RegisterType<Stencil, CameraModuleBase>({.tag = "Stncl"});
+  }
+  void TearDown() override {
+    CameraModuleBase::DeleteModules();
+    test::UnregisterDerived(TypeOf<CameraModuleBase>());
   }
   static CameraModuleBase::ModuleList& List() { return *CameraModuleBase::modules(); }
 };
@@ -143,6 +149,29 @@ TEST_F(CameraModules, AModuleRemovedInTheListEditorLeavesThePluginLists) {
     EXPECT_TRUE(std::ranges::any_of(List(), [&](const auto& module) {
       return dynamic_cast<IPainterManagerModuleBrush*>(module.get()) == plugin;
     }));
+  }
+}
+
+// Modules cut in the list editor are forgotten with the list they were cut from: once the modules
+// are deleted or read anew, there is nothing left to move them out of.
+TEST_F(CameraModules, CutModulesAreForgottenWithTheirList) {
+  for (const char* gone : {"Delete Modules", "Config"}) {
+    CameraModuleBase::EnableModules();
+    test::InspectorDriver ui([] { return CameraModuleBase::InspectModules(); });
+    if (!ui.Shows("Finish moving")) ui.Click("Organize collection elements");
+    ui.Draw();
+    if (!ui.Shows("Deselect All")) ui.Click("Select All");
+    ui.Click("Cut");
+    ASSERT_TRUE(ui.Shows("Clean buffer")) << gone;
+    if (gone == std::string_view("Config")) {
+      CameraModuleBase::DecodeModules(CameraModuleBase::EncodeModules().ToString());
+    } else {
+      ui.Click(gone);
+      ui.Click("Find Modules");
+    }
+    EXPECT_FALSE(ui.Shows("Clean buffer")) << gone;
+    EXPECT_FALSE(ui.Mentions("Move")) << gone;
+    EXPECT_EQ(List().size(), 2u) << gone;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "painter/core/camera_module_base.h"
 #include "painter/core/depth_projector_camera.h"
 #include "support/cfg_mutation.h"
+#include "support/temporary_type.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -28,11 +29,16 @@ class Buoy final : public CameraModuleBase {};
 class FromDamagedText : public testing::Test {
  protected:
   void SetUp() override {
+    test::UnregisterDerived(TypeOf<CameraModuleBase>());  // the painter's own modules
     RegisterType<CameraModuleBase>();
     RegisterType<Lantern, CameraModuleBase>({.tag = "Lntrn"});
     RegisterType<Buoy, CameraModuleBase>({.tag = "Buoy"});
   }
-  void TearDown() override { test::TakeErrors(); }
+  void TearDown() override {
+    test::TakeErrors();
+    CameraModuleBase::DeleteModules();
+    test::UnregisterDerived(TypeOf<CameraModuleBase>());
+  }
 };
 
 TEST_F(FromDamagedText, CameraModuleList) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/shader.h"
 #include "engine/platform/files.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -89,6 +90,20 @@ TEST_F(PainterCameraTest, IsBuiltFromItsTemplateOnFirstRequest) {
   EXPECT_EQ(camera.MainCamera()->cullingMask, ~(1u << 30));
   EXPECT_EQ(camera.painterCamera->cullingMask, 1u << 30);
   EXPECT_EQ(PainterCamera::Inst(), &camera);
+}
+
+TEST_F(PainterCameraTest, TakesTheFirstConfigurationOfTheResourcesBeforeTheShippedOne) {
+  auto own = std::make_shared<PainterDataAndConfig>("Workshop Painter Data");
+  auto gone = std::make_shared<PainterDataAndConfig>("Gone");
+  Resources::Register("A Gone Painter Data", gone);
+  Resources::Register("Workshop/Painter Data", own);
+  DestroyNow(*gone);
+  EXPECT_EQ(PainterCamera::Data(), own.get());
+  EXPECT_EQ(Resources::FindObject(PainterDataAndConfig::ResourceName), nullptr) << "not made";
+
+  // Without one, the shipped configuration is made, so that there always is one.
+  DestroyNow(*own);
+  EXPECT_EQ(PainterCamera::Data()->Name(), "Painter_Data");
 }
 
 TEST_F(PainterCameraTest, TheShippedConfigurationHoldsEveryShaderAndSomethingOfEachList) {

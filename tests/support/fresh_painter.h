@@ -3,11 +3,26 @@
 // Included by one file of each test program that links the painter: before every test the painter
 // is as a program that has not yet opened it finds it.
 
+#include "painter/core/camera_module_base.h"
 #include "painter/core/painter_system.h"
+#include "painter/core/render_texture_buffers_manager.h"
 #include "support/test_environment.h"
 
 namespace morvaine::test {
 
-inline const ResetBeforeEachTest freshPainter{[] { PainterSystem::applicationIsQuitting = false; }};
+/// What the list editor keeps of the camera's modules before any test: which is open, selected
+/// or searched, and how the stored configuration set the list up.
+inline const ListMetaData& StartingModulesMeta() {
+  static const ListMetaData meta = CameraModuleBase::ModulesMeta();
+  return meta;
+}
+
+inline const ResetBeforeEachTest freshPainter{[] {
+  PainterSystem::applicationIsQuitting = false;
+  CameraModuleBase::ModulesMeta() = StartingModulesMeta();
+  RenderTextureBuffersManager::inspectedElement = -1;
+  // The modules of the last test's camera, which the next camera would otherwise take over.
+  CameraModuleBase::DeleteModules();
+}};
 
 }  // namespace morvaine::test

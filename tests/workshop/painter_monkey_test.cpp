@@ -18,6 +18,7 @@
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "inspector_gui/confirmation.h"
 #include "inspector_gui/full_window_service.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
@@ -67,7 +68,7 @@ float MostChanged(const std::vector<Vec4>& before, const std::vector<Vec4>& afte
 /// The painter components of the scene's objects.
 std::vector<TintwrightPainter*> PainterMonkeyPainters() {
   std::vector<TintwrightPainter*> painters;
-  for (const char* name : {"Quad", "Box", "Strip", "Terrain"}) {
+  for (const char* name : {"Quad", "Box", "Skinned strip", "Terrain"}) {
     SceneObject* object = Scene::Get().Find(name);
     if (!object) continue;
     if (auto* painter = object->Get<TintwrightPainter>()) painters.push_back(painter);
@@ -320,7 +321,11 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     if (const char* file = std::getenv("MORVAINE_PAINTER_MONKEY_TRAIL")) everyEvent.open(file);
     for (int event = 0; event < events; ++event) {
       std::string act;
+      // The configuration explorer decodes what a person typed into a stored state once they
+      // confirm it, and says so when that text breaks off.
+      const bool decodePending = krin::ConfirmationDialogue::IsRequestedFor("sfgLoad");
       ASSERT_NO_THROW(act = Act()) << "after" << Trail();
+      decodedTypedText_ = decodePending && !krin::ConfirmationDialogue::IsRequestedFor("sfgLoad");
       trail_.push_back(fmt::format("{}: {}", event, act));
       if (everyEvent.is_open()) {
         everyEvent << trail_.back() << std::endl;
@@ -360,9 +365,10 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   }
 
   /// The errors that random editing may rightly cause: the painter says so and goes on.
-  static std::vector<std::string> UnexpectedErrors() {
+  std::vector<std::string> UnexpectedErrors() const {
     std::vector<std::string> errors = test::TakeErrors();
     std::erase_if(errors, RefusedShot);
+    if (decodedTypedText_) std::erase(errors, "Cfg text ends inside a tag or a length");
     // With every mesh packaging profile deleted from the configuration's list, no mesh is built.
     if (const PainterDataAndConfig* cfg = PainterCamera::Data();
         cfg && cfg->meshPackagingSolutions.empty()) {
@@ -391,6 +397,7 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   bool smallBuffers_ = (RenderTextureBuffersManager::renderBuffersSize = 256, true);
   Driver driver_;
   std::deque<std::string> trail_;
+  bool decodedTypedText_ = false;
   std::vector<std::shared_ptr<Material>> quadMaterials_;
   std::shared_ptr<Mesh> quadMesh_;
   int painterLayer_ = 30;
@@ -456,18 +463,32 @@ INSTANTIATE_TEST_SUITE_P(From, PainterMonkey,
 // Disabling the painter camera copies its buffers back, and enabling it again must show the same
 // paint: the owner of the buffers is stored on its CPU texture, not on buffers made anew and empty.
 TEST(PainterCameraToggle, KeepsTheLastCommittedStrokeOfEveryTexture) {
-  RenderTextureBuffersManager::renderBuffersSize = 256;
-  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
-  SceneObject& quad = *Scene::Get().Find("Quad");
-  TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
-  TintwrightPainter::GlobalBrush().targetIsTex2D = false;
-  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
-  TintwrightPainter::GlobalBrush().Color = Color(1, 0, 1, 1);
-  const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
-  driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
-  driver.Step(2);
-  ExpectReopeningKeepsEveryTexture(driver, "");
-  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+  enum class Surface { SharedBuffers, OwnRenderTexture, Cpu };
+  for (const Surface surface : {Surface::SharedBuffers, Surface::OwnRenderTexture, Surface::Cpu}) {
+    SCOPED_TRACE(static_cast<int>(surface));
+    RenderTextureBuffersManager::renderBuffersSize = 256;
+    Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+    SceneObject& quad = *Scene::Get().Find("Quad");
+    TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
+    painter.FocusOnThisObject();
+    TintwrightPainter::GlobalBrush().targetIsTex2D = surface == Surface::Cpu;
+    if (surface == Surface::OwnRenderTexture) painter.TexMeta()->AddRenderTexture();
+    painter.UpdateOrSetTexTarget(surface == Surface::Cpu ? TexTarget::Texture2D
+                                                         : TexTarget::RenderTexture);
+    TintwrightPainter::GlobalBrush().Color = Color(1, 0, 1, 1);
+    const std::vector<Color> unpainted = Image(*painter.TexMeta());
+    const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
+    driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+    driver.Step(2);
+    const std::vector<Color> painted = Image(*painter.TexMeta());
+    ASSERT_EQ(painted.size(), unpainted.size());
+    float most = 0;
+    for (size_t i = 0; i < painted.size(); ++i)
+      most = std::max(most, glm::length(painted[i].ToVec4() - unpainted[i].ToVec4()));
+    ASSERT_GT(most, 0.3f) << "the drag paints";
+    ExpectReopeningKeepsEveryTexture(driver, "");
+    EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

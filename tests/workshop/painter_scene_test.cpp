@@ -1,12 +1,18 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/skinned_mesh_renderer.h"
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
 #include "engine/ui/rect_transform.h"
+#include "painter/core/painter_camera.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
@@ -20,6 +26,73 @@ namespace {
 /// Where the object's origin shows on the screen.
 Vec2 OnScreen(const SceneObject& object) {
   return Vec2(Camera::Main()->WorldToScreenPoint(object.GetTransform().Position()));
+}
+
+/// Where the object shows on the screen, as a box of pixels with y pointing down, as the painter's
+/// window has it: its mesh's, terrain's or rectangle's corners.
+Rect ScreenBox(SceneObject& object) {
+  std::vector<Vec3> corners;
+  const auto box = [&](Vec3 min, Vec3 max) {
+    for (int i = 0; i < 8; ++i)
+      corners.push_back({i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z});
+  };
+  if (auto* mesh = object.Get<MeshRenderer>()) {
+    box(mesh->GetBounds().Min(), mesh->GetBounds().Max());
+  } else if (auto* skinned = object.Get<SkinnedMeshRenderer>()) {
+    box(skinned->GetBounds().Min(), skinned->GetBounds().Max());
+  } else if (auto* terrain = object.Get<Terrain>()) {
+    const Vec3 origin = object.GetTransform().Position();
+    box(origin, origin + terrain->GetTerrainData()->Size());
+  } else {
+    const RectTransform& rect = RectTransform::Of(object);
+    const Rect area = rect.GetRect();
+    for (const Vec2& corner :
+         {area.Min(), area.Max(), Vec2(area.x, area.Max().y), Vec2(area.Max().x, area.y)})
+      corners.push_back(rect.TransformPoint({corner, 0}));
+  }
+  Vec2 min(std::numeric_limits<float>::max()), max(-std::numeric_limits<float>::max());
+  for (const Vec3& corner : corners) {
+    Vec2 screen(Camera::Main()->WorldToScreenPoint(corner));
+    screen.y = static_cast<float>(Screen::Height()) - screen.y;
+    min = glm::min(min, screen);
+    max = glm::max(max, screen);
+  }
+  return Rect::FromMinMax(min, max);
+}
+
+// At both window sizes every thing to paint shows whole, apart from the others and from the
+// painter's window, and has a texture for its first stroke.
+TEST(PainterScene, EveryThingToPaintShowsApartFromTheOthersAndTheWindow) {
+  const char* const names[] = {"Quad",          "Box",           "Skinned strip", "Editable Cube",
+                               "Atlased Strip", "_Volume",       "UI Image",      "Raw Image",
+                               "Terrain",       "Merged terrain"};
+  for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1920, 1080)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    Driver driver({.size = size}, workshop::BuildPainterScene);
+    const Rect window = PainterCamera::GuiWindow().WindowRect();
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    ASSERT_GT(window.width, 0);
+    std::vector<Rect> boxes;
+    for (const char* name : names) {
+      SceneObject* object = Scene::Get().Find(name);
+      ASSERT_NE(object, nullptr) << name;
+      auto* painter = object->Get<TintwrightPainter>();
+      ASSERT_NE(painter, nullptr) << name;
+      EXPECT_NE(painter->TexMeta(), nullptr) << name << " has a texture to paint";
+      Rect box = ScreenBox(*object);
+      // The post stands in the volume block.
+      if (std::string_view(name) == "_Volume") {
+        const Rect post = ScreenBox(*Scene::Get().Find("Volume post"));
+        box = Rect::FromMinMax(glm::min(box.Min(), post.Min()), glm::max(box.Max(), post.Max()));
+      }
+      EXPECT_TRUE(box.Intersection(screen) == box) << name << " shows whole";
+      EXPECT_FALSE(box.Overlaps(window)) << name << " is clear of the painter's window";
+      for (size_t other = 0; other < boxes.size(); ++other)
+        EXPECT_FALSE(box.Overlaps(boxes[other])) << name << " is apart from " << names[other];
+      boxes.push_back(box);
+    }
+  }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
 TEST(PainterScene, ADragPaintsUnderThePointerOnEitherTarget) {

@@ -61,7 +61,9 @@ void AddVolume(SceneObject& stage) {
   volume.hSlices = 4;
   volume.size = 0.05f;
   volume.changePositionOnOffset = 1;
-  volume.SetTexture(Plain(256, Color{0.2f, 0.2f, 0.25f, 0}));
+  // Opaque cells of the block's own grey: the brush leaves alpha alone at first, and paint on
+  // cells that stay clear would not show.
+  volume.SetTexture(Plain(256, Color{0.5f, 0.5f, 0.55f, 1}));
   auto material = Material::Create("Painter/Sample Volume");
   material->SetName("Volume block");
   material->SetColor("_Color", Color{0.5f, 0.5f, 0.55f, 1});
@@ -116,6 +118,13 @@ void AddMergedTerrain(SceneObject& stage) {
   merging.lightTexture = Plain(64, Color{0.5f, 0.5f, 0.5f, 0});
   merging.UpdateTextures();
   painter.UpdateModules();
+  // The material's own texture is empty: start on the control map, whose strokes move the layers'
+  // weights, so that the first stroke shows.
+  const auto& properties = painter.GetAllTextureNames();
+  for (int i = 0; i < static_cast<int>(properties.size()); ++i) {
+    if (properties[i] && properties[i]->Name().ends_with("_Control")) painter.SetSelectedTexture(i);
+  }
+  painter.OnChangedTexture_OnMaterial();
 }
 
 void AddLightAndWeathers() {

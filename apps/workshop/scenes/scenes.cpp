@@ -17,8 +17,8 @@ std::span<const SceneEntry> Scenes() {
        BuildTerrainScene, Shape::Landscape},
       {"labels", "text labels over lit objects, turning to the camera", BuildLabelsScene,
        Shape::Landscape},
-      {"painter", "a quad, a two-part box, a skinned strip and a terrain to paint",
-       BuildPainterScene, Shape::Landscape},
+      {"painter", "meshes, a volume, UI images and terrains to paint", BuildPainterScene,
+       Shape::Landscape},
   };
   return kScenes;
 }

@@ -15,6 +15,11 @@ std::vector<const TypeInfo*>& RegistrationOrder() {
   return types;
 }
 
+uint64_t& Changes() {
+  static uint64_t changes = 0;
+  return changes;
+}
+
 std::string Demangle(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> name(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
@@ -56,13 +61,32 @@ TypeInfo& TypeInfo::Entry(const std::type_info& type) {
 const TypeInfo& TypeInfo::Of(const std::type_info& type) { return Entry(type); }
 
 void TypeInfo::Register(const TypeInfo* base, Upcast toBase, Factory create, TaggedType tagged) {
+  if (tagged.displayName.empty()) tagged.displayName = tagged.tag;
+  auto& order = RegistrationOrder();
+  const bool known = std::ranges::find(order, this) != order.end();
+  if (!known || base_ != base || create_ != create || tagged_.tag != tagged.tag ||
+      tagged_.displayName != tagged.displayName ||
+      tagged_.allowMultiplePerList != tagged.allowMultiplePerList) {
+    ++Changes();
+  }
   base_ = base;
   toBase_ = toBase;
   create_ = create;
   tagged_ = std::move(tagged);
-  if (tagged_.displayName.empty()) tagged_.displayName = tagged_.tag;
-  auto& order = RegistrationOrder();
-  if (std::ranges::find(order, this) == order.end()) order.push_back(this);
+  if (!known) order.push_back(this);
+}
+
+uint64_t TypeInfo::Generation() { return Changes(); }
+
+void UnregisterType(const TypeInfo& type) {
+  // Every entry is made by `Entry`, none is constant.
+  auto& entry = const_cast<TypeInfo&>(type);
+  entry.base_ = nullptr;
+  entry.toBase_ = nullptr;
+  entry.create_ = nullptr;
+  entry.tagged_ = {};
+  std::erase(RegistrationOrder(), &type);
+  ++Changes();
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {

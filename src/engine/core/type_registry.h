@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -19,6 +20,12 @@ struct TaggedType {
 /// make them explicitly, in one function a family. Registering a class again keeps its place.
 template <class T, class Base = void>
 void RegisterType(TaggedType tagged = {});
+
+class TypeInfo;
+
+/// Undoes `RegisterType`: the class has no base, factory or tag, and leaves the order, until it is
+/// registered again. For a class that is known only for a while, as a test's own.
+void UnregisterType(const TypeInfo& type);
 
 /// What is known of a class at run time. There is one for each class, so addresses compare.
 /// Every class has a name; its base, factory and class tag come from `RegisterType`.
@@ -40,6 +47,9 @@ class TypeInfo {
   /// The registered classes below this one that can be created, in the order of registration.
   std::vector<const TypeInfo*> DerivedTypes() const;
 
+  /// Grows whenever a registration changes, so that what was built from them can tell.
+  static uint64_t Generation();
+
   /// A new object, or null when the class cannot be created or is no `T`.
   template <class T>
   std::shared_ptr<T> Create() const {
@@ -52,6 +62,7 @@ class TypeInfo {
 
   template <class, class>
   friend void RegisterType(TaggedType);
+  friend void UnregisterType(const TypeInfo& type);
 
   explicit TypeInfo(const std::type_info& type);
   static TypeInfo& Entry(const std::type_info& type);

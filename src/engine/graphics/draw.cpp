@@ -57,6 +57,22 @@ const Shader* DrawingShader(const Material& material) {
   return context.replacementShader;
 }
 
+/// While `Warm` compiles a shader's own program for textured draws.
+bool warmingOwnShader = false;
+
+/// The shader's own variant for a white "_MainTex", named by its tag "Untextured", which draws the
+/// same without sampling it: a texture lookup is most of what a plain fill costs a software driver.
+const Shader* WithoutWhiteTexture(const Shader& shader, const Material& material,
+                                  const DrawOptions& options) {
+  const auto found = shader.Declaration().tags.find("Untextured");
+  if (warmingOwnShader || found == shader.Declaration().tags.end() ||
+      !ShaderProgram::SamplesWhite(shader, material, options)) {
+    return &shader;
+  }
+  const std::shared_ptr<Shader> plain = Shader::Find(found->second);
+  return IsAlive(plain.get()) ? plain.get() : &shader;
+}
+
 void ApplyCull(CullMode cull) {
   if (cull == CullMode::Off) return glDisable(GL_CULL_FACE);
   glEnable(GL_CULL_FACE);
@@ -75,8 +91,9 @@ bool BeginDraw(const DrawOptions& options, std::size_t indexCount) {
   if (!HasContext()) return false;
   const Material& material = options.material ? *options.material : *Material::DefaultSprite();
   if (material.IsDestroyed() || !IsAlive(material.GetShader())) return false;
-  Shader* shader = const_cast<Shader*>(DrawingShader(material));
-  if (!IsAlive(shader)) return false;
+  const Shader* drawing = DrawingShader(material);
+  if (!IsAlive(drawing)) return false;
+  Shader* shader = const_cast<Shader*>(WithoutWhiteTexture(*drawing, material, options));
   const ShaderProgram* program = shader->Variant(material.Keywords());
   if (!program) return false;
 
@@ -209,8 +226,13 @@ void Blit(Texture* source, RenderTexture* destination, const Material* material)
 }
 
 void Warm(const Material& material, bool opaque) {
-  // Drivers finish compiling at the first draw, even one that covers no pixel.
+  // Drivers finish compiling at the first draw, even one that covers no pixel. A shader that has a
+  // stand-in for the white texture is warmed both ways, since textured draws use its own program.
   DrawQuad({}, {.material = &material, .opaque = opaque});
+  if (!IsAlive(material.GetShader()) || material.GetShader()->Tag("Untextured").empty()) return;
+  warmingOwnShader = true;
+  DrawQuad({}, {.material = &material, .opaque = opaque});
+  warmingOwnShader = false;
 }
 
 int WarmVariants(const std::shared_ptr<Shader>& shader, std::span<const KeywordSet> keywordSets) {

@@ -157,6 +157,12 @@ void ShaderProgram::ListUniforms() {
   }
 }
 
+bool ShaderProgram::SamplesWhite(const Shader& shader, const Material& material,
+                                 const graphics::DrawOptions& options) {
+  static const PropertyId kMainTexture("_MainTex");
+  return &DrawValues(shader, material, options).TextureOf(kMainTexture) == Texture2D::White().get();
+}
+
 void ShaderProgram::Use(const Shader& shader, const Material& material,
                         const graphics::DrawOptions& options) const {
   glUseProgram(program_.Id());

@@ -23,6 +23,10 @@ class ShaderProgram {
   void Use(const Shader& shader, const Material& material,
            const graphics::DrawOptions& options) const;
 
+  /// Whether "_MainTex" would be the plain white texture in such a draw.
+  static bool SamplesWhite(const Shader& shader, const Material& material,
+                           const graphics::DrawOptions& options);
+
  private:
   struct Uniform {
     PropertyId id;  ///< For a texel size, that of its texture.

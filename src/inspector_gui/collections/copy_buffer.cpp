@@ -9,6 +9,7 @@
 #include "inspector_gui/collections/collection_inspector.h"
 #include "inspector_gui/labels.h"
 #include "inspector_gui/lazy_localization.h"
+#include "inspector_gui/list_editor.h"
 
 namespace morvaine::krin {
 namespace {
@@ -75,6 +76,11 @@ bool TryMoveCopiedElement(std::optional<CopyBuffer>& buffer, const AnyList& list
 bool IsCopySource(const AnyList& list) {
   const std::optional<CopyBuffer>& buffer = LiveBuffer();
   return buffer && buffer->source.Identity() == list.Identity();
+}
+
+void ForgetCopiedElementsOf(const AnyList& list) {
+  std::optional<CopyBuffer>& buffer = collectionInspector().listCopyBuffer;
+  if (buffer && buffer->source.Identity() == list.Identity()) buffer.reset();
 }
 
 bool DrawCopyButtons(const AnyList& list, const ListMetaData* meta,

@@ -132,6 +132,8 @@ void CameraModuleBase::ReplaceModules(ModuleList decoded) {
       }
     }
   }
+  // Modules cut in the list editor would be moved out of a list that is gone.
+  if (list) krin::ForgetCopiedElementsOf(*list);
   list = std::make_unique<ModuleList>(std::move(decoded));
   RefreshModules();
 }
@@ -191,6 +193,7 @@ void CameraModuleBase::DeleteModules() {
       }
     }
   }
+  if (modules()) krin::ForgetCopiedElementsOf(*modules());
   modules().reset();
   // The plug-ins are the modules just dropped; nothing may call them any more.
   ClearPlugins();

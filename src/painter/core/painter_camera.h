@@ -80,8 +80,8 @@ class PainterCamera final : public PainterSystemComponent {
   static const Template<PainterCamera>& PainterCameraTemplate();
   /// The brush renderer, inactive, on a new child of `parent`.
   static RenderBrush& MakeBrushRenderer(SceneObject& parent);
-  /// The configuration asset of the resources, "Painter_Data"; made and registered with its
-  /// shaders, masks, source textures, decals, palette and custom blit mode on first use.
+  /// The first configuration asset of the resources, else "Painter_Data", made and registered
+  /// with its shaders, masks, source textures, decals, palette and custom blit mode.
   static std::shared_ptr<PainterDataAndConfig> FindConfiguration();
 
   static std::shared_ptr<RenderTexture> FrontBuffer();

@@ -169,8 +169,12 @@ std::shared_ptr<PainterDataAndConfig> MakePainterData() {
 }  // namespace
 
 std::shared_ptr<PainterDataAndConfig> PainterCamera::FindConfiguration() {
+  // The first configuration among the resources, by path; else the one that ships, "Painter_Data",
+  // which is made here on first use, so that there always is one.
+  const std::vector<std::shared_ptr<PainterDataAndConfig>> all =
+      Resources::FindAll<PainterDataAndConfig>();
+  if (!all.empty()) return all.front();
   const std::string_view name = PainterDataAndConfig::ResourceName;
-  if (auto found = Resources::Find<PainterDataAndConfig>(name)) return found;
   auto made = MakePainterData();
   Resources::Register(std::string(name), made);
   return made;

@@ -28,8 +28,12 @@ TaggedTypesCfg& TaggedTypesCfg::GetOrCreate(const TypeInfo& coreType) {
 }
 
 const TaggedTypesCfg::Tables& TaggedTypesCfg::Built() const {
-  if (tables_) return *tables_;
-  Tables& tables = *(tables_ = std::make_unique<Tables>());
+  if (tables_ && builtAt_ == TypeInfo::Generation()) return *tables_;
+  // Rebuilt in place: what a caller holds of the tables stays valid.
+  if (!tables_) tables_ = std::make_unique<Tables>();
+  Tables& tables = *tables_;
+  tables = Tables{};
+  builtAt_ = TypeInfo::Generation();
   for (const TypeInfo* type : candidates_ ? *candidates_ : coreType_.DerivedTypes()) {
     const TaggedType& tagged = type->Tagged();
     if (tagged.tag.empty()) continue;
@@ -46,12 +50,14 @@ const TaggedTypesCfg::Tables& TaggedTypesCfg::Built() const {
     tables._types.push_back(type);
     tables._displayNames.push_back(displayName);
   }
+  if (replacedTypes_) tables._types = *replacedTypes_;
   return tables;
 }
 
 void TaggedTypesCfg::SetTypes(TypeList types) {
   if (tables_) {
-    tables_->_types = std::move(types);
+    tables_->_types = types;
+    replacedTypes_ = std::move(types);
   } else {
     candidates_ = std::move(types);
   }

@@ -43,6 +43,7 @@ class TaggedTypesCfg {
   const std::vector<std::string>& DisplayNames() const { return Built()._displayNames; }
 
   /// Before the first use, the candidates in place of all subclasses. Later, only the class list.
+  /// The tables follow a change of the registrations, keeping this list.
   void SetTypes(TypeList types);
 
   /// Empty for a class that is not in the registry.
@@ -81,7 +82,9 @@ class TaggedTypesCfg {
 
   const TypeInfo& coreType_;
   std::optional<TypeList> candidates_;
+  std::optional<TypeList> replacedTypes_;  ///< Set after the first use.
   mutable std::unique_ptr<Tables> tables_;
+  mutable uint64_t builtAt_ = 0;  ///< The registrations' generation that the tables show.
 };
 
 }  // namespace morvaine

@@ -86,6 +86,39 @@ TEST_F(Drawing, BlendsTrianglesInsideTheScissor) {
   EXPECT_THROW(graphics::DrawTriangles(quad), std::out_of_range);
 }
 
+// A sprite whose texture is the plain white one draws without sampling it; any other texture,
+// wherever it comes from, is still sampled.
+TEST_F(Drawing, ASpriteSamplesEveryTextureButThePlainWhiteOne) {
+  const auto red = std::make_shared<Texture2D>(1, 1);
+  red->SetPixel(0, 0, kRed);
+  red->Apply();
+  const auto ownRed = Material::Create("Sprites/Default");
+  ownRed->SetMainTexture(red);
+  const auto additiveRed = Material::Create("Sprites/Additive");
+  additiveRed->SetMainTexture(red);
+  PropertyBlock redBlock;
+  redBlock.SetTexture("_MainTex", red);
+
+  const struct {
+    const Material* material;
+    Texture* texture;
+    const PropertyBlock* properties;
+    Color result;
+  } cases[] = {{nullptr, nullptr, nullptr, Color::White()},
+               {nullptr, Texture2D::White().get(), nullptr, Color::White()},
+               {nullptr, red.get(), nullptr, kRed},
+               {ownRed.get(), nullptr, nullptr, kRed},
+               {nullptr, nullptr, &redBlock, kRed},
+               {additiveRed.get(), nullptr, nullptr, {1, 0, 1}},
+               {Material::AdditiveSprite().get(), nullptr, nullptr, {1, 1, 1}}};
+  for (const auto& c : cases) {
+    graphics::Clear(kBlue);
+    graphics::DrawQuad(kScreen,
+                       {.material = c.material, .texture = c.texture, .properties = c.properties});
+    EXPECT_THAT(PixelAt(9, 9), IsColor(c.result)) << (&c - cases);
+  }
+}
+
 TEST_F(Drawing, BlendsWithTheDeclaredOperationsFactorsAndChannels) {
   // A source of (0.25, 0.5, 0.75, 0.5) over a destination of (0.5, 0.5, 0.5, 0.8).
   const struct {

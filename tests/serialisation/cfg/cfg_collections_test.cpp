@@ -1,6 +1,7 @@
 #include "serialisation/cfg/cfg_fixtures.h"
 #include "serialisation/cfg/tagged_modules_list.h"
 #include "serialisation/cfg/tagged_types.h"
+#include "support/temporary_type.h"
 
 namespace morvaine::test {
 namespace {
@@ -156,7 +157,7 @@ TEST(ListMetaData, StoresOnlyWhatDiffersFromTheDefault) {
 
 TEST(TaggedTypes, TheFirstClassWithATagWins) {
   RegisterModules();
-  RegisterType<SpotLight, Light>({.tag = "lit", .displayName = "Spot"});
+  const TemporaryType<SpotLight, Light> spot({.tag = "lit", .displayName = "Spot"});
   const TaggedTypesCfg types(TypeOf<Module>());
   EXPECT_EQ(TaggedTypesCfg::TryGetOrCreate<Module>(), &types);
   EXPECT_EQ(TaggedTypesCfg::TryGetOrCreate<Bag>(), nullptr);
@@ -176,7 +177,7 @@ TEST(TaggedTypes, AnElementThatChangesBackFindsWhatItHeldBefore) {
     CfgEncoder Encode() override { return CfgEncoder().Add("shared", "new"); }
   };
   RegisterModules();
-  RegisterType<Forgetful, Module>({.tag = "fgt"});
+  const TemporaryType<Forgetful, Module> forgetful({.tag = "fgt"});
   for (const bool keepTypeData : {false, true}) {
     ListMetaData meta;
     meta.keepTypeData = keepTypeData;
