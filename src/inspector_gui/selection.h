@@ -12,6 +12,7 @@
 #include "inspector_gui/choice.h"
 #include "inspector_gui/collection.h"
 #include "inspector_gui/labels.h"
+#include "inspector_gui/object_fields.h"
 #include "serialisation/cfg/countless_int.h"
 #include "utilities/collections.h"
 
@@ -316,9 +317,16 @@ Result select_or_edit(std::string& text, std::vector<std::string>& list,
 Result select_or_edit(const Caption& label, std::string& text, std::vector<std::string>& list,
                       SelectOptions options = {});
 
-/// An engine object, with a button that clears it. Without options there is only the label.
+/// An engine object, with a button that clears it. Without options, the label and the object's
+/// field.
 template <naming::Handle T, class List>
 Result select_or_edit(const Caption& label, T& object, List&& list, SelectOptions options = {}) {
+  if constexpr (requires { edit(object, Width()); }) {
+    if (list.empty()) {
+      if (!label.text.empty()) write(label);
+      return edit(object, Width());
+    }
+  }
   const bool cleared = !list.empty() && Subject(object).LiveObject() && ClickUnFocus(icon::Delete);
   if (cleared) object = T();
   if (!label.text.empty()) write(label);
@@ -330,7 +338,7 @@ Result select_or_edit(T& object, List&& list, SelectOptions options = {}) {
 }
 template <naming::Handle T, class List>
 Result select_SameClass_or_edit(const Caption& label, T& object, List&& list) {
-  return !list.empty() && select_or_edit(label, object, list);
+  return select_or_edit(list.empty() ? Caption("") : label, object, list);
 }
 template <naming::Handle T, class List>
 Result select_SameClass_or_edit(T& object, List&& list) {

@@ -203,6 +203,15 @@ TEST(KrinObjectFields, AMaterialsTextureIsChosenInItsField) {
   EXPECT_EQ(material->MainTexture(), plates);
 }
 
+TEST(KrinObjectFields, WithNothingToSelectFromTheFieldChooses) {
+  const auto keel = KnownTexture("Keel Paint");
+  std::vector<std::shared_ptr<Texture2D>> none;
+  std::shared_ptr<Texture2D> paint;
+  InspectorDriver ui([&] { return krin::select_or_edit("Paint", paint, none); });
+  EXPECT_TRUE(ui.Choose("None", "Keel Paint"));
+  EXPECT_EQ(paint, keel);
+}
+
 TEST(KrinObjectFields, SelectOrAddAppendsAnObjectTheListLacks) {
   const auto bow = KnownTexture("Bow");
   const auto stern = KnownTexture("Stern");

@@ -113,8 +113,8 @@ std::uint64_t DigestOf(const EditableMesh& mesh) {
       // A corner by the place of its point and its place on that point.
       const auto p = std::find(mesh.meshPoints.begin(), mesh.meshPoints.end(), v->meshPoint);
       const auto& list = v->meshPoint->vertices;
-      digest.Add(p - mesh.meshPoints.begin())
-          .Add(std::find(list.begin(), list.end(), v) - list.begin());
+      digest.Count(p - mesh.meshPoints.begin())
+          .Count(std::find(list.begin(), list.end(), v) - list.begin());
     }
   }
   return digest.Value();

@@ -141,7 +141,7 @@ bool ListView::DrawName(int index, const Subject& element, bool engineNames) {
   }
   if (engineNames && object && !As<Texture>(object)) return Try_NameInspect(element);
 
-  // Engine objects get the label too, since the game has no object field to show their names.
+  // Engine objects get the label too: a row has no object field, which would show their names.
   const bool plain = !meta_ && !element.Ability<IKRIN>();
   const std::string tip = plain ? GetText(Msg::InspectElement) : "Inspect";
   if (ClickLabel({element.Name(), tip, RemainingLength(kButtonsWidth)})) inspected_ = index;

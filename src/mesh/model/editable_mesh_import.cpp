@@ -62,26 +62,15 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   gotBoneWeights = weights.size() == n;
   bindPoses = mesh->BindPoses();
 
-  // Points of exactly equal position are welded as they are made: the first in vertex order
-  // survives, keeps its own data and takes the later ones' vertices in vertex order. That is the
-  // same result as making one point a vertex and welding pairwise, without comparing pairs.
-  // How many triangles will use each vertex, so that each list is made once at its size.
-  std::vector<std::uint32_t> uses(n, 0);
   std::size_t indexCount = 0;
-  for (int s = 0; s < mesh->SubmeshCount(); ++s) {
-    const std::vector<std::uint32_t>& indices = mesh->Triangles(s);
-    indexCount += indices.size();
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n) continue;
-      ++uses[indices[i]];
-      ++uses[indices[i + 1]];
-      ++uses[indices[i + 2]];
-    }
-  }
+  for (int s = 0; s < mesh->SubmeshCount(); ++s) indexCount += mesh->Triangles(s).size();
   pointPool_.Reserve(n);
   vertexPool_.Reserve(n);
   trianglePool_.Reserve(indexCount / 3);
 
+  // Points of exactly equal position are welded as they are made: the first in vertex order
+  // survives, keeps its own data and takes the later ones' vertices in vertex order. That is the
+  // same result as making one point a vertex and welding pairwise, without comparing pairs.
   std::vector<MeshPoint*> points;
   points.reserve(n);
   std::vector<std::size_t> firstVertexOfPoint;
@@ -93,19 +82,20 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   std::vector<std::int32_t> slots(capacity, -1);
   std::vector<PositionKey> keys;
   keys.reserve(n);
-  // The slot of a position a few vertices ahead is fetched while this one is made.
-  constexpr std::size_t kAhead = 8;
-  const auto home = [&](std::size_t j) {
-    const std::optional<PositionKey> key = KeyOf(positions[j]);
-    return key ? PositionKeyHash()(*key) & (capacity - 1) : 0;
-  };
+  // Every position's first slot, so that the slot of one a few vertices ahead is fetched while
+  // this one is made.
+  std::vector<std::size_t> homes(n, 0);
   for (std::size_t j = 0; j < n; ++j) {
-    if (j + kAhead < n) __builtin_prefetch(&slots[home(j + kAhead)]);
+    if (const std::optional<PositionKey> key = KeyOf(positions[j]))
+      homes[j] = PositionKeyHash()(*key) & (capacity - 1);
+  }
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t j = 0; j < n; ++j) {
+    if (j + kAhead < n) __builtin_prefetch(&slots[homes[j + kAhead]]);
     MeshPoint* point = nullptr;
     const std::optional<PositionKey> key = KeyOf(positions[j]);
-    std::size_t slot = 0;
+    std::size_t slot = homes[j];
     if (key) {
-      slot = PositionKeyHash()(*key) & (capacity - 1);
       while (slots[slot] >= 0 && !(keys[slots[slot]] == *key)) slot = (slot + 1) & (capacity - 1);
       if (slots[slot] >= 0) point = points[slots[slot]];
     }
@@ -117,7 +107,6 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
       firstVertexOfPoint.push_back(j);
     }
     Vertex* vertex = VertexPool().Make();
-    if (uses[j] > 0) vertex->triangles.reserve(uses[j]);
     vertex->meshPoint = point;
     point->vertices.push_back(vertex);
     vertex->uvIndex =
