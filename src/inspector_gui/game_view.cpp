@@ -36,11 +36,8 @@ class DrawingScope {
 
 }  // namespace
 
-bool MouseOverUI() {
-  // A frame still to come was seen before the clocks were reset.
-  const int32_t frame = Time::FrameCount();
-  return mouseOverUi && frame - 1 <= *mouseOverUi && *mouseOverUi <= frame;
-}
+bool MouseOverUI() { return mouseOverUi && Time::FrameCount() - 1 <= *mouseOverUi; }
+void ForgetMouseOverUI() { mouseOverUi.reset(); }
 
 void SetMouseOverUI(bool over) {
   if (over) mouseOverUi = Time::FrameCount();

@@ -16,6 +16,8 @@ namespace GameView {
 /// does nothing: it expires by itself.
 bool MouseOverUI();
 void SetMouseOverUI(bool over);
+/// Forgets the frame in which the pointer was last over a window: for a restart of the clocks.
+void ForgetMouseOverUI();
 
 /// The screen, in pixels.
 Vec2 Resolution();

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/graphics/shader.h"
+#include "engine/gui/recorder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/resources.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/scene.h"
 #include "inspector_gui/editor_input_manager.h"
 #include "inspector_gui/full_window_service.h"
+#include "inspector_gui/game_view.h"
 #include "inspector_gui/state.h"
 #include "utilities/bw_async.h"
 #include "utilities/utilities_panel.h"
@@ -77,6 +79,8 @@ void StartAfresh() {
   SocialSdk::Reset();
   BwAsync::ManagedRoutines().clear();
   BwAsync::_debugPauseRoutines = false;
+  Gui::KeyboardFocus() = {};
+  krin::GameView::ForgetMouseOverUI();
   EditorInputManager::mouseButtonState = {};
   ef::ResetInspectionTarget(nullptr);
   ef::globChanged = false;

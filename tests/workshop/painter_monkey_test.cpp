@@ -106,11 +106,13 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   std::vector<Kept> kept;
   for (TintwrightPainter* painter : PainterMonkeyPainters()) {
     if (auto record = painter->TexMeta()) {
-      const std::string state =
-          fmt::format("\n  \"{}\" {}x{} on the {}{}{}", record->saveName, record->width,
-                      record->height, record->target == TexTarget::RenderTexture ? "GPU" : "CPU",
-                      record->renderTexture ? " with its own render texture" : "",
-                      record->pixelsDirty ? ", pixels not yet uploaded" : "");
+      const std::string state = fmt::format(
+          "\n  \"{}\" {}x{} (its CPU texture {}x{}) on the {}{}{}", record->saveName, record->width,
+          record->height, record->texture2D ? record->texture2D->Width() : 0,
+          record->texture2D ? record->texture2D->Height() : 0,
+          record->target == TexTarget::RenderTexture ? "GPU" : "CPU",
+          record->renderTexture ? " with its own render texture" : "",
+          record->pixelsDirty ? ", pixels not yet uploaded" : "");
       kept.push_back({painter, Image(*record), state});
     }
   }
@@ -124,7 +126,7 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
     const std::shared_ptr<TextureMeta> record = painter->TexMeta();
     ASSERT_NE(record, nullptr) << name << after;
     const std::vector<Color> now = Image(*record);
-    ASSERT_EQ(now.size(), before.size()) << name << after;
+    ASSERT_EQ(now.size(), before.size()) << name << state << after;
     float most = 0;
     size_t where = 0;
     for (size_t i = 0; i < now.size(); ++i) {
@@ -141,7 +143,10 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
 /// Random input over the painter scene, by pointer, keys and the painter's inspectors.
 /// MORVAINE_PAINTER_MONKEY_EVENTS and MORVAINE_PAINTER_MONKEY_SEED give longer and other runs;
 /// MORVAINE_PAINTER_MONKEY_TRAIL names a file that is given every event as it is played, and the
-/// memory in use every 500 events.
+/// memory in use every 500 events. A run of 100,000 events takes three to eight minutes and may
+/// hold several GB (each texture keeps ten undo copies, at up to 4096 by 4096), so run the starts
+/// one or two at a time. A seed replays its events only on the same build, and not always to the
+/// end.
 class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()

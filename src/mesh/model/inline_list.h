@@ -112,7 +112,7 @@ class InlineList {
     const auto count = static_cast<size_type>(std::distance(first, last));
     if (size_ + count > capacity_) MoveTo(std::max<size_type>(size_ + count, capacity_ * 2));
     T* base = data();
-    std::memmove(base + at + count, base + at, (size_ - at) * sizeof(T));
+    MoveBytes(base + at + count, base + at, size_ - at);
     std::copy(first, last, base + at);
     size_ += static_cast<std::uint32_t>(count);
     return base + at;
@@ -126,7 +126,7 @@ class InlineList {
     T* base = data();
     const size_type from = first - base;
     const size_type to = last - base;
-    std::memmove(base + from, base + to, (size_ - to) * sizeof(T));
+    MoveBytes(base + from, base + to, size_ - to);
     size_ -= static_cast<std::uint32_t>(to - from);
     return base + from;
   }
@@ -136,17 +136,29 @@ class InlineList {
   }
 
  private:
+  // The elements are copied as bytes, which their being trivially copyable allows. `T` is often a
+  // pointer, whose own size is then the element's.
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the size of the element, a pointer or not
+  static constexpr size_type kElementBytes = sizeof(T);
+  static void CopyBytes(T* to, const T* from, size_type count) {
+    std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), count * kElementBytes);
+  }
+  /// The same for ranges that may overlap.
+  static void MoveBytes(T* to, const T* from, size_type count) {
+    std::memmove(static_cast<void*>(to), static_cast<const void*>(from), count * kElementBytes);
+  }
+
   bool OnHeap() const { return capacity_ > N; }
 
   void MoveTo(size_type capacity) {
-    T* moved = static_cast<T*>(::operator new(capacity * sizeof(T)));
-    std::memcpy(moved, data(), size_ * sizeof(T));
+    T* moved = static_cast<T*>(::operator new(capacity* kElementBytes));
+    CopyBytes(moved, data(), size_);
     Free();
     heap_ = moved;
     capacity_ = static_cast<std::uint32_t>(capacity);
   }
   void Free() {
-    if (OnHeap()) ::operator delete(heap_);
+    if (OnHeap()) ::operator delete(static_cast<void*>(heap_));
     capacity_ = N;
   }
   void Take(InlineList& other) {
@@ -155,7 +167,7 @@ class InlineList {
     if (other.OnHeap()) {
       heap_ = other.heap_;
     } else {
-      std::memcpy(inline_, other.inline_, size_ * sizeof(T));
+      CopyBytes(inline_, other.inline_, size_);
     }
     other.size_ = 0;
     other.capacity_ = N;

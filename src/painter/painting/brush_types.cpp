@@ -31,8 +31,6 @@ namespace morvaine::BrushTypes {
 
 namespace {
 
-using TextureEditorExtensionFunctions::StrokeWidth;
-
 // More dabs than this in one CPU segment would come only from a stroke that is not real; they are
 // left out rather than stall the frame.
 constexpr float kMostCpuSteps = 1 << 23;
