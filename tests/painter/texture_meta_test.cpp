@@ -196,6 +196,22 @@ TEST_F(TextureRecord, ANewTextureAfterAFailedReadTakesNeitherTheOldPixelsNorTheO
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(TextureRecord, ACpuTextureResizedFromOutsideIsReadAnewAndNotWrittenWithTheOldSize) {
+  auto texture = std::make_shared<Texture2D>(4, 4);
+  auto record = Record(texture);
+  ASSERT_EQ(record->Pixels().size(), 16u);
+  record->SetPixels(Color(1, 0, 0, 1));
+  record->pixelsDirty = true;
+
+  texture->Resize(8, 4);
+  record->SetAndApply(false);
+  EXPECT_EQ(record->Pixels().size(), 32u);
+  EXPECT_EQ(record->width, 8);
+  EXPECT_EQ(record->height, 4);
+  EXPECT_FALSE(record->errorWhileReading);
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(TextureRecord, SavesAsPngAndLoadsItBack) {
   auto record = Record(Numbered(8, 4, "Coral"));
   const std::string path = record->SaveInPlayer();

@@ -120,13 +120,25 @@ void TextureMeta::ClearUndoCache() {
 std::vector<Color>& TextureMeta::Pixels() {
   // The caller may write anything through the reference.
   ForgetStampedBox();
+  DropPixelsOfAnotherSize();
   if (_pixels.empty()) PixelsFromTexture2D(texture2D, false);
   return _pixels;
 }
 
 std::vector<Color>& TextureMeta::PixelsToStamp() {
+  DropPixelsOfAnotherSize();
   if (_pixels.empty()) PixelsFromTexture2D(texture2D, false);
   return _pixels;
+}
+
+void TextureMeta::DropPixelsOfAnotherSize() {
+  // A CPU texture given another size or image from outside holds the newer picture; the copy of
+  // the old size can no longer go into it.
+  if (_pixels.empty() || !texture2D || texture2D->IsDestroyed()) return;
+  if (texture2D->Width() == width && texture2D->Height() == height) return;
+  _pixels.clear();
+  ForgetStampedBox();
+  pixelsDirty = false;
 }
 
 void TextureMeta::MarkStamped(Vec2Int from, Vec2Int to) {
@@ -161,6 +173,8 @@ void TextureMeta::PixelsFromTexture2D(const std::shared_ptr<Texture2D>& texture,
 
 void TextureMeta::SetPixelsInRam() {
   if (!texture2D) return;
+  DropPixelsOfAnotherSize();
+  if (_pixels.empty()) return;
   const bool boxOnly = _onlyStampsSinceSet && _setInto == texture2D.get() &&
                        _stampedTo.x > _stampedFrom.x && _stampedTo.y > _stampedFrom.y &&
                        texture2D->Width() == width && texture2D->Height() == height;

@@ -259,6 +259,9 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void InspectProcessors(PainterDataAndConfig* config);
   /// Every size change goes through here: backups of the old size cannot be restored.
   void SetSize(int newWidth, int newHeight);
+  /// Forgets a pixel copy that no longer has its CPU texture's size (that texture was given another
+  /// size or image from outside), so that the next use reads the texture anew.
+  void DropPixelsOfAnotherSize();
   void ClearUndoCache();
   /// Runs a pixel operation on pixels copied back from the GPU image, then returns the result
   /// there. `work` returns false when it changed nothing.
