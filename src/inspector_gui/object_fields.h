@@ -93,9 +93,11 @@ struct Loadable<T> {
   static std::shared_ptr<T> Load(const std::string& name) { return Shader::Find(name); }
 };
 
-/// A choice of "None", then `current` unless it is known, the `known` objects and the `loadable`
-/// names not among their names. `chosen` is 0 for none, 1 + the position of a known object, or -1
-/// for `current` itself; `nameChosen` is the name picked, if any. True when the user picked.
+/// A choice of "None", then the `known` objects and `current` unless it is known, then a search
+/// field over the `loadable` names not among their names: the first few are listed, and those
+/// holding the typed text (in any case) once something is typed. `chosen` is 0 for none, 1 + the
+/// position of a known object, or -1 for `current` itself; `nameChosen` is the name picked, if any.
+/// True when the user picked.
 bool ChooseObject(const Object* current, const std::vector<std::shared_ptr<Object>>& known,
                   const std::vector<std::string>& loadable, int& chosen, std::string& nameChosen);
 

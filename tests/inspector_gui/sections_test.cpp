@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 
 #include "engine/graphics/material.h"
@@ -185,14 +187,60 @@ TEST(KrinObjectFields, ChooseAKnownObjectOfTheirClassOrNone) {
   EXPECT_EQ(skin, plates);
   EXPECT_TRUE(ui.Shows("Skin [Hull Plates]"));
 
-  // A picture not loaded yet is loaded when chosen.
-  EXPECT_TRUE(ui.Choose("Hull Plates", "masks/blick"));
+  // A picture not loaded yet is found by a search and loaded when chosen.
+  ui.Click("Hull Plates");
+  EXPECT_FALSE(ui.Type("Search", "BLICK")) << "a search changes nothing";
+  EXPECT_TRUE(ui.Click("masks/blick"));
   ASSERT_NE(skin, nullptr);
   EXPECT_EQ(skin, Texture2D::Load("masks/blick"));
 
   EXPECT_TRUE(ui.Choose("masks/blick", "None"));
   EXPECT_EQ(skin, nullptr);
   EXPECT_EQ(fixed, plates);
+}
+
+TEST(KrinObjectFields, TheLoadableNamesAreNarrowedByTheTypedText) {
+  const std::vector<std::string> names = Texture2D::Names();
+  ASSERT_GT(names.size(), 30u) << "the shipped pictures";
+  const auto rope = KnownTexture("Rope Coil");
+  std::shared_ptr<Texture> skin;
+  InspectorDriver ui([&] { return krin::edit("Skin", skin); });
+  ui.Click("None");
+  const int listed = ui.Count(names.front()) + ui.Count(names.back());
+  EXPECT_TRUE(ui.Shows("Rope Coil")) << "the known objects come first, unsearched";
+  EXPECT_LT(ui.Items().size(), 40u) << ui.Text();
+  EXPECT_EQ(listed, 1) << "only the first few names, and a hint: " << ui.Text();
+  EXPECT_TRUE(ui.Mentions("more: type to search"));
+
+  const auto holding = [&](std::string_view part) {
+    return std::ranges::count_if(
+        names, [&](const std::string& name) { return name.find(part) != std::string::npos; });
+  };
+  ui.Type("Search", "mask");
+  const std::ptrdiff_t masks = holding("mask");
+  ASSERT_GT(masks, 0);
+  EXPECT_TRUE(ui.Shows("Rope Coil"));
+  int offered = 0;
+  for (const std::string& name : names) {
+    const bool shown = ui.Count(name) > 0;
+    offered += shown;
+    if (shown) {
+      EXPECT_NE(name.find("mask"), std::string::npos) << name;
+    }
+  }
+  EXPECT_EQ(offered, std::min<std::ptrdiff_t>(masks, 20));
+
+  ui.Type("Search", "no picture is called this");
+  EXPECT_TRUE(ui.Shows("Nothing matches"));
+  EXPECT_FALSE(ui.Draw());
+  EXPECT_EQ(skin, nullptr);
+
+  ui.Type("Search", "masks/blick");
+  EXPECT_TRUE(ui.Click("masks/blick"));
+  EXPECT_EQ(skin, Texture2D::Load("masks/blick"));
+  EXPECT_FALSE(ui.Shows("Search")) << "the choice closes the field";
+  ui.Click("masks/blick");
+  EXPECT_EQ(ui.FieldText("Search"), "") << "and forgets the search";
 }
 
 TEST(KrinObjectFields, AMaterialsTextureIsChosenInItsField) {
