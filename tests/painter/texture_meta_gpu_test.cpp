@@ -184,6 +184,25 @@ TEST_F(PainterWithCamera, UndoRestoresTheNewestBackupWhicheverTargetTookIt) {
   EXPECT_FALSE(record->cache->undo.GotData());
 }
 
+TEST_F(PainterWithCamera, BackupsOfTheSharedBuffersAreEightBitAndUndoWithinThatPrecision) {
+  auto record = Record(Filled(16, kRed));
+  record->enableUndoRedo = true;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  const Color painted(0.3f, 0.6f, 0.9f, 1);
+  PaintFrontBuffer(painted);
+  record->OnStrokeMouseDown_CheckBackup();
+  ASSERT_EQ(record->cache->undo.rTex.size(), 1u);
+  EXPECT_EQ(record->cache->undo.rTex.back()->rt->Format(), RenderTextureFormat::Rgba8)
+      << "whatever the buffers hold";
+  PaintFrontBuffer(kBlue);
+
+  record->cache->undo.ApplyTo(*record);
+  record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+  const Color back = record->PixelUnSafe(5, 5);
+  for (int channel = 0; channel < 4; ++channel)
+    EXPECT_NEAR(back.ToVec4()[channel], painted.ToVec4()[channel], 1.0f / 255) << channel;
+}
+
 TEST_F(PainterWithCamera, TheInspectorRemapsColoursThroughTheCameraCurve) {
   auto record = Record(Filled(4, Color(0.5f, 0.25f, 1, 1)));
   camera->tmpCurve = AnimationCurve({{0, 1, 0, 0}, {1, 0, 0, 0}});  // falls from 1 to 0

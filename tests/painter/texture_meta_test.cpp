@@ -174,6 +174,28 @@ TEST_F(TextureRecord, OffsetsWrapAround) {
   EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Pixels are null")));
 }
 
+// After a failed read or write the record does not read a new texture on its own; the pixels it
+// still holds are of the old one and must not be taken for the new one's, nor its old size.
+TEST_F(TextureRecord, ANewTextureAfterAFailedReadTakesNeitherTheOldPixelsNorTheOldSize) {
+  auto record = Record(std::make_shared<Texture2D>(4, 4));
+  record->SetPixels(std::vector<Color>(3));
+  record->SetPixelsInRam();  // three pixels do not fill 4 by 4
+  test::TakeErrors();
+  ASSERT_TRUE(record->errorWhileReading);
+  record->SetPixels(std::vector<Color>(16, Color(1, 0, 0, 1)));
+
+  record->From(std::make_shared<Texture2D>(8, 4), false);
+  EXPECT_EQ(record->width, 8);
+  EXPECT_EQ(record->height, 4);
+  const std::size_t held = record->Pixels().size();
+  EXPECT_TRUE(held == 0 || held == 32u) << held << " pixels for 8 by 4";
+
+  record->From(record->texture2D, true);
+  EXPECT_FALSE(record->errorWhileReading);
+  EXPECT_EQ(record->Pixels().size(), 32u);
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(TextureRecord, SavesAsPngAndLoadsItBack) {
   auto record = Record(Numbered(8, 4, "Coral"));
   const std::string path = record->SaveInPlayer();

@@ -217,8 +217,9 @@ TEST_F(Painter, ANewTextureOfTheSameSizeUnderAnotherNameKeepsThePainting) {
   EXPECT_EQ(record->saveName, "Another name");
 }
 
-TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {
-  auto data = std::make_shared<TerrainData>();
+/// A terrain of 5 x 5 height samples whose painter has `texture` selected as its height map.
+TintwrightPainter& TerrainPainter(const std::shared_ptr<TerrainData>& data,
+                                  const std::shared_ptr<Texture2D>& texture) {
   data->SetHeightmapResolution(5);
   data->SetSize({4, 1, 4});
   SceneObject& object = SceneObject::Create("Terrain");
@@ -230,7 +231,16 @@ TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {
   object.Add<TerrainCollider>(data);
   TintwrightPainter& painter = object.Add<TintwrightPainter>();
   painter.InitIfNotInitialized();
+  PainterShaderVariables::TerrainHeight.SetOn(material, std::static_pointer_cast<Texture>(texture));
+  // The painter keeps its terrain's height texture, and the height module hands that one out.
+  painter.terrainHeightTexture = texture;
+  const auto& names = painter.GetAllTextureNames();
+  for (int i = 0; i < static_cast<int>(names.size()); ++i)
+    if (*names[i] == PainterShaderVariables::TerrainHeight) painter.SetSelectedTexture(i);
+  return painter;
+}
 
+TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {
   // A 4 x 4 texture whose alpha rises along x and y: sample (x, y) takes pixel (x, y).
   auto texture = std::make_shared<Texture2D>(4, 4);
   std::vector<Color> pixels(16);
@@ -238,12 +248,8 @@ TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {
     for (int x = 0; x < 4; ++x) pixels[x + y * 4] = Color{0, 0, 0, (x + 4 * y) / 16.0f};
   texture->SetPixels(pixels);
   texture->Apply();
-  PainterShaderVariables::TerrainHeight.SetOn(material, std::static_pointer_cast<Texture>(texture));
-  // The painter keeps its terrain's height texture, and the height module hands that one out.
-  painter.terrainHeightTexture = texture;
-  const auto& names = painter.GetAllTextureNames();
-  for (int i = 0; i < static_cast<int>(names.size()); ++i)
-    if (*names[i] == PainterShaderVariables::TerrainHeight) painter.SetSelectedTexture(i);
+  auto data = std::make_shared<TerrainData>();
+  TintwrightPainter& painter = TerrainPainter(data, texture);
   ASSERT_TRUE(painter.IsTerrainHeightTexture());
 
   painter.Preview_To_EngineTerrain();
@@ -256,6 +262,28 @@ TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {
     EXPECT_NEAR(data->GetHeightSample(inner, inner), (inner + 4 * inner) * kSample, 1e-2f);
   }
   EXPECT_NEAR(data->GetHeightSample(4, 4), 15 * kSample, 1e-2f) << "the far corner";
+}
+
+// A record whose size says 4 x 4 while its texture is another size gets a texture of the
+// terrain's size before the terrain is written into it: the pixels always fill the texture.
+TEST_F(Painter, TheTerrainGoesIntoAHeightTextureOfItsOwnSize) {
+  auto data = std::make_shared<TerrainData>();
+  TintwrightPainter& painter = TerrainPainter(data, std::make_shared<Texture2D>(6, 3));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record, TEF::GetImgDataIfExists(painter.terrainHeightTexture));
+  record->width = record->height = 4;
+
+  ASSERT_NO_THROW(painter.Engine_To_Preview());
+  ASSERT_NE(record->texture2D, nullptr);
+  EXPECT_EQ(record->texture2D->Width(), 4);
+  EXPECT_EQ(record->texture2D->Height(), 4);
+  EXPECT_EQ(record->width, 4);
+  EXPECT_EQ(record->height, 4);
+  EXPECT_EQ(record->Pixels().size(), 16u);
+  EXPECT_EQ(painter.terrainHeightTexture, record->texture2D);
+  test::TakeLog(LogLevel::Info);
+  EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{});
 }
 
 TEST_F(Painter, ARecordReadAsAGpuTargetBringsItsImageIntoTheBuffers) {

@@ -31,8 +31,9 @@ void Texture2DBackup::Set(std::vector<Color> newPixels, TextureMeta& record, int
 
 RenderTextureBackup::RenderTextureBackup(TextureMeta& record, int globalOrder) {
   const auto current = TextureEditorExtensionFunctions::CurrentRenderTexture(&record);
-  rt = std::make_shared<RenderTexture>(record.width, record.height, 0,
-                                       current ? current->Format() : RenderTextureFormat::Rgba8);
+  // Eight bits a channel whatever the painting buffers hold: a float copy of a big buffer is
+  // several times the memory for no visible gain.
+  rt = std::make_shared<RenderTexture>(record.width, record.height, 0, RenderTextureFormat::Rgba8);
   if (current) rt->SetFilter(current->Filter());
   Set(record, globalOrder);
 }

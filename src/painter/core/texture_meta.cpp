@@ -89,9 +89,17 @@ void TextureMeta::UseRenderTexture(std::shared_ptr<RenderTexture> texture) {
 }
 
 void TextureMeta::From(std::shared_ptr<Texture2D> texture, bool userClickedRetry) {
+  const bool another = texture != texture2D;
   texture2D = std::move(texture);
   if (texture2D) saveName = texture2D->Name();
   PixelsFromTexture2D(texture2D, userClickedRetry);
+  // Pixels that were not read from the new texture belong to the old one: without a fresh read
+  // the copy goes, and the size is the new texture's, so the two never part.
+  if (another && errorWhileReading) {
+    _pixels.clear();
+    ForgetStampedBox();
+    if (texture2D && !texture2D->IsDestroyed()) SetSize(texture2D->Width(), texture2D->Height());
+  }
 }
 
 void TextureMeta::SetSize(int newWidth, int newHeight) {

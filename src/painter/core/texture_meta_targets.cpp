@@ -68,7 +68,8 @@ void TextureMeta::RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& t
   if (!source && IsBufferUser(this)) source = Buffers::GetDownscaledBigRt(width, height, false);
   if (!source || !texture) return;
   BwEngine::CopyFrom(texture, source);
-  PixelsFromTexture2D(texture, false);
+  // The pixel copy is of the record's own CPU texture; a copy into another texture leaves it be.
+  if (texture == texture2D) PixelsFromTexture2D(texture, false);
   texture2D->Apply(true);
 }
 

@@ -180,7 +180,10 @@ void TintwrightPainter::Engine_To_Preview() {
 
   const TerrainData& data = *terrain->GetTerrainData();
   const int r = data.HeightmapResolution();
-  if (r != height->width + 1) {
+  // The record's size and its texture's size are both checked: the pixels below fill the texture.
+  const bool textureFits = height->texture2D && height->texture2D->Width() == r - 1 &&
+                           height->texture2D->Height() == r - 1;
+  if (r != height->width + 1 || height->height != height->width || !textureFits) {
     Log::Info(BwUtils::F("Wrong size: {0} textureSize {1}", height->width,
                          height->texture2D ? height->texture2D->Width() : 0));
     if (current == height)
