@@ -19,6 +19,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/social_sdk.h"
 #include "engine/platform/system.h"
+#include "engine/scene/lighting.h"
 #include "engine/scene/scene.h"
 #include "inspector_gui/editor_input_manager.h"
 #include "inspector_gui/full_window_service.h"
@@ -60,6 +61,34 @@ std::pair<PropertyBlock, KeywordSet>& StartingShaderState() {
   return state;
 }
 
+/// The scene's fog, sky and shadow settings as the program starts.
+struct Lighting {
+  bool fog = SceneLighting::fog;
+  FogMode fogMode = SceneLighting::fogMode;
+  Color fogColor = SceneLighting::fogColor;
+  float fogStartDistance = SceneLighting::fogStartDistance;
+  float fogEndDistance = SceneLighting::fogEndDistance;
+  float fogDensity = SceneLighting::fogDensity;
+  Color ambientSkyColor = SceneLighting::ambientSkyColor;
+  float shadowDistance = SceneLighting::shadowDistance;
+
+  void Restore() const {
+    SceneLighting::fog = fog;
+    SceneLighting::fogMode = fogMode;
+    SceneLighting::fogColor = fogColor;
+    SceneLighting::fogStartDistance = fogStartDistance;
+    SceneLighting::fogEndDistance = fogEndDistance;
+    SceneLighting::fogDensity = fogDensity;
+    SceneLighting::ambientSkyColor = ambientSkyColor;
+    SceneLighting::shadowDistance = shadowDistance;
+  }
+};
+
+const Lighting& StartingLighting() {
+  static const Lighting lighting;
+  return lighting;
+}
+
 /// What one test may leave in the process for the next: every test starts as the first would.
 void StartAfresh() {
   for (const auto& [name, value] : Variables()) {
@@ -91,6 +120,7 @@ void StartAfresh() {
   krin::FullWindowService::ResetPopUp();
   krin::FullWindowService::DiscordServer().clear();
   krin::FullWindowService::SupportEmail().clear();
+  StartingLighting().Restore();
   Shader::Globals() = StartingShaderState().first;
   Shader::GlobalKeywords() = StartingShaderState().second;
   // What the last test loaded or registered and nothing holds any more: the painter's
@@ -149,6 +179,7 @@ int main(int argc, char** argv) {
   setenv("no_proxy", "127.0.0.1", 1);
   test::Variables();
   test::StartingShaderState();
+  test::StartingLighting();
   System::SetOpener([](const std::string& target) { test::openedTargets.push_back(target); });
   Log::SetSink([](LogLevel level, std::string_view message) {
     const std::lock_guard lock(test::logMutex);

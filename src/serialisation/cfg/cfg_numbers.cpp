@@ -16,15 +16,19 @@ constexpr int kDigits = 7;
 constexpr int kLowestFixedExponent = -4;
 constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
 
-/// The number d.dddddd x 10^exponent.
-struct Decimal {
-  char digits[kDigits];
-  int exponent;
-};
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
-/// Rounds a positive, finite float to 7 digits, ties to even.
-Decimal ToDecimal(float magnitude) {
-  Decimal decimal;
+void WritePair(char* out, std::uint32_t pair) {
+  out[0] = kDigitPairs[2 * pair];
+  out[1] = kDigitPairs[2 * pair + 1];
+}
+
+/// Rounds a positive, finite float to 7 digits, ties to even, as d.dddddd x 10^exponent: writes
+/// the digits and returns the exponent.
+int ToDecimal(float magnitude, char (&digits)[kDigits]) {
   if (magnitude > 1e-4f && magnitude < 1e7f) {
     // A float times a power of ten up to 1e11 is exact in a double, so one rounding is enough.
     // floor(log2) times log10(2) is floor(log10) or one less, so one step mends the guess.
@@ -41,16 +45,18 @@ Decimal ToDecimal(float magnitude) {
       whole /= 10;
       --shift;
     }
-    std::to_chars(decimal.digits, decimal.digits + kDigits, whole);
-    decimal.exponent = kDigits - 1 - shift;
-    return decimal;
+    const std::uint32_t rest = whole % 1'000'000;
+    digits[0] = static_cast<char>('0' + whole / 1'000'000);
+    WritePair(digits + 1, rest / 10'000);
+    WritePair(digits + 3, rest / 100 % 100);
+    WritePair(digits + 5, rest % 100);
+    return kDigits - 1 - shift;
   }
   char text[16];  // "d.dddddde+xx"
   std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, kDigits - 1);
-  decimal.digits[0] = text[0];
-  std::copy_n(text + 2, kDigits - 1, decimal.digits + 1);
-  decimal.exponent = ((text[10] - '0') * 10 + (text[11] - '0')) * (text[9] == '-' ? -1 : 1);
-  return decimal;
+  digits[0] = text[0];
+  std::copy_n(text + 2, kDigits - 1, digits + 1);
+  return ((text[10] - '0') * 10 + (text[11] - '0')) * (text[9] == '-' ? -1 : 1);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -82,7 +88,8 @@ std::string_view FormatFloat(float value, Buffer& buffer) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
 
-  const auto [digits, exponent] = ToDecimal(std::abs(value));
+  char digits[kDigits];
+  const int exponent = ToDecimal(std::abs(value), digits);
   int used = kDigits;
   while (digits[used - 1] == '0') --used;
 

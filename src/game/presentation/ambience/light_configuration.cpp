@@ -1,5 +1,7 @@
 #include "game/presentation/ambience/light_configuration.h"
 
+#include <memory>
+
 #include "animation_ui/linked_lerp/shader_values.h"
 #include "inspector_gui/krin.h"
 #include "shader_properties/shader_features.h"
@@ -36,6 +38,12 @@ struct Lights {
                             "_Morvaine_Use_LightPoint2", kAtOnce};
 };
 
+/// The values that glide; they mirror the shader globals and keywords that they have written.
+std::unique_ptr<Lights>& TheLights() {
+  static std::unique_ptr<Lights> lights = std::make_unique<Lights>();
+  return lights;
+}
+
 std::shared_ptr<LightConfiguration>& CopyBuffer() {
   static std::shared_ptr<LightConfiguration> buffer;
   return buffer;
@@ -58,7 +66,7 @@ std::shared_ptr<LightConfiguration>& LightConfiguration::activeConfiguration() {
 void LightConfiguration::ManagedLerpUpdate(bool canSkip) {
   if (!activeConfiguration()) return;
   const LightConfiguration& to = *activeConfiguration();
-  static Lights lights;
+  Lights& lights = *TheLights();
   LerpData& step = lights.step;
 
   step.Reset();
@@ -81,6 +89,11 @@ void LightConfiguration::ManagedLerpUpdate(bool canSkip) {
     value->Lerp(step, canSkip);
   }
   lights.terror.SetEnabled(std::abs(lights.pointPosition.CurrentValue().w) > 0.01f);
+}
+
+void LightConfiguration::ResetLights() {
+  activeConfiguration().reset();
+  TheLights() = std::make_unique<Lights>();
 }
 
 void LightConfiguration::CopyFrom(const LightConfiguration& other) {

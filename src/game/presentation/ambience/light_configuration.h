@@ -19,6 +19,9 @@ class LightConfiguration final : public IKRIN,
   static std::shared_ptr<LightConfiguration>& activeConfiguration();
   /// One frame of that movement.
   static void ManagedLerpUpdate(bool canSkip);
+  /// Drops the active configuration and puts the lights back as they start, as if they had never
+  /// written a shader global or keyword: for a host that resets those.
+  static void ResetLights();
 
   /// Takes every value, and the other's name marked as a copy.
   void CopyFrom(const LightConfiguration& other);
