@@ -4,6 +4,7 @@
 // is as a program that has not yet opened it finds it.
 
 #include "painter/core/camera_module_base.h"
+#include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_system.h"
 #include "painter/core/render_texture_buffers_manager.h"
@@ -22,6 +23,8 @@ inline const ResetBeforeEachTest freshPainter{[] {
   PainterSystem::applicationIsQuitting = false;
   CameraModuleBase::ModulesMeta() = StartingModulesMeta();
   RenderTextureBuffersManager::inspectedElement = -1;
+  // Where the last test dragged, resized or collapsed the painter's window.
+  PainterCamera::GuiWindow() = krin::GameView::Window(1);
   // Read from the last test's persistent folder.
   PainterDataAndConfig::Recordings().clear();
   // The modules of the last test's camera, which the next camera would otherwise take over.

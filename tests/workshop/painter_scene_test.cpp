@@ -16,6 +16,7 @@
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
+#include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
 #include "workshop/scenes/scenes.h"
@@ -91,6 +92,21 @@ TEST(PainterScene, EveryThingToPaintShowsApartFromTheOthersAndTheWindow) {
         EXPECT_FALSE(box.Overlaps(boxes[other])) << name << " is apart from " << names[other];
       boxes.push_back(box);
     }
+  }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// Every painted object's collider is the mesh it shows, so none warns of a different one.
+TEST(PainterScene, NoPaintedMeshWarnsOfADifferentCollider) {
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  for (const char* name : {"Quad", "Box", "Editable Cube", "Atlased Strip", "_Volume"}) {
+    auto* painter = Scene::Get().Find(name)->Get<TintwrightPainter>();
+    ASSERT_NE(painter, nullptr) << name;
+    TintwrightPainter::selectedInTintwright = painter;
+    TintwrightPainter::inspected = painter;
+    test::InspectorDriver ui(*painter);
+    EXPECT_TRUE(ui.Shows("Click to Disable Tool")) << name << ": " << ui.Text();
+    EXPECT_FALSE(ui.Shows("Mesh collider mesh is different")) << name << ": " << ui.Text();
   }
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }

@@ -67,9 +67,11 @@ void AddVolume(SceneObject& stage) {
   auto material = Material::Create("Painter/Sample Volume");
   material->SetName("Volume block");
   material->SetColor("_Color", Color{0.5f, 0.5f, 0.55f, 1});
-  block.Add<MeshFilter>(Mesh::Cube());
+  // The collider is the shown mesh itself, or the painter warns that the two differ.
+  const std::shared_ptr<Mesh> cube = Mesh::Cube();
+  block.Add<MeshFilter>(cube);
   block.Add<MeshRenderer>(material);
-  block.Add<MeshCollider>(Mesh::Cube());
+  block.Add<MeshCollider>(cube);
   volume.AddIfNew(material);
   TintwrightPainter& painter = PainterOn(block);
   if (auto* link = painter.GetModule<VolumeTextureComponentModule>()) link->volumeTexture = &volume;
