@@ -190,7 +190,8 @@ void MeshConstructor::GenerateTriangles() {
     (*triangles)[sub].reserve(perSubmesh[sub] * 3);
   for (std::size_t ti = 0; ti < count; ++ti) {
     std::vector<std::uint32_t>& to = (*triangles)[subs[ti]];
-    to.insert(to.end(), &raw[ti * 3], &raw[ti * 3 + 3]);
+    const auto first = raw.begin() + static_cast<std::ptrdiff_t>(ti * 3);
+    to.insert(to.end(), first, first + 3);
   }
 }
 
