@@ -51,22 +51,6 @@ const std::vector<long> kRename = {
 #endif
     SYS_renameat, SYS_renameat2};
 
-/// Whether this kernel takes seccomp filters at all (an emulator may refuse them).
-bool CanIntercept() {
-  const pid_t child = fork();
-  if (child == 0) {
-    sock_filter allow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
-    const sock_fprog program{1, &allow};
-    _exit(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-                  prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0
-              ? 0
-              : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void Limit(int resource, rlim_t value) {
   const rlimit limit{value, value};
   setrlimit(resource, &limit);
@@ -101,7 +85,6 @@ class InterruptedSave : public GameTest {
   }
 
   void SetUp() override {
-    if (!CanIntercept()) GTEST_SKIP() << "this kernel takes no seccomp filters";
     LaunchAtHome();
     Progression().playerCash = kOldCash;
     Locator().SaveAll();
