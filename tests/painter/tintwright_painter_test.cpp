@@ -307,6 +307,23 @@ TEST_F(Painter, TheTerrainsPreviewKeepsInItsPixelsOnlyWhatTheTextureHolds) {
   EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{});
 }
 
+// The buffers give a painted slot its texture back when they change hands, but only where they
+// are still shown: a texture chosen for that slot since stays.
+TEST_F(Painter, TheBuffersGiveBackNoTextureOverOneChosenSince) {
+  const auto first = Filled(8, Color{1, 0, 0, 1}), second = Filled(8, Color{0, 0, 1, 1});
+  TintwrightPainter& painter = Quad(0, first);
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const auto material = painter.Material();
+  ASSERT_TRUE(TEF::IsBigRenderTexturePair(material->MainTexture().get()));
+
+  painter.ChangeTexture(second);
+  ASSERT_EQ(material->MainTexture(), second);
+  PainterCamera::Inst()->EmptyBufferTarget();
+  EXPECT_EQ(material->MainTexture().get(), second.get());
+  EXPECT_EQ(painter.TexMeta()->texture2D.get(), second.get());
+  EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{});
+}
+
 TEST_F(Painter, ARecordReadAsAGpuTargetBringsItsImageIntoTheBuffers) {
   TintwrightPainter& painter = Quad(0, Filled(64, Color{1, 0, 0, 1}));
   const std::shared_ptr<TextureMeta> record = painter.TexMeta();
