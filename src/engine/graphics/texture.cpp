@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/graphics/context.h"
@@ -54,11 +55,18 @@ void Texture::SetSize(Vec2Int size) {
 void Texture::SetFilter(FilterMode filter) {
   filter_ = filter;
   samplingStale_ = true;
+  NewVersion();
 }
 
 void Texture::SetWrap(WrapMode wrap) {
   wrap_ = wrap;
   samplingStale_ = true;
+  NewVersion();
+}
+
+void Texture::NewVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  version_ = ++last;
 }
 
 void Texture::Bind() {
