@@ -38,6 +38,8 @@ class MeshConstructor {
   /// A null `freshMesh` gives a new empty engine mesh.
   MeshConstructor(std::shared_ptr<EditableMesh> edMesh,
                   std::shared_ptr<MeshPackagingProfile> solution, std::shared_ptr<Mesh> freshMesh);
+  /// Its scratch arrays go back to the thread's shelf for the next build.
+  ~MeshConstructor();
 
   std::shared_ptr<Mesh> Construct();
   /// `Construct`, and the result becomes the painter's shared mesh and collider mesh.
@@ -95,16 +97,16 @@ class MeshConstructor {
   /// The points' distances from the origin, added in list order.
   double sizeSum_ = 0;
 
+  /// The positions, UVs and colours are the laid arrays themselves; the first request of the
+  /// positions also gives the mesh its average size.
+  bool positionGiven_ = false;
+
   std::optional<std::vector<Vec4>> _perVertexTriangleTexture;
-  std::optional<std::vector<Vec2>> _uvs;
-  std::optional<std::vector<Vec2>> _uvs1;
-  std::optional<std::vector<Vec3>> _position;
   std::optional<std::vector<Vec3>> _normals;
   std::optional<std::vector<Vec3>> _sharpNormals;
   std::optional<std::vector<BoneWeight>> _boneWeights;
   std::optional<std::vector<Vec4>> tangents;
   std::array<std::optional<std::vector<Vec3>>, 3> _edgeNormal;
-  std::optional<std::vector<Color>> _colors;
   std::optional<std::vector<Vec4>> _edgeData;
   std::optional<std::vector<Vec3>> _edgeWeightedOnly;
   std::optional<std::vector<Vec4>> _shadowBake;
