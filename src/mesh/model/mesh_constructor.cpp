@@ -21,6 +21,14 @@ namespace {
   return length < 1e-5f ? Vec3(0) : v / length;
 }
 
+/// The area-weighted normal of three corners, computed as `Triangle::GetNormalByArea` does.
+[[gnu::always_inline]] inline Vec3 AreaNormal(const Vec3& p0, const Vec3& p1, const Vec3& p2) {
+  const Vec3 a = p0 * 1000.0f;
+  const Vec3 b = p1 * 1000.0f;
+  const Vec3 c = p2 * 1000.0f;
+  return Unit(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
+}
+
 /// Gram-Schmidt: the tangent made square to the normal, both of unit length.
 void OrthoNormalize(Vec3& n, Vec3& t) {
   n = Unit(n);
@@ -81,6 +89,8 @@ MeshConstructor::~MeshConstructor() {
   ArrayShelf<Color>::GiveBack(vertexColour_);
   ArrayShelf<std::uint32_t>::GiveBack(pointOf_);
   ArrayShelf<std::uint8_t>::GiveBack(dominant_);
+  ArrayShelf<Vec3>::GiveBack(areaNormal_);
+  ArrayShelf<Vec3>::GiveBack(formerNormal_);
   GiveBack(_perVertexTriangleTexture);
   GiveBack(_normals);
   GiveBack(_sharpNormals);
@@ -110,8 +120,20 @@ std::shared_ptr<Mesh> MeshConstructor::Construct() {
     Log::Error("NoMesh Packaging profile to generate mesh");
     return mesh;
   }
+  // The walk that lists the triangles also gives them their normals, while it has them at hand;
+  // a build whose profile reads no normal puts the old ones back.
+  aheadOfNormals_ = true;
   GenerateTriangles();
-  if (!profile->Repack(*this)) return mesh;
+  aheadOfNormals_ = false;
+  bool packed = false;
+  try {
+    packed = profile->Repack(*this);
+  } catch (...) {
+    SettleTriangleNormals();
+    throw;
+  }
+  SettleTriangleNormals();
+  if (!packed) return mesh;
 
   mesh->SetBindPoses(edMesh->bindPoses.value_or(std::vector<Mat4>{}));
   if (edMesh->gotBoneWeights) {
@@ -209,12 +231,22 @@ void MeshConstructor::GenerateTriangles() {
   corners_.resize(count * 3);
   Borrow(dominant_, count);
   dominant_.resize(count);
+  const bool ahead = aheadOfNormals_;
+  if (ahead) {
+    Borrow(areaNormal_, count);
+    areaNormal_.resize(count);
+    Borrow(formerNormal_, count);
+    formerNormal_.resize(count);
+  }
   std::size_t kept = 0;
   int largest = 0;
   // Triangles further on are fetched while this one joins its corners' lists: their records
   // first, then, once those have come, their corners.
   for (std::size_t ti = 0; ti < count; ++ti) {
-    if (ti + kRecordsAhead < count) __builtin_prefetch(&list[ti + kRecordsAhead]->vertexes, 0);
+    if (ti + kRecordsAhead < count) {
+      __builtin_prefetch(&list[ti + kRecordsAhead]->vertexes, 1);
+      __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
+    }
     if (ti + kCornersAhead < count) {
       for (const Vertex* corner : list[ti + kCornersAhead]->vertexes) {
         if (corner) FetchForBuild(corner);
@@ -234,6 +266,13 @@ void MeshConstructor::GenerateTriangles() {
       // A vertex outside the numbering reads as vertex 0, whose data it then takes.
       corners_[kept * 3 + c] = k >= 0 && k < vertexCount ? static_cast<std::uint32_t>(k) : 0;
     }
+    if (ahead) {
+      const std::uint32_t* k = &corners_[kept * 3];
+      const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+      areaNormal_[kept] = n;
+      formerNormal_[kept] = t->sharpNormal;
+      t->sharpNormal = n;
+    }
     subs[kept] = t->subMeshIndex;
     dominant_[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
                                                 t->dominantCorner[2] << 2);
@@ -241,6 +280,11 @@ void MeshConstructor::GenerateTriangles() {
     ++kept;
   }
   list.resize(kept);
+  normalsAhead_ = ahead;
+  if (ahead) {
+    areaNormal_.resize(kept);
+    formerNormal_.resize(kept);
+  }
   raw.resize(kept * 3);
   subs.resize(kept);
   corners_.resize(kept * 3);
@@ -442,6 +486,16 @@ const std::vector<Vec3>& MeshConstructor::SharpNormals() {
   return *_sharpNormals;
 }
 
+void MeshConstructor::SettleTriangleNormals() {
+  if (!normalsAhead_) return;
+  normalsAhead_ = false;
+  if (normalsTaken_) return;
+  // Backwards, so that a triangle listed twice ends with the normal it had before either.
+  const std::vector<Triangle*>& list = edMesh->triangles;
+  for (std::size_t ti = std::min(list.size(), formerNormal_.size()); ti-- > 0;)
+    list[ti]->sharpNormal = formerNormal_[ti];
+}
+
 void MeshConstructor::EnsureFlat() {
   // A build numbers the vertices and lays these as it goes; an update of a built mesh reads them
   // by the final indexes of the last build.
@@ -499,20 +553,27 @@ void MeshConstructor::GenerateNormals() {
   pointSet.assign(pointCount, 0);
   const std::vector<Triangle*>& list = edMesh->triangles;
   const bool laid = dominantLaid_ && dominant_.size() == list.size();
+  // The walk that listed the triangles gave them their normals already.
+  const bool given = laid && normalsAhead_ && areaNormal_.size() == list.size();
+  if (given) normalsTaken_ = true;
   for (std::size_t ti = 0; ti < list.size(); ++ti) {
-    if (ti + kRecordsAhead < list.size())
-      __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
-    Triangle* t = list[ti];
-    const unsigned dominant =
-        laid ? dominant_[ti]
-             : t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2;
+    Vec3 n;
+    unsigned dominant;
+    if (given) {
+      n = areaNormal_[ti];
+      dominant = dominant_[ti];
+    } else {
+      if (ti + kRecordsAhead < list.size())
+        __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
+      Triangle* t = list[ti];
+      dominant = laid
+                     ? dominant_[ti]
+                     : t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2;
+      const std::uint32_t* k = &corners_[ti * 3];
+      n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+      t->sharpNormal = n;
+    }
     const std::uint32_t* k = &corners_[ti * 3];
-    // The area-weighted normal, computed as `Triangle::GetNormalByArea` does.
-    const Vec3 a = vertexPos_[k[0]] * 1000.0f;
-    const Vec3 b = vertexPos_[k[1]] * 1000.0f;
-    const Vec3 c = vertexPos_[k[2]] * 1000.0f;
-    const Vec3 n = Unit(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
-    t->sharpNormal = n;
     for (int corner = 0; corner < 3; ++corner) {
       const std::uint32_t v = k[corner];
       const std::uint32_t p = pointOf_[v];

@@ -83,6 +83,9 @@ class MeshConstructor {
   void EnsureFlat();
   /// Numbers the vertices in list order, empties their triangle lists and lays the arrays.
   void NumberVertices();
+  /// After a build's repack: the triangles whose normals the build gave ahead get their old
+  /// normals back when nothing generated the normals.
+  void SettleTriangleNormals();
 
   bool flat_ = false;
   std::vector<std::uint32_t> corners_;
@@ -94,6 +97,13 @@ class MeshConstructor {
   /// A triangle's dominant corners as bits, in list order, when the build laid them.
   std::vector<std::uint8_t> dominant_;
   bool dominantLaid_ = false;
+  /// Set by the full build: the walk over the triangles gives each its area-weighted normal, as
+  /// the normals would, and keeps the one it had.
+  bool aheadOfNormals_ = false;
+  bool normalsAhead_ = false;
+  bool normalsTaken_ = false;
+  std::vector<Vec3> areaNormal_;
+  std::vector<Vec3> formerNormal_;
   /// The points' distances from the origin, added in list order.
   double sizeSum_ = 0;
 
