@@ -22,10 +22,12 @@ namespace {
 /// FNV-1a over the bytes of plain values.
 class Digest {
  public:
-  template <class T>
-  Digest& Add(const std::vector<T>& values) {
-    Count(values.size());
-    return Bytes(values.data(), values.size() * sizeof(T));
+  /// A list as its length and its elements, whatever holds them.
+  template <class List>
+  requires requires(const List& list) { std::data(list), std::size(list); }
+  Digest& Add(const List& values) {
+    Count(std::ssize(values));
+    return Bytes(std::data(values), std::size(values) * sizeof(*std::data(values)));
   }
   template <class T>
   Digest& Add(const T& value) {
