@@ -279,8 +279,9 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   void GoHome(TintwrightPainter& painter) {
     test::InspectorDriver ui(painter);
     for (int round = 0; round < 4; ++round) {
-      // What a pop-up's close button does; its text changes every time.
-      if (krin::FullWindowService::ShowingPopup()) krin::FullWindowService::ClosePopUp();
+      // What a pop-up's close button does; its text changes every time. (Whether one shows is
+      // known only while its inspector is drawn.)
+      krin::FullWindowService::ClosePopUp();
       if (ui.Shows("Click to Enable Tool")) ui.Click("Click to Enable Tool");
       if (ui.Mentions("Painter Camera Game Object is disabled") ||
           ui.Mentions("Painter Camera is disabled"))
@@ -288,7 +289,8 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       if (ui.Shows("Edit Texture")) ui.Click("Edit Texture");
       if (PainterCamera::Data()->showConfig) ui.Click("Tool Configuration");
     }
-    if (painter.invertRayCast) ui.Click("Invert RayCast");
+    // Offered only while the slot has a texture; `NewTexture` gives it one otherwise.
+    if (painter.invertRayCast && ui.Shows("Invert RayCast")) ui.Click("Invert RayCast");
     if (PainterCamera::Data()->tintwrightPainterLayer != painterLayer_) {
       test::InspectorDriver camera([] { return PainterCamera::Inst()->DependenciesInspect(true); });
       for (const char* section : {"Exit Buffers", "Exit Download Manager"})
@@ -439,6 +441,7 @@ TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   NewTexture(painter);
   if (auto record = painter.TexMeta(); record && record->lockEditing)
     test::InspectorDriver(painter).Click(icon::Lock);
+  if (painter.invertRayCast) test::InspectorDriver(painter).Click("Invert RayCast");
   Brush& brush = TintwrightPainter::GlobalBrush();
   brush = Brush();
   brush.targetIsTex2D = false;
