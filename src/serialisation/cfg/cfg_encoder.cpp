@@ -22,7 +22,6 @@
 namespace morvaine {
 namespace {
 
-constexpr float kEpsilon = std::bit_cast<float>(std::uint32_t{100});
 constexpr std::size_t kMaxLengthDigits = 20;
 
 std::size_t UnitsOf(std::string_view text) {
@@ -155,11 +154,6 @@ CfgEncoder& CfgEncoder::Lock(UnrecognizedTagsList& tags) {
   return *this;
 }
 
-float CfgEncoder::RoundTo6Dec(float val) {
-  const float millionths = val * 1e6f;
-  return std::isfinite(millionths) ? std::rint(millionths) * 1e-6f : val;
-}
-
 bool CfgEncoder::IsBadTag(Tag tag) {
   if (!tag.empty() && std::ranges::find(tag, Splitter) == tag.end()) return false;
   ReportBadTag(tag);
@@ -240,10 +234,6 @@ CfgEncoder& CfgEncoder::Add(Tag tag, float val, int precision) {
 
 CfgEncoder& CfgEncoder::Add_IfNotZero(Tag tag, float val, float precision) {
   return std::abs(val) > precision ? Add(tag, val) : *this;
-}
-
-CfgEncoder& CfgEncoder::Add_IfNotEpsilon(Tag tag, float val) {
-  return std::abs(val) > kEpsilon ? Add(tag, RoundTo6Dec(val)) : *this;
 }
 
 CfgEncoder& CfgEncoder::Add(Tag tag, const CfgEncoder& cody) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,7 +69,10 @@ class CfgEncoder {
   /// gone.
   CfgEncoder& Lock(UnrecognizedTagsList& tags);
 
-  static float RoundTo6Dec(float val);
+  static float RoundTo6Dec(float val) {
+    const float millionths = val * 1e6f;
+    return std::isfinite(millionths) ? std::rint(millionths) * 1e-6f : val;
+  }
 
   // Scalars and text. Floats keep 7 significant digits.
 
@@ -94,7 +99,9 @@ class CfgEncoder {
   /// Unrounded, when its magnitude is above `precision`.
   CfgEncoder& Add_IfNotZero(Tag tag, float val, float precision);
   /// Rounded to 6 decimals, unless it was next to nothing before the rounding.
-  CfgEncoder& Add_IfNotEpsilon(Tag tag, float val);
+  CfgEncoder& Add_IfNotEpsilon(Tag tag, float val) {
+    return std::abs(val) > kEpsilon ? Add(tag, RoundTo6Dec(val)) : *this;
+  }
   CfgEncoder& Add_IfNotEmpty(Tag tag, std::string_view text) {
     return text.empty() ? *this : Add_String(tag, text);
   }
@@ -256,6 +263,7 @@ class CfgEncoder {
 
  private:
   static constexpr double kSmallestFloat = std::numeric_limits<float>::denorm_min();
+  static constexpr float kEpsilon = std::bit_cast<float>(std::uint32_t{100});
 
   template <class Interface, class L>
   static std::vector<Interface*> PointersTo(L& list) {

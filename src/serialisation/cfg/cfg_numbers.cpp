@@ -112,6 +112,35 @@ std::optional<T> ParseInteger(std::string_view text) {
   return static_cast<T>(value);
 }
 
+/// Digits with at most one point among them, 7 of them at most after any leading zeros and 10 at
+/// most after the point: the form that `FormatFloat` writes for most numbers. The whole of the
+/// digits and the power of ten that divides it are both exact in a float, so one division rounds
+/// as the full reading would. Nothing for any other text.
+std::optional<float> ParseShortDecimal(std::string_view text) {
+  constexpr float kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  constexpr int kMostDecimals = 10;
+  std::uint32_t whole = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool point = false;
+  bool digits = false;
+  for (const char c : text) {
+    const auto digit = static_cast<std::uint32_t>(c - '0');
+    if (digit < 10) {
+      whole = whole * 10 + digit;
+      significant += whole != 0 ? 1 : 0;
+      decimals += point ? 1 : 0;
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits || significant > kDigits || decimals > kMostDecimals) return std::nullopt;
+  return static_cast<float>(whole) / kPowers[decimals];
+}
+
 }  // namespace
 
 std::string_view FormatFloat(float value, Buffer& buffer) {
@@ -180,6 +209,11 @@ std::optional<std::uint32_t> ParseUInt(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
   const bool negative = TakeSign(text);
+  if (const std::optional<float> value = ParseShortDecimal(text)) {
+    // The sign goes on without a branch: the signs of a run of numbers are often as good as random.
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(*value) |
+                                (static_cast<std::uint32_t>(negative) << 31));
+  }
   float value = 0;
   if (!text.empty() && (IsDigit(text.front()) || text.front() == '.')) {
     if (!ParseNumber(text, value)) return std::nullopt;
