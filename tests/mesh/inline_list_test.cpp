@@ -5,23 +5,55 @@
 #include <random>
 #include <vector>
 
+#include "engine/math/vector.h"
+
 namespace morvaine::PainterMesh {
 namespace {
 
-using List = InlineList<int, 3>;
+/// A value with a copy of its own, so that the list may not copy it as bytes.
+struct Copied {
+  int value = 0;
+  explicit Copied(int value) : value(value) {}
+  Copied(const Copied& other) : value(other.value) {}
+  Copied& operator=(const Copied& other) {
+    value = other.value;
+    return *this;
+  }
+  bool operator==(const Copied& other) const { return value == other.value; }
+};
 
-void ExpectSame(const List& list, const std::vector<int>& expected, int step) {
-  ASSERT_EQ(std::vector<int>(list.begin(), list.end()), expected) << "after step " << step;
-  ASSERT_GE(list.capacity(), list.size());
-}
+/// Values copied as bytes, values of the maths library and values that copy themselves.
+template <class T>
+class InlineListOf : public testing::Test {
+ public:
+  using List = InlineList<T, 3>;
+  static T Of(int value) {
+    if constexpr (std::is_same_v<T, int>) {
+      return value;
+    } else if constexpr (std::is_same_v<T, Copied>) {
+      return Copied(value);
+    } else {
+      return T(static_cast<float>(value), static_cast<float>(-value));
+    }
+  }
+  static void ExpectSame(const List& list, const std::vector<T>& expected, int step) {
+    ASSERT_EQ(std::vector<T>(list.begin(), list.end()), expected) << "after step " << step;
+    ASSERT_GE(list.capacity(), list.size());
+  }
+};
+static_assert(!std::is_trivially_copyable_v<Copied>);
+using Values = testing::Types<int, Vec2, Copied>;
+TYPED_TEST_SUITE(InlineListOf, Values);
 
 // A seeded run of every change, in place and on the heap, against a vector doing the same.
-TEST(InlineList, ChangesAsAVectorDoesInPlaceAndOnTheHeap) {
+TYPED_TEST(InlineListOf, ChangesAsAVectorDoesInPlaceAndOnTheHeap) {
+  using List = typename TestFixture::List;
   std::mt19937 random(7);
   List list;
-  std::vector<int> expected;
+  std::vector<TypeParam> expected;
   for (int step = 0; step < 4000; ++step) {
-    const int value = static_cast<int>(random() % 10);
+    const int number = static_cast<int>(random() % 10);
+    const TypeParam value = TestFixture::Of(number);
     switch (random() % 9) {
       case 0:
       case 1:
@@ -38,7 +70,7 @@ TEST(InlineList, ChangesAsAVectorDoesInPlaceAndOnTheHeap) {
         break;
       case 4: {
         const std::size_t at = expected.empty() ? 0 : random() % expected.size();
-        const int inserted[] = {value, value + 1};
+        const TypeParam inserted[] = {value, TestFixture::Of(number + 1)};
         list.insert(list.begin() + at, inserted, inserted + 2);
         expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), inserted, inserted + 2);
         break;
@@ -68,11 +100,11 @@ TEST(InlineList, ChangesAsAVectorDoesInPlaceAndOnTheHeap) {
         }
         break;
     }
-    ExpectSame(list, expected, step);
+    TestFixture::ExpectSame(list, expected, step);
   }
   list.reserve(100);
   EXPECT_GE(list.capacity(), 100u);
-  ExpectSame(list, expected, -1);
+  TestFixture::ExpectSame(list, expected, -1);
   EXPECT_THROW(list.at(list.size()), std::out_of_range);
 }
 

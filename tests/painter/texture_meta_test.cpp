@@ -212,6 +212,31 @@ TEST_F(TextureRecord, ACpuTextureResizedFromOutsideIsReadAnewAndNotWrittenWithTh
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
+// The configuration's list shows each record's CPU texture, and offers no other: one chosen there
+// went in under the record, which kept the old texture's size and pixels.
+TEST_F(TextureRecord, ItsListRowShowsItsCpuTextureAndOffersNoOther) {
+  const auto texture = Numbered(8, 8, "Coral");
+  const auto record = Record(texture);
+  struct OneRow : IInspectedList {
+    int Count() const override { return 1; }
+  } list;
+  int edited = -1;
+  test::InspectorDriver row([&] { return record->InspectInList(list, 0, edited); });
+  EXPECT_TRUE(row.Mentions("Coral")) << row.Text();
+  // A chooser would open on the texture's name and list the pictures that the game can load.
+  if (row.Shows("Coral")) row.Click("Coral");
+  for (const Gui::Item& item : row.Items()) {
+    if (item.kind == Gui::ItemKind::Button && item.text.find(": ") != std::string::npos &&
+        !item.text.ends_with("None")) {
+      row.Click(item.text);
+      break;
+    }
+  }
+  EXPECT_EQ(record->texture2D.get(), texture.get()) << row.Text();
+  EXPECT_EQ(record->texture2D->Width(), record->width);
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(TextureRecord, SavesAsPngAndLoadsItBack) {
   auto record = Record(Numbered(8, 4, "Coral"));
   const std::string path = record->SaveInPlayer();

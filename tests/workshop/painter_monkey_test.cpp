@@ -24,6 +24,7 @@
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_meta.h"
+#include "painter/painting/blit_modes.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
 #include "support/inspector_driver.h"
@@ -278,8 +279,9 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   void GoHome(TintwrightPainter& painter) {
     test::InspectorDriver ui(painter);
     for (int round = 0; round < 4; ++round) {
-      // What a pop-up's close button does; its text changes every time.
-      if (krin::FullWindowService::ShowingPopup()) krin::FullWindowService::ClosePopUp();
+      // What a pop-up's close button does; its text changes every time. (Whether one shows is
+      // known only while its inspector is drawn.)
+      krin::FullWindowService::ClosePopUp();
       if (ui.Shows("Click to Enable Tool")) ui.Click("Click to Enable Tool");
       if (ui.Mentions("Painter Camera Game Object is disabled") ||
           ui.Mentions("Painter Camera is disabled"))
@@ -287,7 +289,8 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       if (ui.Shows("Edit Texture")) ui.Click("Edit Texture");
       if (PainterCamera::Data()->showConfig) ui.Click("Tool Configuration");
     }
-    if (painter.invertRayCast) ui.Click("Invert RayCast");
+    // Offered only while the slot has a texture; `NewTexture` gives it one otherwise.
+    if (painter.invertRayCast && ui.Shows("Invert RayCast")) ui.Click("Invert RayCast");
     if (PainterCamera::Data()->tintwrightPainterLayer != painterLayer_) {
       test::InspectorDriver camera([] { return PainterCamera::Inst()->DependenciesInspect(true); });
       for (const char* section : {"Exit Buffers", "Exit Download Manager"})
@@ -438,6 +441,7 @@ TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   NewTexture(painter);
   if (auto record = painter.TexMeta(); record && record->lockEditing)
     test::InspectorDriver(painter).Click(icon::Lock);
+  if (painter.invertRayCast) test::InspectorDriver(painter).Click("Invert RayCast");
   Brush& brush = TintwrightPainter::GlobalBrush();
   brush = Brush();
   brush.targetIsTex2D = false;
@@ -467,24 +471,31 @@ INSTANTIATE_TEST_SUITE_P(From, PainterMonkey,
 
 // Disabling the painter camera copies its buffers back, and enabling it again must show the same
 // paint: the owner of the buffers is stored on its CPU texture, not on buffers made anew and empty.
+// On the CPU, strokes that add over the same place must leave in the pixels only what the texture
+// can hold, or what the record shows differs from what it reads back.
 TEST(PainterCameraToggle, KeepsTheLastCommittedStrokeOfEveryTexture) {
-  enum class Surface { SharedBuffers, OwnRenderTexture, Cpu };
-  for (const Surface surface : {Surface::SharedBuffers, Surface::OwnRenderTexture, Surface::Cpu}) {
+  enum class Surface { SharedBuffers, OwnRenderTexture, Cpu, CpuAdding };
+  for (const Surface surface :
+       {Surface::SharedBuffers, Surface::OwnRenderTexture, Surface::Cpu, Surface::CpuAdding}) {
     SCOPED_TRACE(static_cast<int>(surface));
     RenderTextureBuffersManager::renderBuffersSize = 256;
     Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
     SceneObject& quad = *Scene::Get().Find("Quad");
     TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
     painter.FocusOnThisObject();
-    TintwrightPainter::GlobalBrush().targetIsTex2D = surface == Surface::Cpu;
+    const bool cpu = surface == Surface::Cpu || surface == Surface::CpuAdding;
+    Brush& brush = TintwrightPainter::GlobalBrush();
+    brush.targetIsTex2D = cpu;
+    if (surface == Surface::CpuAdding) brush.SetBlitMode(true, BlitModes::Add::Inst());
     if (surface == Surface::OwnRenderTexture) painter.TexMeta()->AddRenderTexture();
-    painter.UpdateOrSetTexTarget(surface == Surface::Cpu ? TexTarget::Texture2D
-                                                         : TexTarget::RenderTexture);
-    TintwrightPainter::GlobalBrush().Color = Color(1, 0, 1, 1);
+    painter.UpdateOrSetTexTarget(cpu ? TexTarget::Texture2D : TexTarget::RenderTexture);
+    brush.Color = Color(1, 0, 1, 1);
     const std::vector<Color> unpainted = Image(*painter.TexMeta());
     const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
-    driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
-    driver.Step(2);
+    for (int drag = 0; drag < (surface == Surface::CpuAdding ? 3 : 1); ++drag) {
+      driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+      driver.Step(2);
+    }
     const std::vector<Color> painted = Image(*painter.TexMeta());
     ASSERT_EQ(painted.size(), unpainted.size());
     float most = 0;

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/graphics/context.h"
@@ -33,6 +36,18 @@ int WrapIndex(int index, int size, WrapMode wrap) {
   return index < size ? index : period - 1 - index;
 }
 
+/// Asks for the lines of the box [from, to) of `image` ahead of writing them. A painted box lies
+/// anywhere in a large texture, a row or more of a level apart, so each of its rows is a miss of
+/// its own; asked for together, they arrive together.
+void PrefetchForWriting(Bitmap& image, Vec2Int from, Vec2Int to) {
+  constexpr int kPixelsALine = 64 / sizeof(Color32);
+  for (int row = from.y; row < to.y; ++row) {
+    Color32* first = &image.At(from.x, row);
+    for (int x = 0; x < to.x - from.x; x += kPixelsALine) __builtin_prefetch(first + x, 1);
+    __builtin_prefetch(first + (to.x - from.x - 1), 1);
+  }
+}
+
 void CheckPixelCount(const Bitmap& image, std::size_t count) {
   if (count == static_cast<std::size_t>(image.width) * image.height) return;
   throw std::invalid_argument(
@@ -54,11 +69,18 @@ void Texture::SetSize(Vec2Int size) {
 void Texture::SetFilter(FilterMode filter) {
   filter_ = filter;
   samplingStale_ = true;
+  NewVersion();
 }
 
 void Texture::SetWrap(WrapMode wrap) {
   wrap_ = wrap;
   samplingStale_ = true;
+  NewVersion();
+}
+
+void Texture::NewVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  version_ = ++last;
 }
 
 void Texture::Bind() {
@@ -173,8 +195,11 @@ void Texture2D::SetBlock(int x, int y, const Bitmap& block) {
   CheckPixelCount(block, block.pixels.size());
   if (x >= Width() || y >= Height()) return;
   const Vec2Int end = glm::min(Vec2Int(x + block.width, y + block.height), Size());
-  const int first = std::max(x, 0);
-  for (int row = std::max(y, 0); row < end.y; ++row) {
+  const Vec2Int start = glm::max(Vec2Int(x, y), Vec2Int(0));
+  if (end.x <= start.x || end.y <= start.y) return;  // wholly to the left or below
+  const int first = start.x;
+  PrefetchForWriting(mips_[0], start, end);
+  for (int row = start.y; row < end.y; ++row) {
     const Color32* source = &block.At(first - x, row - y);
     Color32* target = &mips_[0].At(first, row);
     if (format_ == TextureFormat::Rgba32) {
@@ -184,7 +209,7 @@ void Texture2D::SetBlock(int x, int y, const Bitmap& block) {
                      [this](Color32 color) { return Stored(color); });
     }
   }
-  MarkChanged(0, glm::max(Vec2Int(x, y), Vec2Int(0)), end);
+  MarkChanged(0, start, end);
 }
 
 void Texture2D::ReadPixels(const Rect& source, int x, int y) {
@@ -192,14 +217,21 @@ void Texture2D::ReadPixels(const Rect& source, int x, int y) {
 }
 
 void Texture2D::Apply(bool updateMipmaps) {
-  for (int mip = 1; updateMipmaps && mip < MipCount(); ++mip) {
-    const Area below = changed_[mip - 1];
+  // The pixels of each level that the changed ones of the level below feed, asked for first.
+  std::array<Area, std::bit_width(unsigned{Bitmap::kMaxSide})> fed{};
+  const int levels = updateMipmaps ? MipCount() : 0;
+  for (int mip = 1; mip < levels; ++mip) {
+    Area below = changed_[mip - 1];
+    below.Add(fed[mip - 1].min, fed[mip - 1].max);
     if (below.IsEmpty()) continue;
-    // The pixels of this level that the changed ones of the level below feed.
-    const Vec2Int from = below.min / 2;
-    const Vec2Int to = glm::min((below.max + 1) / 2, Vec2Int(Mip(mip).width, Mip(mip).height));
-    mips_[mip - 1].HalveInto(mips_[mip], from, to);
-    MarkChanged(mip, from, to);
+    fed[mip].Add(below.min / 2,
+                 glm::min((below.max + 1) / 2, Vec2Int(Mip(mip).width, Mip(mip).height)));
+    PrefetchForWriting(mips_[mip], fed[mip].min, fed[mip].max);
+  }
+  for (int mip = 1; mip < levels; ++mip) {
+    if (fed[mip].IsEmpty()) continue;
+    mips_[mip - 1].HalveInto(mips_[mip], fed[mip].min, fed[mip].max);
+    MarkChanged(mip, fed[mip].min, fed[mip].max);
   }
   // Past a quarter of the pixels, one whole upload costs less than boxes of them.
   std::int64_t changed = 0;
@@ -233,18 +265,21 @@ void Texture2D::Area::Add(Vec2Int from, Vec2Int to) {
 void Texture2D::MarkChanged(int mip, Vec2Int from, Vec2Int to) { changed_.at(mip).Add(from, to); }
 
 void Texture2D::UploadChanges() {
+  GLint rowLength = 0;
   for (int mip = 0; mip < MipCount(); ++mip) {
     Area& area = changed_[mip];
     if (area.IsEmpty()) continue;
     const Bitmap& image = mips_[mip];
     const Vec2Int size = area.max - area.min;
     // Rows of the box are a whole row of the level apart.
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x == image.width ? 0 : image.width);
+    if (const GLint length = size.x == image.width ? 0 : image.width; length != rowLength) {
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength = length);
+    }
     glTexSubImage2D(GL_TEXTURE_2D, mip, area.min.x, area.min.y, size.x, size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, &image.At(area.min.x, area.min.y));
     area = {};
   }
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  if (rowLength != 0) glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void Texture2D::Resize(int width, int height) { Adopt(Bitmap::Blank(width, height)); }

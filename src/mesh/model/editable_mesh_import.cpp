@@ -1,5 +1,6 @@
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/graphics/mesh.h"
 #include "mesh/model/editable_mesh.h"
@@ -15,24 +16,26 @@ struct PositionKey {
   bool operator==(const PositionKey&) const = default;
 };
 
-struct PositionKeyHash {
-  static std::uint64_t Mix(std::uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // Float bits end in long runs of zeros, which a plain product keeps: mix every bit in.
-  std::size_t operator()(const PositionKey& k) const {
-    return static_cast<std::size_t>(
-        Mix(Mix((std::uint64_t{k.x} << 32 | k.y) + 0x9E3779B97F4A7C15ull) ^ k.z));
-  }
-};
+std::uint64_t Mix(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
 
-std::optional<PositionKey> KeyOf(Vec3 p) {
-  if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) return std::nullopt;
-  return PositionKey{std::bit_cast<std::uint32_t>(p.x + 0.0f),
-                     std::bit_cast<std::uint32_t>(p.y + 0.0f),
-                     std::bit_cast<std::uint32_t>(p.z + 0.0f)};
+// Float bits end in long runs of zeros, which a plain product keeps: mix every bit in.
+std::size_t HashOf(const PositionKey& k) {
+  return static_cast<std::size_t>(
+      Mix(Mix((std::uint64_t{k.x} << 32 | k.y) + 0x9E3779B97F4A7C15ull) ^ k.z));
+}
+
+/// False for a position that has no key. The bits are taken in registers, so that the hash does
+/// not wait for a key stored in parts to be read back whole.
+bool KeyOf(Vec3 p, PositionKey& key) {
+  if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) return false;
+  key.x = std::bit_cast<std::uint32_t>(p.x + 0.0f);
+  key.y = std::bit_cast<std::uint32_t>(p.y + 0.0f);
+  key.z = std::bit_cast<std::uint32_t>(p.z + 0.0f);
+  return true;
 }
 
 Vec3 At(const std::vector<Vec3>& deltas, std::size_t j) {
@@ -68,43 +71,86 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   vertexPool_.Reserve(n);
   trianglePool_.Reserve(indexCount / 3);
 
+  shapes.clear();
+  blendWeights.clear();
+  triangles.clear();
+  triangles.reserve(indexCount / 3);
+  subMeshCount = std::max(1, mesh->SubmeshCount());
+  baseVertex.clear();
+  for (int s = 0; s < subMeshCount; ++s) {
+    baseVertex.push_back(s < mesh->SubmeshCount() ? static_cast<std::uint32_t>(mesh->BaseVertex(s))
+                                                  : 0u);
+  }
+
+  // Triangles in list order, each made as soon as the vertices of its corners are: they are then
+  // still in the cache, and the list and every vertex's triangles keep the order of the engine's
+  // index lists. A triangle naming a vertex that does not exist is left out.
+  std::vector<Vertex*> vertexOf(n);
+  int submesh = 0;
+  std::size_t next = 0;
+  // Makes the triangles whose corners are among the first `made` vertices, up to the first that
+  // needs more; returns how many that one needs.
+  const auto makeTriangles = [&](std::size_t made) -> std::size_t {
+    for (; submesh < mesh->SubmeshCount(); ++submesh, next = 0) {
+      const std::vector<std::uint32_t>& indices = mesh->Triangles(submesh);
+      for (; next + 2 < indices.size(); next += 3) {
+        const std::uint32_t a = indices[next];
+        const std::uint32_t b = indices[next + 1];
+        const std::uint32_t c = indices[next + 2];
+        if (a >= n || b >= n || c >= n) continue;
+        const std::size_t needed = std::size_t{std::max({a, b, c})} + 1;
+        if (needed > made) return needed;
+        Triangle* triangle =
+            NewTriangle(std::array<Vertex*, 3>{vertexOf[a], vertexOf[b], vertexOf[c]});
+        triangle->subMeshIndex = submesh;
+        triangles.push_back(triangle);
+      }
+    }
+    return SIZE_MAX;
+  };
+  std::size_t needed = makeTriangles(0);
+
   // Points of exactly equal position are welded as they are made: the first in vertex order
   // survives, keeps its own data and takes the later ones' vertices in vertex order. That is the
   // same result as making one point a vertex and welding pairwise, without comparing pairs.
   std::vector<MeshPoint*> points;
   points.reserve(n);
-  std::vector<std::size_t> firstVertexOfPoint;
-  firstVertexOfPoint.reserve(n);
-  std::vector<Vertex*> vertexOf(n);
-  // Open addressing over the points made so far, by the key of their first vertex.
+  // Open addressing over the points made so far, by the key of their first vertex, which is kept
+  // in the slot so that a probe reads one place.
+  struct Slot {
+    PositionKey key;
+    std::int32_t point = -1;
+  };
   std::size_t capacity = 16;
   while (capacity < 2 * n) capacity *= 2;
-  std::vector<std::int32_t> slots(capacity, -1);
-  std::vector<PositionKey> keys;
-  keys.reserve(n);
-  // Every position's first slot, so that the slot of one a few vertices ahead is fetched while
-  // this one is made.
-  std::vector<std::size_t> homes(n, 0);
-  for (std::size_t j = 0; j < n; ++j) {
-    if (const std::optional<PositionKey> key = KeyOf(positions[j]))
-      homes[j] = PositionKeyHash()(*key) & (capacity - 1);
-  }
+  std::vector<Slot> slots(capacity);
+  // The first slot of a position a few vertices ahead is fetched while this one is made.
   constexpr std::size_t kAhead = 8;
+  std::array<std::size_t, kAhead> homes{};
+  const auto homeOf = [&](std::size_t j) -> std::size_t {
+    PositionKey key;
+    return KeyOf(positions[j], key) ? HashOf(key) & (capacity - 1) : 0;
+  };
+  for (std::size_t j = 0; j < kAhead && j < n; ++j) homes[j] = homeOf(j);
   for (std::size_t j = 0; j < n; ++j) {
-    if (j + kAhead < n) __builtin_prefetch(&slots[homes[j + kAhead]]);
+    std::size_t slot = homes[j % kAhead];
+    if (j + kAhead < n) {
+      const std::size_t ahead = homeOf(j + kAhead);
+      homes[j % kAhead] = ahead;
+      __builtin_prefetch(&slots[ahead]);
+    }
     MeshPoint* point = nullptr;
-    const std::optional<PositionKey> key = KeyOf(positions[j]);
-    std::size_t slot = homes[j];
-    if (key) {
-      while (slots[slot] >= 0 && !(keys[slots[slot]] == *key)) slot = (slot + 1) & (capacity - 1);
-      if (slots[slot] >= 0) point = points[slots[slot]];
+    PositionKey key;
+    const bool keyed = KeyOf(positions[j], key);
+    if (keyed) {
+      while (slots[slot].point >= 0 && !(slots[slot].key == key))
+        slot = (slot + 1) & (capacity - 1);
+      if (slots[slot].point >= 0) point = points[slots[slot].point];
     }
     if (!point) {
       point = NewPoint(positions[j], false);
-      if (key) slots[slot] = static_cast<std::int32_t>(points.size());
+      if (keyed) slots[slot] = {key, static_cast<std::int32_t>(points.size())};
       points.push_back(point);
-      keys.push_back(key.value_or(PositionKey{}));
-      firstVertexOfPoint.push_back(j);
     }
     Vertex* vertex = VertexPool().Make();
     vertex->meshPoint = point;
@@ -114,47 +160,31 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
     if (useColours) vertex->color = colours[j];
     if (gotBoneWeights) vertex->boneWeight = weights[j];
     vertexOf[j] = vertex;
+    if (j + 1 >= needed) needed = makeTriangles(j + 1);
   }
   meshPoints = std::move(points);
 
-  shapes.clear();
-  blendWeights.clear();
   const std::vector<BlendShape>& blendShapes = mesh->BlendShapes();
-  for (std::size_t p = 0; p < meshPoints.size(); ++p)
-    meshPoints[p]->shapes.resize(blendShapes.size());
-  for (std::size_t s = 0; s < blendShapes.size(); ++s) {
-    shapes.push_back(blendShapes[s].name);
-    std::vector<float>& frameWeights = blendWeights.emplace_back();
-    for (const BlendShapeFrame& frame : blendShapes[s].frames) {
-      frameWeights.push_back(frame.weight);
-      for (std::size_t p = 0; p < meshPoints.size(); ++p) {
-        const std::size_t j = firstVertexOfPoint[p];
-        meshPoints[p]->shapes[s].emplace_back(At(frame.deltaVertices, j), At(frame.deltaNormals, j),
-                                              At(frame.deltaTangents, j));
-      }
+  if (!blendShapes.empty()) {
+    // A point's frames are those of its first vertex, and the points were made in the order of
+    // their first vertices.
+    std::vector<std::size_t> firstVertexOfPoint;
+    firstVertexOfPoint.reserve(meshPoints.size());
+    for (std::size_t j = 0; j < n; ++j) {
+      if (vertexOf[j]->meshPoint->vertices.front() == vertexOf[j]) firstVertexOfPoint.push_back(j);
     }
-  }
-
-  triangles.clear();
-  subMeshCount = std::max(1, mesh->SubmeshCount());
-  baseVertex.clear();
-  triangles.reserve(indexCount / 3);
-  for (int s = 0; s < subMeshCount; ++s) {
-    baseVertex.push_back(s < mesh->SubmeshCount() ? static_cast<std::uint32_t>(mesh->BaseVertex(s))
-                                                  : 0u);
-    if (s >= mesh->SubmeshCount()) continue;
-    const std::vector<std::uint32_t>& indices = mesh->Triangles(s);
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      // The corners of a triangle further on are fetched while this one joins its corners' lists.
-      for (std::size_t c = i + 3 * kAhead; c < i + 3 * kAhead + 3 && c < indices.size(); ++c) {
-        if (indices[c] < n) __builtin_prefetch(&vertexOf[indices[c]]->triangles, 1);
+    for (MeshPoint* point : meshPoints) point->shapes.resize(blendShapes.size());
+    for (std::size_t s = 0; s < blendShapes.size(); ++s) {
+      shapes.push_back(blendShapes[s].name);
+      std::vector<float>& frameWeights = blendWeights.emplace_back();
+      for (const BlendShapeFrame& frame : blendShapes[s].frames) {
+        frameWeights.push_back(frame.weight);
+        for (std::size_t p = 0; p < meshPoints.size(); ++p) {
+          const std::size_t j = firstVertexOfPoint[p];
+          meshPoints[p]->shapes[s].emplace_back(
+              At(frame.deltaVertices, j), At(frame.deltaNormals, j), At(frame.deltaTangents, j));
+        }
       }
-      if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n) continue;
-      const std::array<Vertex*, 3> corners{vertexOf[indices[i]], vertexOf[indices[i + 1]],
-                                           vertexOf[indices[i + 2]]};
-      Triangle* triangle = NewTriangle(corners);
-      triangle->subMeshIndex = s;
-      triangles.push_back(triangle);
     }
   }
 

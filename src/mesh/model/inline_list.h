@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -15,10 +16,12 @@ namespace morvaine::PainterMesh {
 
 /// A list of plain values that holds its first `N` in place and moves to the heap only when it
 /// grows past them, so that the elements of a mesh, which mostly hold a few, allocate nothing.
-/// It behaves as a `std::vector` of the same values, with pointers as iterators.
+/// It behaves as a `std::vector` of the same values, with pointers as iterators. The values need
+/// no destruction; those that may be copied as bytes are (pointers), the others are copied as
+/// values (vectors of the maths library, whose copy is their own).
 template <class T, std::size_t N>
 class InlineList {
-  static_assert(std::is_trivially_copyable_v<T> && N > 0);
+  static_assert(std::is_trivially_destructible_v<T> && std::is_copy_constructible_v<T> && N > 0);
 
  public:
   using value_type = T;
@@ -31,10 +34,14 @@ class InlineList {
   using iterator = T*;
   using const_iterator = const T*;
 
-  InlineList() = default;
-  InlineList(std::initializer_list<T> values) { assign(values.begin(), values.end()); }
-  InlineList(const InlineList& other) { assign(other.begin(), other.end()); }
-  InlineList(InlineList&& other) noexcept { Take(other); }
+  // The union is begun through its pointer, which also serves values with a constructor of their
+  // own; the values in place are made only as the list fills.
+  InlineList() : heap_(nullptr) {}
+  InlineList(std::initializer_list<T> values) : InlineList() {
+    assign(values.begin(), values.end());
+  }
+  InlineList(const InlineList& other) : InlineList() { assign(other.begin(), other.end()); }
+  InlineList(InlineList&& other) noexcept : InlineList() { Take(other); }
   InlineList& operator=(const InlineList& other) {
     if (this != &other) assign(other.begin(), other.end());
     return *this;
@@ -84,10 +91,12 @@ class InlineList {
     if (size_ == capacity_) {
       const T copy = value;  // the value may live in this list
       MoveTo(capacity_ * 2);
-      data()[size_++] = copy;
+      ::new (static_cast<void*>(data() + size_)) T(copy);
+      ++size_;
       return;
     }
-    data()[size_++] = value;
+    ::new (static_cast<void*>(data() + size_)) T(value);
+    ++size_;
   }
   template <class... Args>
   T& emplace_back(Args&&... args) {
@@ -97,7 +106,7 @@ class InlineList {
   void pop_back() { --size_; }
   void resize(size_type count, const T& value = T()) {
     reserve(count);
-    for (size_type i = size_; i < count; ++i) data()[i] = value;
+    for (size_type i = size_; i < count; ++i) ::new (static_cast<void*>(data() + i)) T(value);
     size_ = static_cast<std::uint32_t>(count);
   }
 
@@ -112,9 +121,19 @@ class InlineList {
     const auto count = static_cast<size_type>(std::distance(first, last));
     if (size_ + count > capacity_) MoveTo(std::max<size_type>(size_ + count, capacity_ * 2));
     T* base = data();
-    MoveBytes(base + at + count, base + at, size_ - at);
-    std::copy(first, last, base + at);
-    size_ += static_cast<std::uint32_t>(count);
+    if constexpr (kBytes) {
+      MoveBytes(base + at + count, base + at, size_ - at);
+      std::copy(first, last, base + at);
+      size_ += static_cast<std::uint32_t>(count);
+    } else {
+      // Made at the end, then turned into place.
+      const size_type old = size_;
+      for (; first != last; ++first) {
+        ::new (static_cast<void*>(base + size_)) T(*first);
+        ++size_;
+      }
+      std::rotate(base + at, base + old, base + size_);
+    }
     return base + at;
   }
   iterator insert(const_iterator position, const T& value) {
@@ -126,7 +145,11 @@ class InlineList {
     T* base = data();
     const size_type from = first - base;
     const size_type to = last - base;
-    MoveBytes(base + from, base + to, size_ - to);
+    if constexpr (kBytes) {
+      MoveBytes(base + from, base + to, size_ - to);
+    } else {
+      std::copy(base + to, base + size_, base + from);
+    }
     size_ -= static_cast<std::uint32_t>(to - from);
     return base + from;
   }
@@ -140,8 +163,14 @@ class InlineList {
   // pointer, whose own size is then the element's.
   // NOLINTNEXTLINE(bugprone-sizeof-expression): the size of the element, a pointer or not
   static constexpr size_type kElementBytes = sizeof(T);
+  static constexpr bool kBytes = std::is_trivially_copyable_v<T>;
+  /// Into storage that holds no values.
   static void CopyBytes(T* to, const T* from, size_type count) {
-    std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), count * kElementBytes);
+    if constexpr (kBytes) {
+      std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), count * kElementBytes);
+    } else {
+      std::uninitialized_copy_n(from, count, to);
+    }
   }
   /// The same for ranges that may overlap.
   static void MoveBytes(T* to, const T* from, size_type count) {

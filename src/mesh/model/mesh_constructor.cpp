@@ -9,15 +9,55 @@
 #include "engine/graphics/mesh.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/scene/mesh_renderer.h"
+#include "mesh/model/array_shelf.h"
 #include "mesh/model/editable_mesh.h"
 
 namespace morvaine::PainterMesh {
 namespace {
 
+/// `Normalized`, in place in the loops that call it for every vertex and triangle.
+[[gnu::always_inline]] inline Vec3 Unit(const Vec3& v) {
+  const float length = glm::length(v);
+  return length < 1e-5f ? Vec3(0) : v / length;
+}
+
+/// The area-weighted normal of three corners, computed as `Triangle::GetNormalByArea` does.
+[[gnu::always_inline]] inline Vec3 AreaNormal(const Vec3& p0, const Vec3& p1, const Vec3& p2) {
+  const Vec3 a = p0 * 1000.0f;
+  const Vec3 b = p1 * 1000.0f;
+  const Vec3 c = p2 * 1000.0f;
+  return Unit(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
+}
+
 /// Gram-Schmidt: the tangent made square to the normal, both of unit length.
 void OrthoNormalize(Vec3& n, Vec3& t) {
-  n = Normalized(n);
-  t = Normalized(t - n * glm::dot(n, t));
+  n = Unit(n);
+  t = Unit(t - n * glm::dot(n, t));
+}
+
+/// Gives `array` room for `count` from the shelf, when it has less.
+template <class T>
+void Borrow(std::vector<T>& array, std::size_t count) {
+  if (array.capacity() >= count) return;
+  ArrayShelf<T>::GiveBack(array);
+  array = ArrayShelf<T>::Take(count);
+}
+
+/// How far ahead the walks fetch: a record, and the records that it points to. Under a loaded
+/// memory bus a record takes as long as a few dozen elements' work to come.
+constexpr std::size_t kRecordsAhead = 48;
+constexpr std::size_t kCornersAhead = 24;
+
+/// What the build reads and writes of a vertex: its triangle list up to its colour.
+void FetchForBuild(const Vertex* v) {
+  __builtin_prefetch(&v->triangles, 1);
+  __builtin_prefetch(&v->meshPoint, 1);
+  __builtin_prefetch(&v->color, 1);
+}
+
+template <class T>
+void GiveBack(std::optional<std::vector<T>>& array) {
+  if (array) ArrayShelf<T>::GiveBack(*array);
 }
 
 template <class T, class Fill>
@@ -38,6 +78,30 @@ MeshConstructor::MeshConstructor(std::shared_ptr<EditableMesh> editable,
   if (!mesh) mesh = std::make_shared<Mesh>();
 }
 
+MeshConstructor::~MeshConstructor() {
+  if (triangles) {
+    for (std::vector<std::uint32_t>& list : *triangles) ArrayShelf<std::uint32_t>::GiveBack(list);
+  }
+  ArrayShelf<std::uint32_t>::GiveBack(corners_);
+  ArrayShelf<Vec3>::GiveBack(vertexPos_);
+  ArrayShelf<Vec2>::GiveBack(vertexUv0_);
+  ArrayShelf<Vec2>::GiveBack(vertexUv1_);
+  ArrayShelf<Color>::GiveBack(vertexColour_);
+  ArrayShelf<std::uint32_t>::GiveBack(pointOf_);
+  ArrayShelf<std::uint8_t>::GiveBack(dominant_);
+  ArrayShelf<Vec3>::GiveBack(areaNormal_);
+  ArrayShelf<Vec3>::GiveBack(formerNormal_);
+  GiveBack(_perVertexTriangleTexture);
+  GiveBack(_normals);
+  GiveBack(_sharpNormals);
+  GiveBack(tangents);
+  for (auto& edge : _edgeNormal) GiveBack(edge);
+  GiveBack(_edgeData);
+  GiveBack(_edgeWeightedOnly);
+  GiveBack(_shadowBake);
+  GiveBack(_originalIndex);
+}
+
 bool MeshConstructor::Valid() const {
   if (!triangles || !edMesh || edMesh->vertexCount < 3 || !mesh) return false;
   std::size_t indexes = 0;
@@ -56,8 +120,20 @@ std::shared_ptr<Mesh> MeshConstructor::Construct() {
     Log::Error("NoMesh Packaging profile to generate mesh");
     return mesh;
   }
+  // The walk that lists the triangles also gives them their normals, while it has them at hand;
+  // a build whose profile reads no normal puts the old ones back.
+  aheadOfNormals_ = true;
   GenerateTriangles();
-  if (!profile->Repack(*this)) return mesh;
+  aheadOfNormals_ = false;
+  bool packed = false;
+  try {
+    packed = profile->Repack(*this);
+  } catch (...) {
+    SettleTriangleNormals();
+    throw;
+  }
+  SettleTriangleNormals();
+  if (!packed) return mesh;
 
   mesh->SetBindPoses(edMesh->bindPoses.value_or(std::vector<Mat4>{}));
   if (edMesh->gotBoneWeights) {
@@ -126,94 +202,150 @@ void MeshConstructor::GenerateTriangles() {
     mesh->SetColors({});
     mesh->SetUvs(0, std::vector<Vec4>{});
   }
-  // A triangle that an edit left with an empty corner cannot be built, nor kept. The same pass
-  // copies what the build reads of the others, so that it reads no triangle again.
-  std::vector<Vertex*> cornerOf;
-  std::vector<int> subs;
-  cornerOf.reserve(edMesh->triangles.size() * 3);
-  subs.reserve(edMesh->triangles.size());
-  dominant_.clear();
-  dominant_.reserve(edMesh->triangles.size());
-  std::erase_if(edMesh->triangles, [&](Triangle* t) {
-    if (t->vertexes[0] && t->vertexes[1] && t->vertexes[2]) {
-      cornerOf.insert(cornerOf.end(), t->vertexes.begin(), t->vertexes.end());
-      subs.push_back(t->subMeshIndex);
-      dominant_.push_back(static_cast<std::uint8_t>(
-          t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2));
-      return false;
-    }
+  // A triangle that an edit left with an empty corner cannot be built, nor kept.
+  std::vector<Triangle*>& list = edMesh->triangles;
+  const auto whole = [](const Triangle* t) {
+    return t->vertexes[0] && t->vertexes[1] && t->vertexes[2];
+  };
+  const auto leaveOut = [this](const Triangle* t) {
     Log::Warning("A triangle with an empty corner is left out of the mesh");
     edMesh->Forget(t);
-    return true;
-  });
-  if (edMesh->triangles.empty()) return;
+  };
+  if (std::ranges::none_of(list, whole)) {
+    for (const Triangle* t : list) leaveOut(t);
+    list.clear();
+    return;
+  }
   dominantLaid_ = true;
   // What the mesh's `RefreshVertexTriangleList` and `AssignIndexes` do, with the plain arrays
-  // of the build laid in the same two walks: one over the points' vertices, one over the triangles.
+  // of the build laid in the same two walks: one over the points' vertices, then one over the
+  // triangles, which also drops the triangles that cannot be built.
   NumberVertices();
 
-  const std::vector<Triangle*>& list = edMesh->triangles;
   const std::size_t count = list.size();
-  std::vector<std::uint32_t> raw(count * 3);
+  std::vector<std::uint32_t> raw = ArrayShelf<std::uint32_t>::Take(count * 3);
+  std::vector<int> subs = ArrayShelf<int>::Take(count);
+  raw.resize(count * 3);
+  subs.resize(count);
+  Borrow(corners_, count * 3);
   corners_.resize(count * 3);
+  Borrow(dominant_, count);
+  dominant_.resize(count);
+  const bool ahead = aheadOfNormals_;
+  if (ahead) {
+    Borrow(areaNormal_, count);
+    areaNormal_.resize(count);
+    Borrow(formerNormal_, count);
+    formerNormal_.resize(count);
+  }
+  std::size_t kept = 0;
   int largest = 0;
-  constexpr std::size_t kAhead = 8;
+  // Triangles further on are fetched while this one joins its corners' lists: their records
+  // first, then, once those have come, their corners.
   for (std::size_t ti = 0; ti < count; ++ti) {
-    Triangle* t = list[ti];
-    // The corners of a triangle further on are fetched while this one joins its corners' lists.
-    if (ti + kAhead < count) {
-      for (int c = 0; c < 3; ++c)
-        __builtin_prefetch(&cornerOf[(ti + kAhead) * 3 + c]->triangles, 1);
+    if (ti + kRecordsAhead < count) {
+      __builtin_prefetch(&list[ti + kRecordsAhead]->vertexes, 1);
+      __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
     }
+    if (ti + kCornersAhead < count) {
+      for (const Vertex* corner : list[ti + kCornersAhead]->vertexes) {
+        if (corner) FetchForBuild(corner);
+      }
+    }
+    Triangle* t = list[ti];
+    if (!whole(t)) {
+      leaveOut(t);
+      continue;
+    }
+    list[kept] = t;
     for (int c = 0; c < 3; ++c) {
-      Vertex* corner = cornerOf[ti * 3 + c];
+      Vertex* corner = t->vertexes[c];
       corner->triangles.push_back(t);
       const int k = corner->finalIndex;
-      raw[ti * 3 + c] = static_cast<std::uint32_t>(k);
+      raw[kept * 3 + c] = static_cast<std::uint32_t>(k);
       // A vertex outside the numbering reads as vertex 0, whose data it then takes.
-      corners_[ti * 3 + c] = k >= 0 && k < vertexCount ? static_cast<std::uint32_t>(k) : 0;
+      corners_[kept * 3 + c] = k >= 0 && k < vertexCount ? static_cast<std::uint32_t>(k) : 0;
     }
-    largest = std::max(largest, subs[ti]);
+    if (ahead) {
+      const std::uint32_t* k = &corners_[kept * 3];
+      const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+      areaNormal_[kept] = n;
+      formerNormal_[kept] = t->sharpNormal;
+      t->sharpNormal = n;
+    }
+    subs[kept] = t->subMeshIndex;
+    dominant_[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
+                                                t->dominantCorner[2] << 2);
+    largest = std::max(largest, t->subMeshIndex);
+    ++kept;
   }
+  list.resize(kept);
+  normalsAhead_ = ahead;
+  if (ahead) {
+    areaNormal_.resize(kept);
+    formerNormal_.resize(kept);
+  }
+  raw.resize(kept * 3);
+  subs.resize(kept);
+  corners_.resize(kept * 3);
+  dominant_.resize(kept);
 
   // One list a submesh that a triangle names, also when the stored count is 1 or less.
   edMesh->subMeshCount = std::clamp(largest + 1, 1, EditableMesh::kMaxSubMeshes);
   triangles.emplace(edMesh->subMeshCount);
   if (edMesh->subMeshCount == 1) {
     (*triangles)[0] = std::move(raw);
+    ArrayShelf<int>::GiveBack(subs);
     return;
   }
   for (int& sub : subs) sub = std::clamp(sub, 0, edMesh->subMeshCount - 1);
   std::vector<std::size_t> perSubmesh(edMesh->subMeshCount, 0);
   for (const int sub : subs) ++perSubmesh[sub];
-  for (int sub = 0; sub < edMesh->subMeshCount; ++sub)
+  for (int sub = 0; sub < edMesh->subMeshCount; ++sub) {
+    (*triangles)[sub] = ArrayShelf<std::uint32_t>::Take(perSubmesh[sub] * 3);
     (*triangles)[sub].reserve(perSubmesh[sub] * 3);
-  for (std::size_t ti = 0; ti < count; ++ti) {
+  }
+  for (std::size_t ti = 0; ti < kept; ++ti) {
     std::vector<std::uint32_t>& to = (*triangles)[subs[ti]];
     const auto first = raw.begin() + static_cast<std::ptrdiff_t>(ti * 3);
     to.insert(to.end(), first, first + 3);
   }
+  ArrayShelf<std::uint32_t>::GiveBack(raw);
+  ArrayShelf<int>::GiveBack(subs);
 }
 
 void MeshConstructor::NumberVertices() {
   std::vector<Vertex*>& byIndex = edMesh->uvsByFinalIndex;
   byIndex.clear();
   const auto expected = static_cast<std::size_t>(std::max(edMesh->vertexCount, 0));
+  byIndex.reserve(expected);
   vertexPos_.clear();
   vertexUv0_.clear();
   vertexUv1_.clear();
   vertexColour_.clear();
   pointOf_.clear();
-  byIndex.reserve(expected);
-  vertexPos_.reserve(expected);
-  vertexUv0_.reserve(expected);
-  vertexUv1_.reserve(expected);
-  vertexColour_.reserve(expected);
-  pointOf_.reserve(expected);
+  Borrow(vertexPos_, expected);
+  Borrow(vertexUv0_, expected);
+  Borrow(vertexUv1_, expected);
+  Borrow(vertexColour_, expected);
+  Borrow(pointOf_, expected);
   double sizeSum = 0;
-  for (std::size_t p = 0; p < edMesh->meshPoints.size(); ++p) {
-    const MeshPoint* point = edMesh->meshPoints[p];
+  const std::vector<MeshPoint*>& points = edMesh->meshPoints;
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    // Points further on, then their UV stores and vertices, which lie apart from them.
+    if (p + kRecordsAhead < points.size()) {
+      const MeshPoint* ahead = points[p + kRecordsAhead];
+      __builtin_prefetch(&ahead->vertices, 0);
+      __builtin_prefetch(&ahead->localPos, 0);
+    }
+    if (p + kCornersAhead < points.size()) {
+      const MeshPoint* ahead = points[p + kCornersAhead];
+      __builtin_prefetch(ahead->sharedV2S.data(), 0);
+      for (const Vertex* v : ahead->vertices) FetchForBuild(v);
+    }
+    const MeshPoint* point = points[p];
     sizeSum += glm::length(point->localPos);
+    const std::size_t pairs = point->sharedV2S.size();
     for (Vertex* v : point->vertices) {
       v->triangles.clear();
       const int k = static_cast<int>(byIndex.size());
@@ -229,8 +361,16 @@ void MeshConstructor::NumberVertices() {
       v->finalIndex = k;
       byIndex.push_back(v);
       vertexPos_.push_back(point->localPos);
-      vertexUv0_.push_back(v->GetUv(0));
-      vertexUv1_.push_back(v->GetUv(1));
+      // As `Vertex::GetUv` reads them: a pair outside the store, or another point's, is zero.
+      if (v->meshPoint == point && v->uvIndex >= 0 &&
+          static_cast<std::size_t>(v->uvIndex) < pairs) {
+        const UvPair& pair = point->sharedV2S[v->uvIndex];
+        vertexUv0_.push_back(pair[0]);
+        vertexUv1_.push_back(pair[1]);
+      } else {
+        vertexUv0_.push_back(v->GetUv(0));
+        vertexUv1_.push_back(v->GetUv(1));
+      }
       vertexColour_.push_back(v->color);
       pointOf_.push_back(static_cast<std::uint32_t>(p));
     }
@@ -256,33 +396,28 @@ void PerVertex(const EditableMesh& ed, int count, std::vector<T>& out, Get&& get
 }  // namespace
 
 const std::vector<Vec3>& MeshConstructor::Position() {
-  return Cached(_position, [this](std::vector<Vec3>& out) {
-    EnsureFlat();
-    out = vertexPos_;
+  EnsureFlat();
+  if (!positionGiven_) {
+    positionGiven_ = true;
     edMesh->averageSize =
         edMesh->meshPoints.empty() ? 0 : static_cast<float>(sizeSum_ / edMesh->meshPoints.size());
-  });
+  }
+  return vertexPos_;
 }
 
 const std::vector<Vec2>& MeshConstructor::Uv() {
-  return Cached(_uvs, [this](std::vector<Vec2>& out) {
-    EnsureFlat();
-    out = vertexUv0_;
-  });
+  EnsureFlat();
+  return vertexUv0_;
 }
 
 const std::vector<Vec2>& MeshConstructor::Uv1() {
-  return Cached(_uvs1, [this](std::vector<Vec2>& out) {
-    EnsureFlat();
-    out = vertexUv1_;
-  });
+  EnsureFlat();
+  return vertexUv1_;
 }
 
 const std::vector<Color>& MeshConstructor::Colors() {
-  return Cached(_colors, [this](std::vector<Color>& out) {
-    EnsureFlat();
-    out = vertexColour_;
-  });
+  EnsureFlat();
+  return vertexColour_;
 }
 
 const std::vector<Vec4>& MeshConstructor::ShadowBake() {
@@ -351,12 +486,28 @@ const std::vector<Vec3>& MeshConstructor::SharpNormals() {
   return *_sharpNormals;
 }
 
+void MeshConstructor::SettleTriangleNormals() {
+  if (!normalsAhead_) return;
+  normalsAhead_ = false;
+  if (normalsTaken_) return;
+  // Backwards, so that a triangle listed twice ends with the normal it had before either.
+  const std::vector<Triangle*>& list = edMesh->triangles;
+  for (std::size_t ti = std::min(list.size(), formerNormal_.size()); ti-- > 0;)
+    list[ti]->sharpNormal = formerNormal_[ti];
+}
+
 void MeshConstructor::EnsureFlat() {
   // A build numbers the vertices and lays these as it goes; an update of a built mesh reads them
   // by the final indexes of the last build.
   if (flat_) return;
   flat_ = true;
   const int count = std::max(vertexCount, 0);
+  Borrow(vertexPos_, count);
+  Borrow(vertexUv0_, count);
+  Borrow(vertexUv1_, count);
+  Borrow(vertexColour_, count);
+  Borrow(pointOf_, count);
+  Borrow(corners_, edMesh->triangles.size() * 3);
   vertexPos_.assign(count, Vec3(0));
   vertexUv0_.assign(count, Vec2(0));
   vertexUv1_.assign(count, Vec2(0));
@@ -389,25 +540,40 @@ void MeshConstructor::EnsureFlat() {
 
 void MeshConstructor::GenerateNormals() {
   EnsureFlat();
-  std::vector<Vec3> normals(vertexCount, Vec3(0));
-  std::vector<Vec3> sharp(vertexCount, Vec3(0));
-  std::vector<std::uint8_t> hasDominant(vertexCount, 0);
+  std::vector<Vec3> normals = ArrayShelf<Vec3>::Take(vertexCount);
+  std::vector<Vec3> sharp = ArrayShelf<Vec3>::Take(vertexCount);
+  std::vector<std::uint8_t> hasDominant = ArrayShelf<std::uint8_t>::Take(vertexCount);
+  normals.assign(vertexCount, Vec3(0));
+  sharp.assign(vertexCount, Vec3(0));
+  hasDominant.assign(vertexCount, 0);
   const std::size_t pointCount = edMesh->meshPoints.size();
-  std::vector<Vec3> pointNormal(pointCount, Vec3(0));
-  std::vector<std::uint8_t> pointSet(pointCount, 0);
-  const bool laid = dominantLaid_ && dominant_.size() == edMesh->triangles.size();
-  for (std::size_t ti = 0; ti < edMesh->triangles.size(); ++ti) {
-    Triangle* t = edMesh->triangles[ti];
-    const unsigned dominant =
-        laid ? dominant_[ti]
-             : t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2;
+  std::vector<Vec3> pointNormal = ArrayShelf<Vec3>::Take(pointCount);
+  std::vector<std::uint8_t> pointSet = ArrayShelf<std::uint8_t>::Take(pointCount);
+  pointNormal.assign(pointCount, Vec3(0));
+  pointSet.assign(pointCount, 0);
+  const std::vector<Triangle*>& list = edMesh->triangles;
+  const bool laid = dominantLaid_ && dominant_.size() == list.size();
+  // The walk that listed the triangles gave them their normals already.
+  const bool given = laid && normalsAhead_ && areaNormal_.size() == list.size();
+  if (given) normalsTaken_ = true;
+  for (std::size_t ti = 0; ti < list.size(); ++ti) {
+    Vec3 n;
+    unsigned dominant;
+    if (given) {
+      n = areaNormal_[ti];
+      dominant = dominant_[ti];
+    } else {
+      if (ti + kRecordsAhead < list.size())
+        __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
+      Triangle* t = list[ti];
+      dominant = laid
+                     ? dominant_[ti]
+                     : t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2;
+      const std::uint32_t* k = &corners_[ti * 3];
+      n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+      t->sharpNormal = n;
+    }
     const std::uint32_t* k = &corners_[ti * 3];
-    // The area-weighted normal, computed as `Triangle::GetNormalByArea` does.
-    const Vec3 a = vertexPos_[k[0]] * 1000.0f;
-    const Vec3 b = vertexPos_[k[1]] * 1000.0f;
-    const Vec3 c = vertexPos_[k[2]] * 1000.0f;
-    const Vec3 n = Normalized(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
-    t->sharpNormal = n;
     for (int corner = 0; corner < 3; ++corner) {
       const std::uint32_t v = k[corner];
       const std::uint32_t p = pointOf_[v];
@@ -423,18 +589,28 @@ void MeshConstructor::GenerateNormals() {
       }
     }
   }
-  for (Vec3& n : normals) n = Normalized(n);
-  for (Vec3& n : sharp) n = Normalized(n);
+  for (Vec3& n : normals) n = Unit(n);
+  for (Vec3& n : sharp) n = Unit(n);
+  const std::vector<MeshPoint*>& points = edMesh->meshPoints;
   for (std::size_t p = 0; p < pointCount; ++p) {
-    MeshPoint* point = edMesh->meshPoints[p];
+    if (p + kRecordsAhead < pointCount) {
+      __builtin_prefetch(&points[p + kRecordsAhead]->smoothNormal, 1);
+      __builtin_prefetch(&points[p + kRecordsAhead]->normal, 1);
+    }
+    MeshPoint* point = points[p];
     point->normalIsSet = pointSet[p];
     point->normal = pointNormal[p];
     if (!point->smoothNormal) continue;
-    point->normal = Normalized(point->normal);
+    point->normal = Unit(point->normal);
     for (const Vertex* v : point->vertices) {
       if (v->finalIndex >= 0 && v->finalIndex < vertexCount) normals[v->finalIndex] = point->normal;
     }
   }
+  ArrayShelf<std::uint8_t>::GiveBack(hasDominant);
+  ArrayShelf<Vec3>::GiveBack(pointNormal);
+  ArrayShelf<std::uint8_t>::GiveBack(pointSet);
+  if (_normals) ArrayShelf<Vec3>::GiveBack(*_normals);
+  if (_sharpNormals) ArrayShelf<Vec3>::GiveBack(*_sharpNormals);
   _normals = std::move(normals);
   _sharpNormals = std::move(sharp);
 }
@@ -498,8 +674,10 @@ const std::vector<Vec4>& MeshConstructor::Tangents() {
   if (tangents) return *tangents;
   const std::vector<Vec3>& normals = Normals();
   EnsureFlat();
-  std::vector<Vec3> s(vertexCount, Vec3(0));
-  std::vector<Vec3> tdirs(vertexCount, Vec3(0));
+  std::vector<Vec3> s = ArrayShelf<Vec3>::Take(vertexCount);
+  std::vector<Vec3> tdirs = ArrayShelf<Vec3>::Take(vertexCount);
+  s.assign(vertexCount, Vec3(0));
+  tdirs.assign(vertexCount, Vec3(0));
   for (std::size_t ti = 0; ti < edMesh->triangles.size(); ++ti) {
     const std::uint32_t* k = &corners_[ti * 3];
     const Vec3 p0 = vertexPos_[k[0]];
@@ -523,7 +701,8 @@ const std::vector<Vec4>& MeshConstructor::Tangents() {
       tdirs[k[c]] += tdir;
     }
   }
-  std::vector<Vec4> out(vertexCount);
+  std::vector<Vec4> out = ArrayShelf<Vec4>::Take(vertexCount);
+  out.resize(vertexCount);
   for (int k = 0; k < vertexCount; ++k) {
     Vec3 n = normals[k];
     Vec3 tangent = s[k];
@@ -531,6 +710,8 @@ const std::vector<Vec4>& MeshConstructor::Tangents() {
     const float w = glm::dot(glm::cross(n, tangent), tdirs[k]) < 0 ? -1.0f : 1.0f;
     out[k] = Vec4(tangent, w);
   }
+  ArrayShelf<Vec3>::GiveBack(s);
+  ArrayShelf<Vec3>::GiveBack(tdirs);
   tangents = std::move(out);
   return *tangents;
 }

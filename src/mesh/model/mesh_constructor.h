@@ -38,6 +38,8 @@ class MeshConstructor {
   /// A null `freshMesh` gives a new empty engine mesh.
   MeshConstructor(std::shared_ptr<EditableMesh> edMesh,
                   std::shared_ptr<MeshPackagingProfile> solution, std::shared_ptr<Mesh> freshMesh);
+  /// Its scratch arrays go back to the thread's shelf for the next build.
+  ~MeshConstructor();
 
   std::shared_ptr<Mesh> Construct();
   /// `Construct`, and the result becomes the painter's shared mesh and collider mesh.
@@ -81,6 +83,9 @@ class MeshConstructor {
   void EnsureFlat();
   /// Numbers the vertices in list order, empties their triangle lists and lays the arrays.
   void NumberVertices();
+  /// After a build's repack: the triangles whose normals the build gave ahead get their old
+  /// normals back when nothing generated the normals.
+  void SettleTriangleNormals();
 
   bool flat_ = false;
   std::vector<std::uint32_t> corners_;
@@ -92,19 +97,26 @@ class MeshConstructor {
   /// A triangle's dominant corners as bits, in list order, when the build laid them.
   std::vector<std::uint8_t> dominant_;
   bool dominantLaid_ = false;
+  /// Set by the full build: the walk over the triangles gives each its area-weighted normal, as
+  /// the normals would, and keeps the one it had.
+  bool aheadOfNormals_ = false;
+  bool normalsAhead_ = false;
+  bool normalsTaken_ = false;
+  std::vector<Vec3> areaNormal_;
+  std::vector<Vec3> formerNormal_;
   /// The points' distances from the origin, added in list order.
   double sizeSum_ = 0;
 
+  /// The positions, UVs and colours are the laid arrays themselves; the first request of the
+  /// positions also gives the mesh its average size.
+  bool positionGiven_ = false;
+
   std::optional<std::vector<Vec4>> _perVertexTriangleTexture;
-  std::optional<std::vector<Vec2>> _uvs;
-  std::optional<std::vector<Vec2>> _uvs1;
-  std::optional<std::vector<Vec3>> _position;
   std::optional<std::vector<Vec3>> _normals;
   std::optional<std::vector<Vec3>> _sharpNormals;
   std::optional<std::vector<BoneWeight>> _boneWeights;
   std::optional<std::vector<Vec4>> tangents;
   std::array<std::optional<std::vector<Vec3>>, 3> _edgeNormal;
-  std::optional<std::vector<Color>> _colors;
   std::optional<std::vector<Vec4>> _edgeData;
   std::optional<std::vector<Vec3>> _edgeWeightedOnly;
   std::optional<std::vector<Vec4>> _shadowBake;

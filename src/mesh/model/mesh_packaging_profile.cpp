@@ -103,6 +103,14 @@ void VertexDataLink::Pack() {
 
 namespace {
 
+/// A copy that the destination keeps, or gives back when it writes another type.
+template <class Vector>
+std::vector<Vector> CopyToSet(const std::vector<Vector>& array) {
+  std::vector<Vector> copy = ArrayShelf<Vector>::Take(array.size());
+  copy.assign(array.begin(), array.end());
+  return copy;
+}
+
 template <class Vector>
 void PackCustom(std::vector<VertexDataChannelLink>& links, std::vector<Vector>& array) {
   for (int c = 0; c < Vector::length() && c < std::ssize(links); ++c) {
@@ -119,24 +127,26 @@ void VertexDataLink::PackVector3() {
   VertexDataDestination& destination = *Destination();
   if (VertexDataSource* source = SameSizeValue()) {
     source->GenerateIfNull();
-    if (const std::vector<Vec3>* array = source->GetV3(destination)) destination.Set(*array);
+    if (const std::vector<Vec3>* array = source->GetV3(destination))
+      destination.Set(CopyToSet(*array));
     return;
   }
   std::vector<Vec3> array(VertexDataTypes::VCnt(), Vec3(0));
   PackCustom(links, array);
-  destination.Set(array);
+  destination.Set(std::move(array));
 }
 
 void VertexDataLink::PackVector4() {
   VertexDataDestination& destination = *Destination();
   if (VertexDataSource* source = SameSizeValue()) {
     source->GenerateIfNull();
-    if (const std::vector<Vec4>* array = source->GetV4(destination)) destination.Set(*array);
+    if (const std::vector<Vec4>* array = source->GetV4(destination))
+      destination.Set(CopyToSet(*array));
     return;
   }
   std::vector<Vec4> array(VertexDataTypes::VCnt(), Vec4(0));
   PackCustom(links, array);
-  destination.Set(array);
+  destination.Set(std::move(array));
 }
 
 CfgEncoder VertexDataLink::Encode() {

@@ -352,7 +352,7 @@ void MeshPoint::CleanEmptyIndexes() {
     newIndex[i] = next;
     if (used[i]) ++next;
   }
-  std::vector<UvPair> kept;
+  InlineList<UvPair, 1> kept;
   kept.reserve(next);
   for (std::size_t i = 0; i < used.size(); ++i) {
     if (used[i]) kept.push_back(sharedV2S[i]);

@@ -153,7 +153,8 @@ class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
 
   /// Most points have one vertex or two; a seam's have a few.
   InlineList<Vertex*, 2> vertices;
-  std::vector<UvPair> sharedV2S;
+  /// The UV pairs that its vertices use, by index; most points need one.
+  InlineList<UvPair, 1> sharedV2S;
   Vec3 localPos{0};
   bool smoothNormal = false;
   bool normalIsSet = false;

@@ -3,11 +3,61 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
 
 namespace morvaine::PainterMesh {
+
+/// Storage whose elements keep their address until the pool is gone. The mesh's lists, its
+/// selection and the vertices' stale triangle lists all point into it, also at elements that
+/// an edit has taken out of the lists, so nothing is freed before the mesh itself.
+/// The blocks of the largest size, shared by the pools of every mesh. A pool that is gone leaves
+/// its blocks here, up to a bound, for the next one to take. Otherwise the allocator hands the
+/// memory of a large mesh back to the system as soon as it is freed, and the next mesh (an undo
+/// step, a preview, the same mesh made again) faults it in anew, page by page, at several times
+/// the cost of filling it; a small mesh, whose memory the allocator keeps, would not.
+class PoolBlocks {
+ public:
+  static constexpr std::size_t kBytes = std::size_t{192} << 10;
+  /// What is kept at most: the blocks of one mesh of some 100,000 triangles.
+  static constexpr std::size_t kKept = (std::size_t{64} << 20) / kBytes;
+
+  static void* Take() {
+    {
+      const std::lock_guard lock(Kept().mutex);
+      if (!Kept().blocks.empty()) {
+        void* block = Kept().blocks.back();
+        Kept().blocks.pop_back();
+        return block;
+      }
+    }
+    return ::operator new(kBytes);
+  }
+
+  static void Give(void* block) {
+    {
+      const std::lock_guard lock(Kept().mutex);
+      if (Kept().blocks.size() < kKept) {
+        Kept().blocks.push_back(block);
+        return;
+      }
+    }
+    ::operator delete(block);
+  }
+
+ private:
+  struct Store {
+    std::mutex mutex;
+    std::vector<void*> blocks;
+  };
+  /// Never destroyed, so that a pool freed late in the program's exit still finds it.
+  static Store& Kept() {
+    static Store* store = new Store;
+    return *store;
+  }
+};
 
 /// Storage whose elements keep their address until the pool is gone. The mesh's lists, its
 /// selection and the vertices' stale triangle lists all point into it, also at elements that
@@ -25,7 +75,14 @@ class StablePool {
   T* Make(Args&&... args) {
     if (chunks_.empty() || chunks_.back().used == chunks_.back().capacity) Grow();
     Chunk& chunk = chunks_.back();
-    T* made = new (chunk.Slot(chunk.used)) T(std::forward<Args>(args)...);
+    T* made = nullptr;
+    if constexpr (sizeof...(Args) == 0) {
+      // Default-initialised: the members' own initialisers hold, without zeroing the whole
+      // element first as `T()` would for a defaulted constructor.
+      made = new (chunk.Slot(chunk.used)) T;
+    } else {
+      made = new (chunk.Slot(chunk.used)) T(std::forward<Args>(args)...);
+    }
     ++chunk.used;
     ++count_;
     return made;
@@ -60,26 +117,36 @@ class StablePool {
  private:
   static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
+  /// The elements of one shared block.
+  static constexpr std::size_t kLargestChunk = PoolBlocks::kBytes / sizeof(T);
+  static_assert(kLargestChunk >= 16);
+
   struct Chunk {
-    explicit Chunk(std::size_t size) : storage(new std::byte[size * sizeof(T)]), capacity(size) {}
+    explicit Chunk(std::size_t size)
+        : storage(size == kLargestChunk ? PoolBlocks::Take() : ::operator new(size * sizeof(T))),
+          capacity(size) {}
     Chunk(Chunk&& other) noexcept
-        : storage(std::move(other.storage)), capacity(other.capacity), used(other.used) {
-      other.used = 0;
-    }
+        : storage(std::exchange(other.storage, nullptr)),
+          capacity(other.capacity),
+          used(std::exchange(other.used, 0)) {}
+    Chunk(const Chunk&) = delete;
+    Chunk& operator=(const Chunk&) = delete;
     Chunk& operator=(Chunk&&) = delete;
     ~Chunk() {
+      if (!storage) return;
       for (std::size_t i = 0; i < used; ++i) std::launder(reinterpret_cast<T*>(Slot(i)))->~T();
+      if (capacity == kLargestChunk) {
+        PoolBlocks::Give(storage);
+      } else {
+        ::operator delete(storage);
+      }
     }
-    void* Slot(std::size_t i) { return storage.get() + i * sizeof(T); }
+    void* Slot(std::size_t i) { return static_cast<std::byte*>(storage) + i * sizeof(T); }
 
-    std::unique_ptr<std::byte[]> storage;
+    void* storage;
     std::size_t capacity;
     std::size_t used = 0;
   };
-
-  /// Blocks stay below the size that the allocator maps on its own, so that memory freed with one
-  /// mesh serves the next rather than going back to the system and faulting in anew.
-  static constexpr std::size_t kLargestChunk = std::max<std::size_t>(16, (192 << 10) / sizeof(T));
 
   void Grow() {
     const std::size_t size =

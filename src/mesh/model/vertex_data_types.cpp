@@ -134,10 +134,10 @@ const std::vector<std::string>& GetAllTypesNames() {
 
 // Destinations.
 
-void VertexDataDestination::Set(const std::vector<Vec3>&) {
+void VertexDataDestination::Set(std::vector<Vec3>) {
   Log::Error("Vector3[] input not implemented for " + ClassName(*this));
 }
-void VertexDataDestination::Set(const std::vector<Vec4>&) {
+void VertexDataDestination::Set(std::vector<Vec4>) {
   Log::Error("Vector4[] input not implemented for array of " + ClassName(*this));
 }
 
@@ -156,9 +156,9 @@ VertexDataLink* VertexDataDestination::GetMySolution() const {
   return &build->profile->dtaLnks[myIndex];
 }
 
-void VertexPosTrg::Set(const std::vector<Vec3>& array) {
+void VertexPosTrg::Set(std::vector<Vec3> array) {
   MeshConstructor& build = Build();
-  build.mesh->SetVertices(array);
+  build.mesh->SetVertices(std::move(array));
   if (build.triangles) {
     build.mesh->SetSubmeshCount(static_cast<int>(build.triangles->size()));
     for (std::size_t s = 0; s < build.triangles->size(); ++s) {
@@ -176,7 +176,7 @@ void VertexPosTrg::SetDefaults(VertexDataLink& link) {
 
 std::string VertexUVTrg::NameForDisplayKRIN() const { return "UV" + std::to_string(MyUvChanel()); }
 
-void VertexUVTrg::Set(const std::vector<Vec4>& array) {
+void VertexUVTrg::Set(std::vector<Vec4> array) {
   // The link being packed, whatever its place in the profile.
   const VertexDataLink* link = CurrentlyPackedLink();
   if (!link) link = GetMySolution();
@@ -185,11 +185,14 @@ void VertexUVTrg::Set(const std::vector<Vec4>& array) {
       VertexDataTypes::IsSourceType<VertexNull>(link->links[2].DataSource()) &&
       VertexDataTypes::IsSourceType<VertexNull>(link->links[3].DataSource());
   if (twoComponents) {
-    std::vector<Vec2> flat(array.size());
+    std::vector<Vec2> flat = ArrayShelf<Vec2>::Take(array.size());
+    flat.resize(array.size());
     for (std::size_t i = 0; i < array.size(); ++i) flat[i] = Vec2(array[i]);
     Build().mesh->SetUvs(MyUvChanel(), flat);
+    ArrayShelf<Vec2>::GiveBack(flat);
+    ArrayShelf<Vec4>::GiveBack(array);
   } else {
-    Build().mesh->SetUvs(MyUvChanel(), array);
+    Build().mesh->SetUvs(MyUvChanel(), std::move(array));
   }
 }
 
@@ -207,24 +210,25 @@ void VertexUVTrg::SetDefaults(VertexDataLink& link) {
   }
 }
 
-void VertexNormalTrg::Set(const std::vector<Vec3>& array) { Build().mesh->SetNormals(array); }
+void VertexNormalTrg::Set(std::vector<Vec3> array) { Build().mesh->SetNormals(std::move(array)); }
 void VertexNormalTrg::SetDefaults(VertexDataLink& link) {
   VertexDataDestination::SetDefaults(link);
   link.enabled = true;
   link.sameSizeDataIndex = VertexNormal::inst->myIndex;
 }
 
-void VertexTangentTrg::Set(const std::vector<Vec4>& array) { Build().mesh->SetTangents(array); }
+void VertexTangentTrg::Set(std::vector<Vec4> array) { Build().mesh->SetTangents(std::move(array)); }
 void VertexTangentTrg::SetDefaults(VertexDataLink& link) {
   VertexDataDestination::SetDefaults(link);
   link.enabled = true;
   link.sameSizeDataIndex = VertexTangent::inst->myIndex;
 }
 
-void VertexColorTrg::Set(const std::vector<Vec4>& array) {
+void VertexColorTrg::Set(std::vector<Vec4> array) {
   std::vector<Color> colours(array.size());
   for (std::size_t i = 0; i < array.size(); ++i) colours[i] = Color(array[i]);
   Build().mesh->SetColors(std::move(colours));
+  ArrayShelf<Vec4>::GiveBack(array);
 }
 void VertexColorTrg::SetDefaults(VertexDataLink& link) {
   VertexDataDestination::SetDefaults(link);
@@ -330,7 +334,8 @@ std::string VertexColor::GetFieldName(int index) const {
 void VertexColor::GenerateIfNull() {
   if (data_) return;
   const std::vector<Color>& colours = Build().Colors();
-  std::vector<Vec4> wide(colours.size());
+  std::vector<Vec4> wide = ArrayShelf<Vec4>::Take(colours.size());
+  wide.resize(colours.size());
   for (std::size_t i = 0; i < colours.size(); ++i) wide[i] = colours[i].ToVec4();
   own_ = std::move(wide);
   data_ = &*own_;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "mesh/model/array_shelf.h"
 #include "utilities/interfaces.h"
 
 namespace morvaine::PainterMesh {
@@ -27,8 +28,9 @@ class VertexDataDestination : public IGotDisplayName {
   int myIndex = 0;
 
   ~VertexDataDestination() override = default;
-  virtual void Set(const std::vector<Vec3>& array);
-  virtual void Set(const std::vector<Vec4>& array);
+  /// The array is the destination's to keep.
+  virtual void Set(std::vector<Vec3> array);
+  virtual void Set(std::vector<Vec4> array);
   /// Channel i takes component i.
   virtual void SetDefaults(VertexDataLink& link);
   /// "x", "y", "z", "w" by the index modulo 4; "Error" for a negative one.
@@ -62,7 +64,7 @@ class VertexDataSource : public IGotDisplayName {
 class VertexPosTrg final : public VertexDataDestination {
  public:
   std::string NameForDisplayKRIN() const override { return "position"; }
-  void Set(const std::vector<Vec3>& array) override;
+  void Set(std::vector<Vec3> array) override;
   using VertexDataDestination::Set;
   void SetDefaults(VertexDataLink& link) override;
 };
@@ -71,7 +73,7 @@ class VertexUVTrg final : public VertexDataDestination {
  public:
   int MyUvChanel() const { return myIndex - 1; }
   std::string NameForDisplayKRIN() const override;
-  void Set(const std::vector<Vec4>& array) override;
+  void Set(std::vector<Vec4> array) override;
   using VertexDataDestination::Set;
   void SetDefaults(VertexDataLink& link) override;
 };
@@ -79,7 +81,7 @@ class VertexUVTrg final : public VertexDataDestination {
 class VertexNormalTrg final : public VertexDataDestination {
  public:
   std::string NameForDisplayKRIN() const override { return "normal"; }
-  void Set(const std::vector<Vec3>& array) override;
+  void Set(std::vector<Vec3> array) override;
   using VertexDataDestination::Set;
   void SetDefaults(VertexDataLink& link) override;
 };
@@ -87,7 +89,7 @@ class VertexNormalTrg final : public VertexDataDestination {
 class VertexTangentTrg final : public VertexDataDestination {
  public:
   std::string NameForDisplayKRIN() const override { return "tangent"; }
-  void Set(const std::vector<Vec4>& array) override;
+  void Set(std::vector<Vec4> array) override;
   using VertexDataDestination::Set;
   void SetDefaults(VertexDataLink& link) override;
 };
@@ -95,7 +97,7 @@ class VertexTangentTrg final : public VertexDataDestination {
 class VertexColorTrg final : public VertexDataDestination {
  public:
   std::string NameForDisplayKRIN() const override { return "color"; }
-  void Set(const std::vector<Vec4>& array) override;
+  void Set(std::vector<Vec4> array) override;
   using VertexDataDestination::Set;
   void SetDefaults(VertexDataLink& link) override;
   std::string GetFieldName(int index) const override;
@@ -109,6 +111,7 @@ class VertexVectorSource : public VertexDataSource {
  public:
   void Clear() override {
     data_ = nullptr;
+    if (own_) ArrayShelf<Vector>::GiveBack(*own_);
     own_.reset();
   }
   const std::vector<float>* GetValue(int component) override;

@@ -2,7 +2,7 @@
 
 namespace morvaine {
 
-bool PainterSystemKeepUnrecognizedCfg::Inspect() { return _unrecognized.Inspect(); }
+bool PainterSystemKeepUnrecognizedCfg::Inspect() { return UnrecognizedStd().Inspect(); }
 
 bool PainterSystemComponent::Inspect() { return _uTags.Inspect(); }
 

@@ -4,6 +4,7 @@
 // objects; the bodies of the accessors live with the painter camera's wiring, the one place that
 // sees every folder, so that nothing here has to include the floors above.
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -73,13 +74,37 @@ class PainterSystemKeepUnrecognizedCfg : public PainterSystemCfg,
                                          public virtual IKeepUnrecognizedCfg,
                                          public virtual IKRIN {
  public:
+  PainterSystemKeepUnrecognizedCfg() = default;
+  /// A copy keeps copies of the other's records, as the list's own copy does.
+  PainterSystemKeepUnrecognizedCfg(const PainterSystemKeepUnrecognizedCfg& other)
+      : PainterSystemCfg(other),
+        _unrecognized(other._unrecognized
+                          ? std::make_unique<UnrecognizedTagsList>(*other._unrecognized)
+                          : nullptr) {}
+  PainterSystemKeepUnrecognizedCfg& operator=(const PainterSystemKeepUnrecognizedCfg& other) {
+    if (this == &other) return *this;
+    PainterSystemCfg::operator=(other);
+    if (other._unrecognized) {
+      UnrecognizedStd() = *other._unrecognized;
+    } else if (_unrecognized) {
+      _unrecognized->Clear();
+    }
+    return *this;
+  }
+  ~PainterSystemKeepUnrecognizedCfg() override = default;
+
   using PainterSystemCfg::Decode;
-  UnrecognizedTagsList& UnrecognizedStd() override { return _unrecognized; }
+  UnrecognizedTagsList& UnrecognizedStd() override {
+    if (!_unrecognized) _unrecognized = std::make_unique<UnrecognizedTagsList>();
+    return *_unrecognized;
+  }
   /// The nested inspector of the kept records.
   bool Inspect() override;
 
  private:
-  UnrecognizedTagsList _unrecognized;
+  /// Made on first use: most records, every element of a mesh among them, keep nothing, and an
+  /// empty list costs more than its pointer.
+  std::unique_ptr<UnrecognizedTagsList> _unrecognized;
 };
 
 /// Base of the painter's scene components. Unless a subclass recognises a record itself, every

@@ -160,7 +160,10 @@ bool TextureSetForCombinedMaps::Inspect() {
   std::shared_ptr<TextureMeta> record = painter ? painter->TexMeta() : nullptr;
   if (record) {
     krin::write(krin::Caption("Editing:", 40));
-    krin::edit(record->texture2D).nl();
+    // Only shown: a texture chosen here went in under the record, which kept the old one's size
+    // and pixels. The material's slot is where another texture is chosen.
+    const Texture2D* editing = krin::LivingObject(record->texture2D);
+    krin::nl(editing ? editing->Name() : "NULL");
   }
   const struct {
     const char* label;

@@ -187,8 +187,10 @@ struct PerChannel {
   }
 };
 
+/// Stops at one: the pixels are the copy of an 8-bit texture, and a value beyond what it can hold
+/// would be lost on the next read while still holding back every later stroke that darkens.
 struct AddChannel {
-  static float Of(float d, float s, float k) { return d + k * s; }
+  static float Of(float d, float s, float k) { return std::min(1.0f, d + k * s); }
 };
 struct SubtractChannel {
   static float Of(float d, float s, float k) { return std::max(0.0f, d - k * s); }

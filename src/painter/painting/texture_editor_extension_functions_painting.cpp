@@ -48,6 +48,15 @@ std::shared_ptr<Mesh> GetMesh(TintwrightPainter* painter) {
 void MaterialMeta::SetTextureOnLastTarget(TextureMeta& record) {
   TintwrightPainter* painter = painterTarget.Get();
   if (!painter) return;
+  // A slot that was given another texture after it showed the buffers keeps it: putting the old
+  // owner's texture back would undo that choice, and the slot's painting would seem lost.
+  if (bufferParameterTarget && material) {
+    const std::shared_ptr<Texture> shown = bufferParameterTarget->Get(material);
+    if (IsAlive(shown) && !TextureEditorExtensionFunctions::IsBigRenderTexturePair(shown.get()) &&
+        !record.Contains(shown)) {
+      return;
+    }
+  }
   painter->SetTextureOnMaterial(bufferParameterTarget,
                                 TextureEditorExtensionFunctions::CurrentTexture(&record), material);
 }

@@ -2,6 +2,7 @@
 // in-game saving, undo and redo, and the settings that depend on the painted material.
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/math/animation_curve.h"
 #include "engine/platform/files.h"
@@ -47,7 +48,10 @@ std::string_view ResizeLabel(int width, int height, int newWidth, int newHeight)
 }  // namespace
 
 bool TextureMeta::InspectInList(IInspectedList& /*list*/, int ind, int& edited) {
-  krin::edit(saveName, texture2D);
+  // Only shown: a record belongs to its texture, and takes another only through the material's
+  // slot, which finds or makes that texture's own record. Set here, the texture changed under a
+  // record that still had the old one's size and pixels.
+  krin::edit(saveName, std::as_const(texture2D));
   if (krin::Click_Enter_Attention(this)) edited = ind;
   return false;
 }

@@ -212,11 +212,12 @@ std::size_t CfgDecoder::CountRecords(std::string_view text) {
 }
 
 void CfgDecoder::DecodeObject(ICfg& object) {
-  UnrecognizedTagsList* const kept = object.KeptTags();
   for (const std::string_view tag : *this) {
     const std::string_view data = GetData();
     try {
-      if (!object.Decode(tag, data) && kept) kept->Add(tag, data);
+      // Asked only for a record to keep, since a keeper may make its list on first use.
+      if (object.Decode(tag, data)) continue;
+      if (UnrecognizedTagsList* const kept = object.KeptTags()) kept->Add(tag, data);
     } catch (const std::exception& error) {
       if (!_ignoreErrors) throw;
       Log::Error(fmt::format("{}\n{}", _data, error.what()));

@@ -43,6 +43,27 @@ TEST(Texture2D, WrapsCoordinatesAndRejectsWrongSizes) {
   EXPECT_ANY_THROW(Texture2D(0, 4));
 }
 
+TEST(Texture2D, ABlockIsCutToTheTextureWhereverItLies) {
+  const Bitmap block{2, 2, std::vector(4, Color32{9, 9, 9, 255})};
+  const struct {
+    Vec2Int at;
+    std::vector<bool> covered;  // the texture's four pixels, bottom row first
+  } cases[] = {{{-1, -1}, {true, false, false, false}},
+               {{1, 1}, {false, false, false, true}},
+               {{-5, 0}, {false, false, false, false}},
+               {{0, -7}, {false, false, false, false}},
+               {{2, 0}, {false, false, false, false}}};
+  for (const auto& c : cases) {
+    const auto texture = FourColors();
+    const std::vector<Color32> before = texture->GetPixels32();
+    texture->SetBlock(c.at.x, c.at.y, block);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(texture->GetPixels32()[i], c.covered[i] ? block.pixels[0] : before[i])
+          << c.at.x << ", " << c.at.y << " pixel " << i;
+    }
+  }
+}
+
 TEST(Texture2D, InvisiblePixelsDoNotDarkenMipmaps) {
   Texture2D texture(4, 2, TextureFormat::Rgba32, true);
   texture.SetPixel(0, 0, kRed);
@@ -81,13 +102,17 @@ TEST_F(PixelTest, AChangedRegionReachesEveryMipLevelAsAWholeRebuildWould) {
   texture.SetFilter(FilterMode::Trilinear);
   graphics::Blit(&texture, nullptr);  // uploads the whole of it
 
-  // An odd box across the middle, as a brush stroke leaves it.
+  // Odd boxes, as the frames of a brush stroke leave them, each applied and drawn in turn.
   Bitmap block = Bitmap::Blank(7, 5);
   std::ranges::fill(block.pixels, Color32{255, 0, 255, 255});
   texture.SetBlock(29, 30, block);
   EXPECT_EQ(texture.ChangedArea(0), std::pair(Vec2Int(29, 30), Vec2Int(36, 35)));
   texture.Apply();
   EXPECT_EQ(texture.ChangedArea(1), std::pair(Vec2Int(14, 15), Vec2Int(18, 18)));
+  graphics::Blit(&texture, nullptr);
+  std::ranges::fill(block.pixels, Color32{0, 200, 40, 255});
+  texture.SetBlock(44, 3, block);
+  texture.Apply();
 
   std::vector<Bitmap> rebuilt{texture.Mip(0)};
   while (rebuilt.size() < std::size_t(texture.MipCount()))
@@ -96,17 +121,54 @@ TEST_F(PixelTest, AChangedRegionReachesEveryMipLevelAsAWholeRebuildWould) {
     EXPECT_EQ(texture.Mip(mip).pixels, rebuilt[mip].pixels) << "mip " << mip;
   }
 
-  // Drawn at the size of a level, the GPU samples that level at its texel centres.
-  for (const int mip : {0, 2}) {
-    const int side = 64 >> mip;
+  // Drawn at the size of a level, the GPU samples that level at its texel centres: each holds
+  // what the CPU holds, the smallest included.
+  for (int mip = 0; mip < texture.MipCount(); ++mip) {
+    const float side = float(64 >> mip);
     graphics::Clear(Color::Black());
-    graphics::DrawQuad({0, 0, float(side), float(side)}, {.texture = &texture, .opaque = true});
-    for (const Vec2Int& at : {Vec2Int(31 >> mip, 32 >> mip), Vec2Int(3, 3), Vec2Int(side - 1, 0)}) {
-      EXPECT_THAT(PixelAt(at.x, at.y), IsColor(FromColor32(texture.Mip(mip).At(at.x, at.y))))
-          << "mip " << mip << " at " << at.x << ", " << at.y;
-    }
+    graphics::DrawQuad({0, 0, side, side}, {.texture = &texture, .opaque = true});
+    EXPECT_EQ(graphics::ReadPixels({0, 0, side, side}).pixels, texture.Mip(mip).pixels)
+        << "mip " << mip;
   }
   EXPECT_EQ(texture.ChangedArea(0).first, texture.ChangedArea(0).second) << "all sent";
+}
+
+TEST(Bitmap, HalvesEachSquareOfFourByItsAlphaAtAnySize) {
+  // Opaque runs, long enough to be taken several at a time, broken by translucent and invisible
+  // pixels, in images of even and odd sides.
+  for (const Vec2Int& size : {Vec2Int(40, 6), Vec2Int(37, 5), Vec2Int(1, 9), Vec2Int(19, 1)}) {
+    Bitmap image = Bitmap::Blank(size.x, size.y);
+    for (int i = 0; i < size.x * size.y; ++i) {
+      const auto alpha = std::uint8_t(i % 23 == 0 ? 0 : i % 17 == 0 ? 90 : 255);
+      image.pixels[i] = {std::uint8_t(i * 37), std::uint8_t(i * 11), std::uint8_t(i * 5), alpha};
+    }
+    const Bitmap half = image.Halved();
+    ASSERT_EQ(Vec2Int(half.width, half.height), glm::max(size / 2, Vec2Int(1)));
+    for (int y = 0; y < half.height; ++y) {
+      for (int x = 0; x < half.width; ++x) {
+        // The colour weighted by alpha, rounded; plain when all four are invisible.
+        unsigned weighted[3] = {}, even[3] = {}, alpha = 0;
+        for (const int dy : {0, 1}) {
+          for (const int dx : {0, 1}) {
+            const Color32 c =
+                image.At(std::min(2 * x + dx, size.x - 1), std::min(2 * y + dy, size.y - 1));
+            const unsigned channels[] = {c.r, c.g, c.b};
+            for (int k = 0; k < 3; ++k) {
+              weighted[k] += channels[k] * c.a;
+              even[k] += channels[k];
+            }
+            alpha += c.a;
+          }
+        }
+        const auto channel = [&](int k) {
+          return std::uint8_t(alpha > 0 ? (weighted[k] + alpha / 2) / alpha : even[k] / 4);
+        };
+        const Color32 expected{channel(0), channel(1), channel(2), std::uint8_t((alpha + 2) / 4)};
+        ASSERT_EQ(half.At(x, y), expected)
+            << size.x << " by " << size.y << " at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -34,12 +34,16 @@ void BatchList::Add(Graphic& graphic, const InheritedState& state) {
 
 void BatchList::End() { batches_.resize(usedCount_); }
 
-void BatchList::Draw() const {
+void BatchList::Draw(graphics::DrawCache& cache) const {
+  std::vector<graphics::DrawCache::Item> items;
+  items.reserve(batches_.size());
   for (const Batch& batch : batches_) {
-    graphics::DrawTriangles(batch.triangles, {.material = batch.key.material.get(),
-                                              .texture = batch.key.texture.get(),
-                                              .opaque = batch.key.opaque});
+    items.push_back({&batch.triangles,
+                     {.material = batch.key.material.get(),
+                      .texture = batch.key.texture.get(),
+                      .opaque = batch.key.opaque}});
   }
+  cache.Draw(items);
 }
 
 BatchList::Batch& BatchList::BatchFor(const PlacedMesh::Piece& piece) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/graphics/draw_cache.h"
 #include "engine/ui/drawing/placed_mesh.h"
 
 namespace morvaine {
@@ -26,7 +27,8 @@ class BatchList {
 
   /// In drawing order.
   std::span<const Batch> All() const { return batches_; }
-  void Draw() const;
+  /// Through `cache`, which shows again what has not changed since the frame before.
+  void Draw(graphics::DrawCache& cache) const;
 
  private:
   Batch& BatchFor(const PlacedMesh::Piece& piece);
