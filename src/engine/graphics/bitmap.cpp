@@ -102,6 +102,20 @@ inline bool HalveFourOpaque(const Color32* top, const Color32* bottom, Color32* 
   _mm_storeu_si128(reinterpret_cast<__m128i*>(target), four);
   return true;
 }
+
+/// The same for one pixel of the halved image, from two of each row.
+inline bool HalveOneOpaque(const Color32* top, const Color32* bottom, Color32* target) {
+  const auto load = [](const Color32* at) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+  };
+  const __m128i tops = load(top), bottoms = load(bottom);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i both = _mm_and_si128(_mm_and_si128(tops, bottoms), alpha);
+  if ((_mm_movemask_epi8(_mm_cmpeq_epi32(both, alpha)) & 0xFF) != 0xFF) return false;
+  const __m128i one = _mm_packus_epi16(HalveTwo(tops, bottoms), _mm_setzero_si128());
+  *target = std::bit_cast<Color32>(_mm_cvtsi128_si32(one));
+  return true;
+}
 #endif
 
 }  // namespace
@@ -160,6 +174,11 @@ void Bitmap::HalveInto(Bitmap& half, Vec2Int min, Vec2Int max) const {
     for (; x + 4 <= end && 2 * x + 8 <= side; x += 4) {
       if (HalveFourOpaque(rows[0] + 2 * x, rows[1] + 2 * x, target + x)) continue;
       for (int each = x; each < x + 4; ++each) target[each] = HalvedPixel(rows, each, side);
+    }
+    for (; x < end && 2 * x + 2 <= side; ++x) {
+      if (!HalveOneOpaque(rows[0] + 2 * x, rows[1] + 2 * x, target + x)) {
+        target[x] = HalvedPixel(rows, x, side);
+      }
     }
 #endif
     for (; x < end; ++x) target[x] = HalvedPixel(rows, x, side);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/graphics.h"
 
@@ -50,6 +51,16 @@ void ApplyViewport();
 void CheckTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount);
 /// A place in the bound buffer, in the form that GL takes it.
 inline const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+/// How a draw would be drawn now, for a cache of its picture.
+struct DrawState {
+  bool cacheable = false;  ///< Whether `state` decides all that it draws, and a layer can keep it.
+  bool opaque = false;     ///< It overwrites what lies below.
+  bool culls = false;
+};
+/// Adds to `state` everything besides the vertices that decides what the draw gives: the shader,
+/// the blend, each uniform's value, each texture's version, the target and the viewport.
+DrawState AppendDrawState(const DrawOptions& options, std::vector<std::byte>& state);
 
 /// Writes the files that `CaptureScreen` asked for.
 void ServeCaptures();

@@ -29,12 +29,32 @@ GLenum GlOp(BlendOp op) {
   return kOps[static_cast<int>(op)];
 }
 
+bool BlendsOff(const ShaderDeclaration& shader, bool opaque) {
+  const BlendMode blend = shader.blend;
+  const bool covers = blend == BlendMode::Alpha || blend == BlendMode::Premultiplied;
+  return blend == BlendMode::Off || (opaque && covers);
+}
+
+/// The alpha factors that keep, in a layer that starts transparent, the share of what lies below
+/// that still shows through a blend of these colour factors; none when no layer can repeat it.
+/// Alpha and premultiplied blends and additive ones have them already.
+std::optional<std::pair<BlendFactor, BlendFactor>> CoverageFactors(const BlendState& state) {
+  using F = BlendFactor;
+  // The source's share must not depend on what lies below.
+  if (state.op != BlendOp::Add || state.source == F::DestinationColor ||
+      state.source == F::OneMinusDestinationColor || state.source == F::DestinationAlpha ||
+      state.source == F::OneMinusDestinationAlpha) {
+    return std::nullopt;
+  }
+  if (state.destination == F::OneMinusSourceAlpha) return std::pair(F::One, F::OneMinusSourceAlpha);
+  if (state.destination == F::One) return std::pair(F::Zero, F::One);
+  return std::nullopt;
+}
+
 void ApplyBlend(const ShaderDeclaration& shader, bool opaque) {
   const ColorWriteMask mask = shader.colorMask;
   glColorMask(mask & kWriteRed, mask & kWriteGreen, mask & kWriteBlue, mask & kWriteAlpha);
-  const BlendMode blend = shader.blend;
-  const bool covers = blend == BlendMode::Alpha || blend == BlendMode::Premultiplied;
-  if (blend == BlendMode::Off || (opaque && covers)) return glDisable(GL_BLEND);
+  if (BlendsOff(shader, opaque)) return glDisable(GL_BLEND);
   glEnable(GL_BLEND);
   const BlendState& state = shader.blendState;
   glBlendFuncSeparate(GlFactor(state.source), GlFactor(state.destination),
@@ -86,15 +106,21 @@ void ApplyDepth(DepthMode depth) {
   glDepthMask(depth == DepthMode::Write);
 }
 
+/// The shader and program that a draw uses now, or null for either when nothing is drawn.
+std::pair<Shader*, const ShaderProgram*> DrawingProgram(const Material& material,
+                                                        const DrawOptions& options) {
+  if (material.IsDestroyed() || !IsAlive(material.GetShader())) return {};
+  const Shader* drawing = DrawingShader(material);
+  if (!IsAlive(drawing)) return {};
+  Shader* shader = const_cast<Shader*>(WithoutWhiteTexture(*drawing, material, options));
+  return {shader, shader->Variant(material.Keywords())};
+}
+
 /// Sets all the state of one draw call and counts it. False when nothing can be drawn.
 bool BeginDraw(const DrawOptions& options, std::size_t indexCount) {
   if (!HasContext()) return false;
   const Material& material = options.material ? *options.material : *Material::DefaultSprite();
-  if (material.IsDestroyed() || !IsAlive(material.GetShader())) return false;
-  const Shader* drawing = DrawingShader(material);
-  if (!IsAlive(drawing)) return false;
-  Shader* shader = const_cast<Shader*>(WithoutWhiteTexture(*drawing, material, options));
-  const ShaderProgram* program = shader->Variant(material.Keywords());
+  const auto [shader, program] = DrawingProgram(material, options);
   if (!program) return false;
 
   // A render texture's first use changes bindings: make the target, bind the textures, and only
@@ -156,6 +182,48 @@ class Stream {
 };
 
 }  // namespace
+
+DrawState AppendDrawState(const DrawOptions& options, std::vector<std::byte>& state) {
+  const auto append = [&](const auto& value) {
+    const auto bytes = std::as_bytes(std::span(&value, 1));
+    state.insert(state.end(), bytes.begin(), bytes.end());
+  };
+  const Context& context = GetContext();
+  append(context.target.get());
+  append(TargetSize());
+  append(context.viewport.value_or(Rect{}));
+  append(context.invertCulling);
+  append(options.scissor.has_value());
+  append(options.scissor.value_or(Rect{}));
+  append(options.opaque);
+  append(options.model);
+  append(context.viewProjection);
+  if (!HasContext()) return {};
+  const Material& material = options.material ? *options.material : *Material::DefaultSprite();
+  const auto [shader, program] = DrawingProgram(material, options);
+  // A draw that draws nothing draws nothing again.
+  if (!program) return {.cacheable = true};
+  const ShaderDeclaration& declaration = shader->Declaration();
+  append(shader);
+  append(declaration.blendState);
+  append(declaration.blend);
+  append(declaration.cull);
+  const DrawState drawn{.opaque = BlendsOff(declaration, options.opaque),
+                        .culls = declaration.cull != CullMode::Off};
+  if (declaration.colorMask != kWriteAll || declaration.depth != DepthMode::Off) return drawn;
+  // A layer keeps what it can blend again: an opaque draw that promises alpha 1, or a blend whose
+  // alpha keeps the share of what lies below that still shows.
+  if (drawn.opaque ? !options.opaque : [&] {
+        const BlendState& blend = declaration.blendState;
+        const auto coverage = CoverageFactors(blend);
+        return !coverage || blend.alphaOp != BlendOp::Add ||
+               *coverage != std::pair(blend.sourceAlpha, blend.destinationAlpha);
+      }()) {
+    return drawn;
+  }
+  if (!program->AppendState(*shader, material, options, state)) return drawn;
+  return {.cacheable = true, .opaque = drawn.opaque, .culls = drawn.culls};
+}
 
 void CheckTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
   if (indices.size() % 3 != 0) throw std::invalid_argument("Triangle indices must come in threes");

@@ -35,6 +35,8 @@ class RenderTexture : public Texture {
   /// The GL framebuffer, made on first use. For the renderer.
   std::uint32_t Framebuffer();
 
+  bool IsDrawnInto() const override { return true; }
+
  private:
   int Upload() override;
   bool CanFilter() const override;

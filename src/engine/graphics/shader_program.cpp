@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -155,6 +156,31 @@ void ShaderProgram::ListUniforms() {
     if (texelSize) name.remove_suffix(kTexelSize.size());
     uniforms_.push_back({name, glGetUniformLocation(program_.Id(), buffer), type, texelSize});
   }
+}
+
+bool ShaderProgram::AppendState(const Shader& shader, const Material& material,
+                                const graphics::DrawOptions& options,
+                                std::vector<std::byte>& state) const {
+  const auto append = [&](const auto& value) {
+    const auto bytes = std::as_bytes(std::span(&value, 1));
+    state.insert(state.end(), bytes.begin(), bytes.end());
+  };
+  append(this);
+  append(program_.Id());
+  const DrawValues values(shader, material, options);
+  for (const auto& [id, location, type, texelSize] : uniforms_) {
+    if (type == GL_SAMPLER_2D) {
+      const Texture& texture = values.TextureOf(id);
+      if (texture.IsDrawnInto()) return false;
+      append(&texture);
+      append(texture.Version());
+    } else if (type == GL_FLOAT_MAT4) {
+      append(values.MatrixOf(id));
+    } else {
+      append(texelSize ? values.TexelSizeOf(id) : values.VectorOf(id));
+    }
+  }
+  return true;
 }
 
 bool ShaderProgram::SamplesWhite(const Shader& shader, const Material& material,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,12 @@ class ShaderProgram {
   /// program's own, which may stand in for the material's; its defaults come last.
   void Use(const Shader& shader, const Material& material,
            const graphics::DrawOptions& options) const;
+
+  /// Adds to `state` the program and every value that `Use` would give it: numbers, matrices, and
+  /// each texture with its version. False when a texture that draws land in is sampled, since its
+  /// version does not follow what it holds.
+  bool AppendState(const Shader& shader, const Material& material,
+                   const graphics::DrawOptions& options, std::vector<std::byte>& state) const;
 
   /// Whether "_MainTex" would be the plain white texture in such a draw.
   static bool SamplesWhite(const Shader& shader, const Material& material,

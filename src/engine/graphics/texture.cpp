@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <stdexcept>
 
@@ -68,11 +69,18 @@ void Texture::SetSize(Vec2Int size) {
 void Texture::SetFilter(FilterMode filter) {
   filter_ = filter;
   samplingStale_ = true;
+  NewVersion();
 }
 
 void Texture::SetWrap(WrapMode wrap) {
   wrap_ = wrap;
   samplingStale_ = true;
+  NewVersion();
+}
+
+void Texture::NewVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  version_ = ++last;
 }
 
 void Texture::Bind() {

@@ -35,6 +35,12 @@ class Texture : public Object {
   /// Binds to the active texture unit, uploading first when needed. For the renderer.
   void Bind();
 
+  /// Changes whenever sampling the texture may give something else, and never takes a value that
+  /// another texture had. Drawing into a render texture does not change it.
+  std::uint64_t Version() const { return version_; }
+  /// Whether draws land in the texture, which then changes with no new version.
+  virtual bool IsDrawnInto() const { return false; }
+
  protected:
   /// Throws unless both sides are from 1 to 16384.
   explicit Texture(Vec2Int size);
@@ -44,18 +50,29 @@ class Texture : public Object {
   virtual int Upload() = 0;
   virtual bool CanFilter() const { return true; }
   /// Has the next `Bind` upload again.
-  void Invalidate() { stale_ = true; }
+  void Invalidate() {
+    stale_ = true;
+    NewVersion();
+  }
   /// Has the next `Bind` call `UploadChanges`, unless a whole upload is due anyway.
-  void InvalidateChanges() { changesPending_ = true; }
+  void InvalidateChanges() {
+    changesPending_ = true;
+    NewVersion();
+  }
   /// Brings the parts of the bound GL texture up to date that `InvalidateChanges` announced.
   virtual void UploadChanges() {}
   /// Gives the GPU's copy back; the next `Bind` uploads again.
-  void ReleaseUpload() { handle_.Reset(); }
+  void ReleaseUpload() {
+    handle_.Reset();
+    NewVersion();
+  }
   bool NeedsUpload() const { return stale_ || !handle_; }
   std::uint32_t GlName() const { return handle_.Id(); }
   void Dispose() override;
 
  private:
+  void NewVersion();
+
   Vec2Int size_{1, 1};
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;
@@ -64,6 +81,7 @@ class Texture : public Object {
   bool stale_ = true;
   bool changesPending_ = false;
   bool samplingStale_ = true;
+  std::uint64_t version_ = 0;
 };
 
 /// Which channels a `Texture2D` keeps; each is stored in 8 bits. `Rgb24` is always opaque and

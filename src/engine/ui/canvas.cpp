@@ -34,7 +34,8 @@ bool IsOutOfSight(const Graphic& graphic, const Rect& clip) {
 
 }  // namespace
 
-Canvas::Canvas() : batches_(std::make_unique<BatchList>()) {
+Canvas::Canvas()
+    : batches_(std::make_unique<BatchList>()), drawCache_(std::make_unique<graphics::DrawCache>()) {
   SetSortingOrder(kDefaultSortingOrder);
 }
 
@@ -118,7 +119,7 @@ const BatchList& Canvas::Batches() {
 
 void Canvas::Draw(const Camera& camera) {
   if (renderMode_ != RenderMode::World && &camera != GetCamera()) return;
-  Batches().Draw();
+  Batches().Draw(*drawCache_);
   BuildHiddenMeshes();
 }
 
@@ -156,6 +157,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+  drawCache_->Clear();
   std::erase(UiState::Get().canvases, this);
   UiState::NoteChange();
 }

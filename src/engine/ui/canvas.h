@@ -10,6 +10,9 @@
 namespace morvaine {
 
 class BatchList;
+namespace graphics {
+class DrawCache;
+}
 
 /// The root of a tree of graphics, on an object with a `RectTransform`; canvases do not nest. It is
 /// one renderer, which draws over the others by default, with one world unit to the canvas unit.
@@ -78,6 +81,7 @@ class Canvas final : public Renderer {
   Vec2Int screenSize_{0};
 
   std::unique_ptr<BatchList> batches_;
+  std::unique_ptr<graphics::DrawCache> drawCache_;
   std::uint64_t batchedVersion_ = 0;
 };
 

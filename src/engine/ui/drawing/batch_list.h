@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/graphics/draw_cache.h"
 #include "engine/ui/drawing/placed_mesh.h"
 
 namespace morvaine {
@@ -14,8 +15,9 @@ class BatchList {
   struct Batch {
     DrawKey key;
     TriangleList triangles;
-    std::vector<Rect> areas;  ///< The bounds of each piece.
-    Rect bounds;              ///< Around all of them.
+    std::vector<Rect> areas;               ///< The bounds of each piece.
+    std::vector<std::uint32_t> pieceEnds;  ///< Where each piece's indices end.
+    Rect bounds;                           ///< Around all of them.
 
     bool Overlaps(const Rect& area) const;
   };
@@ -26,7 +28,8 @@ class BatchList {
 
   /// In drawing order.
   std::span<const Batch> All() const { return batches_; }
-  void Draw() const;
+  /// Through `cache`, which shows again what has not changed since the frame before.
+  void Draw(graphics::DrawCache& cache) const;
 
  private:
   Batch& BatchFor(const PlacedMesh::Piece& piece);
