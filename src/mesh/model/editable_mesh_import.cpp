@@ -38,6 +38,33 @@ bool KeyOf(Vec3 p, PositionKey& key) {
   return true;
 }
 
+/// A place of the weld's open addressing: the key of a point's first vertex, kept with it so that
+/// a probe reads one place, and the point's number; -1 when free.
+struct Slot {
+  PositionKey key;
+  std::int32_t point = -1;
+};
+
+/// The tables of one import, kept by the thread for the next: those of a large mesh are mapped
+/// afresh by the allocator, and faulted in page by page, every time they are made. What grows
+/// past `kKeptBytes` is let go after the import.
+struct ImportScratch {
+  static constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
+  std::vector<Slot> slots;
+  std::vector<Vertex*> vertexOf;
+
+  static ImportScratch& OfThisThread() {
+    thread_local ImportScratch scratch;
+    return scratch;
+  }
+  void LetGoOfWhatIsLarge() {
+    if (slots.capacity() * sizeof(Slot) + vertexOf.capacity() * sizeof(Vertex*) <= kKeptBytes)
+      return;
+    slots = {};
+    vertexOf = {};
+  }
+};
+
 Vec3 At(const std::vector<Vec3>& deltas, std::size_t j) {
   return j < deltas.size() ? deltas[j] : Vec3(0);
 }
@@ -85,7 +112,10 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   // Triangles in list order, each made as soon as the vertices of its corners are: they are then
   // still in the cache, and the list and every vertex's triangles keep the order of the engine's
   // index lists. A triangle naming a vertex that does not exist is left out.
-  std::vector<Vertex*> vertexOf(n);
+  ImportScratch& scratch = ImportScratch::OfThisThread();
+  // Each vertex's place is written before any triangle reads it.
+  std::vector<Vertex*>& vertexOf = scratch.vertexOf;
+  vertexOf.resize(n);
   int submesh = 0;
   std::size_t next = 0;
   // Makes the triangles whose corners are among the first `made` vertices, up to the first that
@@ -115,15 +145,11 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
   // same result as making one point a vertex and welding pairwise, without comparing pairs.
   std::vector<MeshPoint*> points;
   points.reserve(n);
-  // Open addressing over the points made so far, by the key of their first vertex, which is kept
-  // in the slot so that a probe reads one place.
-  struct Slot {
-    PositionKey key;
-    std::int32_t point = -1;
-  };
+  // Open addressing over the points made so far, by the key of their first vertex.
   std::size_t capacity = 16;
   while (capacity < 2 * n) capacity *= 2;
-  std::vector<Slot> slots(capacity);
+  std::vector<Slot>& slots = scratch.slots;
+  slots.assign(capacity, Slot{});
   // The first slot of a position a few vertices ahead is fetched while this one is made.
   constexpr std::size_t kAhead = 8;
   std::array<std::size_t, kAhead> homes{};
@@ -188,6 +214,7 @@ void EditableMesh::BreakMesh(const std::shared_ptr<Mesh>& mesh) {
     }
   }
 
+  scratch.LetGoOfWhatIsLarge();
   DeRader::timer().End("Breaking mesh done", 1.0f);
   SetDirty(true);
 }

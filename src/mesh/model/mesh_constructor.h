@@ -87,7 +87,12 @@ class MeshConstructor {
   /// normals back when nothing generated the normals.
   void SettleTriangleNormals();
 
+  /// The corners' final indexes as the channels read them, three a triangle.
+  const std::uint32_t* Corners() const;
+
   bool flat_ = false;
+  /// The corners are the one submesh list itself, which names no vertex outside the numbering.
+  bool cornersInList_ = false;
   std::vector<std::uint32_t> corners_;
   std::vector<Vec3> vertexPos_;
   std::vector<Vec2> vertexUv0_;
@@ -98,11 +103,10 @@ class MeshConstructor {
   std::vector<std::uint8_t> dominant_;
   bool dominantLaid_ = false;
   /// Set by the full build: the walk over the triangles gives each its area-weighted normal, as
-  /// the normals would, and keeps the one it had.
+  /// the normals would, and keeps the one it had here.
   bool aheadOfNormals_ = false;
   bool normalsAhead_ = false;
   bool normalsTaken_ = false;
-  std::vector<Vec3> areaNormal_;
   std::vector<Vec3> formerNormal_;
   /// The points' distances from the origin, added in list order.
   double sizeSum_ = 0;

@@ -85,6 +85,10 @@ class StablePool {
     }
     ++chunk.used;
     ++count_;
+    // The element some places ahead is asked for, to be written, while this one is filled: the
+    // memory of a large mesh is no longer in the cache, and its lines would otherwise arrive one
+    // at a time as the stores reach them.
+    if (chunk.used + kAhead < chunk.capacity) FetchToWrite(chunk.Slot(chunk.used + kAhead));
     return made;
   }
 
@@ -117,6 +121,11 @@ class StablePool {
  private:
   static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
+  static constexpr std::size_t kAhead = 8;
+  static void FetchToWrite(const void* element) {
+    const auto* bytes = static_cast<const char*>(element);
+    for (std::size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(bytes + line, 1);
+  }
   /// The elements of one shared block.
   static constexpr std::size_t kLargestChunk = PoolBlocks::kBytes / sizeof(T);
   static_assert(kLargestChunk >= 16);
