@@ -215,12 +215,24 @@ void OurConstruct(benchmark::State& state, int triangles) {
   }
 }
 
+/// The arrays of the plain pass, laid out once: what the pass costs then does not depend on what
+/// the memory allocator holds after the set-up.
+struct FlatArrays {
+  std::vector<Vec3> normals;
+  std::vector<Vec3> s;
+  std::vector<Vec3> t;
+  std::vector<Vec4> tangents;
+};
+
 /// Normals and tangents of indexed arrays in one plain pass, as the constructor computes them.
 void FlatPass(const std::vector<Vec3>& positions, const std::vector<Vec2>& uvs,
-              const std::vector<std::uint32_t>& indices) {
-  std::vector<Vec3> normals(positions.size(), Vec3(0));
-  std::vector<Vec3> s(positions.size(), Vec3(0));
-  std::vector<Vec3> t(positions.size(), Vec3(0));
+              const std::vector<std::uint32_t>& indices, FlatArrays& arrays) {
+  std::vector<Vec3>& normals = arrays.normals;
+  std::vector<Vec3>& s = arrays.s;
+  std::vector<Vec3>& t = arrays.t;
+  normals.assign(positions.size(), Vec3(0));
+  s.assign(positions.size(), Vec3(0));
+  t.assign(positions.size(), Vec3(0));
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const std::uint32_t a = indices[i];
     const std::uint32_t b = indices[i + 1];
@@ -240,7 +252,8 @@ void FlatPass(const std::vector<Vec3>& positions, const std::vector<Vec2>& uvs,
       t[k] += tdir;
     }
   }
-  std::vector<Vec4> tangents(positions.size());
+  std::vector<Vec4>& tangents = arrays.tangents;
+  tangents.assign(positions.size(), Vec4(0));
   for (std::size_t k = 0; k < positions.size(); ++k) {
     const Vec3 n = Normalized(normals[k]);
     const Vec3 tangent = Normalized(s[k] - n * glm::dot(n, s[k]));
@@ -265,9 +278,10 @@ void FlatConstruct(benchmark::State& state) {
   }
   std::vector<std::vector<std::uint32_t>> indices;
   for (const auto& mesh : built) indices.push_back(mesh->Triangles());
+  FlatArrays arrays;
   for (auto _ : state) {
     for (std::size_t m = 0; m < built.size(); ++m)
-      FlatPass(built[m]->Vertices(), uvs[m], indices[m]);
+      FlatPass(built[m]->Vertices(), uvs[m], indices[m], arrays);
   }
 }
 

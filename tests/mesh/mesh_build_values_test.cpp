@@ -182,5 +182,31 @@ TEST(MeshBuildValues, ImportAndEveryProfileGiveTheFiguresOfTheWalks) {
   EXPECT_EQ(DigestOf(*again, *edited), built[0]);
 }
 
+/// The build gives each triangle its area-weighted normal in the walk that lists the triangles,
+/// before the profile asks for normals; a profile that never asks leaves the old ones in place,
+/// also on a triangle that the list holds twice.
+TEST(MeshBuildValues, OnlyABuildThatMakesNormalsChangesTheTrianglesNormals) {
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(SeamySphere());
+  edited->triangles.push_back(edited->triangles[3]);
+  for (std::size_t i = 0; i < edited->triangles.size(); ++i)
+    edited->triangles[i]->sharpNormal = Vec3(static_cast<float>(i), -1, 0.5f);
+  std::vector<Vec3> before;
+  for (const Triangle* t : edited->triangles) before.push_back(t->sharpNormal);
+
+  auto positionsOnly = std::make_shared<MeshPackagingProfile>();
+  for (std::size_t i = 1; i < positionsOnly->dtaLnks.size(); ++i)
+    positionsOnly->dtaLnks[i].enabled = false;
+  ASSERT_GT(MeshConstructor(edited, positionsOnly, nullptr).Construct()->VertexCount(), 0);
+  for (std::size_t i = 0; i < edited->triangles.size(); ++i)
+    EXPECT_EQ(edited->triangles[i]->sharpNormal, before[i]) << i;
+
+  MeshConstructor(edited, std::make_shared<MeshPackagingProfile>(), nullptr).Construct();
+  std::vector<Vec3> built;
+  for (const Triangle* t : edited->triangles) built.push_back(t->sharpNormal);
+  for (std::size_t i = 0; i < edited->triangles.size(); ++i)
+    EXPECT_EQ(built[i], edited->triangles[i]->GetNormalByArea()) << i;
+}
+
 }  // namespace
 }  // namespace morvaine::PainterMesh

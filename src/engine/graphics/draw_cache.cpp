@@ -68,12 +68,36 @@ bool CoversViewport(const TriangleList& triangles, const std::vector<Vec2>& pixe
   return (uses[0] == 1 && uses[2] == 1) || (uses[1] == 1 && uses[3] == 1);
 }
 
-double TriangleArea(const TriangleList& triangles, const std::vector<Vec2>& pixels) {
+/// The indices of the leading pieces of `now` that draw the same as those of `before`.
+std::size_t SamePieces(const TriangleList& before, const TriangleList& now,
+                       std::span<const std::uint32_t> pieceEnds) {
+  std::size_t same = 0;
+  std::size_t sameVertices = 0;
+  std::uint32_t vertexEnd = 0;
+  for (const std::uint32_t end : pieceEnds) {
+    if (end > before.indices.size() || end > now.indices.size() || end < same) break;
+    const auto first = now.indices.begin() + static_cast<std::ptrdiff_t>(same);
+    const auto last = now.indices.begin() + end;
+    if (!std::equal(first, last, before.indices.begin() + static_cast<std::ptrdiff_t>(same))) break;
+    for (auto index = first; index != last; ++index) vertexEnd = std::max(vertexEnd, *index + 1);
+    if (vertexEnd > before.vertices.size() || vertexEnd > now.vertices.size()) break;
+    if (vertexEnd > sameVertices &&
+        std::memcmp(now.vertices.data() + sameVertices, before.vertices.data() + sameVertices,
+                    (vertexEnd - sameVertices) * sizeof(Vertex2D)) != 0) {
+      break;
+    }
+    sameVertices = std::max<std::size_t>(sameVertices, vertexEnd);
+    same = end;
+  }
+  return same;
+}
+
+double TriangleArea(std::span<const std::uint32_t> indices, const std::vector<Vec2>& pixels) {
   double area = 0;
-  for (std::size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
-    const Vec2 a = pixels[triangles.indices[i]];
-    const Vec2 b = pixels[triangles.indices[i + 1]];
-    const Vec2 c = pixels[triangles.indices[i + 2]];
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec2 a = pixels[indices[i]];
+    const Vec2 b = pixels[indices[i + 1]];
+    const Vec2 c = pixels[indices[i + 2]];
     area += std::abs(double{b.x - a.x} * (c.y - a.y) - double{c.x - a.x} * (b.y - a.y)) / 2;
   }
   return area;
@@ -131,7 +155,13 @@ void DrawCache::Draw(std::span<const Item> items) {
   drawDirectly(0, kept_->begin);
   Show(*kept_);
   lastUsed_ = true;
-  drawDirectly(kept_->end, items.size());
+  std::size_t after = kept_->end;
+  if (kept_->endPieces > 0) {
+    const Item& item = items[after++];
+    DrawTriangles(item.triangles->vertices,
+                  std::span(item.triangles->indices).subspan(kept_->endPieces), item.options);
+  }
+  drawDirectly(after, items.size());
 }
 
 void DrawCache::Note(std::span<const Item> items) {
@@ -142,19 +172,24 @@ void DrawCache::Note(std::span<const Item> items) {
     scratch_.clear();
     const DrawState drawn = AppendDrawState(item.options, scratch_);
     const bool sameTriangles = SameTriangles(seen.triangles, *item.triangles);
-    seen.stable = drawn.cacheable && seen.cacheable && sameTriangles && seen.state == scratch_;
+    const bool sameState = drawn.cacheable && seen.cacheable && seen.state == scratch_;
+    seen.stable = sameState && sameTriangles;
+    seen.samePieces = sameState && !sameTriangles
+                          ? SamePieces(seen.triangles, *item.triangles, item.pieceEnds)
+                          : 0;
     seen.cacheable = drawn.cacheable;
     std::swap(seen.state, scratch_);
     if (!sameTriangles) seen.triangles = *item.triangles;
     if (seen.stable) continue;
 
     const std::optional<std::vector<Vec2>> pixels = InPixels(*item.triangles, item.options.model);
-    seen.area = 0;
+    seen.area = seen.samePiecesArea = 0;
     seen.coversViewport = false;
     seen.pixels = {};
     if (!pixels) {
       // What reaches past the planes is left to the driver.
       seen.cacheable = false;
+      seen.samePieces = 0;
       continue;
     }
     if (pixels->empty()) continue;
@@ -164,7 +199,9 @@ void DrawCache::Note(std::span<const Item> items) {
       max = glm::max(max, point);
     }
     seen.pixels = Rect::FromMinMax(min, max);
-    seen.area = TriangleArea(*item.triangles, *pixels);
+    const std::span<const std::uint32_t> indices = item.triangles->indices;
+    seen.area = TriangleArea(indices, *pixels);
+    seen.samePiecesArea = TriangleArea(indices.first(seen.samePieces), *pixels);
     seen.coversViewport = drawn.opaque && !drawn.culls && !item.options.scissor &&
                           CoversViewport(*item.triangles, *pixels, seen.pixels);
   }
@@ -194,11 +231,17 @@ std::optional<DrawCache::Part> DrawCache::Choose() const {
     std::size_t cover = end;
     while (cover > begin && !seen_[cover - 1].coversViewport) --cover;
     if (cover > begin) {
-      double exactArea = 0;
+      // The pieces that stayed the same of the draw that ends the run belong to the part too.
+      const std::size_t endPieces = end < seen_.size() ? seen_[end].samePieces : 0;
+      double exactArea = endPieces > 0 ? seen_[end].samePiecesArea : 0;
       for (std::size_t i = cover - 1; i < end; ++i) exactArea += seen_[i].area;
       if (exactArea > bestSaving) {
         bestSaving = exactArea;
-        best = Part{.begin = cover - 1, .end = end, .exact = true, .pixels = viewport};
+        best = Part{.begin = cover - 1,
+                    .end = end,
+                    .endPieces = endPieces,
+                    .exact = true,
+                    .pixels = viewport};
       }
     }
     const Rect shown = WholePixels(bounds);
@@ -225,6 +268,11 @@ void DrawCache::Fill(const Part& part, std::span<const Item> items) {
   GetContext().viewport = viewport;
   for (const Item& item : items.subspan(part.begin, part.end - part.begin)) {
     DrawTriangles(*item.triangles, item.options);
+  }
+  if (part.endPieces > 0) {
+    const Item& item = items[part.end];
+    DrawTriangles(item.triangles->vertices,
+                  std::span(item.triangles->indices).first(part.endPieces), item.options);
   }
 }
 

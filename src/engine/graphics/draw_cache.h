@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -26,6 +27,9 @@ class DrawCache {
   struct Item {
     const TriangleList* triangles;
     DrawOptions options;
+    /// Where the indices of each of its pieces end, in drawing order, for a draw made of pieces:
+    /// a part that ends in it may then keep the pieces that stayed the same before one that moved.
+    std::span<const std::uint32_t> pieceEnds = {};
   };
 
   DrawCache();
@@ -46,13 +50,16 @@ class DrawCache {
     TriangleList triangles;
     std::vector<std::byte> state;
     bool cacheable = false;
-    bool stable = false;          ///< The same as the frame before.
+    bool stable = false;         ///< The same as the frame before.
+    std::size_t samePieces = 0;  ///< Of a draw that is not, the indices of its pieces that are.
+    double samePiecesArea = 0;
     bool coversViewport = false;  ///< An opaque quad over the whole viewport.
     double area = 0;              ///< In pixels, what its triangles cover, overlaps counted twice.
     Rect pixels;                  ///< Around what it draws, in pixels of the target.
   };
   struct Part {
     std::size_t begin = 0, end = 0;
+    std::size_t endPieces = 0;  ///< The indices of the draw at `end` that belong to the part.
     bool exact = false;
     Rect pixels;
     bool operator==(const Part&) const = default;

@@ -21,6 +21,14 @@ namespace {
   return length < 1e-5f ? Vec3(0) : v / length;
 }
 
+/// The area-weighted normal of three corners, computed as `Triangle::GetNormalByArea` does.
+[[gnu::always_inline]] inline Vec3 AreaNormal(const Vec3& p0, const Vec3& p1, const Vec3& p2) {
+  const Vec3 a = p0 * 1000.0f;
+  const Vec3 b = p1 * 1000.0f;
+  const Vec3 c = p2 * 1000.0f;
+  return Unit(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
+}
+
 /// Gram-Schmidt: the tangent made square to the normal, both of unit length.
 void OrthoNormalize(Vec3& n, Vec3& t) {
   n = Unit(n);
@@ -37,7 +45,7 @@ void Borrow(std::vector<T>& array, std::size_t count) {
 
 /// How far ahead the walks fetch: a record, and the records that it points to. Under a loaded
 /// memory bus a record takes as long as a few dozen elements' work to come.
-constexpr std::size_t kRecordsAhead = 48;
+constexpr std::size_t kRecordsAhead = 64;
 constexpr std::size_t kCornersAhead = 24;
 
 /// What the build reads and writes of a vertex: its triangle list up to its colour.
@@ -81,6 +89,7 @@ MeshConstructor::~MeshConstructor() {
   ArrayShelf<Color>::GiveBack(vertexColour_);
   ArrayShelf<std::uint32_t>::GiveBack(pointOf_);
   ArrayShelf<std::uint8_t>::GiveBack(dominant_);
+  ArrayShelf<Vec3>::GiveBack(formerNormal_);
   GiveBack(_perVertexTriangleTexture);
   GiveBack(_normals);
   GiveBack(_sharpNormals);
@@ -110,8 +119,20 @@ std::shared_ptr<Mesh> MeshConstructor::Construct() {
     Log::Error("NoMesh Packaging profile to generate mesh");
     return mesh;
   }
+  // The walk that lists the triangles also gives them their normals, while it has them at hand;
+  // a build whose profile reads no normal puts the old ones back.
+  aheadOfNormals_ = true;
   GenerateTriangles();
-  if (!profile->Repack(*this)) return mesh;
+  aheadOfNormals_ = false;
+  bool packed = false;
+  try {
+    packed = profile->Repack(*this);
+  } catch (...) {
+    SettleTriangleNormals();
+    throw;
+  }
+  SettleTriangleNormals();
+  if (!packed) return mesh;
 
   mesh->SetBindPoses(edMesh->bindPoses.value_or(std::vector<Mat4>{}));
   if (edMesh->gotBoneWeights) {
@@ -202,19 +223,26 @@ void MeshConstructor::GenerateTriangles() {
 
   const std::size_t count = list.size();
   std::vector<std::uint32_t> raw = ArrayShelf<std::uint32_t>::Take(count * 3);
-  std::vector<int> subs = ArrayShelf<int>::Take(count);
   raw.resize(count * 3);
-  subs.resize(count);
-  Borrow(corners_, count * 3);
-  corners_.resize(count * 3);
+  // Only a mesh with more than one submesh keeps its triangles' submeshes.
+  std::vector<int> subs;
   Borrow(dominant_, count);
   dominant_.resize(count);
+  const bool ahead = aheadOfNormals_;
+  if (ahead) {
+    Borrow(formerNormal_, count);
+    formerNormal_.resize(count);
+  }
   std::size_t kept = 0;
   int largest = 0;
+  bool outside = false;
   // Triangles further on are fetched while this one joins its corners' lists: their records
   // first, then, once those have come, their corners.
   for (std::size_t ti = 0; ti < count; ++ti) {
-    if (ti + kRecordsAhead < count) __builtin_prefetch(&list[ti + kRecordsAhead]->vertexes, 0);
+    if (ti + kRecordsAhead < count) {
+      __builtin_prefetch(&list[ti + kRecordsAhead]->vertexes, 1);
+      __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
+    }
     if (ti + kCornersAhead < count) {
       for (const Vertex* corner : list[ti + kCornersAhead]->vertexes) {
         if (corner) FetchForBuild(corner);
@@ -226,25 +254,46 @@ void MeshConstructor::GenerateTriangles() {
       continue;
     }
     list[kept] = t;
+    std::array<std::uint32_t, 3> k;
     for (int c = 0; c < 3; ++c) {
       Vertex* corner = t->vertexes[c];
       corner->triangles.push_back(t);
-      const int k = corner->finalIndex;
-      raw[kept * 3 + c] = static_cast<std::uint32_t>(k);
+      const int index = corner->finalIndex;
+      raw[kept * 3 + c] = static_cast<std::uint32_t>(index);
       // A vertex outside the numbering reads as vertex 0, whose data it then takes.
-      corners_[kept * 3 + c] = k >= 0 && k < vertexCount ? static_cast<std::uint32_t>(k) : 0;
+      const bool in = index >= 0 && index < vertexCount;
+      outside |= !in;
+      k[c] = in ? static_cast<std::uint32_t>(index) : 0;
     }
-    subs[kept] = t->subMeshIndex;
+    if (ahead) {
+      formerNormal_[kept] = t->sharpNormal;
+      t->sharpNormal = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+    }
+    const int sub = t->subMeshIndex;
+    if (sub != 0 && subs.empty()) {
+      subs = ArrayShelf<int>::Take(count);
+      subs.assign(count, 0);
+    }
+    if (!subs.empty()) subs[kept] = sub;
     dominant_[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
                                                 t->dominantCorner[2] << 2);
-    largest = std::max(largest, t->subMeshIndex);
+    largest = std::max(largest, sub);
     ++kept;
   }
   list.resize(kept);
+  normalsAhead_ = ahead;
+  if (ahead) formerNormal_.resize(kept);
   raw.resize(kept * 3);
-  subs.resize(kept);
-  corners_.resize(kept * 3);
   dominant_.resize(kept);
+  // The corners as the channels read them; the same as the list itself unless a vertex lies
+  // outside the numbering.
+  cornersInList_ = !outside;
+  if (outside) {
+    Borrow(corners_, raw.size());
+    corners_.resize(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i)
+      corners_[i] = raw[i] < static_cast<std::uint32_t>(vertexCount) ? raw[i] : 0;
+  }
 
   // One list a submesh that a triangle names, also when the stored count is 1 or less.
   edMesh->subMeshCount = std::clamp(largest + 1, 1, EditableMesh::kMaxSubMeshes);
@@ -254,6 +303,7 @@ void MeshConstructor::GenerateTriangles() {
     ArrayShelf<int>::GiveBack(subs);
     return;
   }
+  subs.resize(kept);
   for (int& sub : subs) sub = std::clamp(sub, 0, edMesh->subMeshCount - 1);
   std::vector<std::size_t> perSubmesh(edMesh->subMeshCount, 0);
   for (const int sub : subs) ++perSubmesh[sub];
@@ -266,8 +316,18 @@ void MeshConstructor::GenerateTriangles() {
     const auto first = raw.begin() + static_cast<std::ptrdiff_t>(ti * 3);
     to.insert(to.end(), first, first + 3);
   }
-  ArrayShelf<std::uint32_t>::GiveBack(raw);
   ArrayShelf<int>::GiveBack(subs);
+  if (cornersInList_) {
+    ArrayShelf<std::uint32_t>::GiveBack(corners_);
+    corners_ = std::move(raw);
+    cornersInList_ = false;
+  } else {
+    ArrayShelf<std::uint32_t>::GiveBack(raw);
+  }
+}
+
+const std::uint32_t* MeshConstructor::Corners() const {
+  return cornersInList_ ? (*triangles)[0].data() : corners_.data();
 }
 
 void MeshConstructor::NumberVertices() {
@@ -442,6 +502,16 @@ const std::vector<Vec3>& MeshConstructor::SharpNormals() {
   return *_sharpNormals;
 }
 
+void MeshConstructor::SettleTriangleNormals() {
+  if (!normalsAhead_) return;
+  normalsAhead_ = false;
+  if (normalsTaken_) return;
+  // Backwards, so that a triangle listed twice ends with the normal it had before either.
+  const std::vector<Triangle*>& list = edMesh->triangles;
+  for (std::size_t ti = std::min(list.size(), formerNormal_.size()); ti-- > 0;)
+    list[ti]->sharpNormal = formerNormal_[ti];
+}
+
 void MeshConstructor::EnsureFlat() {
   // A build numbers the vertices and lays these as it goes; an update of a built mesh reads them
   // by the final indexes of the last build.
@@ -474,6 +544,7 @@ void MeshConstructor::EnsureFlat() {
     }
   }
   sizeSum_ = sizeSum;
+  cornersInList_ = false;
   corners_.resize(edMesh->triangles.size() * 3);
   for (std::size_t t = 0; t < edMesh->triangles.size(); ++t) {
     for (int c = 0; c < 3; ++c) {
@@ -499,20 +570,25 @@ void MeshConstructor::GenerateNormals() {
   pointSet.assign(pointCount, 0);
   const std::vector<Triangle*>& list = edMesh->triangles;
   const bool laid = dominantLaid_ && dominant_.size() == list.size();
+  // The walk that listed the triangles gave them their normals already; the same figures again.
+  const bool given = laid && normalsAhead_ && formerNormal_.size() == list.size();
+  if (given) normalsTaken_ = true;
+  const std::uint32_t* corners = Corners();
   for (std::size_t ti = 0; ti < list.size(); ++ti) {
-    if (ti + kRecordsAhead < list.size())
-      __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
-    Triangle* t = list[ti];
-    const unsigned dominant =
-        laid ? dominant_[ti]
-             : t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2;
-    const std::uint32_t* k = &corners_[ti * 3];
-    // The area-weighted normal, computed as `Triangle::GetNormalByArea` does.
-    const Vec3 a = vertexPos_[k[0]] * 1000.0f;
-    const Vec3 b = vertexPos_[k[1]] * 1000.0f;
-    const Vec3 c = vertexPos_[k[2]] * 1000.0f;
-    const Vec3 n = Unit(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
-    t->sharpNormal = n;
+    const std::uint32_t* k = &corners[ti * 3];
+    const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+    unsigned dominant;
+    if (given) {
+      dominant = dominant_[ti];
+    } else {
+      if (ti + kRecordsAhead < list.size())
+        __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
+      Triangle* t = list[ti];
+      dominant = laid
+                     ? dominant_[ti]
+                     : t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2;
+      t->sharpNormal = n;
+    }
     for (int corner = 0; corner < 3; ++corner) {
       const std::uint32_t v = k[corner];
       const std::uint32_t p = pointOf_[v];
@@ -617,8 +693,9 @@ const std::vector<Vec4>& MeshConstructor::Tangents() {
   std::vector<Vec3> tdirs = ArrayShelf<Vec3>::Take(vertexCount);
   s.assign(vertexCount, Vec3(0));
   tdirs.assign(vertexCount, Vec3(0));
+  const std::uint32_t* corners = Corners();
   for (std::size_t ti = 0; ti < edMesh->triangles.size(); ++ti) {
-    const std::uint32_t* k = &corners_[ti * 3];
+    const std::uint32_t* k = &corners[ti * 3];
     const Vec3 p0 = vertexPos_[k[0]];
     const Vec3 e1 = vertexPos_[k[1]] - p0;
     const Vec3 e2 = vertexPos_[k[2]] - p0;

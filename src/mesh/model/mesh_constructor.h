@@ -83,8 +83,16 @@ class MeshConstructor {
   void EnsureFlat();
   /// Numbers the vertices in list order, empties their triangle lists and lays the arrays.
   void NumberVertices();
+  /// After a build's repack: the triangles whose normals the build gave ahead get their old
+  /// normals back when nothing generated the normals.
+  void SettleTriangleNormals();
+
+  /// The corners' final indexes as the channels read them, three a triangle.
+  const std::uint32_t* Corners() const;
 
   bool flat_ = false;
+  /// The corners are the one submesh list itself, which names no vertex outside the numbering.
+  bool cornersInList_ = false;
   std::vector<std::uint32_t> corners_;
   std::vector<Vec3> vertexPos_;
   std::vector<Vec2> vertexUv0_;
@@ -94,6 +102,12 @@ class MeshConstructor {
   /// A triangle's dominant corners as bits, in list order, when the build laid them.
   std::vector<std::uint8_t> dominant_;
   bool dominantLaid_ = false;
+  /// Set by the full build: the walk over the triangles gives each its area-weighted normal, as
+  /// the normals would, and keeps the one it had here.
+  bool aheadOfNormals_ = false;
+  bool normalsAhead_ = false;
+  bool normalsTaken_ = false;
+  std::vector<Vec3> formerNormal_;
   /// The points' distances from the origin, added in list order.
   double sizeSum_ = 0;
 

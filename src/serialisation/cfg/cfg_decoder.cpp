@@ -1,7 +1,9 @@
 #include "serialisation/cfg/cfg_decoder.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -16,29 +18,67 @@ namespace {
 
 constexpr std::size_t kNotFound = std::string_view::npos;
 
-/// Tags and lengths are a few bytes long, where a plain loop beats a library search.
-std::size_t FindSplitter(std::string_view text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+std::uint64_t WordAt(std::string_view text, std::size_t position) {
+  std::uint64_t word;
+  std::memcpy(&word, text.data() + position, sizeof word);
+  return word;
+}
+
+/// Tags and lengths are a few bytes long, where a word at a time beats a library search: with
+/// no branch on their length, which varies from record to record.
+[[gnu::always_inline]] inline std::size_t FindSplitter(std::string_view text, std::size_t from) {
+  std::size_t i = from;
+  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+    const std::uint64_t other = WordAt(text, i) ^ (kEachByte * CfgEncoder::Splitter);
+    // The lowest byte flagged is the first splitter; bytes above it may be flagged wrongly.
+    const std::uint64_t found = (other - kEachByte) & ~other & kHighBits;
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+  }
+  for (; i < text.size(); ++i) {
     if (text[i] == CfgEncoder::Splitter) return i;
   }
   return kNotFound;
 }
 
-std::optional<std::int32_t> ParseLength(std::string_view field) {
-  if (field.empty() || field.size() > 9) return cfg_numbers::ParseInt(field);
-  std::int32_t length = 0;
+/// What `ParseLength` gives for a field that is no number. A plain integer rather than an optional
+/// one, which would be stored in two parts and read back as one, at a stall each record.
+constexpr std::int64_t kNotANumber = std::numeric_limits<std::int64_t>::min();
+
+[[gnu::noinline]] std::int64_t ParseLongLength(std::string_view field) {
+  if (field.empty() || field.size() > 9) return cfg_numbers::ParseInt(field).value_or(kNotANumber);
+  std::int64_t length = 0;
   for (const char c : field) {
-    if (c < '0' || c > '9') return cfg_numbers::ParseInt(field);
+    if (c < '0' || c > '9') return cfg_numbers::ParseInt(field).value_or(kNotANumber);
     length = length * 10 + (c - '0');
   }
   return length;
 }
 
+[[gnu::always_inline]] inline std::int64_t ParseLength(std::string_view field) {
+  if (field.size() - 1 < 2) {
+    // One or two digits, as most records have, read without a loop.
+    const auto first = static_cast<unsigned>(field.front() - '0');
+    const auto last = static_cast<unsigned>(field.back() - '0');
+    const unsigned tens = field.size() == 2 ? first * 10 : 0;
+    if (first < 10 && last < 10) return tens + last;
+  }
+  return ParseLongLength(field);
+}
+
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-/// The position `units` UTF-16 units on; `kNotFound` past the end or inside a character.
-std::size_t Advance(std::string_view text, std::size_t position, std::size_t units) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+[[gnu::noinline]] std::size_t AdvanceByCharacters(std::string_view text, std::size_t position,
+                                                  std::size_t units) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  if (units >= kWord && units <= text.size() - position) {
+    // Plain text, whole words at a time and the last one overlapping: no loop over bytes.
+    std::uint64_t bits = WordAt(text, position + units - kWord);
+    for (std::size_t at = 0; at + kWord < units; at += kWord) bits |= WordAt(text, position + at);
+    if ((bits & kHighBits) == 0) return position + units;
+  }
   // A unit takes at least one byte, so while this holds the reads below stay inside the text.
   while (units <= text.size() - position) {
     for (std::uint64_t word; units >= sizeof word; units -= sizeof word, position += sizeof word) {
@@ -52,6 +92,21 @@ std::size_t Advance(std::string_view text, std::size_t position, std::size_t uni
     units -= width;
   }
   return kNotFound;
+}
+
+/// The position `units` UTF-16 units on; `kNotFound` past the end or inside a character.
+[[gnu::always_inline]] inline std::size_t Advance(std::string_view text, std::size_t position,
+                                                  std::size_t units) {
+  // Most data is short and plain, and two words hold it all: no loop, whose end varies.
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  if (units >= kWord && units <= 2 * kWord && units <= text.size() - position) {
+    const std::uint64_t both = WordAt(text, position) | WordAt(text, position + units - kWord);
+    if ((both & kHighBits) == 0) return position + units;
+  } else if (units < kWord && position + kWord <= text.size()) {
+    const std::uint64_t within = (std::uint64_t{1} << (8 * units)) - 1;
+    if ((WordAt(text, position) & within & kHighBits) == 0) return position + units;
+  }
+  return AdvanceByCharacters(text, position, units);
 }
 
 /// The terminator is not checked, and the last record may lack it.
@@ -69,7 +124,8 @@ bool SkipRecord(std::string_view text, std::size_t& position) {
   const std::size_t lengthEnd = FindSplitter(text, tagEnd + 1);
   if (lengthEnd == kNotFound) return false;
   const auto length = ParseLength(text.substr(tagEnd + 1, lengthEnd - tagEnd - 1));
-  const std::size_t end = length >= 0 ? Advance(text, lengthEnd + 1, *length) : kNotFound;
+  const std::size_t end =
+      length >= 0 ? Advance(text, lengthEnd + 1, static_cast<std::size_t>(length)) : kNotFound;
   if (end == kNotFound) return false;
   position = SkipTerminator(text, end);
   return true;
@@ -134,9 +190,10 @@ bool CfgDecoder::GotNextTag() {
 std::string_view CfgDecoder::GetData() {
   if (!_expectingGetData) throw std::invalid_argument("Was expecting Get Tag");
   _expectingGetData = false;
-  const std::optional<std::int32_t> length = ParseLength(ReadSection());
-  const std::size_t end = length >= 0 ? Advance(_data, _position, *length) : kNotFound;
-  if (end == kNotFound) ThrowBadLength(length.has_value(), currentTag, _data);
+  const std::int64_t length = ParseLength(ReadSection());
+  const std::size_t end =
+      length >= 0 ? Advance(_data, _position, static_cast<std::size_t>(length)) : kNotFound;
+  if (end == kNotFound) ThrowBadLength(length != kNotANumber, currentTag, _data);
   const std::string_view data(_data.data() + _position, end - _position);
   _position = SkipTerminator(_data, end);
   return data;

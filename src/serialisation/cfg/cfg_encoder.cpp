@@ -4,7 +4,10 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
@@ -19,7 +22,6 @@
 namespace morvaine {
 namespace {
 
-constexpr float kEpsilon = std::bit_cast<float>(std::uint32_t{100});
 constexpr std::size_t kMaxLengthDigits = 20;
 
 std::size_t UnitsOf(std::string_view text) {
@@ -28,11 +30,53 @@ std::size_t UnitsOf(std::string_view text) {
   return bits < 0x80 ? text.size() : Utf8::Utf16Length(text);
 }
 
+template <class Word>
+void CopyWord(char* to, const char* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof word);
+  std::memcpy(to, &word, sizeof word);
+}
+
+/// Copies `count` bytes and returns the new end. Tags, numbers and short texts are copied in two
+/// overlapping words each, without a call.
+[[gnu::always_inline]] inline char* CopyBytes(char* to, const char* from, std::size_t count) {
+  if (count > 16) {
+    std::memcpy(to, from, count);
+  } else if (count >= 8) {
+    CopyWord<std::uint64_t>(to, from);
+    CopyWord<std::uint64_t>(to + count - 8, from + count - 8);
+  } else if (count >= 4) {
+    CopyWord<std::uint32_t>(to, from);
+    CopyWord<std::uint32_t>(to + count - 4, from + count - 4);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+  }
+  return to + count;
+}
+
 /// Writes the value and the separator; returns the new end.
-char* AppendSplit(char* out, std::string_view value) {
-  out = std::copy(value.begin(), value.end(), out);
+[[gnu::always_inline]] inline char* AppendSplit(char* out, std::string_view value) {
+  out = CopyBytes(out, value.data(), value.size());
   *out = CfgEncoder::Splitter;
   return out + 1;
+}
+
+/// Writes a record's length and returns the new end; most have one or two digits.
+[[gnu::always_inline]] inline char* WriteLength(char* out, std::size_t units) {
+  if (units < 10) {
+    *out = static_cast<char>('0' + units);
+    return out + 1;
+  }
+  if (units < 100) {
+    out[0] = static_cast<char>('0' + units / 10);
+    out[1] = static_cast<char>('0' + units % 10);
+    return out + 2;
+  }
+  return std::to_chars(out, out + kMaxLengthDigits, units).ptr;
+}
+
+[[gnu::cold, gnu::noinline]] void ReportBadTag(std::string_view tag) {
+  Log::Error(fmt::format("Cfg tag [{}] is empty or holds a '|'; its record is left out", tag));
 }
 
 int ClassIndexOf(const ICfg& object, const TypeList& types) {
@@ -41,6 +85,45 @@ int ClassIndexOf(const ICfg& object, const TypeList& types) {
 }
 
 }  // namespace
+
+void CfgEncoder::Text::Grow(std::size_t size) {
+  const std::size_t capacity = std::max(size, capacity_ * 2);
+  const bool inPlace = start_ == inPlace_;
+  const std::size_t front = inPlace ? kFrontRoom : FrontRoom();
+  void* grown = inPlace ? std::malloc(front + capacity) : std::realloc(start_, front + capacity);
+  if (!grown) throw std::bad_alloc();
+  start_ = static_cast<char*>(grown);
+  if (inPlace) std::memcpy(start_ + front, inPlace_, size_);
+  data_ = start_ + front;
+  capacity_ = capacity;
+}
+
+void CfgEncoder::Text::OpenGapAfter(std::size_t count, std::size_t gap) {
+  std::memmove(data_ - gap, data_, count);
+  data_ -= gap;
+  size_ += gap;
+  capacity_ += gap;
+}
+
+void CfgEncoder::Text::Release() {
+  if (start_ != inPlace_) std::free(start_);
+  start_ = data_ = inPlace_;
+  size_ = 0;
+  capacity_ = kInPlace;
+}
+
+void CfgEncoder::Text::Take(Text& other) {
+  if (other.start_ == other.inPlace_) {
+    std::memcpy(inPlace_, other.inPlace_, other.size_);
+    size_ = other.size_;
+  } else {
+    start_ = std::exchange(other.start_, other.inPlace_);
+    data_ = std::exchange(other.data_, other.inPlace_);
+    size_ = other.size_;
+    capacity_ = std::exchange(other.capacity_, kInPlace);
+  }
+  other.size_ = 0;
+}
 
 CfgEncoder& CfgEncoder::operator=(const CfgEncoder& other) {
   if (this == &other) return *this;
@@ -71,14 +154,9 @@ CfgEncoder& CfgEncoder::Lock(UnrecognizedTagsList& tags) {
   return *this;
 }
 
-float CfgEncoder::RoundTo6Dec(float val) {
-  const float millionths = val * 1e6f;
-  return std::isfinite(millionths) ? std::rint(millionths) * 1e-6f : val;
-}
-
 bool CfgEncoder::IsBadTag(Tag tag) {
   if (!tag.empty() && std::ranges::find(tag, Splitter) == tag.end()) return false;
-  Log::Error(fmt::format("Cfg tag [{}] is empty or holds a '|'; its record is left out", tag));
+  ReportBadTag(tag);
   return true;
 }
 
@@ -96,18 +174,22 @@ std::optional<CfgEncoder::OpenedRecord> CfgEncoder::OpenRecord(Tag tag) {
 CfgEncoder& CfgEncoder::CloseRecord(const OpenedRecord& record) {
   const std::size_t dataUnits = units_ - record.unitsBefore;
   char digits[kMaxLengthDigits];
-  const std::size_t length = static_cast<std::size_t>(
-      std::to_chars(digits, digits + kMaxLengthDigits, dataUnits).ptr - digits);
-  if (length != record.lengthRoom) {
-    const std::size_t dataAt = record.lengthAt + record.lengthRoom + 1;
-    const std::size_t dataBytes = _builder.size() - dataAt;
-    if (length > record.lengthRoom) _builder.resize(_builder.size() + length - record.lengthRoom);
+  const std::size_t length = static_cast<std::size_t>(WriteLength(digits, dataUnits) - digits);
+  const std::size_t dataAt = record.lengthAt + record.lengthRoom + 1;
+  const std::size_t dataBytes = _builder.size() - dataAt;
+  const std::size_t more = length > record.lengthRoom ? length - record.lengthRoom : 0;
+  if (more > 0 && more <= _builder.FrontRoom() && record.lengthAt < dataBytes) {
+    // A long record near the start, such as the one list of a file: what stands before its
+    // length moves instead of its data.
+    _builder.OpenGapAfter(record.lengthAt, more);
+  } else if (length != record.lengthRoom) {
+    if (more > 0) _builder.resize(_builder.size() + more);
     char* const text = _builder.data();
     std::memmove(text + record.lengthAt + length + 1, text + dataAt, dataBytes);
     _builder.resize(record.lengthAt + length + 1 + dataBytes);
     text[record.lengthAt + length] = Splitter;
   }
-  std::memcpy(_builder.data() + record.lengthAt, digits, length);
+  CopyBytes(_builder.data() + record.lengthAt, digits, length);
   _builder.push_back(Splitter);
   units_ = record.unitsBefore + record.tagUnits + length + dataUnits + 3;
   return *this;
@@ -118,7 +200,7 @@ CfgEncoder& CfgEncoder::AppendRecord(Tag tag, std::string_view data, std::size_t
   const std::size_t start = _builder.size();
   _builder.resize(start + tag.size() + kMaxLengthDigits + data.size() + 3);
   char* const length = AppendSplit(_builder.data() + start, tag);
-  char* out = std::to_chars(length, length + kMaxLengthDigits, dataUnits).ptr;
+  char* out = WriteLength(length, dataUnits);
   units_ += UnitsOf(tag) + static_cast<std::size_t>(out - length) + dataUnits + 3;
   *out++ = Splitter;
   out = AppendSplit(out, data);
@@ -152,10 +234,6 @@ CfgEncoder& CfgEncoder::Add(Tag tag, float val, int precision) {
 
 CfgEncoder& CfgEncoder::Add_IfNotZero(Tag tag, float val, float precision) {
   return std::abs(val) > precision ? Add(tag, val) : *this;
-}
-
-CfgEncoder& CfgEncoder::Add_IfNotEpsilon(Tag tag, float val) {
-  return std::abs(val) > kEpsilon ? Add(tag, RoundTo6Dec(val)) : *this;
 }
 
 CfgEncoder& CfgEncoder::Add(Tag tag, const CfgEncoder& cody) {

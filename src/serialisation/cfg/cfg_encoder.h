@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,7 +69,10 @@ class CfgEncoder {
   /// gone.
   CfgEncoder& Lock(UnrecognizedTagsList& tags);
 
-  static float RoundTo6Dec(float val);
+  static float RoundTo6Dec(float val) {
+    const float millionths = val * 1e6f;
+    return std::isfinite(millionths) ? std::rint(millionths) * 1e-6f : val;
+  }
 
   // Scalars and text. Floats keep 7 significant digits.
 
@@ -94,7 +99,9 @@ class CfgEncoder {
   /// Unrounded, when its magnitude is above `precision`.
   CfgEncoder& Add_IfNotZero(Tag tag, float val, float precision);
   /// Rounded to 6 decimals, unless it was next to nothing before the rounding.
-  CfgEncoder& Add_IfNotEpsilon(Tag tag, float val);
+  CfgEncoder& Add_IfNotEpsilon(Tag tag, float val) {
+    return std::abs(val) > kEpsilon ? Add(tag, RoundTo6Dec(val)) : *this;
+  }
   CfgEncoder& Add_IfNotEmpty(Tag tag, std::string_view text) {
     return text.empty() ? *this : Add_String(tag, text);
   }
@@ -256,6 +263,7 @@ class CfgEncoder {
 
  private:
   static constexpr double kSmallestFloat = std::numeric_limits<float>::denorm_min();
+  static constexpr float kEpsilon = std::bit_cast<float>(std::uint32_t{100});
 
   template <class Interface, class L>
   static std::vector<Interface*> PointersTo(L& list) {
@@ -312,8 +320,60 @@ class CfgEncoder {
   CfgEncoder& AddTaggedList(Tag tag, std::span<IGotClassTag* const> list, ListMetaData* ld);
   std::string_view TakeText() const;
 
-  fmt::basic_memory_buffer<char, 128> _builder;  // most nested values never reach the heap
-  std::size_t units_ = 0;                        // the text's length in UTF-16
+  /// The text: most nested values fit in place and never reach the heap, and a long one grows
+  /// through `realloc`, which extends or remaps a large block rather than copying it. On the heap
+  /// a few bytes are kept free before it, so that a long record's length can grow at little cost.
+  class Text {
+   public:
+    Text() = default;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    Text(Text&& other) noexcept { Take(other); }
+    Text& operator=(Text&& other) noexcept {
+      if (this != &other) {
+        Release();
+        Take(other);
+      }
+      return *this;
+    }
+    ~Text() { Release(); }
+
+    char* data() { return data_; }
+    const char* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    /// New bytes are left as they were.
+    void resize(std::size_t size) {
+      if (size > capacity_) Grow(size);
+      size_ = size;
+    }
+    void push_back(char c) {
+      resize(size_ + 1);
+      data_[size_ - 1] = c;
+    }
+
+    /// The bytes free before the text.
+    std::size_t FrontRoom() const { return static_cast<std::size_t>(data_ - start_); }
+    /// Opens `gap` bytes after the first `count` by moving those toward the front, into the room
+    /// there. The text keeps its indexes up to `count`; the rest are `gap` further on.
+    void OpenGapAfter(std::size_t count, std::size_t gap);
+
+   private:
+    static constexpr std::size_t kInPlace = 128;
+    static constexpr std::size_t kFrontRoom = 16;
+
+    void Grow(std::size_t size);
+    void Release();
+    void Take(Text& other);
+
+    char* start_ = inPlace_;  // of the block
+    char* data_ = inPlace_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = kInPlace;  // from `data_` on
+    char inPlace_[kInPlace];
+  };
+
+  Text _builder;
+  std::size_t units_ = 0;  // the text's length in UTF-16
   std::shared_ptr<bool> _toUnlock;
   bool none_ = false;
 };

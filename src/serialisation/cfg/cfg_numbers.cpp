@@ -4,8 +4,13 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/number_text.h"
 
@@ -14,44 +19,70 @@ namespace {
 
 constexpr int kDigits = 7;
 constexpr int kLowestFixedExponent = -4;
-constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+// From 1e-1, so that the power below the first guess is there too.
+constexpr double kPowersOfTenFrom[] = {1e-1, 1,   1e1, 1e2, 1e3,  1e4, 1e5,
+                                       1e6,  1e7, 1e8, 1e9, 1e10, 1e11};
+constexpr const double* kPowersOfTen = kPowersOfTenFrom + 1;
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+/// The nearest whole number to a positive double below 2^52, ties to even as the processor rounds.
+std::int64_t RoundToWhole(double value) {
+#ifdef __SSE2__
+  return _mm_cvtsd_si64(_mm_set_sd(value));
+#else
+  // Adding and taking away 2^52 rounds it without a call.
+  constexpr double kRounder = 4503599627370496.0;
+  return static_cast<std::int64_t>((value + kRounder) - kRounder);
+#endif
+}
 
-void WritePair(char* out, std::uint32_t pair) {
-  out[0] = kDigitPairs[2 * pair];
-  out[1] = kDigitPairs[2 * pair + 1];
+/// A positive float rounded to 7 digits, ties to even: `whole` x 10^(exponent - 6), with `whole`
+/// from 1000000 to 9999999.
+struct Rounded {
+  std::uint32_t whole;
+  int exponent;
+};
+
+/// For a magnitude above 1e-4 and below 1e7.
+Rounded RoundToDigits(float magnitude) {
+  // A float times a power of ten up to 1e11 is exact in a double, so one rounding is enough.
+  // floor(log2) times log10(2) is floor(log10) or one less: both products are made, and the
+  // smaller one taken when the larger has eight digits.
+  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint32_t>(magnitude) >> 23) - 127;
+  int shift = kDigits - 1 - ((binaryExponent * 1233) >> 12);
+  const double larger = magnitude * kPowersOfTen[shift];
+  const double smaller = magnitude * kPowersOfTen[shift - 1];
+  const bool tooLong = larger >= 1e7;
+  shift -= tooLong ? 1 : 0;
+  const double scaled = tooLong ? smaller : larger;
+  auto whole = static_cast<std::uint32_t>(RoundToWhole(scaled));
+  if (whole == 10'000'000) {
+    whole /= 10;
+    --shift;
+  }
+  return {whole, kDigits - 1 - shift};
+}
+
+/// The 7 digits of a number from 1000000 to 9999999 as characters, the first in the lowest byte
+/// and the eighth byte 0, found a few digits at a time across the word.
+std::uint64_t DigitBytes(std::uint32_t whole) {
+  // As eight digits with a leading 0: two halves of four, then four pairs, then eight digits.
+  std::uint64_t lanes = whole / 10'000 | (std::uint64_t{whole % 10'000} << 32);
+  const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007F;
+  lanes = hundreds | ((lanes - hundreds * 100) << 16);
+  const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000F;
+  lanes = tens | ((lanes - tens * 10) << 8);
+  return (lanes + 0x3030303030303030) >> 8;
+}
+
+/// Writes the eight bytes of a word in their order in memory; returns where they start.
+char* StoreWord(char* out, std::uint64_t word) {
+  std::memcpy(out, &word, sizeof word);
+  return out;
 }
 
 /// Rounds a positive, finite float to 7 digits, ties to even, as d.dddddd x 10^exponent: writes
-/// the digits and returns the exponent.
+/// the digits and returns the exponent. For the magnitudes that `RoundToDigits` leaves out.
 int ToDecimal(float magnitude, char (&digits)[kDigits]) {
-  if (magnitude > 1e-4f && magnitude < 1e7f) {
-    // A float times a power of ten up to 1e11 is exact in a double, so one rounding is enough.
-    // floor(log2) times log10(2) is floor(log10) or one less, so one step mends the guess.
-    const int binaryExponent =
-        static_cast<int>(std::bit_cast<std::uint32_t>(magnitude) >> 23) - 127;
-    int shift = kDigits - 1 - ((binaryExponent * 1233) >> 12);
-    if (magnitude * kPowersOfTen[shift] >= 1e7) --shift;
-    // Adding and taking away 2^52 rounds a smaller positive double to the nearest whole, ties to
-    // even, without a call.
-    constexpr double kRounder = 4503599627370496.0;
-    const double scaled = magnitude * kPowersOfTen[shift];
-    auto whole = static_cast<std::uint32_t>((scaled + kRounder) - kRounder);
-    if (whole == 10'000'000) {
-      whole /= 10;
-      --shift;
-    }
-    const std::uint32_t rest = whole % 1'000'000;
-    digits[0] = static_cast<char>('0' + whole / 1'000'000);
-    WritePair(digits + 1, rest / 10'000);
-    WritePair(digits + 3, rest / 100 % 100);
-    WritePair(digits + 5, rest % 100);
-    return kDigits - 1 - shift;
-  }
   char text[16];  // "d.dddddde+xx"
   std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, kDigits - 1);
   digits[0] = text[0];
@@ -81,20 +112,76 @@ std::optional<T> ParseInteger(std::string_view text) {
   return static_cast<T>(value);
 }
 
+/// Digits with at most one point among them, 7 of them at most after any leading zeros and 10 at
+/// most after the point: the form that `FormatFloat` writes for most numbers. The whole of the
+/// digits and the power of ten that divides it are both exact in a float, so one division rounds
+/// as the full reading would. Nothing for any other text.
+std::optional<float> ParseShortDecimal(std::string_view text) {
+  constexpr float kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  constexpr int kMostDecimals = 10;
+  std::uint32_t whole = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool point = false;
+  bool digits = false;
+  for (const char c : text) {
+    const auto digit = static_cast<std::uint32_t>(c - '0');
+    if (digit < 10) {
+      whole = whole * 10 + digit;
+      significant += whole != 0 ? 1 : 0;
+      decimals += point ? 1 : 0;
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits || significant > kDigits || decimals > kMostDecimals) return std::nullopt;
+  return static_cast<float>(whole) / kPowers[decimals];
+}
+
 }  // namespace
 
 std::string_view FormatFloat(float value, Buffer& buffer) {
-  if (value == 0) return "0";
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-
+  char* out = buffer.data();
+  const float magnitude = std::abs(value);
   char digits[kDigits];
-  const int exponent = ToDecimal(std::abs(value), digits);
+  int exponent = 0;
+  if (magnitude > 1e-4f && magnitude < 1e7f) {
+    // Without a branch: the signs of a run of numbers are often as good as random.
+    *out = '-';
+    out += std::signbit(value) ? 1 : 0;
+    const Rounded rounded = RoundToDigits(magnitude);
+    const std::uint64_t bytes = DigitBytes(rounded.whole);
+    // The digits less the character zero: the last one that is not 0 ends what is written.
+    const int used = (63 - std::countl_zero(bytes - 0x0030303030303030)) / 8 + 1;
+    exponent = rounded.exponent;
+    if (exponent >= 0 && exponent < kDigits) {
+      // d.dddddd to dddddd.d, or a whole number with its zeros.
+      const int beforePoint = exponent + 1;
+      if (used <= beforePoint) return {buffer.data(), StoreWord(out, bytes) + beforePoint};
+      const std::uint64_t low = (std::uint64_t{1} << (8 * beforePoint)) - 1;
+      const std::uint64_t point = std::uint64_t{'.'} << (8 * beforePoint);
+      StoreWord(out, (bytes & low) | point | ((bytes & ~low) << 8));
+      return {buffer.data(), out + used + 1};
+    }
+    if (exponent < 0) {
+      // 0.dddd down to 0.000ddd.
+      StoreWord(out, 0x3030303030302E30);  // "0.000000"
+      return {buffer.data(), StoreWord(out + 1 - exponent, bytes) + used};
+    }
+    std::memcpy(digits, &bytes, kDigits);  // rounded up to 1E+07
+  } else {
+    if (value == 0) return "0";
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value < 0) *out++ = '-';
+    exponent = ToDecimal(magnitude, digits);
+  }
+
   int used = kDigits;
   while (digits[used - 1] == '0') --used;
-
-  char* out = buffer.data();
-  if (value < 0) *out++ = '-';
   const bool fixed = exponent >= kLowestFixedExponent && exponent < kDigits;
   const int beforePoint = fixed ? exponent + 1 : 1;
   int next = 0;
@@ -122,6 +209,11 @@ std::optional<std::uint32_t> ParseUInt(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
   const bool negative = TakeSign(text);
+  if (const std::optional<float> value = ParseShortDecimal(text)) {
+    // The sign goes on without a branch: the signs of a run of numbers are often as good as random.
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(*value) |
+                                (static_cast<std::uint32_t>(negative) << 31));
+  }
   float value = 0;
   if (!text.empty() && (IsDigit(text.front()) || text.front() == '.')) {
     if (!ParseNumber(text, value)) return std::nullopt;

@@ -135,6 +135,46 @@ TEST_F(DrawCacheTest, KeepsTheListOverAChangingBackground) {
   }
 }
 
+// Of a draw made of pieces, those before the first that moved are kept with the opaque cover
+// below them, and the rest is drawn anew over them.
+TEST_F(DrawCacheTest, KeepsThePiecesBeforeOneThatMoves) {
+  const Draws draws;
+  TriangleList pieces;
+  const std::vector<std::uint32_t> pieceEnds{6, 12, 18};
+  int drawnTriangles = 0;
+  const auto frame = [&](graphics::DrawCache* cache, int moved) {
+    pieces.Clear();
+    pieces.AddQuad({0, 0, 64, 64}, {0, 0, 1, 1}, ToColor32(Color(1, 1, 1, 0.5f)));
+    pieces.AddQuad({8, 8, 40, 40}, {0, 0, 1, 1}, ToColor32(Color(1, 1, 1, 0.5f)));
+    pieces.AddQuad({moved * 4.0f, 0, 16, 16}, {}, ToColor32(kGreen));
+    const std::vector<graphics::DrawCache::Item> items{
+        {&draws.whole, {.texture = draws.other.get(), .opaque = true}},
+        {&pieces, {.texture = draws.picture.get()}, pieceEnds}};
+    graphics::Clear(kRed);
+    const int before = graphics::Stats().triangles;
+    if (cache) {
+      cache->Draw(items);
+    } else {
+      for (const auto& item : items) graphics::DrawTriangles(*item.triangles, item.options);
+    }
+    drawnTriangles = graphics::Stats().triangles - before;
+    return graphics::ReadPixels(kScreen);
+  };
+  graphics::DrawCache cache;
+  for (int moved = 0; moved < 6; ++moved) {
+    const Bitmap drawn = frame(&cache, moved);
+    EXPECT_EQ(cache.LastDrawUsedCache(), moved >= 1) << moved;
+    // Once kept, only the piece that moved is drawn.
+    if (moved >= 2) {
+      EXPECT_EQ(drawnTriangles, 2) << moved;
+    }
+    EXPECT_EQ(LargestStep(drawn, frame(nullptr, moved)), 0) << moved;
+  }
+  draws.picture->SetPixel(0, 0, Color::Black());
+  draws.picture->Apply();
+  EXPECT_EQ(LargestStep(frame(&cache, 6), frame(nullptr, 6)), 0);
+}
+
 // A render texture changes with no new version, and a multiplying blend depends on what lies
 // below: neither is kept, and each frame shows what they give now.
 TEST_F(DrawCacheTest, DrawsAnewWhatItCannotKeep) {

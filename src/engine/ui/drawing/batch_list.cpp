@@ -29,6 +29,7 @@ void BatchList::Add(Graphic& graphic, const InheritedState& state) {
     vertices.insert(vertices.end(), piece.triangles.vertices.begin(),
                     piece.triangles.vertices.end());
     for (const std::uint32_t index : piece.triangles.indices) indices.push_back(first + index);
+    batch.pieceEnds.push_back(static_cast<std::uint32_t>(indices.size()));
   }
 }
 
@@ -41,7 +42,8 @@ void BatchList::Draw(graphics::DrawCache& cache) const {
     items.push_back({&batch.triangles,
                      {.material = batch.key.material.get(),
                       .texture = batch.key.texture.get(),
-                      .opaque = batch.key.opaque}});
+                      .opaque = batch.key.opaque},
+                     batch.pieceEnds});
   }
   cache.Draw(items);
 }
@@ -63,6 +65,7 @@ BatchList::Batch& BatchList::BatchFor(const PlacedMesh::Piece& piece) {
   batch.key = piece.key;
   batch.triangles.Clear();
   batch.areas.clear();
+  batch.pieceEnds.clear();
   batch.bounds = piece.bounds;
   return batch;
 }

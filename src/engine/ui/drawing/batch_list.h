@@ -15,8 +15,9 @@ class BatchList {
   struct Batch {
     DrawKey key;
     TriangleList triangles;
-    std::vector<Rect> areas;  ///< The bounds of each piece.
-    Rect bounds;              ///< Around all of them.
+    std::vector<Rect> areas;               ///< The bounds of each piece.
+    std::vector<std::uint32_t> pieceEnds;  ///< Where each piece's indices end.
+    Rect bounds;                           ///< Around all of them.
 
     bool Overlaps(const Rect& area) const;
   };
