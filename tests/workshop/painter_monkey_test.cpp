@@ -384,9 +384,13 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     }
     // A mesh edited down to fewer than three vertices or one triangle is not rebuilt; an offset or
     // a distance field is refused for a texture whose pixels cannot be read; a typed name that
-    // would leave its folder is refused; a list takes no element of the wrong kind.
-    for (const char* complaint : {"Got no data for mesh regeneration", "Pixels are null",
-                                  " leads out of ", "Couldn't add some of the elements"}) {
+    // would leave its folder is refused; a list takes no element of the wrong kind; the
+    // utilities' JSON viewer says where typed text stops being JSON.
+    for (const char* complaint :
+         {"Got no data for mesh regeneration", "Pixels are null", " leads out of ",
+          "Couldn't add some of the elements", "Is not collection. First symbol: ",
+          "Was expecting variable name: ", "End of collection detected a bit too early",
+          "Was Expecting two dots "}) {
       std::erase_if(errors, [&](const std::string& error) {
         return error.find(complaint) != std::string::npos;
       });

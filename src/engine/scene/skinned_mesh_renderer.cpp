@@ -227,6 +227,7 @@ struct TwoColumns {
 
 [[gnu::target("avx2")]] inline TwoColumns Transpose(const __m256 (&rows)[8]) {
   __m256 low[4], high[4];
+#pragma GCC unroll 8
   for (int k = 0; k < 4; ++k) {
     low[k] = _mm256_unpacklo_ps(rows[2 * k], rows[2 * k + 1]);
     high[k] = _mm256_unpackhi_ps(rows[2 * k], rows[2 * k + 1]);
@@ -277,11 +278,29 @@ struct Blended {
   __m256 c01, c23;
 };
 
-[[gnu::target("avx2")]] inline Blended BlendOf(const BoneWeight& weight, const Columns* columns) {
-  const float* m0 = columns[weight.boneIndex[0]].c[0];
-  const float* m1 = columns[weight.boneIndex[1]].c[0];
-  const float* m2 = columns[weight.boneIndex[2]].c[0];
-  const float* m3 = columns[weight.boneIndex[3]].c[0];
+/// A vertex's four bones as the byte offsets of their `Columns`, beside their weights: prepared
+/// with the weights, so that no index is scaled per vertex and frame.
+struct ColumnWeights {
+  std::uint32_t offset[BoneWeight::kBones];
+  float weight[BoneWeight::kBones];
+
+  static ColumnWeights From(const BoneWeight& weight) {
+    ColumnWeights prepared;
+    for (int k = 0; k < BoneWeight::kBones; ++k) {
+      prepared.offset[k] = static_cast<std::uint32_t>(weight.boneIndex[k]) * sizeof(Columns);
+      prepared.weight[k] = weight.weight[k];
+    }
+    return prepared;
+  }
+};
+
+[[gnu::target("avx2")]] inline Blended BlendOf(const ColumnWeights& weight,
+                                               const Columns* columns) {
+  const char* base = reinterpret_cast<const char*>(columns);
+  const auto* m0 = reinterpret_cast<const float*>(base + weight.offset[0]);
+  const auto* m1 = reinterpret_cast<const float*>(base + weight.offset[1]);
+  const auto* m2 = reinterpret_cast<const float*>(base + weight.offset[2]);
+  const auto* m3 = reinterpret_cast<const float*>(base + weight.offset[3]);
   const __m256 w0 = _mm256_set1_ps(weight.weight[0]), w1 = _mm256_set1_ps(weight.weight[1]);
   const __m256 w2 = _mm256_set1_ps(weight.weight[2]), w3 = _mm256_set1_ps(weight.weight[3]);
   return {Blend(m0, m1, m2, m3, w0, w1, w2, w3),
@@ -291,10 +310,12 @@ struct Blended {
 /// Eight vertices from `first` on.
 template <bool kNormals, bool kTangents>
 [[gnu::target("avx2")]] void SkinEight(const SkinInput& in, const SkinOutput& out,
-                                       std::size_t first, const Columns* columns) {
+                                       std::size_t first, const Columns* columns,
+                                       const ColumnWeights* weights) {
   __m256 rows01[8], rows23[8];
+#pragma GCC unroll 8
   for (int k = 0; k < 8; ++k) {
-    const Blended m = BlendOf(in.weights[first + k], columns);
+    const Blended m = BlendOf(weights[first + k], columns);
     rows01[k] = m.c01;
     rows23[k] = m.c23;
   }
@@ -311,6 +332,7 @@ template <bool kNormals, bool kTangents>
     // Four registers of two tangents each, [t(k) | t(k + 4)], turned into x, y, z and w.
     const float* t = &in.tangents[first].x;
     __m256 rows[4];
+#pragma GCC unroll 8
     for (int k = 0; k < 4; ++k) {
       rows[k] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(t + 4 * k)),
                                      _mm_loadu_ps(t + 4 * k + 16), 1);
@@ -328,6 +350,7 @@ template <bool kNormals, bool kTangents>
     const __m256 back[4] = {_mm256_shuffle_ps(xy0, zw0, 0x44), _mm256_shuffle_ps(xy0, zw0, 0xEE),
                             _mm256_shuffle_ps(xy1, zw1, 0x44), _mm256_shuffle_ps(xy1, zw1, 0xEE)};
     float* to = &out.tangents[first].x;
+#pragma GCC unroll 8
     for (int k = 0; k < 4; ++k) {
       _mm_storeu_ps(to + 4 * k, _mm256_castps256_ps128(back[k]));
       _mm_storeu_ps(to + 4 * k + 16, _mm256_extractf128_ps(back[k], 1));
@@ -340,11 +363,12 @@ template <bool kNormals, bool kTangents>
 /// results are the same to the bit.
 template <bool kNormals, bool kTangents>
 [[gnu::target("avx2")]] void SkinLoopAvx2(const SkinInput& in, const SkinOutput& out,
-                                          std::size_t count, const Columns* columns) {
+                                          std::size_t count, const Columns* columns,
+                                          const ColumnWeights* weights) {
   std::size_t i = 0;
-  for (; i + 8 <= count; i += 8) SkinEight<kNormals, kTangents>(in, out, i, columns);
+  for (; i + 8 <= count; i += 8) SkinEight<kNormals, kTangents>(in, out, i, columns, weights);
   for (; i < count; ++i) {
-    const Blended m = BlendOf(in.weights[i], columns);
+    const Blended m = BlendOf(weights[i], columns);
     const __m128 c2 = _mm256_castps256_ps128(m.c23), c3 = _mm256_extractf128_ps(m.c23, 1);
     // ((c0 x + c1 y) + c2 z) + c3, as `Affine::Point` adds them.
     Store(out.positions[i], _mm_add_ps(Direction(m.c01, c2, &in.positions[i].x), c3));
@@ -361,7 +385,7 @@ template <bool kNormals, bool kTangents>
 }
 
 using SkinLoopAvx2Function = void (*)(const SkinInput&, const SkinOutput&, std::size_t,
-                                      const Columns*);
+                                      const Columns*, const ColumnWeights*);
 /// By channels: bit 0 normals, bit 1 tangents; null where the processor lacks AVX2.
 const std::array<SkinLoopAvx2Function, 4> kSkinLoopsAvx2 = [] {
   __builtin_cpu_init();  // it may run before the constructor that fills the processor's features
@@ -400,6 +424,7 @@ struct SkinnedMeshRenderer::Pose {
   std::vector<float> boneAlive;
 #ifdef MORVAINE_SKIN_AVX2
   std::vector<Columns> boneColumns;
+  std::vector<ColumnWeights> columnWeights;  ///< `weights`, as the AVX2 loop reads them.
 #endif
 
   std::vector<Vec3> positions;
@@ -561,6 +586,10 @@ void SkinnedMeshRenderer::Skin(std::vector<Vec3>& positions, std::vector<Vec3>& 
       for (float& w : weight.weight) w = total > 0 ? w / total : 0;
       pose.weights[i] = weight;
     }
+#ifdef MORVAINE_SKIN_AVX2
+    pose.columnWeights.resize(pose.weights.size());
+    std::ranges::transform(pose.weights, pose.columnWeights.begin(), ColumnWeights::From);
+#endif
   }
   pose.mesh = mesh.LifeToken();
   pose.weightsFor = mesh.LifeToken();
@@ -624,7 +653,8 @@ void SkinnedMeshRenderer::Skin(std::vector<Vec3>& positions, std::vector<Vec3>& 
     if (allAlive && kSkinLoopsAvx2[kind & 3]) {
       pose.boneColumns.resize(pose.boneMatrices.size());
       std::ranges::transform(pose.boneMatrices, pose.boneColumns.begin(), Columns::From);
-      kSkinLoopsAvx2[kind & 3](input, output, n, pose.boneColumns.data());
+      kSkinLoopsAvx2[kind & 3](input, output, n, pose.boneColumns.data(),
+                               pose.columnWeights.data());
       return;
     }
 #endif
