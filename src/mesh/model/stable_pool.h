@@ -143,7 +143,10 @@ class StablePool {
     Chunk& operator=(Chunk&&) = delete;
     ~Chunk() {
       if (!storage) return;
-      for (std::size_t i = 0; i < used; ++i) std::launder(reinterpret_cast<T*>(Slot(i)))->~T();
+      for (std::size_t i = 0; i < used; ++i) {
+        if (i + kAhead < used) FetchToWrite(Slot(i + kAhead));
+        std::launder(reinterpret_cast<T*>(Slot(i)))->~T();
+      }
       if (capacity == kLargestChunk) {
         PoolBlocks::Give(storage);
       } else {
