@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kRepetitions = 5;
 constexpr double kSecondsEach = 0.2;
+/// How many times each side of a comparison is measured, in turn with the other.
+constexpr int kTurns = 3;
 
 /// By name, what yields the rest of each line.
 std::map<std::string, std::function<std::string()>>& Lines() {
@@ -64,6 +67,20 @@ double InOwnProcess(const Measurement& measurement) {
   return figure;
 }
 
+/// The figures of ours and of the baseline, each the least of a few taken in turn with the other's.
+/// The load of a shared machine comes and goes: two figures taken once each, one after the other,
+/// may meet it at different heights, and the side that is the more sensitive to it, through page
+/// faults or through a busy core, would decide the line.
+std::pair<double, double> InTurns(const Measurement& ours, const Measurement& baseline) {
+  double oursLeast = INFINITY;
+  double baselineLeast = INFINITY;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    oursLeast = std::fmin(oursLeast, InOwnProcess(ours));
+    baselineLeast = std::fmin(baselineLeast, InOwnProcess(baseline));
+  }
+  return {oursLeast, baselineLeast};
+}
+
 std::string Verdict(double ratio, double target, bool met) {
   return fmt::format("{:.2f} {} {}", ratio, target, met ? "ok" : "short");
 }
@@ -84,7 +101,8 @@ Measurement TimeOf(std::function<void(benchmark::State&)> function) {
 
 Comparison AtMost(std::string name, double target, Measurement ours, Measurement baseline) {
   Lines()[std::move(name)] = [target, ours = std::move(ours), baseline = std::move(baseline)] {
-    const double ratio = InOwnProcess(ours) / InOwnProcess(baseline);
+    const auto [oursFigure, baselineFigure] = InTurns(ours, baseline);
+    const double ratio = oursFigure / baselineFigure;
     return Verdict(ratio, target, ratio <= target);
   };
   return {};
@@ -92,7 +110,8 @@ Comparison AtMost(std::string name, double target, Measurement ours, Measurement
 
 Comparison AtLeastAsFast(std::string name, double target, Measurement ours, Measurement baseline) {
   Lines()[std::move(name)] = [target, ours = std::move(ours), baseline = std::move(baseline)] {
-    const double ratio = InOwnProcess(baseline) / InOwnProcess(ours);
+    const auto [oursFigure, baselineFigure] = InTurns(ours, baseline);
+    const double ratio = baselineFigure / oursFigure;
     return Verdict(ratio, target, ratio >= target);
   };
   return {};

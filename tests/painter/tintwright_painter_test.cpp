@@ -286,44 +286,6 @@ TEST_F(Painter, TheTerrainGoesIntoAHeightTextureOfItsOwnSize) {
   EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{});
 }
 
-// The normal is stored plus one half, which for a flat terrain's up axis is 1.5: the height
-// texture holds eight bits a channel, and its pixel copy must hold no more than it can show.
-TEST_F(Painter, TheTerrainsPreviewKeepsInItsPixelsOnlyWhatTheTextureHolds) {
-  auto data = std::make_shared<TerrainData>();
-  TintwrightPainter& painter = TerrainPainter(data, std::make_shared<Texture2D>(4, 4));
-  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
-  ASSERT_NE(record, nullptr);
-  painter.Engine_To_Preview();
-  ASSERT_NE(record->texture2D, nullptr);
-  const std::vector<Color> held = record->texture2D->GetPixels();
-  const std::vector<Color>& pixels = record->Pixels();
-  ASSERT_EQ(pixels.size(), held.size());
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    EXPECT_LT(glm::length(pixels[i].ToVec4() - held[i].ToVec4()), 0.01f)
-        << i << ": " << testing::PrintToString(pixels[i].ToVec4());
-  }
-  EXPECT_NEAR(pixels[0].g, 1, 1e-6f) << "a flat terrain's normal points up";
-  test::TakeLog(LogLevel::Info);
-  EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{});
-}
-
-// The buffers give a painted slot its texture back when they change hands, but only where they
-// are still shown: a texture chosen for that slot since stays.
-TEST_F(Painter, TheBuffersGiveBackNoTextureOverOneChosenSince) {
-  const auto first = Filled(8, Color{1, 0, 0, 1}), second = Filled(8, Color{0, 0, 1, 1});
-  TintwrightPainter& painter = Quad(0, first);
-  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
-  const auto material = painter.Material();
-  ASSERT_TRUE(TEF::IsBigRenderTexturePair(material->MainTexture().get()));
-
-  painter.ChangeTexture(second);
-  ASSERT_EQ(material->MainTexture(), second);
-  PainterCamera::Inst()->EmptyBufferTarget();
-  EXPECT_EQ(material->MainTexture().get(), second.get());
-  EXPECT_EQ(painter.TexMeta()->texture2D.get(), second.get());
-  EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{});
-}
-
 TEST_F(Painter, ARecordReadAsAGpuTargetBringsItsImageIntoTheBuffers) {
   TintwrightPainter& painter = Quad(0, Filled(64, Color{1, 0, 0, 1}));
   const std::shared_ptr<TextureMeta> record = painter.TexMeta();

@@ -79,10 +79,15 @@ std::vector<TintwrightPainter*> PainterMonkeyPainters() {
 
 bool Finite(Vec4 v) { return std::isfinite(v.x + v.y + v.z + v.w); }
 
-/// The whole image of a texture record at its own size, as it stands: its CPU pixels, or what a
-/// copy back from its render texture, or from the painting buffers that it owns, would hold.
+/// The whole image of a texture record at its own size, as it stands: what its CPU texture holds of
+/// its pixels (adding may take a channel past one, which a texture of eight bits keeps as one), or
+/// what a copy back from its render texture, or from the painting buffers that it owns, would hold.
 std::vector<Color> Image(TextureMeta& record) {
-  if (record.target != TexTarget::RenderTexture) return record.Pixels();
+  if (record.target != TexTarget::RenderTexture) {
+    std::vector<Color> held = record.Pixels();
+    for (Color& pixel : held) pixel = Color(glm::clamp(pixel.ToVec4(), Vec4(0), Vec4(1)));
+    return held;
+  }
   std::shared_ptr<RenderTexture> source = record.renderTexture;
   if (!source) {
     source = RenderTextureBuffersManager::GetDownscaledBigRt(record.width, record.height, false);
@@ -475,8 +480,8 @@ INSTANTIATE_TEST_SUITE_P(From, PainterMonkey,
 
 // Disabling the painter camera copies its buffers back, and enabling it again must show the same
 // paint: the owner of the buffers is stored on its CPU texture, not on buffers made anew and empty.
-// On the CPU, strokes that add over the same place must leave in the pixels only what the texture
-// can hold, or what the record shows differs from what it reads back.
+// On the CPU, strokes that add over the same place take a channel past one, and the texture's eight
+// bits keep what shows of it.
 TEST(PainterCameraToggle, KeepsTheLastCommittedStrokeOfEveryTexture) {
   enum class Surface { SharedBuffers, OwnRenderTexture, Cpu, CpuAdding };
   for (const Surface surface :

@@ -224,7 +224,7 @@ void MeshConstructor::GenerateTriangles() {
   const std::size_t count = list.size();
   std::vector<std::uint32_t> raw = ArrayShelf<std::uint32_t>::Take(count * 3);
   raw.resize(count * 3);
-  // Only a mesh with more than one submesh keeps its triangles' submeshes.
+  // The triangles' submeshes, laid only once a triangle names one other than 0.
   std::vector<int> subs;
   Borrow(dominant_, count);
   dominant_.resize(count);

@@ -103,7 +103,7 @@ class MeshConstructor {
   std::vector<std::uint8_t> dominant_;
   bool dominantLaid_ = false;
   /// Set by the full build: the walk over the triangles gives each its area-weighted normal, as
-  /// the normals would, and keeps the one it had here.
+  /// the normals would, and keeps the one it had.
   bool aheadOfNormals_ = false;
   bool normalsAhead_ = false;
   bool normalsTaken_ = false;

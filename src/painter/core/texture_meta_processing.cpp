@@ -1,7 +1,6 @@
 // Whole-image operations on a texture record's pixel copy.
 
 #include "engine/core/log.h"
-#include "engine/math/scalar.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
@@ -102,8 +101,7 @@ void TextureMeta::ApplyOffset() {
 
 void TextureMeta::RemapAlpha(const std::function<float(float)>& curve) {
   OnFreshPixels([&] {
-    // A curve may leave 0..1; the texture keeps only what it can hold, and so does its copy.
-    for (Color& pixel : Pixels()) pixel.a = Clamp01(curve(pixel.a));
+    for (Color& pixel : Pixels()) pixel.a = curve(pixel.a);
     return true;
   });
 }
@@ -111,9 +109,9 @@ void TextureMeta::RemapAlpha(const std::function<float(float)>& curve) {
 void TextureMeta::RemapColor(const std::function<float(float)>& curve) {
   OnFreshPixels([&] {
     for (Color& pixel : Pixels()) {
-      pixel.r = Clamp01(curve(pixel.r));
-      pixel.g = Clamp01(curve(pixel.g));
-      pixel.b = Clamp01(curve(pixel.b));
+      pixel.r = curve(pixel.r);
+      pixel.g = curve(pixel.g);
+      pixel.b = curve(pixel.b);
     }
     return true;
   });

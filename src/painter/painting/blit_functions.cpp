@@ -187,10 +187,9 @@ struct PerChannel {
   }
 };
 
-/// Stops at one: the pixels are the copy of an 8-bit texture, and a value beyond what it can hold
-/// would be lost on the next read while still holding back every later stroke that darkens.
+/// Not clamped, as on the GPU's float buffers: a channel may pass one until the texture is read.
 struct AddChannel {
-  static float Of(float d, float s, float k) { return std::min(1.0f, d + k * s); }
+  static float Of(float d, float s, float k) { return d + k * s; }
 };
 struct SubtractChannel {
   static float Of(float d, float s, float k) { return std::max(0.0f, d - k * s); }

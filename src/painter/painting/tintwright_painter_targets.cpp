@@ -8,7 +8,6 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture.h"
-#include "engine/math/scalar.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
@@ -204,10 +203,8 @@ void TintwrightPainter::Engine_To_Preview() {
     for (int x = 0; x < n; ++x) {
       const Vec3 normal =
           data.GetInterpolatedNormal(static_cast<float>(x) / n, static_cast<float>(y) / n);
-      // The texture holds eight bits a channel: what it cannot show is not kept in its copy
-      // either, so that the copy and the texture agree.
-      pixels[x + y * n] = Color{Clamp01(normal.x + 0.5f), Clamp01(normal.y + 0.5f),
-                                Clamp01(normal.z + 0.5f), Clamp01(data.GetHeightSample(x, y))};
+      pixels[x + y * n] =
+          Color{normal.x + 0.5f, normal.y + 0.5f, normal.z + 0.5f, data.GetHeightSample(x, y)};
     }
   }
   terrainHeightTexture->SetPixels(pixels);
