@@ -106,8 +106,8 @@ bool Window::IsOffscreen() const { return native_->offscreen; }
 
 bool Window::IsShown() const {
   if (IsOffscreen()) return true;
-  return (SDL_GetWindowFlags(native_->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) ==
-         0;
+  constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  return (SDL_GetWindowFlags(native_->window.get()) & kUnseen) == 0;
 }
 
 void Window::Resize(Vec2Int size) {
