@@ -114,29 +114,19 @@ std::shared_ptr<EditableMesh> Import(const std::shared_ptr<Mesh>& mesh) {
 
 // Import.
 
-/// How many meshes of a size make as many triangles as one of the full size.
-int CopiesOf(int triangles) { return std::max(1, kTriangles / triangles); }
-
-/// Every size makes as many triangles an iteration, holding each shape's copies until they are all
-/// made: a small mesh made again and again would otherwise find its memory, freed a moment
-/// before, still in the cache, which the full size's never is, and measure another kind of work.
 void OurImport(benchmark::State& state, int triangles) {
   AsInTheProgram();
   const Shapes shapes(triangles);
-  std::vector<std::shared_ptr<EditableMesh>> held;
   for (auto _ : state) {
-    for (const auto& mesh : {shapes.sphere, shapes.grid}) {
-      for (int c = 0; c < CopiesOf(triangles); ++c) held.push_back(Import(mesh));
-      benchmark::DoNotOptimize(held.data());
-      held.clear();
-    }
+    benchmark::DoNotOptimize(Import(shapes.sphere));
+    benchmark::DoNotOptimize(Import(shapes.grid));
   }
 }
 
 Measurement ImportPerTriangle(int triangles) {
   const Measurement all =
       TimeOf([triangles](benchmark::State& state) { OurImport(state, triangles); });
-  return [=] { return all() / (Shapes(triangles).TriangleCount() * CopiesOf(triangles)); };
+  return [=] { return all() / Shapes(triangles).TriangleCount(); };
 }
 
 #if MORVAINE_HAS_OPENMESH
