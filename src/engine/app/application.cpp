@@ -26,6 +26,8 @@ namespace morvaine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+/// How long a step of a minimised window waits before the next one.
+constexpr auto kHiddenStep = std::chrono::milliseconds(100);
 
 /// A software driver allocates and frees large blocks in every frame. By default each would go back
 /// to the system, and come again as fresh pages.
@@ -77,7 +79,11 @@ void Application::Run() {
   while (!System::QuitRequested()) {
     if (const auto paused = PumpWindowEvents(*window_)) SetPaused(*paused);
     const auto now = Clock::now();
-    Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+    // A minimised window is not drawn, and its loop slows to a few steps a second, since no
+    // swap waits for the display then.
+    const bool shown = window_->IsShown();
+    Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count(), shown);
+    if (!shown) std::this_thread::sleep_for(kHiddenStep);
 
     if (std::exchange(verticalSync, Time::VerticalSync()) != Time::VerticalSync()) {
       window_->SetVsync(verticalSync);

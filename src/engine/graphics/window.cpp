@@ -104,6 +104,12 @@ Vec2Int Window::PixelSize() const {
 
 bool Window::IsOffscreen() const { return native_->offscreen; }
 
+bool Window::IsShown() const {
+  if (IsOffscreen()) return true;
+  constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  return (SDL_GetWindowFlags(native_->window.get()) & kUnseen) == 0;
+}
+
 void Window::Resize(Vec2Int size) {
   size = glm::clamp(size, 1, Bitmap::kMaxSide);
   SDL_SetWindowSize(native_->window.get(), size.x, size.y);

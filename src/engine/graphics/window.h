@@ -35,6 +35,8 @@ class Window {
   /// Larger than `Size()` on a high-DPI display.
   Vec2Int PixelSize() const;
   bool IsOffscreen() const;
+  /// False while the window is minimised or hidden, when nothing drawn can be seen.
+  bool IsShown() const;
 
   void Resize(Vec2Int size);
   void SetIcon(const Bitmap& icon);

@@ -10,9 +10,6 @@
 
 namespace morvaine::PainterMesh {
 
-/// Storage whose elements keep their address until the pool is gone. The mesh's lists, its
-/// selection and the vertices' stale triangle lists all point into it, also at elements that
-/// an edit has taken out of the lists, so nothing is freed before the mesh itself.
 /// The blocks of the largest size, shared by the pools of every mesh. A pool that is gone leaves
 /// its blocks here, up to a bound, for the next one to take. Otherwise the allocator hands the
 /// memory of a large mesh back to the system as soon as it is freed, and the next mesh (an undo
