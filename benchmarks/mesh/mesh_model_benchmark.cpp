@@ -199,9 +199,13 @@ void OurConstruct(benchmark::State& state, int triangles) {
   const auto sphere = Import(shapes.sphere);
   const auto grid = Import(shapes.grid);
   const auto profile = std::make_shared<MeshPackagingProfile>();
+  // One engine mesh a shape, rebuilt on every pass as the mesh editor rebuilds the mesh that it
+  // edits, and as the flat pass keeps its arrays across passes.
+  const auto sphereMesh = std::make_shared<Mesh>();
+  const auto gridMesh = std::make_shared<Mesh>();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(MeshConstructor(sphere, profile, nullptr).Construct());
-    benchmark::DoNotOptimize(MeshConstructor(grid, profile, nullptr).Construct());
+    benchmark::DoNotOptimize(MeshConstructor(sphere, profile, sphereMesh).Construct());
+    benchmark::DoNotOptimize(MeshConstructor(grid, profile, gridMesh).Construct());
   }
 }
 

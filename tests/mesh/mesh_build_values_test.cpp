@@ -180,6 +180,15 @@ TEST(MeshBuildValues, ImportAndEveryProfileGiveTheFiguresOfTheWalks) {
   // A second build of the same model numbers it the same way.
   const auto again = MeshConstructor(edited, profiles[0], nullptr).Construct();
   EXPECT_EQ(DigestOf(*again, *edited), built[0]);
+  // Rebuilt into one engine mesh, as the editor rebuilds the mesh it edits: each build lays its
+  // channels in the arrays of the one before, which another profile filled.
+  const auto kept = std::make_shared<Mesh>();
+  for (std::size_t i = profiles.size(); i-- > 0;) {
+    ASSERT_EQ(MeshConstructor(edited, profiles[i], kept).Construct(), kept);
+    EXPECT_EQ(DigestOf(*kept, *edited), before[i]) << profiles[i]->name;
+  }
+  ASSERT_EQ(MeshConstructor(edited, profiles[4], kept).Construct(), kept);
+  EXPECT_EQ(DigestOf(*kept, *edited), before[4]) << "again";
 }
 
 /// The build gives each triangle its area-weighted normal in the walk that lists the triangles,

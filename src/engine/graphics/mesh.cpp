@@ -76,6 +76,20 @@ std::shared_ptr<Mesh> Mesh::Clone() const {
 
 void Mesh::Clear() { Edit() = {}; }
 
+Mesh::Storage Mesh::ClearKeepingRoom() {
+  Data& data = Edit();
+  Storage kept{std::move(data.vertices), std::move(data.normals), std::move(data.tangents),
+               std::move(data.colors),   std::move(data.uvs),     std::move(data.submeshes)};
+  data = {};
+  kept.vertices.clear();
+  kept.normals.clear();
+  kept.tangents.clear();
+  kept.colors.clear();
+  for (std::vector<Vec4>& uvs : kept.uvs) uvs.clear();
+  for (std::vector<std::uint32_t>& indices : kept.submeshes) indices.clear();
+  return kept;
+}
+
 void Mesh::SetVertices(std::vector<Vec3> vertices) {
   Data& data = Edit();
   data.vertices = std::move(vertices);
@@ -221,7 +235,9 @@ void Mesh::RecalculateTangents() {
     }
   }
 
-  std::vector<Vec4> tangents(count);
+  // Written in place, in the room that the tangents had.
+  std::vector<Vec4>& tangents = Edit().tangents;
+  tangents.resize(count);
   for (std::size_t k = 0; k < count; ++k) {
     const Vec3 n = Normalized(normals[k]);
     Vec3 t = Normalized(alongU[k] - n * glm::dot(n, alongU[k]));
@@ -233,7 +249,6 @@ void Mesh::RecalculateTangents() {
     const float w = glm::dot(glm::cross(n, t), alongV[k]) < 0 ? -1.0f : 1.0f;
     tangents[k] = Vec4(t, w);
   }
-  SetTangents(std::move(tangents));
 }
 
 void Mesh::SetBounds(const Bounds& bounds) { Edit().bounds = bounds; }

@@ -48,6 +48,18 @@ class Mesh final : public Object {
 
   std::shared_ptr<Mesh> Clone() const;
   void Clear();
+  /// The arrays of the channels and the submeshes' indices, handed over by `ClearKeepingRoom`.
+  struct Storage {
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Vec4> tangents;
+    std::vector<Color> colors;
+    std::array<std::vector<Vec4>, kUvChannels> uvs;
+    std::vector<std::vector<std::uint32_t>> submeshes;
+  };
+  /// `Clear`, handing over the arrays that it would free, emptied but with their room: a writer
+  /// that rebuilds the mesh at about its size lays the new channels in them and maps no memory.
+  Storage ClearKeepingRoom();
 
   int VertexCount() const { return static_cast<int>(data_.vertices.size()); }
   const std::vector<Vec3>& Vertices() const { return data_.vertices; }

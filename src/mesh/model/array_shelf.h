@@ -8,7 +8,8 @@ namespace morvaine::PainterMesh {
 
 /// Scratch arrays of one thread, kept for their room between builds. The mesh editor rebuilds a
 /// large mesh every few frames, and a fresh array of that size is mapped anew, with a page fault
-/// for every 4 KiB written. Only scratch comes back here: never an array that a mesh keeps.
+/// for every 4 KiB written. Only scratch comes back here, and the arrays that a mesh handed over
+/// when it was cleared for a rebuild: never an array that a mesh still keeps.
 template <class T>
 class ArrayShelf {
  public:

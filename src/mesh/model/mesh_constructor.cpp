@@ -197,7 +197,16 @@ void MeshConstructor::AssignMesh(MeshFilter* meshFilter, MeshCollider* meshColli
 
 void MeshConstructor::GenerateTriangles() {
   if (mesh) {
-    mesh->Clear();
+    // The arrays that the mesh held go to the shelf, and the new channels are laid in them: a
+    // rebuild at the same size, as the editor's, maps no memory.
+    Mesh::Storage old = mesh->ClearKeepingRoom();
+    ArrayShelf<Vec3>::GiveBack(old.vertices);
+    ArrayShelf<Vec3>::GiveBack(old.normals);
+    ArrayShelf<Vec4>::GiveBack(old.tangents);
+    ArrayShelf<Color>::GiveBack(old.colors);
+    for (std::vector<Vec4>& uvs : old.uvs) ArrayShelf<Vec4>::GiveBack(uvs);
+    for (std::vector<std::uint32_t>& indices : old.submeshes)
+      ArrayShelf<std::uint32_t>::GiveBack(indices);
     mesh->SetColors({});
     mesh->SetUvs(0, std::vector<Vec4>{});
   }

@@ -131,7 +131,8 @@ void VertexDataLink::PackVector3() {
       destination.Set(CopyToSet(*array));
     return;
   }
-  std::vector<Vec3> array(VertexDataTypes::VCnt(), Vec3(0));
+  std::vector<Vec3> array = ArrayShelf<Vec3>::Take(VertexDataTypes::VCnt());
+  array.assign(VertexDataTypes::VCnt(), Vec3(0));
   PackCustom(links, array);
   destination.Set(std::move(array));
 }
@@ -144,7 +145,8 @@ void VertexDataLink::PackVector4() {
       destination.Set(CopyToSet(*array));
     return;
   }
-  std::vector<Vec4> array(VertexDataTypes::VCnt(), Vec4(0));
+  std::vector<Vec4> array = ArrayShelf<Vec4>::Take(VertexDataTypes::VCnt());
+  array.assign(VertexDataTypes::VCnt(), Vec4(0));
   PackCustom(links, array);
   destination.Set(std::move(array));
 }

@@ -162,7 +162,11 @@ void VertexPosTrg::Set(std::vector<Vec3> array) {
   if (build.triangles) {
     build.mesh->SetSubmeshCount(static_cast<int>(build.triangles->size()));
     for (std::size_t s = 0; s < build.triangles->size(); ++s) {
-      build.mesh->SetTriangles((*build.triangles)[s], static_cast<int>(s));
+      // A copy, since the build reads its lists on; in room from the shelf.
+      const std::vector<std::uint32_t>& list = (*build.triangles)[s];
+      std::vector<std::uint32_t> indices = ArrayShelf<std::uint32_t>::Take(list.size());
+      indices.assign(list.begin(), list.end());
+      build.mesh->SetTriangles(std::move(indices), static_cast<int>(s));
     }
     build.mesh->RecalculateBounds();
   }
@@ -185,15 +189,10 @@ void VertexUVTrg::Set(std::vector<Vec4> array) {
       VertexDataTypes::IsSourceType<VertexNull>(link->links[2].DataSource()) &&
       VertexDataTypes::IsSourceType<VertexNull>(link->links[3].DataSource());
   if (twoComponents) {
-    std::vector<Vec2> flat = ArrayShelf<Vec2>::Take(array.size());
-    flat.resize(array.size());
-    for (std::size_t i = 0; i < array.size(); ++i) flat[i] = Vec2(array[i]);
-    Build().mesh->SetUvs(MyUvChanel(), flat);
-    ArrayShelf<Vec2>::GiveBack(flat);
-    ArrayShelf<Vec4>::GiveBack(array);
-  } else {
-    Build().mesh->SetUvs(MyUvChanel(), std::move(array));
+    // Two components: the others read as zero, as in a channel set from pairs.
+    for (Vec4& uv : array) uv = Vec4(uv.x, uv.y, 0, 0);
   }
+  Build().mesh->SetUvs(MyUvChanel(), std::move(array));
 }
 
 void VertexUVTrg::SetDefaults(VertexDataLink& link) {
@@ -225,7 +224,8 @@ void VertexTangentTrg::SetDefaults(VertexDataLink& link) {
 }
 
 void VertexColorTrg::Set(std::vector<Vec4> array) {
-  std::vector<Color> colours(array.size());
+  std::vector<Color> colours = ArrayShelf<Color>::Take(array.size());
+  colours.resize(array.size());
   for (std::size_t i = 0; i < array.size(); ++i) colours[i] = Color(array[i]);
   Build().mesh->SetColors(std::move(colours));
   ArrayShelf<Vec4>::GiveBack(array);
@@ -315,7 +315,12 @@ const std::vector<float>* VertexTangent::GetValue(int component) {
 
 const std::vector<Vec4>* VertexTangent::GetV4(VertexDataDestination& destination) {
   if (VertexDataTypes::IsDestinationType<VertexTangentTrg>(&destination)) {
-    Build().mesh->RecalculateTangents();
+    // The engine writes the tangents in the room that the mesh's array has: room from the shelf
+    // when the build cleared it.
+    Mesh& mesh = *Build().mesh;
+    const auto count = static_cast<std::size_t>(mesh.VertexCount());
+    if (mesh.Tangents().capacity() < count) mesh.SetTangents(ArrayShelf<Vec4>::Take(count));
+    mesh.RecalculateTangents();
     return nullptr;
   }
   if (!data_) data_ = &Build().Tangents();
