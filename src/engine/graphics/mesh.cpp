@@ -78,8 +78,7 @@ void Mesh::Clear() { Edit() = {}; }
 
 Mesh::Storage Mesh::ClearKeepingRoom() {
   Data& data = Edit();
-  Storage kept{std::move(data.vertices), std::move(data.normals), std::move(data.tangents),
-               std::move(data.colors),   std::move(data.uvs),     std::move(data.submeshes)};
+  Storage kept = std::move(static_cast<Storage&>(data));
   data = {};
   kept.vertices.clear();
   kept.normals.clear();

@@ -136,13 +136,8 @@ class Mesh final : public Object {
   void Submit(int submesh);
 
  private:
-  struct Data {
-    std::vector<Vec3> vertices;
-    std::vector<Vec3> normals;
-    std::vector<Vec4> tangents;
-    std::vector<Color> colors;
-    std::array<std::vector<Vec4>, kUvChannels> uvs;
-    std::vector<std::vector<std::uint32_t>> submeshes{1};
+  struct Data : Storage {
+    Data() { submeshes.resize(1); }
     std::vector<BoneWeight> boneWeights;
     std::vector<Mat4> bindPoses;
     std::vector<BlendShape> blendShapes;
