@@ -21,12 +21,17 @@ namespace {
   return length < 1e-5f ? Vec3(0) : v / length;
 }
 
-/// The area-weighted normal of three corners, computed as `Triangle::GetNormalByArea` does.
+/// The area-weighted normal of three corners, as `Triangle::GetNormalByArea` computes it: the unit
+/// normal of the cross product of b - a and c - a, times the length of that of a - b and a - c.
+/// The second product is the first one to the bit but for the signs of its zeros, which its
+/// length squares away; so one product and one length serve both.
 [[gnu::always_inline]] inline Vec3 AreaNormal(const Vec3& p0, const Vec3& p1, const Vec3& p2) {
   const Vec3 a = p0 * 1000.0f;
   const Vec3 b = p1 * 1000.0f;
   const Vec3 c = p2 * 1000.0f;
-  return Unit(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
+  const Vec3 across = glm::cross(b - a, c - a);
+  const float length = glm::length(across);
+  return length < 1e-5f ? Vec3(0) : across / length * length;
 }
 
 /// Gram-Schmidt: the tangent made square to the normal, both of unit length.
@@ -90,6 +95,7 @@ MeshConstructor::~MeshConstructor() {
   ArrayShelf<std::uint32_t>::GiveBack(pointOf_);
   ArrayShelf<std::uint8_t>::GiveBack(dominant_);
   ArrayShelf<Vec3>::GiveBack(formerNormal_);
+  ArrayShelf<Vec3>::GiveBack(faceNormal_);
   GiveBack(_perVertexTriangleTexture);
   GiveBack(_normals);
   GiveBack(_sharpNormals);
@@ -241,6 +247,8 @@ void MeshConstructor::GenerateTriangles() {
   if (ahead) {
     Borrow(formerNormal_, count);
     formerNormal_.resize(count);
+    Borrow(faceNormal_, count);
+    faceNormal_.resize(count);
   }
   std::size_t kept = 0;
   int largest = 0;
@@ -274,9 +282,13 @@ void MeshConstructor::GenerateTriangles() {
       outside |= !in;
       k[c] = in ? static_cast<std::uint32_t>(index) : 0;
     }
+    const auto dominant = static_cast<std::uint8_t>(
+        t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2);
     if (ahead) {
       formerNormal_[kept] = t->sharpNormal;
-      t->sharpNormal = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+      const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+      t->sharpNormal = n;
+      faceNormal_[kept] = n;
     }
     const int sub = t->subMeshIndex;
     if (sub != 0 && subs.empty()) {
@@ -284,14 +296,16 @@ void MeshConstructor::GenerateTriangles() {
       subs.assign(count, 0);
     }
     if (!subs.empty()) subs[kept] = sub;
-    dominant_[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
-                                                t->dominantCorner[2] << 2);
+    dominant_[kept] = dominant;
     largest = std::max(largest, sub);
     ++kept;
   }
   list.resize(kept);
   normalsAhead_ = ahead;
-  if (ahead) formerNormal_.resize(kept);
+  if (ahead) {
+    formerNormal_.resize(kept);
+    faceNormal_.resize(kept);
+  }
   raw.resize(kept * 3);
   dominant_.resize(kept);
   // The corners as the channels read them; the same as the list itself unless a vertex lies
@@ -579,17 +593,19 @@ void MeshConstructor::GenerateNormals() {
   pointSet.assign(pointCount, 0);
   const std::vector<Triangle*>& list = edMesh->triangles;
   const bool laid = dominantLaid_ && dominant_.size() == list.size();
-  // The walk that listed the triangles gave them their normals already; the same figures again.
-  const bool given = laid && normalsAhead_ && formerNormal_.size() == list.size();
+  // The walk that listed the triangles gave them their normals already.
+  const bool given = laid && normalsAhead_ && faceNormal_.size() == list.size();
   if (given) normalsTaken_ = true;
   const std::uint32_t* corners = Corners();
   for (std::size_t ti = 0; ti < list.size(); ++ti) {
     const std::uint32_t* k = &corners[ti * 3];
-    const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+    Vec3 n;
     unsigned dominant;
     if (given) {
+      n = faceNormal_[ti];
       dominant = dominant_[ti];
     } else {
+      n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
       if (ti + kRecordsAhead < list.size())
         __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
       Triangle* t = list[ti];
