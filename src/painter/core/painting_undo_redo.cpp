@@ -33,7 +33,9 @@ RenderTextureBackup::RenderTextureBackup(TextureMeta& record, int globalOrder) {
   const auto current = TextureEditorExtensionFunctions::CurrentRenderTexture(&record);
   // Eight bits a channel whatever the painting buffers hold: a float copy of a big buffer is
   // several times the memory for no visible gain.
-  rt = std::make_shared<RenderTexture>(record.width, record.height, 0, RenderTextureFormat::Rgba8);
+  rt = std::make_shared<RenderTexture>(
+      record.width, record.height, 0, RenderTextureFormat::Rgba8,
+      current && current->IsSrgb() ? ColorConversion::Srgb : ColorConversion::Linear);
   if (current) rt->SetFilter(current->Filter());
   Set(record, globalOrder);
 }

@@ -27,16 +27,19 @@ bool IsBufferUser(const TextureMeta* record) {
 }  // namespace
 
 std::shared_ptr<RenderTexture> TextureMeta::AddRenderTexture() {
-  return AddRenderTexture(width, height, RenderTextureFormat::Rgba8, FilterMode::Bilinear, "");
+  return AddRenderTexture(width, height, RenderTextureFormat::Rgba8, ColorConversion::Default,
+                          FilterMode::Bilinear, "");
 }
 
 std::shared_ptr<RenderTexture> TextureMeta::AddRenderTexture(int newWidth, int newHeight,
                                                              RenderTextureFormat format,
+                                                             ColorConversion conversion,
                                                              FilterMode filterMode,
                                                              std::string_view globalName) {
   if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
   SetSize(newWidth, newHeight);
-  renderTexture = std::make_shared<RenderTexture>(newWidth, newHeight, 0, format);
+  renderTexture = std::make_shared<RenderTexture>(newWidth, newHeight, 0, format,
+                                                  PainterCamera::Conversion(conversion));
   renderTexture->SetFilter(filterMode);
   renderTexture->SetName(saveName);
   if (!globalName.empty()) {
@@ -74,7 +77,8 @@ void TextureMeta::RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& t
 }
 
 void TextureMeta::FromRenderTextureToNewTexture2D() {
-  texture2D = std::make_shared<Texture2D>(width, height);
+  texture2D = std::make_shared<Texture2D>(width, height, TextureFormat::Rgba32, false,
+                                          PainterCamera::Conversion(ColorConversion::Default));
   RenderTexture_To_Texture2D(texture2D);
 }
 
