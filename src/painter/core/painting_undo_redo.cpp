@@ -167,16 +167,13 @@ void BackupsLineup::ApplyTo(TextureMeta& record) {
   if (gpuTarget) {
     if (camera) camera->Render(rtBackup.rt, record);
   } else if (record.texture2D) {
-    BwEngine::CopyFrom(record.texture2D, rtBackup.rt);
+    // In linear colour space a backup of the shared buffers holds linear light, which this
+    // encodes for an sRGB texture; a backup of an own render texture is sRGB like the texture, and
+    // a texture that keeps its values as written takes the backup's values as they are.
+    TextureEditorExtensionFunctions::CopyFromKeepingColors(record.texture2D, rtBackup.rt);
     record.SetPixels(std::vector<Color>{});
     record.PixelsFromTexture2D(record.texture2D, false);
-    const bool linear = camera && camera->IsLinearColorSpace();
-    if (!linear || rtBackup.exclusive) {
-      record.texture2D->Apply(true);
-    } else {
-      record.PixelsToGamma();
-      record.SetAndApply(true);
-    }
+    record.texture2D->Apply(true);
   }
   rtBackup.DestroyRtex();
 }

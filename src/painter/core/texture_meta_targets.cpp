@@ -70,7 +70,7 @@ void TextureMeta::RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& t
   std::shared_ptr<RenderTexture> source = renderTexture;
   if (!source && IsBufferUser(this)) source = Buffers::GetDownscaledBigRt(width, height, false);
   if (!source || !texture) return;
-  BwEngine::CopyFrom(texture, source);
+  TextureEditorExtensionFunctions::CopyFromKeepingColors(texture, source);
   // The pixel copy is of the record's own CPU texture; a copy into another texture leaves it be.
   if (texture == texture2D) PixelsFromTexture2D(texture, false);
   texture2D->Apply(true);
@@ -122,7 +122,7 @@ void TextureMeta::Resize(int newWidth, int newHeight) {
   texture2D->Resize(newWidth, newHeight);
   SetSize(newWidth, newHeight);
   if (auto scaled = Buffers::GetDownscaledBigRt(newWidth, newHeight, false)) {
-    BwEngine::CopyFrom(texture2D, scaled);
+    TextureEditorExtensionFunctions::CopyFromKeepingColors(texture2D, scaled);
   }
   _pixels.clear();
   ForgetStampedBox();
