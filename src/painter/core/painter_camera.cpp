@@ -90,6 +90,13 @@ void PainterCamera::SetIsLinearColorSpace(bool linear) {
   if (PainterDataAndConfig* cfg = Data()) cfg->isLineraColorSpace = linear;
 }
 
+ColorConversion PainterCamera::Conversion(ColorConversion asked) {
+  const PainterDataAndConfig* cfg = Data();
+  if (!cfg || !cfg->isLineraColorSpace)
+    return asked == ColorConversion::Srgb ? ColorConversion::Default : asked;
+  return asked == ColorConversion::Default ? ColorConversion::Srgb : asked;
+}
+
 namespace {
 int PainterLayer() {
   const PainterDataAndConfig* cfg = PainterCamera::Data();
