@@ -3,6 +3,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -32,6 +36,49 @@ namespace {
   const Vec3 across = glm::cross(b - a, c - a);
   const float length = glm::length(across);
   return length < 1e-5f ? Vec3(0) : across / length * length;
+}
+
+/// `Unit` of every element, four at a time where the processor has the instructions for it. The
+/// same to the bit: the products, sums, square roots and quotients are the same operations in
+/// the same order, each rounded alike.
+void UnitAll(std::vector<Vec3>& vectors) {
+  std::size_t i = 0;
+#ifdef __SSE2__
+  static_assert(sizeof(Vec3) == 3 * sizeof(float));
+  auto* const floats = reinterpret_cast<float*>(vectors.data());
+  const __m128 least = _mm_set1_ps(1e-5f);
+  for (; i + 4 <= vectors.size(); i += 4) {
+    float* const at = floats + i * 3;
+    // x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3, as four x, four y and four z.
+    const __m128 a = _mm_loadu_ps(at);
+    const __m128 b = _mm_loadu_ps(at + 4);
+    const __m128 c = _mm_loadu_ps(at + 8);
+    const __m128 x =
+        _mm_shuffle_ps(a, _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0));
+    const __m128 y =
+        _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1)),
+                       _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 z =
+        _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2)),
+                       _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 0, 0)), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 length =
+        _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z)));
+    const __m128 tooShort = _mm_cmplt_ps(length, least);
+    const __m128 ux = _mm_andnot_ps(tooShort, _mm_div_ps(x, length));
+    const __m128 uy = _mm_andnot_ps(tooShort, _mm_div_ps(y, length));
+    const __m128 uz = _mm_andnot_ps(tooShort, _mm_div_ps(z, length));
+    _mm_storeu_ps(at, _mm_shuffle_ps(_mm_shuffle_ps(ux, uy, _MM_SHUFFLE(0, 0, 0, 0)),
+                                     _mm_shuffle_ps(uz, ux, _MM_SHUFFLE(1, 1, 0, 0)),
+                                     _MM_SHUFFLE(2, 0, 2, 0)));
+    _mm_storeu_ps(at + 4, _mm_shuffle_ps(_mm_shuffle_ps(uy, uz, _MM_SHUFFLE(1, 1, 1, 1)),
+                                         _mm_shuffle_ps(ux, uy, _MM_SHUFFLE(2, 2, 2, 2)),
+                                         _MM_SHUFFLE(2, 0, 2, 0)));
+    _mm_storeu_ps(at + 8, _mm_shuffle_ps(_mm_shuffle_ps(uz, ux, _MM_SHUFFLE(3, 3, 2, 2)),
+                                         _mm_shuffle_ps(uy, uz, _MM_SHUFFLE(3, 3, 3, 3)),
+                                         _MM_SHUFFLE(2, 0, 2, 0)));
+  }
+#endif
+  for (; i < vectors.size(); ++i) vectors[i] = Unit(vectors[i]);
 }
 
 /// Gram-Schmidt: the tangent made square to the normal, both of unit length.
@@ -234,7 +281,7 @@ void MeshConstructor::GenerateTriangles() {
   // What the mesh's `RefreshVertexTriangleList` and `AssignIndexes` do, with the plain arrays
   // of the build laid in the same two walks: one over the points' vertices, then one over the
   // triangles, which also drops the triangles that cannot be built.
-  NumberVertices();
+  { NumberVertices(); }
 
   const std::size_t count = list.size();
   std::vector<std::uint32_t> raw = ArrayShelf<std::uint32_t>::Take(count * 3);
@@ -629,8 +676,9 @@ void MeshConstructor::GenerateNormals() {
       }
     }
   }
-  for (Vec3& n : normals) n = Unit(n);
-  for (Vec3& n : sharp) n = Unit(n);
+
+  UnitAll(normals);
+  UnitAll(sharp);
   const std::vector<MeshPoint*>& points = edMesh->meshPoints;
   for (std::size_t p = 0; p < pointCount; ++p) {
     if (p + kRecordsAhead < pointCount) {
