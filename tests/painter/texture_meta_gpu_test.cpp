@@ -265,31 +265,35 @@ TEST_F(PainterWithCamera, InLinearLightAnImageKeepsItsColoursOnTheGpuAndTakesThe
 TEST_F(PainterWithCamera, InLinearLightUndoOfAGpuBackupRestoresTheColoursOnEitherTarget) {
   PaintInLinearLight();
   const Color before(0.3f, 0.6f, 0.9f, 1);
-  for (const bool own : {false, true}) {
-    for (const bool backOnCpu : {false, true}) {
-      SCOPED_TRACE(fmt::format("own {} cpu {}", own, backOnCpu));
-      auto record = Record(Filled(16, before, "t", ColorConversion::Srgb));
-      record->enableUndoRedo = true;
-      if (own) record->AddRenderTexture();
-      // As a painter component does, which copies its own render texture back.
-      const auto toCpu = [&] {
-        if (own) record->RenderTexture_To_Texture2D();
-        record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
-      };
-      record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
-      record->OnStrokeMouseDown_CheckBackup();
-      ASSERT_EQ(record->cache->undo.rTex.size(), 1u);
-      EXPECT_EQ(record->cache->undo.rTex.back()->rt->IsSrgb(), own) << "as the image it copies";
-      camera->Render(kGreen, TextureEditorExtensionFunctions::CurrentRenderTexture(record.get()));
-      if (backOnCpu) {
-        toCpu();
-        ASSERT_THAT(record->PixelUnSafe(4, 4), IsColor(kGreen));
-      }
+  // A colour texture of the painter's, and one handed in that keeps its values as written.
+  for (const auto conversion : {ColorConversion::Srgb, ColorConversion::Default}) {
+    for (const bool own : {false, true}) {
+      for (const bool backOnCpu : {false, true}) {
+        SCOPED_TRACE(fmt::format("srgb {} own {} cpu {}", conversion == ColorConversion::Srgb, own,
+                                 backOnCpu));
+        auto record = Record(Filled(16, before, "t", conversion));
+        record->enableUndoRedo = true;
+        if (own) record->AddRenderTexture();
+        // As a painter component does, which copies its own render texture back.
+        const auto toCpu = [&] {
+          if (own) record->RenderTexture_To_Texture2D();
+          record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+        };
+        record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+        record->OnStrokeMouseDown_CheckBackup();
+        ASSERT_EQ(record->cache->undo.rTex.size(), 1u);
+        EXPECT_EQ(record->cache->undo.rTex.back()->rt->IsSrgb(), own) << "as the image it copies";
+        camera->Render(kGreen, TextureEditorExtensionFunctions::CurrentRenderTexture(record.get()));
+        if (backOnCpu) {
+          toCpu();
+          ASSERT_THAT(record->PixelUnSafe(4, 4), IsColor(kGreen));
+        }
 
-      record->cache->undo.ApplyTo(*record);
-      if (!backOnCpu) toCpu();
-      EXPECT_THAT(record->PixelUnSafe(4, 4), IsColor(before));
-      EXPECT_THAT(record->texture2D->GetPixel(4, 4), IsColor(before));
+        record->cache->undo.ApplyTo(*record);
+        if (!backOnCpu) toCpu();
+        EXPECT_THAT(record->PixelUnSafe(4, 4), IsColor(before));
+        EXPECT_THAT(record->texture2D->GetPixel(4, 4), IsColor(before));
+      }
     }
   }
 }

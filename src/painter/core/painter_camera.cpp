@@ -216,8 +216,8 @@ std::shared_ptr<RenderTexture> PainterCamera::Render(const std::shared_ptr<Textu
 
   // No blend mode keeps three channels and replaces the fourth, so the shader reads the target's
   // previous contents from a copy of it.
-  const auto previous =
-      std::make_shared<RenderTexture>(target->Width(), target->Height(), 0, target->Format());
+  const auto previous = std::make_shared<RenderTexture>(target->Width(), target->Height(), 0,
+                                                        target->Format(), target->Conversion());
   graphics::Blit(target.get(), previous.get());
   auto& kept = PainterShaderVariables::DESTINATION_BUFFER;
   const std::shared_ptr<Texture> destination = kept.GlobalValue();

@@ -53,7 +53,9 @@ std::shared_ptr<RenderTexture> TexturesPool::GetRenderTexture(Color color) {
 }
 
 std::shared_ptr<RenderTexture> TexturesPool::CreateRenderTexture() {
-  auto texture = std::make_shared<RenderTexture>(width, width, 0);
+  auto texture =
+      std::make_shared<RenderTexture>(width, width, 0, RenderTextureFormat::Rgba8,
+                                      PainterCamera::Conversion(ColorConversion::Default));
   texture->SetWrap(WrapMode::Repeat);
   texture->SetName("RenderTexture_fromPool");
   ++texturesCreated;
