@@ -217,5 +217,36 @@ TEST(MeshBuildValues, OnlyABuildThatMakesNormalsChangesTheTrianglesNormals) {
     EXPECT_EQ(built[i], edited->triangles[i]->GetNormalByArea()) << i;
 }
 
+/// A rebuild rewrites a vertex's triangle list and final index only where they change: after
+/// triangles are dropped, reordered, listed twice and given vertices of their own, every list and
+/// index is the one that refreshing the lists and numbering the vertices give.
+TEST(MeshBuildValues, ARebuildAfterTopologyEditsListsAndNumbersAfresh) {
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(SeamySphere());
+  const auto profile = std::make_shared<MeshPackagingProfile>();
+  const auto kept = std::make_shared<Mesh>();
+  MeshConstructor(edited, profile, kept).Construct();
+  std::vector<Triangle*>& list = edited->triangles;
+  list.erase(list.begin() + 5, list.begin() + 40);
+  std::reverse(list.begin() + 10, list.begin() + 60);
+  list.push_back(list[3]);
+  edited->GiveTriangleUniqueVertices(list[20]);
+  MeshConstructor(edited, profile, kept).Construct();
+
+  const auto state = [&] {
+    std::vector<std::pair<int, std::vector<Triangle*>>> all;
+    for (const MeshPoint* point : edited->meshPoints) {
+      for (const Vertex* v : point->vertices)
+        all.emplace_back(v->finalIndex,
+                         std::vector<Triangle*>(v->triangles.begin(), v->triangles.end()));
+    }
+    return all;
+  };
+  const auto built = state();
+  edited->RefreshVertexTriangleList();
+  edited->AssignIndexes();
+  EXPECT_EQ(built, state());
+}
+
 }  // namespace
 }  // namespace morvaine::PainterMesh

@@ -481,6 +481,19 @@ TEST_F(Painter, TheRecordsOptionsShowWithTheSettingsClosed) {
   EXPECT_FALSE(ui.Shows("Add Render Tex")) << ui.Text();
 }
 
+TEST_F(Painter, AConvexColliderIsWarnedOfUntilItIsSwitchedOff) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  ASSERT_TRUE(painter.meshCollider);
+  test::InspectorDriver ui(painter);
+  const std::string warning = "Convex mesh collider detected. Most brushes will not work";
+  EXPECT_FALSE(ui.Shows(warning));
+  painter.meshCollider->SetConvex(true);
+  EXPECT_TRUE(ui.Shows(warning)) << ui.Text();
+  ui.Click("Disable convex");
+  EXPECT_FALSE(painter.meshCollider->Convex());
+  EXPECT_FALSE(ui.Shows(warning));
+}
+
 TEST_F(Painter, TheAboutPageOpensFromTheComponent) {
   TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
   test::InspectorDriver ui(painter);

@@ -11,6 +11,12 @@
 namespace morvaine {
 namespace {
 
+/// `Normalized`, in place in the loop that calls it twice for every vertex.
+[[gnu::always_inline]] inline Vec3 Unit(const Vec3& v) {
+  const float length = glm::length(v);
+  return length < 1e-5f ? Vec3(0) : v / length;
+}
+
 /// A unit vector across `normal`, along the axis that lies most across it.
 Vec3 AnyTangentAcross(const Vec3& normal) {
   const Vec3 n = Normalized(normal);
@@ -238,8 +244,8 @@ void Mesh::RecalculateTangents() {
   std::vector<Vec4>& tangents = Edit().tangents;
   tangents.resize(count);
   for (std::size_t k = 0; k < count; ++k) {
-    const Vec3 n = Normalized(normals[k]);
-    Vec3 t = Normalized(alongU[k] - n * glm::dot(n, alongU[k]));
+    const Vec3 n = Unit(normals[k]);
+    Vec3 t = Unit(alongU[k] - n * glm::dot(n, alongU[k]));
     if (t == Vec3(0)) {
       // No rise of u, or one along the normal: take v's, turned a quarter about the normal.
       const Vec3 across = Normalized(alongV[k] - n * glm::dot(n, alongV[k]));

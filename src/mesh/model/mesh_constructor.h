@@ -108,6 +108,8 @@ class MeshConstructor {
   bool normalsAhead_ = false;
   bool normalsTaken_ = false;
   std::vector<Vec3> formerNormal_;
+  /// The area-weighted normals that the walk gave the triangles, in list order.
+  std::vector<Vec3> faceNormal_;
   /// The points' distances from the origin, added in list order.
   double sizeSum_ = 0;
 

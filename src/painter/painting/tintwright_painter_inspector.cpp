@@ -251,6 +251,15 @@ bool TintwrightPainter::Inspect() {
     anyChange |= InspectTextureMode();
   }
 
+  // A convex collider's hits carry no texture coordinates, which nearly every brush needs.
+  if (meshCollider && meshCollider->Convex()) {
+    krin::writeWarning("Convex mesh collider detected. Most brushes will not work");
+    if (krin::Click("Disable convex").nl()) {
+      meshCollider->SetConvex(false);
+      anyChange = true;
+    }
+  }
+
   anyChange |= InspectTextureSettings();
   anyChange |= InspectRecordOptions();
   anyChange |= InspectSlotAndTexture();
