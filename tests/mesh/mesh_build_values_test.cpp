@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,62 @@ TEST(MeshBuildValues, OnlyABuildThatMakesNormalsChangesTheTrianglesNormals) {
   for (const Triangle* t : edited->triangles) built.push_back(t->sharpNormal);
   for (std::size_t i = 0; i < edited->triangles.size(); ++i)
     EXPECT_EQ(built[i], edited->triangles[i]->GetNormalByArea()) << i;
+}
+
+/// A build of one submesh gives the engine the directions of its tangents, summed by the walk
+/// over the normals; through every profile, the tangents are those that the engine makes from the
+/// built channels alone, to the bit.
+TEST(MeshBuildValues, TangentsFromTheBuildsSumsAreTheEnginesOwn) {
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(SeamySphere());
+  Edit(*edited);
+  for (Triangle* t : edited->triangles) t->subMeshIndex = 0;
+  for (const auto& profile : MeshPackagingProfile::LoadDefaultProfiles()) {
+    const auto built = MeshConstructor(edited, profile, nullptr).Construct();
+    ASSERT_EQ(built->SubmeshCount(), 1) << profile->name;
+    Mesh alone;
+    alone.SetVertices(built->Vertices());
+    alone.SetNormals(built->Normals());
+    alone.SetUvs(0, built->Uvs(0));
+    alone.SetTriangles(built->Triangles(0));
+    alone.RecalculateTangents();
+    ASSERT_EQ(alone.Tangents().size(), built->Tangents().size()) << profile->name;
+    EXPECT_EQ(std::memcmp(alone.Tangents().data(), built->Tangents().data(),
+                          alone.Tangents().size() * sizeof(Vec4)),
+              0)
+        << profile->name;
+  }
+}
+
+/// A rebuild rewrites a vertex's triangle list and final index only where they change: after
+/// triangles are dropped, reordered, listed twice and given vertices of their own, every list and
+/// index is the one that refreshing the lists and numbering the vertices give.
+TEST(MeshBuildValues, ARebuildAfterTopologyEditsListsAndNumbersAfresh) {
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(SeamySphere());
+  const auto profile = std::make_shared<MeshPackagingProfile>();
+  const auto kept = std::make_shared<Mesh>();
+  MeshConstructor(edited, profile, kept).Construct();
+  std::vector<Triangle*>& list = edited->triangles;
+  list.erase(list.begin() + 5, list.begin() + 40);
+  std::reverse(list.begin() + 10, list.begin() + 60);
+  list.push_back(list[3]);
+  edited->GiveTriangleUniqueVertices(list[20]);
+  MeshConstructor(edited, profile, kept).Construct();
+
+  const auto state = [&] {
+    std::vector<std::pair<int, std::vector<Triangle*>>> all;
+    for (const MeshPoint* point : edited->meshPoints) {
+      for (const Vertex* v : point->vertices)
+        all.emplace_back(v->finalIndex,
+                         std::vector<Triangle*>(v->triangles.begin(), v->triangles.end()));
+    }
+    return all;
+  };
+  const auto built = state();
+  edited->RefreshVertexTriangleList();
+  edited->AssignIndexes();
+  EXPECT_EQ(built, state());
 }
 
 }  // namespace

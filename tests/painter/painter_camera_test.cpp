@@ -514,6 +514,32 @@ TEST_F(PainterCameraTest, ADoubleBufferedSegmentReadsTheBackBufferAndPaintsTheFr
   EXPECT_FALSE(Buffers::secondBufferUpdated);
 }
 
+// Blending in linear light is right on the front buffer itself, so a colour brush needs no copy
+// to read; one that paints alpha too still does.
+TEST_F(PainterCameraTest, InLinearLightAColourBrushPaintsWithoutTheBackBuffer) {
+  PainterCamera& camera = Painter();
+  auto record = std::make_shared<TextureMeta>();
+  record->texture2D = Filled(32, 32, kBlue);
+  record->width = record->height = 32;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  Brush& brush = PainterSystem::GlobalBrush();
+  Stroke stroke;
+  PaintCommand::UV command(stroke, record, brush);
+  PainterCamera::Data()->isLineraColorSpace = true;
+  const struct {
+    ColorMask mask;
+    int refreshes;
+  } cases[] = {{ColorMask::Color, 0}, {ColorMask::All, 1}};
+  for (const auto& c : cases) {
+    brush.mask = c.mask;
+    Buffers::secondBufferUpdated = false;
+    const int version = Buffers::bigRtVersion;
+    camera.SHADER_STROKE_SEGMENT_UPDATE(command);
+    EXPECT_EQ(Buffers::bigRtVersion, version + c.refreshes) << static_cast<int>(c.mask);
+    EXPECT_EQ(camera.TargetTexture(), PainterCamera::FrontBuffer());
+  }
+}
+
 TEST_F(PainterCameraTest, BrushGlobalsWithoutARecordMeasureAgainstASideOf256) {
   PainterCamera& camera = Painter();
   Brush& brush = PainterSystem::GlobalBrush();

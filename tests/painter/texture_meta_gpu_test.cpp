@@ -1,6 +1,7 @@
 // The texture record with the painter camera, its configuration and its buffers, on the
 // offscreen driver.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -35,8 +36,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 namespace Lookups = TextureEditorExtensionFunctions;
 
-std::shared_ptr<Texture2D> Filled(int side, Color color, std::string name = "filled") {
-  auto texture = std::make_shared<Texture2D>(side, side);
+std::shared_ptr<Texture2D> Filled(int side, Color color, std::string name = "filled",
+                                  ColorConversion conversion = ColorConversion::Default) {
+  auto texture = std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, false, conversion);
   texture->SetPixels(std::vector<Color>(static_cast<std::size_t>(side) * side, color));
   texture->SetName(std::move(name));
   texture->Apply();
@@ -60,6 +62,18 @@ class PainterWithCamera : public test::PixelTest {
   }
   /// What a brush does to the shared buffers: the record's image there changes on the GPU only.
   void PaintFrontBuffer(Color color) { camera->Render(color, PainterCamera::FrontBuffer()); }
+
+  /// Paints in linear colour space from now on, as a camera that starts so does.
+  void PaintInLinearLight() {
+    config->isLineraColorSpace = true;
+    camera->SetEnabled(false);
+    camera->SetEnabled(true);
+  }
+  static Color PixelOf(const std::shared_ptr<RenderTexture>& texture, int x, int y) {
+    const graphics::StateScope restore;
+    graphics::SetTarget(texture);
+    return test::PixelAt(static_cast<float>(x), static_cast<float>(y));
+  }
 
   PainterCamera* camera = nullptr;
   PainterDataAndConfig* config = nullptr;
@@ -201,6 +215,106 @@ TEST_F(PainterWithCamera, BackupsOfTheSharedBuffersAreEightBitAndUndoWithinThatP
   const Color back = record->PixelUnSafe(5, 5);
   for (int channel = 0; channel < 4; ++channel)
     EXPECT_NEAR(back.ToVec4()[channel], painted.ToVec4()[channel], 1.0f / 255) << channel;
+}
+
+TEST_F(PainterWithCamera, BuffersTakeTheirColourSpaceOnlyWhenPaintingInLinearLight) {
+  namespace Buffers = RenderTextureBuffersManager;
+  const auto srgb = [](const std::shared_ptr<RenderTexture>& texture) { return texture->IsSrgb(); };
+  for (const bool linear : {false, true}) {
+    if (linear) PaintInLinearLight();
+    SCOPED_TRACE(linear ? "linear" : "gamma");
+    EXPECT_FALSE(srgb(PainterCamera::FrontBuffer()));
+    EXPECT_FALSE(srgb(PainterCamera::AlphaBuffer()));
+    EXPECT_EQ(srgb(Buffers::GetSquareBuffer(64)), linear);
+    EXPECT_EQ(srgb(Buffers::GetNonSquareBuffer(64, 32)), linear) << "the default";
+    EXPECT_FALSE(srgb(Buffers::GetRenderTextureWithDepth()));
+    auto own = std::make_shared<TextureMeta>();
+    own->Init(16);
+    EXPECT_EQ(srgb(own->renderTexture), linear) << "the default";
+  }
+}
+
+TEST_F(PainterWithCamera, InLinearLightAnImageKeepsItsColoursOnTheGpuAndTakesTheBrushColour) {
+  PaintInLinearLight();
+  const Color before(0.3f, 0.6f, 0.9f, 1), brush(0.8f, 0.4f, 0.2f, 1);
+  // A colour texture is sRGB, as the painter makes it; a data texture keeps its values.
+  const struct {
+    ColorConversion conversion;
+    Color onGpu, painted;
+  } cases[] = {
+      {ColorConversion::Srgb, before.ToLinear(), brush},
+      {ColorConversion::Linear, before, brush.ToLinear()},
+      {ColorConversion::Default, before, brush.ToLinear()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.conversion));
+    auto record = Record(Filled(16, before, "t", c.conversion));
+    record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+    EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 4, 4), IsColor(c.onGpu));
+    record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+    EXPECT_THAT(record->texture2D->GetPixel(4, 4), IsColor(before)) << "there and back";
+
+    record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+    PaintFrontBuffer(brush);
+    EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 4, 4), IsColor(brush.ToLinear()));
+    record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+    EXPECT_THAT(record->PixelUnSafe(4, 4), IsColor(c.painted));
+  }
+}
+
+TEST_F(PainterWithCamera, InLinearLightAColourSampledOnTheGpuIsTheOneTheCpuCopyHolds) {
+  PaintInLinearLight();
+  const Color before(0.3f, 0.6f, 0.9f, 1);
+  for (const auto conversion : {ColorConversion::Srgb, ColorConversion::Linear}) {
+    for (const bool own : {false, true}) {
+      SCOPED_TRACE(fmt::format("srgb {} own {}", conversion == ColorConversion::Srgb, own));
+      auto record = Record(Filled(16, before, "t", conversion));
+      if (own) record->AddRenderTexture();
+      record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+      EXPECT_THAT(record->SampleAt({0.5f, 0.5f}), IsColor(before));
+    }
+  }
+  // Without a CPU texture, as the colour texture that the record would make.
+  auto bare = std::make_shared<TextureMeta>();
+  bare->Init(16);
+  camera->Render(before, bare->renderTexture);
+  EXPECT_THAT(bare->SampleAt({0.5f, 0.5f}), IsColor(before));
+}
+
+TEST_F(PainterWithCamera, InLinearLightUndoOfAGpuBackupRestoresTheColoursOnEitherTarget) {
+  PaintInLinearLight();
+  const Color before(0.3f, 0.6f, 0.9f, 1);
+  // A colour texture of the painter's, and one handed in that keeps its values as written.
+  for (const auto conversion : {ColorConversion::Srgb, ColorConversion::Default}) {
+    for (const bool own : {false, true}) {
+      for (const bool backOnCpu : {false, true}) {
+        SCOPED_TRACE(fmt::format("srgb {} own {} cpu {}", conversion == ColorConversion::Srgb, own,
+                                 backOnCpu));
+        auto record = Record(Filled(16, before, "t", conversion));
+        record->enableUndoRedo = true;
+        if (own) record->AddRenderTexture();
+        // As a painter component does, which copies its own render texture back.
+        const auto toCpu = [&] {
+          if (own) record->RenderTexture_To_Texture2D();
+          record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+        };
+        record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+        record->OnStrokeMouseDown_CheckBackup();
+        ASSERT_EQ(record->cache->undo.rTex.size(), 1u);
+        EXPECT_EQ(record->cache->undo.rTex.back()->rt->IsSrgb(), own) << "as the image it copies";
+        camera->Render(kGreen, TextureEditorExtensionFunctions::CurrentRenderTexture(record.get()));
+        if (backOnCpu) {
+          toCpu();
+          ASSERT_THAT(record->PixelUnSafe(4, 4), IsColor(kGreen));
+        }
+
+        record->cache->undo.ApplyTo(*record);
+        if (!backOnCpu) toCpu();
+        EXPECT_THAT(record->PixelUnSafe(4, 4), IsColor(before));
+        EXPECT_THAT(record->texture2D->GetPixel(4, 4), IsColor(before));
+      }
+    }
+  }
 }
 
 TEST_F(PainterWithCamera, TheInspectorRemapsColoursThroughTheCameraCurve) {

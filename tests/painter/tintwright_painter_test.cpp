@@ -416,6 +416,31 @@ TEST_F(Painter, OnlyOneMaterialWearsThePreview) {
   EXPECT_EQ(TintwrightPainter::previewHolderMaterial, nullptr);
 }
 
+// The brush's material shows the painting buffers, which are emptied whenever another texture
+// takes them and go when the painter closes: a slot that took that material, or a buffer itself,
+// would paint into them and lose the painting. Neither is offered; the GPU record's own CPU
+// texture is.
+TEST_F(Painter, ASlotIsOfferedNeitherTheBrushsMaterialNorThePaintingBuffers) {
+  TintwrightPainter& gpu = Quad(-3, Filled(8, Color::White()));
+  gpu.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  ASSERT_EQ(gpu.GetTextureOnMaterial(), PainterCamera::Inst()->FrontBuffer());
+  gpu.Material()->SetName("Painted on the GPU");
+  const std::shared_ptr<Material> brushes = PainterCamera::Inst()->CurrentMaterial();
+  ASSERT_NE(brushes, nullptr);
+  brushes->SetName("The brush's");
+  gpu.TexMeta()->texture2D->SetName("Its CPU texture");
+
+  TintwrightPainter& other = Quad(3, Filled(8, Color::White()));
+  other.TexMeta()->texture2D->SetName("In the slot");
+  test::InspectorDriver ui(other);
+  EXPECT_THROW(ui.Choose("Material", "The brush's"), std::runtime_error);
+  ui.Click("In the slot");  // the texture list
+  EXPECT_TRUE(ui.Mentions("Its CPU texture")) << ui.Text();
+  EXPECT_FALSE(ui.Mentions("Painter Buffer")) << ui.Text();
+  EXPECT_TRUE(ui.Choose("Material", "Painted on the GPU"));
+  EXPECT_EQ(other.Material(), gpu.Material());
+}
+
 TEST(PainterTags, ExcludedByAnyFragment) {
   EXPECT_TRUE(TintwrightPainter::CanEditWithTag("Player"));
   EXPECT_FALSE(TintwrightPainter::CanEditWithTag("Crowd"));  // holds "o"
@@ -479,6 +504,19 @@ TEST_F(Painter, TheRecordsOptionsShowWithTheSettingsClosed) {
   const std::string side = std::to_string(PainterCamera::Data()->SelectedWidthForNewTexture());
   ui.Click("Replace _MainTex with new Texture2D " + side + "*" + side);
   EXPECT_FALSE(ui.Shows("Add Render Tex")) << ui.Text();
+}
+
+TEST_F(Painter, AConvexColliderIsWarnedOfUntilItIsSwitchedOff) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  ASSERT_TRUE(painter.meshCollider);
+  test::InspectorDriver ui(painter);
+  const std::string warning = "Convex mesh collider detected. Most brushes will not work";
+  EXPECT_FALSE(ui.Shows(warning));
+  painter.meshCollider->SetConvex(true);
+  EXPECT_TRUE(ui.Shows(warning)) << ui.Text();
+  ui.Click("Disable convex");
+  EXPECT_FALSE(painter.meshCollider->Convex());
+  EXPECT_FALSE(ui.Shows(warning));
 }
 
 TEST_F(Painter, TheAboutPageOpensFromTheComponent) {

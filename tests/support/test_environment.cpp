@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/random.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/graphics/shader.h"
 #include "engine/gui/recorder.h"
@@ -103,6 +104,7 @@ void StartAfresh() {
   }
   openedTargets.clear();
   Time::Reset();
+  Task::SetRunAtOnce(false);
   Input::Reset();
   Screen::SetSize(Screen::kWithoutWindow);
   SocialSdk::Reset();

@@ -95,6 +95,21 @@ TEST_F(InspectorScene, RunsPausesAndCancelsTheExampleRoutine) {
   EXPECT_TRUE(routine->Exited() && !routine->DoneFully());
 }
 
+BwAsync::Enumerator HandsOffSlowWork(bool* done) {
+  co_yield BwAsync::CallAfter_Thread(
+      [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+  *done = true;
+}
+
+// A scripted play repeats frame for frame: work that a routine hands to the thread pool ends in a
+// frame that does not hang on how long the work took.
+TEST_F(InspectorScene, WorkHandedToThePoolEndsByTheNextFrame) {
+  bool done = false;
+  BwAsync::StartManagedRoutine(HandsOffSlowWork(&done));
+  driver.Step(2);
+  EXPECT_TRUE(done);
+}
+
 TEST_F(InspectorScene, TakesAScreenShot) {
   BwUtils::screenShots().screenShotName = "inspector_scene";
   Tap({"Utilities panel", "Screen Shots", ">... [Show]", "0: Camera on Camera", "cam.Render() "});

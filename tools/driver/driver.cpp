@@ -7,6 +7,7 @@
 
 #include "driver/screen_targets.h"
 #include "engine/core/random.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/window.h"
@@ -37,6 +38,8 @@ std::optional<Vec2> FirstReachable(const std::vector<ScreenTarget>& targets) {
 Driver::Driver(const Options& options, const std::function<void()>& buildScene)
     : application_(Offscreen(options)), draw_(options.draw) {
   Time::SetReal(Time::UnscaledNow());
+  // Work on the thread pool would end after as many frames as it happened to take.
+  Task::SetRunAtOnce(true);
   // Whatever waits for the wall clock, such as research, then ends in the same frame of every run.
   WallClock::Set(std::chrono::local_days(std::chrono::year(2025) / 1 / 6) + std::chrono::hours(9));
   Random::Seed(options.seed);

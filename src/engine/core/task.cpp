@@ -46,6 +46,8 @@ class ThreadPool {
   std::vector<std::jthread> threads_;
 };
 
+std::atomic<bool> runAtOnce = false;
+
 }  // namespace
 
 struct Task::State {
@@ -69,13 +71,19 @@ struct Task::State {
 };
 
 Task Task::Run(std::function<void()> work) {
-  static ThreadPool pool;
   Task task;
   task.state_ = std::make_shared<State>();
   task.state_->work = std::move(work);
+  if (runAtOnce) {
+    task.state_->Complete();
+    return task;
+  }
+  static ThreadPool pool;
   pool.Post([state = task.state_] { state->Complete(); });
   return task;
 }
+
+void Task::SetRunAtOnce(bool atOnce) { runAtOnce = atOnce; }
 
 bool Task::IsCompleted() const { return !state_ || state_->completed; }
 

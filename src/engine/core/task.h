@@ -15,6 +15,10 @@ class Task {
   /// `work` must not touch the scene or the GPU.
   static Task Run(std::function<void()> work);
 
+  /// From now on, work runs at once on the thread that starts it, and has completed when `Run`
+  /// returns: so a scripted play, which must repeat frame for frame, does not wait on the pool.
+  static void SetRunAtOnce(bool atOnce);
+
   bool IsCompleted() const;
   /// Blocks until the work has completed. Work that has not started yet runs on this thread.
   void Wait() const;

@@ -37,8 +37,13 @@ std::vector<Ref<SelfUpdatingTexture>>& ContinuousTextures() {
 
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
-    : Texture({width, height}), format_(format), depthBits_(depthBits) {}
+RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format,
+                             ColorConversion conversion)
+    : Texture({width, height}, conversion), format_(format), depthBits_(depthBits) {}
+
+bool RenderTexture::IsSrgb() const {
+  return format_ == RenderTextureFormat::Rgba8 && Texture::IsSrgb();
+}
 
 bool RenderTexture::Supports(RenderTextureFormat format) {
   if (format == RenderTextureFormat::RgbaFloat) return graphics::GetContext().floatTargets;
@@ -70,7 +75,8 @@ std::uint32_t RenderTexture::Framebuffer() {
 
 int RenderTexture::Upload() {
   const GlFormat& gl = kFormats[static_cast<int>(format_)];
-  glTexImage2D(GL_TEXTURE_2D, 0, gl.internal, Width(), Height(), 0, gl.format, gl.type, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, IsSrgb() ? GL_SRGB8_ALPHA8 : gl.internal, Width(), Height(), 0,
+               gl.format, gl.type, nullptr);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Create());
   glFramebufferTexture2D(GL_FRAMEBUFFER, gl.attachment, GL_TEXTURE_2D, GlName(), 0);
   if (depthBits_ > 0 && format_ != RenderTextureFormat::Depth) {

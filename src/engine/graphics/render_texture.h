@@ -11,12 +11,15 @@ class Material;
 /// `Depth` has no colour; sampling it gives the depth, 0 to 1, in the red channel.
 enum class RenderTextureFormat { Rgba8, RgbaFloat, Depth };
 
-/// A texture to draw into. It starts as transparent black; values read back as they were written.
+/// A texture to draw into. It starts as transparent black; values read back as they were written,
+/// but for an sRGB one, which reads back the sRGB encoding of what was drawn.
 class RenderTexture : public Texture {
  public:
-  /// `depthBits` is 0 for no depth buffer, else the least precision wanted.
+  /// `depthBits` is 0 for no depth buffer, else the least precision wanted. Only `Rgba8` can hold
+  /// sRGB: floats and depths keep their values whatever the conversion asked for.
   RenderTexture(int width, int height, int depthBits = 0,
-                RenderTextureFormat format = RenderTextureFormat::Rgba8);
+                RenderTextureFormat format = RenderTextureFormat::Rgba8,
+                ColorConversion conversion = ColorConversion::Default);
 
   /// Whether the device can draw into the format. False for every format while there is no window.
   static bool Supports(RenderTextureFormat format);
@@ -26,6 +29,7 @@ class RenderTexture : public Texture {
 
   RenderTextureFormat Format() const { return format_; }
   int DepthBits() const { return depthBits_; }
+  bool IsSrgb() const override;
 
   /// Changes the size and clears the contents; nothing happens when the size is the same.
   void Resize(int width, int height);

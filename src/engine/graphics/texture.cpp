@@ -56,7 +56,9 @@ void CheckPixelCount(const Bitmap& image, std::size_t count) {
 
 }  // namespace
 
-Texture::Texture(Vec2Int size) { SetSize(size); }
+Texture::Texture(Vec2Int size, ColorConversion conversion) : conversion_(conversion) {
+  SetSize(size);
+}
 
 void Texture::SetSize(Vec2Int size) {
   if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Bitmap::kMaxSide) {
@@ -103,13 +105,16 @@ void Texture::Dispose() {
   Object::Dispose();
 }
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
-    : Texture({width, height}), format_(format), mipmaps_(mipmaps) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps,
+                     ColorConversion conversion)
+    : Texture({width, height}, conversion), format_(format), mipmaps_(mipmaps) {
   Resize(width, height);
 }
 
-Texture2D::Texture2D(Bitmap image, bool mipmaps)
-    : Texture({image.width, image.height}), format_(TextureFormat::Rgba32), mipmaps_(mipmaps) {
+Texture2D::Texture2D(Bitmap image, bool mipmaps, ColorConversion conversion)
+    : Texture({image.width, image.height}, conversion),
+      format_(TextureFormat::Rgba32),
+      mipmaps_(mipmaps) {
   Adopt(std::move(image));
 }
 
@@ -296,9 +301,10 @@ bool Texture2D::LoadPng(std::string_view bytes) {
 
 int Texture2D::Upload() {
   std::ranges::fill(changed_, Area{});
+  const GLint internal = IsSrgb() ? GL_SRGB8_ALPHA8 : GL_RGBA8;
   for (int mip = 0; mip < MipCount(); ++mip) {
     const Bitmap& image = mips_[mip];
-    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+    glTexImage2D(GL_TEXTURE_2D, mip, internal, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels.data());
   }
   return MipCount();

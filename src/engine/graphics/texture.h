@@ -20,6 +20,13 @@ namespace morvaine {
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class WrapMode { Repeat, Clamp, Mirror };
 
+/// How stored values relate to what shaders see. `Srgb` keeps colours on the sRGB curve in 8 bits:
+/// sampling gives linear light, and a render texture encodes what is drawn into it and blends in
+/// linear light, while read-backs give the stored encoding. `Linear` keeps values as they are.
+/// `Default` is the engine's own choice, which is no conversion: the engine works in gamma space,
+/// where values read back as written.
+enum class ColorConversion { Default, Linear, Srgb };
+
 /// Anything a shader can sample. Texture coordinate (0, 0) is the bottom-left corner.
 class Texture : public Object {
  public:
@@ -31,6 +38,10 @@ class Texture : public Object {
   void SetFilter(FilterMode filter);
   WrapMode Wrap() const { return wrap_; }
   void SetWrap(WrapMode wrap);
+  /// The conversion asked for at creation.
+  ColorConversion Conversion() const { return conversion_; }
+  /// Whether the stored values are sRGB-encoded, which a format without 8-bit colour never is.
+  virtual bool IsSrgb() const { return conversion_ == ColorConversion::Srgb; }
 
   /// Binds to the active texture unit, uploading first when needed. For the renderer.
   void Bind();
@@ -43,7 +54,7 @@ class Texture : public Object {
 
  protected:
   /// Throws unless both sides are from 1 to 16384.
-  explicit Texture(Vec2Int size);
+  explicit Texture(Vec2Int size, ColorConversion conversion = ColorConversion::Default);
   void SetSize(Vec2Int size);
 
   /// Fills the bound GL texture. Returns the number of mip levels it then has.
@@ -76,6 +87,7 @@ class Texture : public Object {
   Vec2Int size_{1, 1};
   FilterMode filter_ = FilterMode::Bilinear;
   WrapMode wrap_ = WrapMode::Clamp;
+  ColorConversion conversion_;
   GpuHandle handle_{GpuHandle::Kind::Texture};
   int levels_ = 1;
   bool stale_ = true;
@@ -96,8 +108,9 @@ class Texture2D : public Texture {
  public:
   /// Starts as transparent black, as far as the format allows.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::Rgba32,
-            bool mipmaps = false);
-  explicit Texture2D(Bitmap image, bool mipmaps = false);
+            bool mipmaps = false, ColorConversion conversion = ColorConversion::Default);
+  explicit Texture2D(Bitmap image, bool mipmaps = false,
+                     ColorConversion conversion = ColorConversion::Default);
 
   /// The picture that `Sprite::Load(name)` shows, whole and in a texture of its own, which can
   /// therefore repeat. Shared between callers. Null, after one logged error, when it is missing.

@@ -23,7 +23,12 @@ std::optional<RaycastHit> MeshCollider::Raycast(const Ray& ray, float maxDistanc
   if (!IsAlive(mesh_)) return std::nullopt;
   tree_->Sync(*mesh_);
   auto hit = tree_->Raycast(*mesh_, GetTransform().LocalToWorld(), ray, maxDistance);
-  if (hit) hit->collider = this;
+  if (!hit) return hit;
+  hit->collider = this;
+  if (convex_) {
+    hit->triangleIndex = 0;
+    hit->textureCoord = hit->textureCoord2 = Vec2(0);
+  }
   return hit;
 }
 

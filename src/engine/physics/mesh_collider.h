@@ -25,6 +25,12 @@ class MeshCollider final : public Collider {
   const std::shared_ptr<Mesh>& SharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh);
 
+  /// A convex collider stands for a solid rather than a surface: rays still stop at its mesh's
+  /// front faces, but a hit tells neither the triangle nor the texture coordinates there (they are
+  /// 0). Off at first.
+  bool Convex() const { return convex_; }
+  void SetConvex(bool convex) { convex_ = convex; }
+
   /// Brings the collider up to date with its mesh now rather than at the next cast.
   void Refresh();
 
@@ -33,6 +39,7 @@ class MeshCollider final : public Collider {
  private:
   std::shared_ptr<Mesh> mesh_;
   std::unique_ptr<TriangleTree> tree_;
+  bool convex_ = false;
 };
 
 }  // namespace morvaine

@@ -47,7 +47,7 @@ class ArrayShelf {
   }
 
  private:
-  static constexpr std::size_t kRoom = 8;
+  static constexpr std::size_t kRoom = 16;
 
   static std::vector<std::vector<T>>& Kept() {
     thread_local std::vector<std::vector<T>> kept;

@@ -1,7 +1,12 @@
 #include "mesh/model/mesh_constructor.h"
 
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <fmt/format.h>
 
@@ -21,12 +26,60 @@ namespace {
   return length < 1e-5f ? Vec3(0) : v / length;
 }
 
-/// The area-weighted normal of three corners, computed as `Triangle::GetNormalByArea` does.
+/// The area-weighted normal of three corners, as `Triangle::GetNormalByArea` computes it: the unit
+/// normal of the cross product of b - a and c - a, times the length of that of a - b and a - c.
+/// The second product is the first one to the bit but for the signs of its zeros, which its
+/// length squares away; so one product and one length serve both.
 [[gnu::always_inline]] inline Vec3 AreaNormal(const Vec3& p0, const Vec3& p1, const Vec3& p2) {
   const Vec3 a = p0 * 1000.0f;
   const Vec3 b = p1 * 1000.0f;
   const Vec3 c = p2 * 1000.0f;
-  return Unit(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
+  const Vec3 across = glm::cross(b - a, c - a);
+  const float length = glm::length(across);
+  return length < 1e-5f ? Vec3(0) : across / length * length;
+}
+
+/// `Unit` of every element, four at a time where the processor has the instructions for it. The
+/// same to the bit: the products, sums, square roots and quotients are the same operations in
+/// the same order, each rounded alike.
+void UnitAll(std::vector<Vec3>& vectors) {
+  std::size_t i = 0;
+#ifdef __SSE2__
+  static_assert(sizeof(Vec3) == 3 * sizeof(float));
+  auto* const floats = reinterpret_cast<float*>(vectors.data());
+  const __m128 least = _mm_set1_ps(1e-5f);
+  for (; i + 4 <= vectors.size(); i += 4) {
+    float* const at = floats + i * 3;
+    // x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3, as four x, four y and four z.
+    const __m128 a = _mm_loadu_ps(at);
+    const __m128 b = _mm_loadu_ps(at + 4);
+    const __m128 c = _mm_loadu_ps(at + 8);
+    const __m128 x =
+        _mm_shuffle_ps(a, _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0));
+    const __m128 y =
+        _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1)),
+                       _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 z =
+        _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2)),
+                       _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 0, 0)), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 length =
+        _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z)));
+    const __m128 tooShort = _mm_cmplt_ps(length, least);
+    const __m128 ux = _mm_andnot_ps(tooShort, _mm_div_ps(x, length));
+    const __m128 uy = _mm_andnot_ps(tooShort, _mm_div_ps(y, length));
+    const __m128 uz = _mm_andnot_ps(tooShort, _mm_div_ps(z, length));
+    _mm_storeu_ps(at, _mm_shuffle_ps(_mm_shuffle_ps(ux, uy, _MM_SHUFFLE(0, 0, 0, 0)),
+                                     _mm_shuffle_ps(uz, ux, _MM_SHUFFLE(1, 1, 0, 0)),
+                                     _MM_SHUFFLE(2, 0, 2, 0)));
+    _mm_storeu_ps(at + 4, _mm_shuffle_ps(_mm_shuffle_ps(uy, uz, _MM_SHUFFLE(1, 1, 1, 1)),
+                                         _mm_shuffle_ps(ux, uy, _MM_SHUFFLE(2, 2, 2, 2)),
+                                         _MM_SHUFFLE(2, 0, 2, 0)));
+    _mm_storeu_ps(at + 8, _mm_shuffle_ps(_mm_shuffle_ps(uz, ux, _MM_SHUFFLE(3, 3, 2, 2)),
+                                         _mm_shuffle_ps(uy, uz, _MM_SHUFFLE(3, 3, 3, 3)),
+                                         _MM_SHUFFLE(2, 0, 2, 0)));
+  }
+#endif
+  for (; i < vectors.size(); ++i) vectors[i] = Unit(vectors[i]);
 }
 
 /// Gram-Schmidt: the tangent made square to the normal, both of unit length.
@@ -90,6 +143,9 @@ MeshConstructor::~MeshConstructor() {
   ArrayShelf<std::uint32_t>::GiveBack(pointOf_);
   ArrayShelf<std::uint8_t>::GiveBack(dominant_);
   ArrayShelf<Vec3>::GiveBack(formerNormal_);
+  ArrayShelf<Vec3>::GiveBack(faceNormal_);
+  ArrayShelf<Vec3>::GiveBack(alongU_);
+  ArrayShelf<Vec3>::GiveBack(alongV_);
   GiveBack(_perVertexTriangleTexture);
   GiveBack(_normals);
   GiveBack(_sharpNormals);
@@ -241,6 +297,8 @@ void MeshConstructor::GenerateTriangles() {
   if (ahead) {
     Borrow(formerNormal_, count);
     formerNormal_.resize(count);
+    Borrow(faceNormal_, count);
+    faceNormal_.resize(count);
   }
   std::size_t kept = 0;
   int largest = 0;
@@ -274,9 +332,13 @@ void MeshConstructor::GenerateTriangles() {
       outside |= !in;
       k[c] = in ? static_cast<std::uint32_t>(index) : 0;
     }
+    const auto dominant = static_cast<std::uint8_t>(
+        t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2);
     if (ahead) {
       formerNormal_[kept] = t->sharpNormal;
-      t->sharpNormal = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+      const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+      t->sharpNormal = n;
+      faceNormal_[kept] = n;
     }
     const int sub = t->subMeshIndex;
     if (sub != 0 && subs.empty()) {
@@ -284,14 +346,16 @@ void MeshConstructor::GenerateTriangles() {
       subs.assign(count, 0);
     }
     if (!subs.empty()) subs[kept] = sub;
-    dominant_[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
-                                                t->dominantCorner[2] << 2);
+    dominant_[kept] = dominant;
     largest = std::max(largest, sub);
     ++kept;
   }
   list.resize(kept);
   normalsAhead_ = ahead;
-  if (ahead) formerNormal_.resize(kept);
+  if (ahead) {
+    formerNormal_.resize(kept);
+    faceNormal_.resize(kept);
+  }
   raw.resize(kept * 3);
   dominant_.resize(kept);
   // The corners as the channels read them; the same as the list itself unless a vertex lies
@@ -579,17 +643,38 @@ void MeshConstructor::GenerateNormals() {
   pointSet.assign(pointCount, 0);
   const std::vector<Triangle*>& list = edMesh->triangles;
   const bool laid = dominantLaid_ && dominant_.size() == list.size();
-  // The walk that listed the triangles gave them their normals already; the same figures again.
-  const bool given = laid && normalsAhead_ && formerNormal_.size() == list.size();
+  // The walk that listed the triangles gave them their normals already.
+  const bool given = laid && normalsAhead_ && faceNormal_.size() == list.size();
   if (given) normalsTaken_ = true;
   const std::uint32_t* corners = Corners();
+  // The engine's tangents read the same corners, positions and UVs: their sums cost less here,
+  // where the corners' positions are at hand, than in a walk of their own.
+  Borrow(alongU_, vertexCount);
+  Borrow(alongV_, vertexCount);
+  alongU_.assign(vertexCount, Vec3(0));
+  alongV_.assign(vertexCount, Vec3(0));
+  Vec3* const alongU = alongU_.data();
+  Vec3* const alongV = alongV_.data();
+  const Vec3* const positions = vertexPos_.data();
+  const Vec2* const uvs = vertexUv0_.data();
   for (std::size_t ti = 0; ti < list.size(); ++ti) {
     const std::uint32_t* k = &corners[ti * 3];
-    const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+    Vec3 u;
+    Vec3 v;
+    if (TangentDirectionsOfFace(positions[k[0]], positions[k[1]], positions[k[2]], uvs[k[0]],
+                                uvs[k[1]], uvs[k[2]], u, v)) {
+      for (int c = 0; c < 3; ++c) {
+        alongU[k[c]] += u;
+        alongV[k[c]] += v;
+      }
+    }
+    Vec3 n;
     unsigned dominant;
     if (given) {
+      n = faceNormal_[ti];
       dominant = dominant_[ti];
     } else {
+      n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
       if (ti + kRecordsAhead < list.size())
         __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
       Triangle* t = list[ti];
@@ -613,8 +698,10 @@ void MeshConstructor::GenerateNormals() {
       }
     }
   }
-  for (Vec3& n : normals) n = Unit(n);
-  for (Vec3& n : sharp) n = Unit(n);
+
+  tangentsSummed_ = true;
+  UnitAll(normals);
+  UnitAll(sharp);
   const std::vector<MeshPoint*>& points = edMesh->meshPoints;
   for (std::size_t p = 0; p < pointCount; ++p) {
     if (p + kRecordsAhead < pointCount) {
@@ -637,6 +724,34 @@ void MeshConstructor::GenerateNormals() {
   if (_sharpNormals) ArrayShelf<Vec3>::GiveBack(*_sharpNormals);
   _normals = std::move(normals);
   _sharpNormals = std::move(sharp);
+}
+
+void MeshConstructor::RecalculateMeshTangents() {
+  Mesh& target = *mesh;
+  const auto count = static_cast<std::size_t>(target.VertexCount());
+  // The engine writes the tangents in the room that the mesh's array has: room from the shelf
+  // when the build cleared it.
+  if (target.Tangents().capacity() < count) target.SetTangents(ArrayShelf<Vec4>::Take(count));
+  // The sums hold when the engine would make the same ones: over one submesh list that is the
+  // corners that the normals read, with the same positions and the same UVs, to the bit.
+  const auto same = [](const auto& array, const auto* values, std::size_t size) {
+    return array.size() == size && std::memcmp(array.data(), values, size * sizeof *values) == 0;
+  };
+  const std::vector<Vec4>& uvs = target.Uvs(0);
+  bool summed = tangentsSummed_ && count == static_cast<std::size_t>(vertexCount) &&
+                alongU_.size() == count && vertexPos_.size() == count &&
+                vertexUv0_.size() == count && target.SubmeshCount() == 1 &&
+                same(target.Triangles(0), Corners(), edMesh->triangles.size() * 3) &&
+                same(target.Vertices(), vertexPos_.data(), count) && uvs.size() >= count;
+  for (std::size_t k = 0; summed && k < count; ++k) {
+    const Vec2 uv(uvs[k]);
+    summed = std::memcmp(&uv, &vertexUv0_[k], sizeof uv) == 0;
+  }
+  if (summed) {
+    target.RecalculateTangents(alongU_, alongV_);
+  } else {
+    target.RecalculateTangents();
+  }
 }
 
 namespace {

@@ -90,6 +90,13 @@ void PainterCamera::SetIsLinearColorSpace(bool linear) {
   if (PainterDataAndConfig* cfg = Data()) cfg->isLineraColorSpace = linear;
 }
 
+ColorConversion PainterCamera::Conversion(ColorConversion asked) {
+  const PainterDataAndConfig* cfg = Data();
+  if (!cfg || !cfg->isLineraColorSpace)
+    return asked == ColorConversion::Srgb ? ColorConversion::Default : asked;
+  return asked == ColorConversion::Default ? ColorConversion::Srgb : asked;
+}
+
 namespace {
 int PainterLayer() {
   const PainterDataAndConfig* cfg = PainterCamera::Data();
@@ -209,8 +216,8 @@ std::shared_ptr<RenderTexture> PainterCamera::Render(const std::shared_ptr<Textu
 
   // No blend mode keeps three channels and replaces the fourth, so the shader reads the target's
   // previous contents from a copy of it.
-  const auto previous =
-      std::make_shared<RenderTexture>(target->Width(), target->Height(), 0, target->Format());
+  const auto previous = std::make_shared<RenderTexture>(target->Width(), target->Height(), 0,
+                                                        target->Format(), target->Conversion());
   graphics::Blit(target.get(), previous.get());
   auto& kept = PainterShaderVariables::DESTINATION_BUFFER;
   const std::shared_ptr<Texture> destination = kept.GlobalValue();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/graphics/texture.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -106,6 +107,10 @@ class PainterCamera final : public PainterSystemComponent {
   TintwrightPainter* FocusedPainter() const;
   bool IsLinearColorSpace() const;
   void SetIsLinearColorSpace(bool linear);
+  /// The conversion that a texture the painter makes is given when `asked` is wanted. sRGB holds
+  /// only while painting works in linear colour space, where the default is sRGB too, as for any
+  /// colour texture. In gamma space every texture keeps its values as written.
+  static ColorConversion Conversion(ColorConversion asked);
   std::uint32_t LayerFlag() const;
   Camera* MainCamera() const { return _mainCamera.Get(); }
   /// Refuses the painter camera itself.

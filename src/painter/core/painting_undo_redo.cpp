@@ -33,7 +33,9 @@ RenderTextureBackup::RenderTextureBackup(TextureMeta& record, int globalOrder) {
   const auto current = TextureEditorExtensionFunctions::CurrentRenderTexture(&record);
   // Eight bits a channel whatever the painting buffers hold: a float copy of a big buffer is
   // several times the memory for no visible gain.
-  rt = std::make_shared<RenderTexture>(record.width, record.height, 0, RenderTextureFormat::Rgba8);
+  rt = std::make_shared<RenderTexture>(
+      record.width, record.height, 0, RenderTextureFormat::Rgba8,
+      current && current->IsSrgb() ? ColorConversion::Srgb : ColorConversion::Linear);
   if (current) rt->SetFilter(current->Filter());
   Set(record, globalOrder);
 }
@@ -165,16 +167,13 @@ void BackupsLineup::ApplyTo(TextureMeta& record) {
   if (gpuTarget) {
     if (camera) camera->Render(rtBackup.rt, record);
   } else if (record.texture2D) {
-    BwEngine::CopyFrom(record.texture2D, rtBackup.rt);
+    // In linear colour space a backup of the shared buffers holds linear light, which this
+    // encodes for an sRGB texture; a backup of an own render texture is sRGB like the texture, and
+    // a texture that keeps its values as written takes the backup's values as they are.
+    TextureEditorExtensionFunctions::CopyFromKeepingColors(record.texture2D, rtBackup.rt);
     record.SetPixels(std::vector<Color>{});
     record.PixelsFromTexture2D(record.texture2D, false);
-    const bool linear = camera && camera->IsLinearColorSpace();
-    if (!linear || rtBackup.exclusive) {
-      record.texture2D->Apply(true);
-    } else {
-      record.PixelsToGamma();
-      record.SetAndApply(true);
-    }
+    record.texture2D->Apply(true);
   }
   rtBackup.DestroyRtex();
 }

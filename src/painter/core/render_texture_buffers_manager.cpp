@@ -28,18 +28,32 @@ void DestroyTexture(std::shared_ptr<RenderTexture>& texture) {
 std::shared_ptr<RenderTexture> NewPaintingBuffer(std::string name) {
   const std::int32_t side = SanitizedBuffersSize(renderBuffersSize);
   renderBuffersSize = side;
-  auto buffer = std::make_shared<RenderTexture>(side, side, 0, GetTextureFormat());
+  auto buffer =
+      std::make_shared<RenderTexture>(side, side, 0, GetTextureFormat(), ColorConversion::Linear);
   buffer->SetWrap(WrapMode::Repeat);
   buffer->SetName(std::move(name) + std::to_string(side));
   return buffer;
 }
 
-std::shared_ptr<RenderTexture> NewScalingBuffer(int width, int height) {
+/// Square buffers are sRGB, so that a downscale of the linear painting buffers lands in a CPU
+/// texture on the sRGB curve; the others take the default.
+ColorConversion ScalingConversion(bool square) {
+  return PainterCamera::Conversion(square ? ColorConversion::Srgb : ColorConversion::Default);
+}
+
+std::shared_ptr<RenderTexture> NewScalingBuffer(int width, int height, bool square) {
   const PainterDataAndConfig* cfg = Data();
   const bool useFloat = cfg && cfg->useFloatForScalingBuffers &&
                         RenderTexture::Supports(RenderTextureFormat::RgbaFloat);
   return std::make_shared<RenderTexture>(
-      width, height, 0, useFloat ? RenderTextureFormat::RgbaFloat : RenderTextureFormat::Rgba8);
+      width, height, 0, useFloat ? RenderTextureFormat::RgbaFloat : RenderTextureFormat::Rgba8,
+      ScalingConversion(square));
+}
+
+/// A scaling buffer made before the colour space changed is made anew.
+bool Fits(const std::shared_ptr<RenderTexture>& buffer, int width, int height, bool square) {
+  return IsAlive(buffer) && buffer->Width() == width && buffer->Height() == height &&
+         buffer->Conversion() == ScalingConversion(square);
 }
 
 bool IsPowerOfTwo(int value) {
@@ -158,19 +172,19 @@ std::shared_ptr<RenderTexture> GetSquareBuffer(int width) {
   auto& buffer = _squareBuffers[static_cast<std::size_t>(slot)];
   // The last slot also takes the sides that are out of range, so it is remade whenever the side
   // asked for differs from the one it holds.
-  if (!IsAlive(buffer) || buffer->Width() != width) {
+  if (!Fits(buffer, width, width, true)) {
     DestroyTexture(buffer);
     if (width < 1) width = 1;
-    buffer = NewScalingBuffer(width, width);
+    buffer = NewScalingBuffer(width, width, true);
   }
   return buffer;
 }
 
 std::shared_ptr<RenderTexture> GetNonSquareBuffer(int width, int height) {
   for (const auto& buffer : nonSquareBuffers) {
-    if (IsAlive(buffer) && buffer->Width() == width && buffer->Height() == height) return buffer;
+    if (Fits(buffer, width, height, false)) return buffer;
   }
-  auto buffer = NewScalingBuffer(width, height);
+  auto buffer = NewScalingBuffer(width, height, false);
   nonSquareBuffers.push_back(buffer);
   return buffer;
 }
@@ -268,7 +282,8 @@ std::shared_ptr<RenderTexture> Render(const std::shared_ptr<Texture>& source,
 }
 
 std::shared_ptr<RenderTexture> GetDepthRenderTexture(int side) {
-  auto texture = std::make_shared<RenderTexture>(side, side, 32, RenderTextureFormat::Depth);
+  auto texture = std::make_shared<RenderTexture>(side, side, 32, RenderTextureFormat::Depth,
+                                                 ColorConversion::Linear);
   texture->SetWrap(WrapMode::Clamp);
   texture->SetFilter(FilterMode::Bilinear);
   return texture;
@@ -293,7 +308,8 @@ void DestroyDepthBuffers() {
 
 std::shared_ptr<RenderTexture> GetRenderTextureWithDepth() {
   if (!IsAlive(renderTextureWithDepth)) {
-    renderTextureWithDepth = std::make_shared<RenderTexture>(512, 512, 16);
+    renderTextureWithDepth = std::make_shared<RenderTexture>(
+        512, 512, 16, RenderTextureFormat::Rgba8, ColorConversion::Linear);
   }
   return renderTextureWithDepth;
 }
@@ -301,7 +317,10 @@ std::shared_ptr<RenderTexture> GetRenderTextureWithDepth() {
 void DestroyBuffersWithDepth() { DestroyTexture(renderTextureWithDepth); }
 
 std::shared_ptr<Texture2D> GetMinSizeTexture() {
-  if (!IsAlive(tex)) tex = std::make_shared<Texture2D>(tinyTextureSize, tinyTextureSize);
+  if (!IsAlive(tex)) {
+    tex = std::make_shared<Texture2D>(tinyTextureSize, tinyTextureSize, TextureFormat::Rgba32,
+                                      false, ColorConversion::Linear);
+  }
   return tex;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/graphics/graphics.h"
 #include "inspector_gui/game_view.h"
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "utilities/bw_engine/textures.h"
 
 namespace morvaine::TextureEditorExtensionFunctions {
 namespace {
@@ -100,6 +102,24 @@ std::shared_ptr<RenderTexture> CurrentRenderTexture(TextureMeta* record) {
   if (!record) return nullptr;
   if (record->renderTexture) return record->renderTexture;
   return PainterCamera::FrontBuffer();
+}
+
+void CopyFromKeepingColors(const std::shared_ptr<Texture2D>& texture,
+                           const std::shared_ptr<RenderTexture>& source) {
+  if (!IsAlive(texture) || !IsAlive(source) || texture->IsSrgb() == source->IsSrgb()) {
+    BwEngine::CopyFrom(texture, source);
+    return;
+  }
+  // Read as colours, so that a float source is converted before it is cut to eight bits.
+  const graphics::StateScope restore;
+  graphics::SetTarget(source);
+  std::vector<Color> colors = graphics::ReadColors(Rect::FromMinMax(Vec2(0), texture->Size()));
+  const bool decode = source->IsSrgb();
+  for (Color& color : colors) {
+    color = Color(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), color.a);
+    color = decode ? color.ToLinear() : color.ToGamma();
+  }
+  texture->SetPixels(colors);
 }
 
 std::shared_ptr<Texture> ExclusiveTexture(TextureMeta* record) {

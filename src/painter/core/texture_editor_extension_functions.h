@@ -51,6 +51,11 @@ void AddIfNew(Map& dictionary, const Key& key, const std::shared_ptr<TextureMeta
 std::shared_ptr<Texture> CurrentTexture(TextureMeta* record);
 /// The own render texture, else the front painting buffer (created when missing).
 std::shared_ptr<RenderTexture> CurrentRenderTexture(TextureMeta* record);
+/// Reads `source` into `texture` as `BwEngine::CopyFrom` does, and brings what it read into the
+/// texture's encoding: decoded when only the source holds sRGB, encoded when only the texture does,
+/// so that an image copied to the GPU and back keeps its colours. Not uploaded.
+void CopyFromKeepingColors(const std::shared_ptr<Texture2D>& texture,
+                           const std::shared_ptr<RenderTexture>& source);
 std::shared_ptr<Texture> ExclusiveTexture(TextureMeta* record);
 inline bool TargetIsTexture2D(const TextureMeta* record) {
   return record && record->target == TexTarget::Texture2D;

@@ -59,7 +59,8 @@ TextureMeta& TextureMeta::Init(std::shared_ptr<Texture> texture) {
 
 TextureMeta& TextureMeta::Init(int size) {
   SetSize(size, size);
-  AddRenderTexture(size, size, RenderTextureFormat::Rgba8, FilterMode::Bilinear, "");
+  AddRenderTexture(size, size, RenderTextureFormat::Rgba8, ColorConversion::Default,
+                   FilterMode::Bilinear, "");
   RegisterAtFront(false);
   target = TexTarget::RenderTexture;
   return *this;

@@ -175,8 +175,9 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   // Targets
 
   std::shared_ptr<RenderTexture> AddRenderTexture();
+  /// The conversion goes through `PainterCamera::Conversion`.
   std::shared_ptr<RenderTexture> AddRenderTexture(int width, int height, RenderTextureFormat format,
-                                                  FilterMode filterMode,
+                                                  ColorConversion conversion, FilterMode filterMode,
                                                   std::string_view globalName);
   void TextureToRenderTexture(const std::shared_ptr<Texture>& texture);
   void Texture2D_To_RenderTexture();

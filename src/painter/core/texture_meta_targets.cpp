@@ -27,16 +27,19 @@ bool IsBufferUser(const TextureMeta* record) {
 }  // namespace
 
 std::shared_ptr<RenderTexture> TextureMeta::AddRenderTexture() {
-  return AddRenderTexture(width, height, RenderTextureFormat::Rgba8, FilterMode::Bilinear, "");
+  return AddRenderTexture(width, height, RenderTextureFormat::Rgba8, ColorConversion::Default,
+                          FilterMode::Bilinear, "");
 }
 
 std::shared_ptr<RenderTexture> TextureMeta::AddRenderTexture(int newWidth, int newHeight,
                                                              RenderTextureFormat format,
+                                                             ColorConversion conversion,
                                                              FilterMode filterMode,
                                                              std::string_view globalName) {
   if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
   SetSize(newWidth, newHeight);
-  renderTexture = std::make_shared<RenderTexture>(newWidth, newHeight, 0, format);
+  renderTexture = std::make_shared<RenderTexture>(newWidth, newHeight, 0, format,
+                                                  PainterCamera::Conversion(conversion));
   renderTexture->SetFilter(filterMode);
   renderTexture->SetName(saveName);
   if (!globalName.empty()) {
@@ -67,14 +70,15 @@ void TextureMeta::RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& t
   std::shared_ptr<RenderTexture> source = renderTexture;
   if (!source && IsBufferUser(this)) source = Buffers::GetDownscaledBigRt(width, height, false);
   if (!source || !texture) return;
-  BwEngine::CopyFrom(texture, source);
+  TextureEditorExtensionFunctions::CopyFromKeepingColors(texture, source);
   // The pixel copy is of the record's own CPU texture; a copy into another texture leaves it be.
   if (texture == texture2D) PixelsFromTexture2D(texture, false);
   texture2D->Apply(true);
 }
 
 void TextureMeta::FromRenderTextureToNewTexture2D() {
-  texture2D = std::make_shared<Texture2D>(width, height);
+  texture2D = std::make_shared<Texture2D>(width, height, TextureFormat::Rgba32, false,
+                                          PainterCamera::Conversion(ColorConversion::Default));
   RenderTexture_To_Texture2D(texture2D);
 }
 
@@ -94,10 +98,14 @@ Color TextureMeta::SampleRenderTexture(Vec2 uv) {
   const int x = std::min(static_cast<int>(at.x * source->Width()), source->Width() - 1);
   const int y = std::min(static_cast<int>(at.y * source->Height()), source->Height() - 1);
   _sampler->ReadPixels({static_cast<float>(x), static_cast<float>(y), 1, 1}, 0, 0);
-  Color color = _sampler->GetPixel(0, 0);
-  const PainterCamera* camera = PainterCamera::Inst();
-  if (camera && camera->IsLinearColorSpace()) color = color.ToLinear();
-  return color;
+  const Color color = _sampler->GetPixel(0, 0);
+  // The colour as the CPU copy holds it, so that a colour picked on the GPU is the one picked on
+  // the CPU: a texture made from this render texture would be sRGB in linear colour space.
+  const bool srgb =
+      texture2D ? texture2D->IsSrgb()
+                : PainterCamera::Conversion(ColorConversion::Default) == ColorConversion::Srgb;
+  if (source->IsSrgb() == srgb) return color;
+  return srgb ? color.ToGamma() : color.ToLinear();
 }
 
 void TextureMeta::Resize(int newWidth, int newHeight) {
@@ -118,7 +126,7 @@ void TextureMeta::Resize(int newWidth, int newHeight) {
   texture2D->Resize(newWidth, newHeight);
   SetSize(newWidth, newHeight);
   if (auto scaled = Buffers::GetDownscaledBigRt(newWidth, newHeight, false)) {
-    BwEngine::CopyFrom(texture2D, scaled);
+    TextureEditorExtensionFunctions::CopyFromKeepingColors(texture2D, scaled);
   }
   _pixels.clear();
   ForgetStampedBox();

@@ -30,8 +30,9 @@ std::shared_ptr<Texture2D> TexturesPool::GetTexture2D() {
     _t2DList.pop_back();
     return texture;
   }
-  // The engine keeps every texture's values as written, so data and colour need no other format.
-  auto texture = std::make_shared<Texture2D>(width, width, TextureFormat::Rgba32, false);
+  auto texture = std::make_shared<Texture2D>(
+      width, width, TextureFormat::Rgba32, false,
+      PainterCamera::Conversion(nonColorData ? ColorConversion::Linear : ColorConversion::Default));
   texture->SetWrap(WrapMode::Repeat);
   texture->SetName("Tex2D_fromPool");
   ++texturesCreated;
@@ -52,7 +53,9 @@ std::shared_ptr<RenderTexture> TexturesPool::GetRenderTexture(Color color) {
 }
 
 std::shared_ptr<RenderTexture> TexturesPool::CreateRenderTexture() {
-  auto texture = std::make_shared<RenderTexture>(width, width, 0);
+  auto texture =
+      std::make_shared<RenderTexture>(width, width, 0, RenderTextureFormat::Rgba8,
+                                      PainterCamera::Conversion(ColorConversion::Default));
   texture->SetWrap(WrapMode::Repeat);
   texture->SetName("RenderTexture_fromPool");
   ++texturesCreated;

@@ -108,8 +108,9 @@ void AtlasTextureCreator::ReconstructAtlas() {
     aTexture = nullptr;
   }
   if (!aTexture) {
-    // The engine keeps colour as written, so an atlas of data and one of colour are made alike.
-    aTexture = std::make_shared<Texture2D>(_atlasSize, _atlasSize, TextureFormat::Rgba32, true);
+    aTexture = std::make_shared<Texture2D>(
+        _atlasSize, _atlasSize, TextureFormat::Rgba32, true,
+        PainterCamera::Conversion(_sRgb ? ColorConversion::Default : ColorConversion::Linear));
   }
   Init();
   const int rows = Row();

@@ -7,6 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "inspector_gui/icons.h"
 #include "inspector_gui/krin.h"
+#include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/texture_meta.h"
 #include "painter/modules/texture_roles.h"
@@ -306,7 +307,10 @@ void TexturePackagingProfile::Combine(TextureSetForCombinedMaps& set, Tintwright
       Log::Warning(BwUtils::F("Can't combine into a {0}x{1} texture", width, height));
       return;
     }
-    texture = std::make_shared<Texture2D>(width, height, TextureFormat::Rgba32, true);
+    texture = std::make_shared<Texture2D>(
+        width, height, TextureFormat::Rgba32, true,
+        PainterCamera::Conversion(set.isColor ? ColorConversion::Default
+                                              : ColorConversion::Linear));
     texture->SetWrap(WrapMode::Repeat);
     texture->SetName(set.name);
     newPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),

@@ -22,6 +22,7 @@
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
+#include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_download_manager.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
@@ -39,16 +40,39 @@ namespace TEF = TextureEditorExtensionFunctions;
 
 namespace {
 
+/// The painter's scratch textures: the two painting buffers and the alpha buffer.
+bool IsPaintingBuffer(const Texture* texture) {
+  namespace Buffers = RenderTextureBuffersManager;
+  return texture && (texture == Buffers::GetPaintingBufferIfExist(0).get() ||
+                     texture == Buffers::GetPaintingBufferIfExist(1).get() ||
+                     texture == Buffers::alphaBufferTexture.get());
+}
+
+/// The renderers of the scene, less the painter's own: its brush draws with a material that shows
+/// the painting buffers, and whatever wore that material or took those buffers would paint into
+/// them, and lose it all when they are emptied or go.
+std::vector<Renderer*> SceneRenderers() {
+  std::vector<Renderer*> renderers = Renderer::All();
+  if (const PainterCamera* camera = PainterCamera::Inst()) {
+    std::erase_if(renderers, [&](const Renderer* renderer) {
+      return renderer->GetTransform().IsChildOf(camera->GetTransform());
+    });
+  }
+  return renderers;
+}
+
 /// Every texture that the scene's materials hold, and those the configuration has records of:
 /// the textures that can be put into a slot while the game runs, where no asset browser exists.
+/// The painting buffers are not among them: they stand for their user's texture, which is.
 std::vector<std::shared_ptr<Texture>> PickableTextures(PainterDataAndConfig* cfg) {
   std::vector<std::shared_ptr<Texture>> found;
   std::set<const Texture*> seen;
   const auto add = [&](const std::shared_ptr<Texture>& texture) {
-    if (texture && !texture->IsDestroyed() && seen.insert(texture.get()).second)
+    if (texture && !texture->IsDestroyed() && !IsPaintingBuffer(texture.get()) &&
+        seen.insert(texture.get()).second)
       found.push_back(texture);
   };
-  for (Renderer* renderer : Renderer::All()) {
+  for (Renderer* renderer : SceneRenderers()) {
     for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) {
       if (!material || !material->GetShader()) continue;
       for (const ShaderDeclaration::Property& property :
@@ -74,7 +98,7 @@ std::vector<std::shared_ptr<Material>> PickableMaterials(PainterDataAndConfig* c
   const auto add = [&](const std::shared_ptr<Material>& material) {
     if (material && std::ranges::find(found, material) == found.end()) found.push_back(material);
   };
-  for (Renderer* renderer : Renderer::All())
+  for (Renderer* renderer : SceneRenderers())
     for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) add(material);
   if (cfg) add(cfg->defaultMaterial);
   return found;
@@ -249,6 +273,15 @@ bool TintwrightPainter::Inspect() {
     anyChange |= InspectMeshMode();
   } else {
     anyChange |= InspectTextureMode();
+  }
+
+  // A convex collider's hits carry no texture coordinates, which nearly every brush needs.
+  if (meshCollider && meshCollider->Convex()) {
+    krin::writeWarning("Convex mesh collider detected. Most brushes will not work");
+    if (krin::Click("Disable convex").nl()) {
+      meshCollider->SetConvex(false);
+      anyChange = true;
+    }
   }
 
   anyChange |= InspectTextureSettings();

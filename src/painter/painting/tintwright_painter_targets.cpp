@@ -65,7 +65,9 @@ void TintwrightPainter::CreateTexture2D(int size, const std::string& textureName
   const bool sameSize =
       previous && previous->width == size && previous->target == TexTarget::RenderTexture;
 
-  auto texture = std::make_shared<Texture2D>(size, size, TextureFormat::Rgba32, true);
+  auto texture = std::make_shared<Texture2D>(
+      size, size, TextureFormat::Rgba32, true,
+      PainterCamera::Conversion(isColor ? ColorConversion::Default : ColorConversion::Linear));
 
   bool adopted = false;
   if (sameSize && (!previous->texture2D || previous->saveName == textureName)) {
@@ -141,7 +143,8 @@ void TintwrightPainter::CreateTerrainHeightTexture(const std::string& newName) {
 
   const int r = terrain->GetTerrainData()->HeightmapResolution();
   const int side = std::max(1, r - 1);
-  auto texture = std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, false);
+  auto texture = std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, false,
+                                             ColorConversion::Linear);
 
   if (const std::shared_ptr<TextureMeta> current = TexMeta())
     current->From(texture, false);

@@ -241,6 +241,61 @@ TEST_F(Drawing, TheBestColourFormatBlendsAndFiltersWhatItHolds) {
   EXPECT_THAT(PixelAt(0, 0).g, testing::FloatNear(floats ? 0.5f : 0.125f, 0.01f)) << "filtered";
 }
 
+TEST_F(Drawing, AnSrgbTextureStoresTheEncodingAndShadersSeeLinearLight) {
+  // The sRGB curve takes linear 0.5 to 0.7354.
+  constexpr float kEncodedHalf = 0.7354f;
+  const auto half = MaterialOf(R"(@blend one one
+    @shader Half
+    @fragment
+    void main() { fragColor = vec4(gl_FragCoord.x < 1.0 ? 0.5 : 0.25, 0, 0, 1); })");
+  const auto target =
+      std::make_shared<RenderTexture>(2, 1, 0, RenderTextureFormat::Rgba8, ColorConversion::Srgb);
+  EXPECT_TRUE(target->IsSrgb());
+  graphics::SetTarget(target);
+  graphics::SetViewProjection(graphics::Orthographic({0, 0, 2, 1}));
+  graphics::DrawQuad({0, 0, 2, 1}, {.material = half.get()});
+  graphics::DrawQuad({1, 0, 1, 1}, {.material = half.get()});
+  // The right texel got 0.25 twice: blending adds in linear light, not the encodings.
+  EXPECT_THAT(graphics::ReadColors({0, 0, 2, 1}),
+              testing::Each(testing::Field(&Color::r, testing::FloatNear(kEncodedHalf, 0.006f))));
+
+  // Sampling decodes, both the render texture and a CPU texture holding the same bytes; a linear
+  // CPU texture gives its bytes as they are.
+  const auto encoded =
+      std::make_shared<Texture2D>(1, 1, TextureFormat::Rgba32, false, ColorConversion::Srgb);
+  const auto plain =
+      std::make_shared<Texture2D>(1, 1, TextureFormat::Rgba32, false, ColorConversion::Linear);
+  for (const auto& texture : {encoded, plain}) {
+    texture->SetPixel(0, 0, Color(kEncodedHalf, 0, 0, 1));
+    texture->Apply();
+  }
+  const auto floats = std::make_shared<RenderTexture>(3, 1, 0, RenderTextureFormat::RgbaFloat,
+                                                      ColorConversion::Srgb);
+  EXPECT_FALSE(floats->IsSrgb()) << "floats keep what is drawn";
+  const std::shared_ptr<Texture> sources[] = {target, encoded, plain};
+  const auto sample = MaterialOf(R"(@property texture _MainTex
+    @shader Sample
+    @fragment
+    void main() { fragColor = texture(_MainTex, vec2(0.25, 0.5)); })");
+  graphics::SetTarget(floats);
+  graphics::SetViewProjection(graphics::Orthographic({0, 0, 3, 1}));
+  for (int i = 0; i < 3; ++i) {
+    sample->SetMainTexture(sources[i]);
+    graphics::DrawQuad({static_cast<float>(i), 0, 1, 1}, {.material = sample.get()});
+  }
+  const std::vector<Color> seen = graphics::ReadColors({0, 0, 3, 1});
+  EXPECT_NEAR(seen[0].r, 0.5f, 0.006f);
+  EXPECT_NEAR(seen[1].r, 0.5f, 0.006f);
+  EXPECT_NEAR(seen[2].r, kEncodedHalf, 0.006f);
+
+  // Made again at another size, the render texture still encodes what is drawn.
+  target->Resize(4, 1);
+  graphics::SetTarget(target);
+  graphics::SetViewProjection(graphics::Orthographic({0, 0, 4, 1}));
+  graphics::DrawQuad({0, 0, 1, 1}, {.material = half.get()});
+  EXPECT_NEAR(graphics::ReadColors({0, 0, 1, 1})[0].r, kEncodedHalf, 0.006f) << "resized";
+}
+
 TEST_F(Drawing, ADepthTextureSamplesAsTheNearestDepth) {
   const auto depth = std::make_shared<RenderTexture>(4, 4, 32, RenderTextureFormat::Depth);
   const auto solid = Material::Create("Unlit/Texture");

@@ -35,6 +35,18 @@ TEST(Physics, AHitGivesPointNormalTriangleAndCoordinates) {
   EXPECT_TRUE(Approximately(hit->textureCoord, Vec2(0.75f, 0.25f)));
   EXPECT_TRUE(Approximately(hit->textureCoord2, Vec2(0.375f, 0.125f)));
   EXPECT_NE(Physics::Raycast({{-1, 0.5f, 0}, kForward})->triangleIndex, hit->triangleIndex);
+
+  // A convex collider is hit at the same places but tells nothing of the surface there (of the
+  // two triangles, at least one is not triangle 0).
+  nearer.SetConvex(true);
+  for (const Vec3& origin : {Vec3(1, -0.5f, 0), Vec3(-1, 0.5f, 0)}) {
+    const auto solid = Physics::Raycast({origin, kForward});
+    ASSERT_TRUE(solid);
+    EXPECT_TRUE(Approximately(solid->point, origin + 5.0f * kForward));
+    EXPECT_EQ(solid->triangleIndex, 0);
+    EXPECT_EQ(solid->textureCoord, Vec2(0));
+    EXPECT_EQ(solid->textureCoord2, Vec2(0));
+  }
 }
 
 TEST(Physics, MissesBacksOtherLayersAndWhatIsTooFarOrOff) {
