@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,54 @@ TEST(MeshBuildValues, OnlyABuildThatMakesNormalsChangesTheTrianglesNormals) {
   for (const Triangle* t : edited->triangles) built.push_back(t->sharpNormal);
   for (std::size_t i = 0; i < edited->triangles.size(); ++i)
     EXPECT_EQ(built[i], edited->triangles[i]->GetNormalByArea()) << i;
+}
+
+/// A build of one submesh gives the engine the directions of its tangents, summed by the walk
+/// over the normals; through every profile, the tangents are those that the engine makes from the
+/// built channels alone, to the bit.
+TEST(MeshBuildValues, TangentsFromTheBuildsSumsAreTheEnginesOwn) {
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(SeamySphere());
+  Edit(*edited);
+  for (Triangle* t : edited->triangles) t->subMeshIndex = 0;
+  for (const auto& profile : MeshPackagingProfile::LoadDefaultProfiles()) {
+    const auto built = MeshConstructor(edited, profile, nullptr).Construct();
+    ASSERT_EQ(built->SubmeshCount(), 1) << profile->name;
+    Mesh alone;
+    alone.SetVertices(built->Vertices());
+    alone.SetNormals(built->Normals());
+    alone.SetUvs(0, built->Uvs(0));
+    alone.SetTriangles(built->Triangles(0));
+    alone.RecalculateTangents();
+    ASSERT_EQ(alone.Tangents().size(), built->Tangents().size()) << profile->name;
+    EXPECT_EQ(std::memcmp(alone.Tangents().data(), built->Tangents().data(),
+                          alone.Tangents().size() * sizeof(Vec4)),
+              0)
+        << profile->name;
+  }
+}
+
+/// Without a dominant corner the build takes the normals the short way: they, and the points'
+/// normals, are those of the full walk that a later update of the normals alone makes.
+TEST(MeshBuildValues, NormalsWithoutDominantCornersAreThoseOfTheFullWalk) {
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(SeamySphere());
+  edited->GiveTriangleUniqueVertices(edited->triangles[7]);
+  for (std::size_t p = 0; p < edited->meshPoints.size(); p += 3)
+    edited->meshPoints[p]->SetSmoothNormal(true);
+  const auto profile = std::make_shared<MeshPackagingProfile>();
+  const auto kept = std::make_shared<Mesh>();
+  MeshConstructor(edited, profile, kept).Construct();
+  const auto state = [&] {
+    Digest digest;
+    digest.Add(kept->Normals());
+    for (const MeshPoint* point : edited->meshPoints)
+      digest.Add(point->normal).Add(point->normalIsSet);
+    return digest.Value();
+  };
+  const std::uint64_t built = state();
+  MeshConstructor(edited, profile, kept).UpdateMesh<VertexNormal>();
+  EXPECT_EQ(state(), built);
 }
 
 /// A rebuild rewrites a vertex's triangle list and final index only where they change: after

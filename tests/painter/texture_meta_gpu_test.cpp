@@ -262,6 +262,25 @@ TEST_F(PainterWithCamera, InLinearLightAnImageKeepsItsColoursOnTheGpuAndTakesThe
   }
 }
 
+TEST_F(PainterWithCamera, InLinearLightAColourSampledOnTheGpuIsTheOneTheCpuCopyHolds) {
+  PaintInLinearLight();
+  const Color before(0.3f, 0.6f, 0.9f, 1);
+  for (const auto conversion : {ColorConversion::Srgb, ColorConversion::Linear}) {
+    for (const bool own : {false, true}) {
+      SCOPED_TRACE(fmt::format("srgb {} own {}", conversion == ColorConversion::Srgb, own));
+      auto record = Record(Filled(16, before, "t", conversion));
+      if (own) record->AddRenderTexture();
+      record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+      EXPECT_THAT(record->SampleAt({0.5f, 0.5f}), IsColor(before));
+    }
+  }
+  // Without a CPU texture, as the colour texture that the record would make.
+  auto bare = std::make_shared<TextureMeta>();
+  bare->Init(16);
+  camera->Render(before, bare->renderTexture);
+  EXPECT_THAT(bare->SampleAt({0.5f, 0.5f}), IsColor(before));
+}
+
 TEST_F(PainterWithCamera, InLinearLightUndoOfAGpuBackupRestoresTheColoursOnEitherTarget) {
   PaintInLinearLight();
   const Color before(0.3f, 0.6f, 0.9f, 1);

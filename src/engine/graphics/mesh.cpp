@@ -210,9 +210,6 @@ void Mesh::RecalculateTangents() {
   const std::vector<std::uint32_t>& indices =
       data_.submeshes.size() == 1 ? data_.submeshes.front() : joined;
   graphics::CheckTriangles(indices, count);
-  std::vector<Vec3> faceNormals;
-  if (data_.normals.size() < count) faceNormals = FaceNormalSums(vertices, indices);
-  const std::vector<Vec3>& normals = data_.normals.size() >= count ? data_.normals : faceNormals;
   const std::vector<Vec4>& uvs = data_.uvs[0];
   const bool hasUvs = uvs.size() >= count;
 
@@ -223,22 +220,31 @@ void Mesh::RecalculateTangents() {
   alongV.assign(count, Vec3(0));
   for (std::size_t i = 0; hasUvs && i < indices.size(); i += 3) {
     const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-    const Vec3 e1 = vertices[b] - vertices[a];
-    const Vec3 e2 = vertices[c] - vertices[a];
-    const float s1 = uvs[b].x - uvs[a].x, s2 = uvs[c].x - uvs[a].x;
-    const float t1 = uvs[b].y - uvs[a].y, t2 = uvs[c].y - uvs[a].y;
-    const float determinant = s1 * t2 - s2 * t1;
-    // UVs that collapse the face onto a line or a point say nothing about its directions.
-    if (!std::isnormal(determinant)) continue;
-    const float r = 1 / determinant;
-    const Vec3 u = (e1 * t2 - e2 * t1) * r;
-    const Vec3 v = (e2 * s1 - e1 * s2) * r;
-    if (!std::isfinite(SqrLength(u)) || !std::isfinite(SqrLength(v))) continue;
+    Vec3 u;
+    Vec3 v;
+    if (!TangentDirectionsOfFace(vertices[a], vertices[b], vertices[c], Vec2(uvs[a]), Vec2(uvs[b]),
+                                 Vec2(uvs[c]), u, v)) {
+      continue;
+    }
     for (const std::uint32_t corner : {a, b, c}) {
       alongU[corner] += u;
       alongV[corner] += v;
     }
   }
+  RecalculateTangents(alongU, alongV);
+}
+
+void Mesh::RecalculateTangents(const std::vector<Vec3>& alongU, const std::vector<Vec3>& alongV) {
+  const std::size_t count = data_.vertices.size();
+  if (alongU.size() != count || alongV.size() != count)
+    throw std::invalid_argument("Tangent directions need one element a vertex");
+  std::vector<Vec3> faceNormals;
+  if (data_.normals.size() < count) {
+    const std::vector<std::uint32_t> indices = Triangles();
+    graphics::CheckTriangles(indices, count);
+    faceNormals = FaceNormalSums(data_.vertices, indices);
+  }
+  const std::vector<Vec3>& normals = data_.normals.size() >= count ? data_.normals : faceNormals;
 
   // Written in place, in the room that the tangents had.
   std::vector<Vec4>& tangents = Edit().tangents;

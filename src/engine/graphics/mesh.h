@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +32,23 @@ struct BlendShape {
   std::string name;
   std::vector<BlendShapeFrame> frames;
 };
+
+/// The directions in which u and v rise across a face, from its corners' positions and UVs, as
+/// `Mesh::RecalculateTangents` adds them at each corner; false for a face whose UVs give none.
+inline bool TangentDirectionsOfFace(const Vec3& p0, const Vec3& p1, const Vec3& p2, Vec2 w0,
+                                    Vec2 w1, Vec2 w2, Vec3& alongU, Vec3& alongV) {
+  const Vec3 e1 = p1 - p0;
+  const Vec3 e2 = p2 - p0;
+  const float s1 = w1.x - w0.x, s2 = w2.x - w0.x;
+  const float t1 = w1.y - w0.y, t2 = w2.y - w0.y;
+  const float determinant = s1 * t2 - s2 * t1;
+  // UVs that collapse the face onto a line or a point say nothing about its directions.
+  if (!std::isnormal(determinant)) return false;
+  const float r = 1 / determinant;
+  alongU = (e1 * t2 - e2 * t1) * r;
+  alongV = (e2 * s1 - e1 * s2) * r;
+  return std::isfinite(SqrLength(alongU)) && std::isfinite(SqrLength(alongV));
+}
 
 /// Triangles, clockwise seen from the front, in one or more submeshes. A vertex channel that is
 /// shorter than the positions is not drawn: colours then read as white, the others as zero.
@@ -122,6 +140,9 @@ class Mesh final : public Object {
   /// (degenerate or missing), any unit vector across the normal. Never NaN. Without normals of
   /// every vertex the faces' normals are used.
   void RecalculateTangents();
+  /// The same from the sums of `TangentDirectionsOfFace` at each vertex over the faces of every
+  /// submesh in order, for a caller that made them in a walk of its own over the faces.
+  void RecalculateTangents(const std::vector<Vec3>& alongU, const std::vector<Vec3>& alongV);
 
   /// Of the vertices, unless `SetBounds` set other bounds since the vertices last changed.
   Bounds GetBounds() const;

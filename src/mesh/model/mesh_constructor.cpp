@@ -1,6 +1,7 @@
 #include "mesh/model/mesh_constructor.h"
 
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #ifdef __SSE2__
@@ -143,6 +144,8 @@ MeshConstructor::~MeshConstructor() {
   ArrayShelf<std::uint8_t>::GiveBack(dominant_);
   ArrayShelf<Vec3>::GiveBack(formerNormal_);
   ArrayShelf<Vec3>::GiveBack(faceNormal_);
+  ArrayShelf<Vec3>::GiveBack(alongU_);
+  ArrayShelf<Vec3>::GiveBack(alongV_);
   GiveBack(_perVertexTriangleTexture);
   GiveBack(_normals);
   GiveBack(_sharpNormals);
@@ -281,7 +284,7 @@ void MeshConstructor::GenerateTriangles() {
   // What the mesh's `RefreshVertexTriangleList` and `AssignIndexes` do, with the plain arrays
   // of the build laid in the same two walks: one over the points' vertices, then one over the
   // triangles, which also drops the triangles that cannot be built.
-  { NumberVertices(); }
+  NumberVertices();
 
   const std::size_t count = list.size();
   std::vector<std::uint32_t> raw = ArrayShelf<std::uint32_t>::Take(count * 3);
@@ -644,8 +647,42 @@ void MeshConstructor::GenerateNormals() {
   const bool given = laid && normalsAhead_ && faceNormal_.size() == list.size();
   if (given) normalsTaken_ = true;
   const std::uint32_t* corners = Corners();
-  for (std::size_t ti = 0; ti < list.size(); ++ti) {
+  // The engine's tangents read the same corners, positions and UVs: their sums cost less here,
+  // where the corners' positions are at hand, than in a walk of their own.
+  Borrow(alongU_, vertexCount);
+  Borrow(alongV_, vertexCount);
+  alongU_.assign(vertexCount, Vec3(0));
+  alongV_.assign(vertexCount, Vec3(0));
+  Vec3* const alongU = alongU_.data();
+  Vec3* const alongV = alongV_.data();
+  const Vec3* const positions = vertexPos_.data();
+  const Vec2* const uvs = vertexUv0_.data();
+  const auto sumTangents = [&](const std::uint32_t* k) {
+    Vec3 u;
+    Vec3 v;
+    if (TangentDirectionsOfFace(positions[k[0]], positions[k[1]], positions[k[2]], uvs[k[0]],
+                                uvs[k[1]], uvs[k[2]], u, v)) {
+      for (int c = 0; c < 3; ++c) {
+        alongU[k[c]] += u;
+        alongV[k[c]] += v;
+      }
+    }
+  };
+  // Without a dominant corner, as most meshes are, a vertex's normal is its last triangle's, as
+  // its sharp normal is, and a point's sums every triangle at it.
+  const bool plain = given && std::ranges::none_of(dominant_, [](std::uint8_t d) { return d; });
+  for (std::size_t ti = 0; plain && ti < list.size(); ++ti) {
     const std::uint32_t* k = &corners[ti * 3];
+    sumTangents(k);
+    const Vec3 n = faceNormal_[ti];
+    for (int corner = 0; corner < 3; ++corner) {
+      sharp[k[corner]] = n;
+      pointNormal[pointOf_[k[corner]]] += n;
+    }
+  }
+  for (std::size_t ti = 0; !plain && ti < list.size(); ++ti) {
+    const std::uint32_t* k = &corners[ti * 3];
+    sumTangents(k);
     Vec3 n;
     unsigned dominant;
     if (given) {
@@ -677,8 +714,13 @@ void MeshConstructor::GenerateNormals() {
     }
   }
 
-  UnitAll(normals);
+  tangentsSummed_ = true;
   UnitAll(sharp);
+  if (plain) {
+    normals.assign(sharp.begin(), sharp.end());
+  } else {
+    UnitAll(normals);
+  }
   const std::vector<MeshPoint*>& points = edMesh->meshPoints;
   for (std::size_t p = 0; p < pointCount; ++p) {
     if (p + kRecordsAhead < pointCount) {
@@ -701,6 +743,34 @@ void MeshConstructor::GenerateNormals() {
   if (_sharpNormals) ArrayShelf<Vec3>::GiveBack(*_sharpNormals);
   _normals = std::move(normals);
   _sharpNormals = std::move(sharp);
+}
+
+void MeshConstructor::RecalculateMeshTangents() {
+  Mesh& target = *mesh;
+  const auto count = static_cast<std::size_t>(target.VertexCount());
+  // The engine writes the tangents in the room that the mesh's array has: room from the shelf
+  // when the build cleared it.
+  if (target.Tangents().capacity() < count) target.SetTangents(ArrayShelf<Vec4>::Take(count));
+  // The sums hold when the engine would make the same ones: over one submesh list that is the
+  // corners that the normals read, with the same positions and the same UVs, to the bit.
+  const auto same = [](const auto& array, const auto* values, std::size_t size) {
+    return array.size() == size && std::memcmp(array.data(), values, size * sizeof *values) == 0;
+  };
+  const std::vector<Vec4>& uvs = target.Uvs(0);
+  bool summed = tangentsSummed_ && count == static_cast<std::size_t>(vertexCount) &&
+                alongU_.size() == count && vertexPos_.size() == count &&
+                vertexUv0_.size() == count && target.SubmeshCount() == 1 &&
+                same(target.Triangles(0), Corners(), edMesh->triangles.size() * 3) &&
+                same(target.Vertices(), vertexPos_.data(), count) && uvs.size() >= count;
+  for (std::size_t k = 0; summed && k < count; ++k) {
+    const Vec2 uv(uvs[k]);
+    summed = std::memcmp(&uv, &vertexUv0_[k], sizeof uv) == 0;
+  }
+  if (summed) {
+    target.RecalculateTangents(alongU_, alongV_);
+  } else {
+    target.RecalculateTangents();
+  }
 }
 
 namespace {

@@ -74,6 +74,9 @@ class MeshConstructor {
 
   void GenerateTriangles();
   void GenerateNormals();
+  /// Has the engine mesh recalculate its tangents, from the directions that the normals summed
+  /// when the mesh's channels are the ones that they were summed over.
+  void RecalculateMeshTangents();
 
  private:
   /// True when the editable mesh was built once; then takes its vertex count.
@@ -110,6 +113,12 @@ class MeshConstructor {
   std::vector<Vec3> formerNormal_;
   /// The area-weighted normals that the walk gave the triangles, in list order.
   std::vector<Vec3> faceNormal_;
+  /// The directions of the engine's tangents, summed at each vertex by the normals' walk over the
+  /// corners, positions and first UVs as this build laid them; the engine takes them when its
+  /// channels are those.
+  bool tangentsSummed_ = false;
+  std::vector<Vec3> alongU_;
+  std::vector<Vec3> alongV_;
   /// The points' distances from the origin, added in list order.
   double sizeSum_ = 0;
 

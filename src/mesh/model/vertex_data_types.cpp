@@ -315,12 +315,7 @@ const std::vector<float>* VertexTangent::GetValue(int component) {
 
 const std::vector<Vec4>* VertexTangent::GetV4(VertexDataDestination& destination) {
   if (VertexDataTypes::IsDestinationType<VertexTangentTrg>(&destination)) {
-    // The engine writes the tangents in the room that the mesh's array has: room from the shelf
-    // when the build cleared it.
-    Mesh& mesh = *Build().mesh;
-    const auto count = static_cast<std::size_t>(mesh.VertexCount());
-    if (mesh.Tangents().capacity() < count) mesh.SetTangents(ArrayShelf<Vec4>::Take(count));
-    mesh.RecalculateTangents();
+    Build().RecalculateMeshTangents();
     return nullptr;
   }
   if (!data_) data_ = &Build().Tangents();

@@ -98,10 +98,14 @@ Color TextureMeta::SampleRenderTexture(Vec2 uv) {
   const int x = std::min(static_cast<int>(at.x * source->Width()), source->Width() - 1);
   const int y = std::min(static_cast<int>(at.y * source->Height()), source->Height() - 1);
   _sampler->ReadPixels({static_cast<float>(x), static_cast<float>(y), 1, 1}, 0, 0);
-  Color color = _sampler->GetPixel(0, 0);
-  const PainterCamera* camera = PainterCamera::Inst();
-  if (camera && camera->IsLinearColorSpace()) color = color.ToLinear();
-  return color;
+  const Color color = _sampler->GetPixel(0, 0);
+  // The colour as the CPU copy holds it, so that a colour picked on the GPU is the one picked on
+  // the CPU: a texture made from this render texture would be sRGB in linear colour space.
+  const bool srgb =
+      texture2D ? texture2D->IsSrgb()
+                : PainterCamera::Conversion(ColorConversion::Default) == ColorConversion::Srgb;
+  if (source->IsSrgb() == srgb) return color;
+  return srgb ? color.ToGamma() : color.ToLinear();
 }
 
 void TextureMeta::Resize(int newWidth, int newHeight) {

@@ -1,5 +1,7 @@
 #include "serialisation/countless/countless_base.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -74,6 +76,8 @@ CountlessBase::~CountlessBase() {
 
 void CountlessBase::Clear() {
   DiscardCascade(root, depth);
+  DropShortcut();
+  _shortcutRebuildAt = kShortcutMinCount;
   count = 0;  // a decoded array counts its records, which may be more than its fruits
 }
 
@@ -110,8 +114,17 @@ void CountlessBase::RejectNegative(int index) {
 CountlessBase::VariableBranch& CountlessBase::FindOrAddFruit(int index, bool& added) {
   if (index < 0 || index > MaxIndex) ThrowBadIndex(index);
   GrowToHold(index);
+  if (count >= _shortcutRebuildAt) RebuildShortcut();
   std::int32_t node = root;
-  for (int level = depth; level > 0; --level) {
+  int level = depth;
+  if (_shortcutLevel >= 0) {
+    const std::int32_t known = _shortcut[index >> _shortcutShift];
+    if (known != kNoNode) {
+      node = known;
+      level = _shortcutLevel;
+    }
+  }
+  for (; level > 0; --level) {
     const int slot = Digit(index, level);
     std::int32_t child = _nodes[node].slot[slot].value;
     if (child == kNoNode) {
@@ -120,6 +133,7 @@ CountlessBase::VariableBranch& CountlessBase::FindOrAddFruit(int index, bool& ad
       parent.slot[slot].value = child;
       parent.used |= 1U << slot;
     }
+    if (level - 1 == _shortcutLevel) _shortcut[index >> _shortcutShift] = child;
     node = child;
   }
   const int slot = Digit(index, 0);
@@ -145,11 +159,13 @@ void CountlessBase::RemoveFruit(int index) {
   for (int level = 1; level <= depth; ++level) {
     if (_nodes[path[level - 1]].used != 0) return;
     DiscardBranch(path[level], Digit(index, level));
+    if (level - 1 == _shortcutLevel) _shortcut[index >> _shortcutShift] = kNoNode;
   }
   TryReduceDepth();
 }
 
 void CountlessBase::GrowToHold(int index) {
+  if (index < max) return;
   for (; index >= max; max *= BranchSize, ++depth) {
     if (HasNoFruits()) continue;  // an empty root serves at any level
     const std::int32_t grown = GetNewBranch();
@@ -157,6 +173,15 @@ void CountlessBase::GrowToHold(int index) {
     top.slot[0].value = root;
     top.used = 1;
     root = grown;
+  }
+  // The shortcut's nodes keep their level, so its entries stay; the new ones are empty.
+  if (_shortcutLevel < 0) return;
+  const int entries = ShortcutEntries();
+  if (entries > std::max(count, kShortcutMinCount) / 2) {
+    DropShortcut();
+    _shortcutRebuildAt = count;  // a coarser one, at once
+  } else if (std::ssize(_shortcut) < entries) {
+    _shortcut.resize(entries, kNoNode);
   }
 }
 
@@ -166,6 +191,44 @@ void CountlessBase::TryReduceDepth() {
     ReturnNode(root);
     root = child;
   }
+  // What lies beyond the new `max` is empty already, but the shortcut must stay below the root.
+  if (_shortcutLevel >= depth) {
+    DropShortcut();
+    _shortcutRebuildAt = std::max(count, kShortcutMinCount);
+  }
+}
+
+void CountlessBase::RebuildShortcut() {
+  _shortcutRebuildAt = count >= MaxIndex / 2 ? MaxIndex : std::max(2 * count, kShortcutMinCount);
+  // The finest level that takes two levels or more off a lookup, with an entry for every two
+  // fruits at most.
+  int level = 0;
+  while (level + 2 <= depth && (max >> (kDigitBits * (level + 1))) > count / 2) ++level;
+  if (count < kShortcutMinCount || level + 2 > depth) return DropShortcut();
+  if (level == _shortcutLevel) return;
+  _shortcutLevel = level;
+  _shortcutShift = kDigitBits * (level + 1);
+  _shortcut.assign(ShortcutEntries(), kNoNode);
+  _shortcut.shrink_to_fit();
+  FillShortcut(root, depth, 0);
+}
+
+void CountlessBase::FillShortcut(std::int32_t node, int level, int prefix) {
+  if (level == _shortcutLevel) {
+    _shortcut[prefix] = node;
+    return;
+  }
+  for (int slot = 0; slot < BranchSize; ++slot) {
+    const Node& b = _nodes[node];
+    if ((b.used >> slot & 1U) != 0) {
+      FillShortcut(b.slot[slot].value, level - 1, prefix * BranchSize + slot);
+    }
+  }
+}
+
+void CountlessBase::DropShortcut() {
+  _shortcutLevel = -1;
+  std::vector<std::int32_t>().swap(_shortcut);
 }
 
 std::int32_t CountlessBase::GetNewBranch() { return SharedPools().Take(); }

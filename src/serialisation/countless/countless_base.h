@@ -60,8 +60,15 @@ class CountlessBase : public virtual IKRIN, public virtual IGotCount {
   VariableBranch* FindFruit(int index) const {
     if (index < 0 || index >= max) return nullptr;
     Node* const nodes = _nodes;
-    Node* node = nodes + root;
-    for (int level = depth; level > 0; --level) {
+    std::int32_t start = root;
+    int level = depth;
+    if (_shortcutLevel >= 0) {
+      start = _shortcut[index >> _shortcutShift];
+      if (start == kNoNode) return nullptr;
+      level = _shortcutLevel;
+    }
+    Node* node = nodes + start;
+    for (; level > 0; --level) {
       const std::int32_t child = node->slot[Digit(index, level)].value;
       if (child == kNoNode) return nullptr;
       node = nodes + child;
@@ -102,6 +109,8 @@ class CountlessBase : public virtual IKRIN, public virtual IGotCount {
   static constexpr int kDigitBits = 3;
   static constexpr int kMaxDepth = 9;
   static constexpr std::int32_t kNoNode = 0;  // the pool's first node is never handed out
+  /// The fewest entries for which a tree keeps a shortcut table.
+  static constexpr int kShortcutMinCount = 4096;
 
   static int Digit(int index, int level) {
     return (index >> (kDigitBits * level)) & (BranchSize - 1);
@@ -117,6 +126,10 @@ class CountlessBase : public virtual IKRIN, public virtual IGotCount {
   void DiscardCascade(std::int32_t node, int dep);
   void GrowToHold(int index);
   void TryReduceDepth();
+  void RebuildShortcut();
+  void DropShortcut();
+  void FillShortcut(std::int32_t node, int level, int prefix);
+  int ShortcutEntries() const { return max >> _shortcutShift; }
 
   /// The pool's first node; it moves when the pool grows.
   static inline Node* _nodes = nullptr;
@@ -124,6 +137,16 @@ class CountlessBase : public virtual IKRIN, public virtual IGotCount {
   int depth = 0;
   int max = BranchSize;
   std::int32_t root;
+
+  /// A large tree also keeps its nodes of one level (`_shortcutLevel`, -1 for none) in a flat
+  /// table by the digits above them, so that a lookup skips the levels above, which would each
+  /// cost a load that waits for the one before. The table holds `max >> _shortcutShift` entries
+  /// in use, kNoNode where there is no node; any beyond are kNoNode too, kept for regrowth. It
+  /// has at most one entry for every two fruits, and is rebuilt, finer, as the count doubles.
+  std::vector<std::int32_t> _shortcut;
+  int _shortcutLevel = -1;
+  int _shortcutShift = 0;
+  int _shortcutRebuildAt = kShortcutMinCount;
 };
 
 }  // namespace morvaine

@@ -287,6 +287,13 @@ TEST_F(Drawing, AnSrgbTextureStoresTheEncodingAndShadersSeeLinearLight) {
   EXPECT_NEAR(seen[0].r, 0.5f, 0.006f);
   EXPECT_NEAR(seen[1].r, 0.5f, 0.006f);
   EXPECT_NEAR(seen[2].r, kEncodedHalf, 0.006f);
+
+  // Made again at another size, the render texture still encodes what is drawn.
+  target->Resize(4, 1);
+  graphics::SetTarget(target);
+  graphics::SetViewProjection(graphics::Orthographic({0, 0, 4, 1}));
+  graphics::DrawQuad({0, 0, 1, 1}, {.material = half.get()});
+  EXPECT_NEAR(graphics::ReadColors({0, 0, 1, 1})[0].r, kEncodedHalf, 0.006f) << "resized";
 }
 
 TEST_F(Drawing, ADepthTextureSamplesAsTheNearestDepth) {

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <map>
+#include <random>
+#include <utility>
+
 #include "serialisation/cfg/cfg_fixtures.h"
 #include "serialisation/cfg/countless_bool.h"
 #include "serialisation/cfg/countless_cfg.h"
@@ -29,6 +34,43 @@ TEST(CountlessInt, IsStoredAsIndexesAndValues) {
   EXPECT_EQ(array.Encode().ToString(), text);
   array.Decode("vals|6|e|1|7||");
   EXPECT_TRUE(array.IsDefault());
+}
+
+TEST(CountlessInt, ALargeArrayWritesTheSameTextWhateverTheOrderItWasFilledIn) {
+  std::mt19937 random(3);
+  std::map<int, int> model;
+  for (int run = 0; run < 20; ++run) {
+    const int start = static_cast<int>(random() % (1 << 26));
+    for (int index = start; index < start + 700; ++index) {
+      model[index] = static_cast<int>(random() % 100) + 1;
+    }
+  }
+  std::vector<std::pair<int, int>> entries(model.begin(), model.end());
+  CountlessInt ascending;
+  CountlessBool flags;
+  for (const auto& [index, value] : entries) ascending.Set(index, value);
+  std::ranges::shuffle(entries, random);
+  CountlessInt shuffled;
+  for (const auto& [index, value] : entries) {
+    shuffled.Set(index, value);
+    flags.Set(index, true);
+  }
+
+  const std::string text = ascending.Encode().ToString();
+  EXPECT_EQ(shuffled.Encode().ToString(), text);
+  CountlessInt decoded;
+  decoded.Decode(text);
+  std::vector<int> indexes, values;
+  decoded.GetItAll(indexes, values);
+  ASSERT_EQ(indexes.size(), model.size());
+  for (std::size_t i = 0; i < indexes.size(); ++i) ASSERT_EQ(model.at(indexes[i]), values[i]);
+  EXPECT_EQ(decoded.Encode().ToString(), text);
+
+  const std::string flagText = flags.Encode().ToString();
+  CountlessBool decodedFlags;
+  decodedFlags.Decode(flagText);
+  EXPECT_EQ(decodedFlags.GetItAll(), indexes);
+  EXPECT_EQ(decodedFlags.Encode().ToString(), flagText);
 }
 
 TEST(CountlessBool, PacksFlagsIntoWords) {

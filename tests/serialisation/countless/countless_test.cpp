@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <random>
 
@@ -31,6 +33,103 @@ TEST(Countless, AgreesWithAMapThroughRandomEdits) {
     ASSERT_THAT(listed, testing::ElementsAreArray(model));
     ASSERT_EQ(array.CountForInspector(), std::ssize(model));
     for (const auto& [key, stored] : model) ASSERT_EQ(array[key], stored);
+  }
+}
+
+/// The depth that the rules give: a tree deepens to hold a new index, and flattens only after a
+/// removal that empties a child of the root, while everything lies in the root's first slot.
+struct DepthRule {
+  int depth = 0;
+  std::int64_t max = 8;
+
+  void Stored(int index) {
+    for (; index >= max; max *= 8) ++depth;
+  }
+  void Removed(int index, const std::map<int, int>& left) {
+    const std::int64_t share = max / 8;
+    const auto sibling = left.lower_bound(static_cast<int>(index / share * share));
+    if (depth == 0 || (sibling != left.end() && sibling->first / share == index / share)) return;
+    for (; depth > 0 && !left.empty() && left.rbegin()->first < max / 8; max /= 8) --depth;
+  }
+};
+
+TEST(Countless, LargeArraysAgreeWithAMapThroughRunsOfEdits) {
+  std::mt19937 random(5);
+  Countless<int> array;
+  Countless<int> other;  // takes the nodes that `array` gives back, and gives them again
+  std::map<int, int> model;
+  DepthRule rule;
+  const auto store = [&](int index) {
+    const int value = static_cast<int>(random() % 1000) + 1;
+    array.Set(index, value);
+    model[index] = value;
+    rule.Stored(index);
+  };
+  const auto remove = [&](int index) {
+    if (model.erase(index) == 0) return;
+    array.Set(index, 0);
+    rule.Removed(index, model);
+  };
+  const auto check = [&](int index) {
+    const auto found = model.find(index);
+    ASSERT_EQ(array.Get(index), found == model.end() ? 0 : found->second) << index;
+  };
+  const auto expectListed = [&](const Countless<int>& listed) {
+    std::vector<int> indexes;
+    const std::vector<int> values = listed.GetAllObjs(indexes);
+    ASSERT_EQ(indexes.size(), model.size());
+    auto expected = model.begin();
+    for (std::size_t i = 0; i < indexes.size(); ++i, ++expected) {
+      ASSERT_EQ(indexes[i], expected->first);
+      ASSERT_EQ(values[i], expected->second);
+    }
+  };
+  for (int round = 0; round < 400; ++round) {
+    // Runs of neighbouring indexes, far apart, as a large array holds them, within a reach that
+    // varies so that the tree deepens and flattens by several levels at a time.
+    const int bits = std::array{12, 15, 18, 21, 24, 27, 30}[random() % 7];
+    const int reach = bits == 30 ? CountlessBase::MaxIndex : 1 << bits;
+    const int start = static_cast<int>(random() % static_cast<unsigned>(reach));
+    const int end =
+        std::min(start + static_cast<int>(random() % 3000) + 1, CountlessBase::MaxIndex);
+    const unsigned kind = model.size() < 5000 ? 0 : random() % 10;
+    if (kind < 6) {
+      for (int index = start; index < end; ++index) store(index);
+    } else if (kind < 8) {
+      for (int index = start; index < end; ++index) remove(index);
+    } else if (kind == 8) {
+      while (!model.empty() && model.rbegin()->first >= reach / 8) remove(model.rbegin()->first);
+    } else {
+      store(reach);
+      remove(reach);
+    }
+    for (int index = 0; index < 200; ++index) {
+      other.Set(static_cast<int>(random() % (1 << 16)), static_cast<int>(random() % 2));
+    }
+
+    ASSERT_EQ(array.CountForInspector(), std::ssize(model));
+    ASSERT_EQ(array.Depth(), rule.depth);
+    for (int index = std::max(start - 64, 0); index < end + 64; ++index) check(index);
+    for (int probe = 0; probe < 1000; ++probe) check(static_cast<int>(random() % (1 << 24)));
+    if (round % 50 == 49) expectListed(Countless<int>(array));
+  }
+
+  // Emptied and filled again: a copy, which is built up from nothing, and then the array itself.
+  for (int index = 1 << 20; index < (1 << 20) + 10'000; ++index) store(index);
+  const std::map<int, int> stored = model;
+  Countless<int> copy = array;
+  for (Countless<int>* emptied : {&copy, &array}) {
+    emptied->Clear();
+    model.clear();
+    int nth = 0;
+    for (const auto& [key, value] : stored) {
+      if (nth++ % 97 == 0) emptied->Set(key, model[key] = 5);
+    }
+    for (int index = 0; index < 5000; ++index) other.Set(index, 1);
+    for (const auto& [key, value] : stored) {
+      ASSERT_EQ(emptied->Get(key), model.contains(key) ? 5 : 0);
+    }
+    expectListed(*emptied);
   }
 }
 
