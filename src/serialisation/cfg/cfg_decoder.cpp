@@ -1,11 +1,16 @@
 #include "serialisation/cfg/cfg_decoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
@@ -41,6 +46,43 @@ std::uint64_t WordAt(std::string_view text, std::size_t position) {
     if (text[i] == CfgEncoder::Splitter) return i;
   }
   return kNotFound;
+}
+
+/// The bytes of a word that are splitters, each marked by its high bit; exact, unlike the search
+/// above, so that the second splitter of a word can be taken too.
+[[gnu::always_inline]] inline std::uint64_t SplittersIn(std::uint64_t word) {
+  constexpr std::uint64_t kLowBits = ~kHighBits;
+  const std::uint64_t other = word ^ (kEachByte * CfgEncoder::Splitter);
+  return ~(((other & kLowBits) + kLowBits) | other | kLowBits);
+}
+
+/// Where a record's tag ends, and its data starts and how long it is.
+struct Header {
+  std::size_t tagEnd;
+  std::size_t dataAt;
+  std::size_t length;
+};
+
+/// Most records begin with a short tag and a length of one or two digits, all in one word: both
+/// splitters are found in it at once. False for any other record, which the full reading takes.
+[[gnu::always_inline]] inline bool ReadShortHeader(std::string_view text, std::size_t position,
+                                                   Header& header) {
+  if (position + sizeof(std::uint64_t) > text.size()) return false;
+  const std::uint64_t word = WordAt(text, position);
+  const std::uint64_t splitters = SplittersIn(word);
+  const std::uint64_t second = splitters & (splitters - 1);
+  if (second == 0) return false;
+  const auto tagBytes = static_cast<std::size_t>(std::countr_zero(splitters)) / 8;
+  const auto lengthEnd = static_cast<std::size_t>(std::countr_zero(second)) / 8;
+  const std::size_t digits = lengthEnd - tagBytes - 1;
+  if (tagBytes == 0 || digits - 1 >= 2) return false;
+  const auto first = static_cast<unsigned>(((word >> (8 * (tagBytes + 1))) & 0xFF) - '0');
+  const auto last = static_cast<unsigned>(((word >> (8 * (lengthEnd - 1))) & 0xFF) - '0');
+  if (first >= 10 || last >= 10) return false;
+  header.tagEnd = position + tagBytes;
+  header.dataAt = position + lengthEnd + 1;
+  header.length = (digits == 2 ? first * 10 : 0) + last;
+  return true;
 }
 
 /// What `ParseLength` gives for a field that is no number. A plain integer rather than an optional
@@ -109,8 +151,70 @@ bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
   return AdvanceByCharacters(text, position, units);
 }
 
+/// The number of bytes at the start of `text` below 0x80.
+std::size_t AsciiPrefix(std::string_view text) {
+  const char* const bytes = text.data();
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+#ifdef __SSE2__
+  const auto at = [bytes](std::size_t from) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+  };
+  // Four blocks of sixteen bytes a turn; the block that holds the first high bit is looked at
+  // again below.
+  for (; i + 64 <= size; i += 64) {
+    const __m128i bits =
+        _mm_or_si128(_mm_or_si128(at(i), at(i + 16)), _mm_or_si128(at(i + 32), at(i + 48)));
+    if (_mm_movemask_epi8(bits) != 0) break;
+  }
+  for (; i + 16 <= size; i += 16) {
+    if (const int high = _mm_movemask_epi8(at(i)); high != 0) {
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
+    }
+  }
+#endif
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    if (const std::uint64_t high = WordAt(text, i) & kHighBits; high != 0) {
+      return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+    }
+  }
+  while (i < size && IsAscii(bytes[i])) ++i;
+  return i;
+}
+
+using KnownAscii = CfgDecoder::KnownAscii;
+
+/// How far the known stretch grows at least, when the reading passes its end: a block that stays
+/// in the cache for the reading that follows.
+constexpr std::size_t kAsciiBlock = 4096;
+
+/// `Advance` for a record beyond the stretch of `known`, which it moves there first.
+[[gnu::noinline]] std::size_t AdvanceBeyond(std::string_view text, KnownAscii& known,
+                                            std::size_t position, std::size_t units) {
+  if (units > text.size() - position) return kNotFound;  // each unit takes a byte at least
+  const bool joins = position >= known.from && position <= known.end;
+  const std::size_t from = joins ? known.end : position;
+  const std::size_t to =
+      std::max(position + units, from + std::min(text.size() - from, kAsciiBlock));
+  known.from = joins ? known.from : position;
+  known.end = from + AsciiPrefix(text.substr(from, to - from));
+  if (position + units <= known.end) return position + units;
+  // Plain text starts again after this record, as far as anyone knows.
+  const std::size_t end = Advance(text, position, units);
+  if (end != kNotFound) known = {end, end};
+  return end;
+}
+
+[[gnu::always_inline]] inline std::size_t Advance(std::string_view text, KnownAscii& known,
+                                                  std::size_t position, std::size_t units) {
+  // Lengths are below 2^31, so the sum cannot wrap.
+  if (position >= known.from && position + units <= known.end) return position + units;
+  return AdvanceBeyond(text, known, position, units);
+}
+
 /// The terminator is not checked, and the last record may lack it.
-std::size_t SkipTerminator(std::string_view text, std::size_t position) {
+[[gnu::always_inline]] inline std::size_t SkipTerminator(std::string_view text,
+                                                         std::size_t position) {
   if (position >= text.size()) return position;
   if (IsAscii(text[position])) return position + 1;
   Utf8::Next(text, position);
@@ -118,14 +222,21 @@ std::size_t SkipTerminator(std::string_view text, std::size_t position) {
 }
 
 /// Moves past one record. False, without moving, at the end and at malformed text.
-bool SkipRecord(std::string_view text, std::size_t& position) {
+bool SkipRecord(std::string_view text, KnownAscii& known, std::size_t& position) {
+  if (Header header; ReadShortHeader(text, position, header)) {
+    const std::size_t end = Advance(text, known, header.dataAt, header.length);
+    if (end == kNotFound) return false;
+    position = SkipTerminator(text, end);
+    return true;
+  }
   const std::size_t tagEnd = FindSplitter(text, position);
   if (tagEnd == kNotFound || tagEnd == position) return false;
   const std::size_t lengthEnd = FindSplitter(text, tagEnd + 1);
   if (lengthEnd == kNotFound) return false;
   const auto length = ParseLength(text.substr(tagEnd + 1, lengthEnd - tagEnd - 1));
   const std::size_t end =
-      length >= 0 ? Advance(text, lengthEnd + 1, static_cast<std::size_t>(length)) : kNotFound;
+      length >= 0 ? Advance(text, known, lengthEnd + 1, static_cast<std::size_t>(length))
+                  : kNotFound;
   if (end == kNotFound) return false;
   position = SkipTerminator(text, end);
   return true;
@@ -187,33 +298,72 @@ bool CfgDecoder::GotNextTag() {
   return !GetNextTag().empty();
 }
 
-std::string_view CfgDecoder::GetData() {
-  if (!_expectingGetData) throw std::invalid_argument("Was expecting Get Tag");
-  _expectingGetData = false;
+inline std::string_view CfgDecoder::ReadData() {
   const std::int64_t length = ParseLength(ReadSection());
   const std::size_t end =
-      length >= 0 ? Advance(_data, _position, static_cast<std::size_t>(length)) : kNotFound;
+      length >= 0 ? Advance(_data, knownAscii_, _position, static_cast<std::size_t>(length))
+                  : kNotFound;
   if (end == kNotFound) ThrowBadLength(length != kNotANumber, currentTag, _data);
   const std::string_view data(_data.data() + _position, end - _position);
   _position = SkipTerminator(_data, end);
   return data;
 }
 
+std::string_view CfgDecoder::GetData() {
+  if (!_expectingGetData) throw std::invalid_argument("Was expecting Get Tag");
+  _expectingGetData = false;
+  return ReadData();
+}
+
+bool CfgDecoder::GotNextRecord(std::string_view& tag, std::string_view& data) {
+  if (_expectingGetData) throw std::invalid_argument("Was expecting Get Data");
+  if (!GotData()) return false;
+  if (Header header; ReadShortHeader(_data, _position, header)) {
+    const std::size_t end = Advance(_data, knownAscii_, header.dataAt, header.length);
+    if (end != kNotFound) {
+      // From a value of its own, not read back from `currentTag`: a view stored in two halves
+      // and loaded as one would stall each record.
+      const std::string_view found(_data.data() + _position, header.tagEnd - _position);
+      currentTag = found;
+      tag = found;
+      data = std::string_view(_data.data() + header.dataAt, end - header.dataAt);
+      _position = SkipTerminator(_data, end);
+      return true;
+    }
+  }
+  // The same steps as a tag and then its data, and the same state where one of them fails.
+  _expectingGetData = true;
+  const std::string_view found = ReadSection();
+  if (found.empty()) ThrowEmptyTag(currentTag, _position, _data);
+  currentTag = found;
+  tag = found;
+  _expectingGetData = false;
+  data = ReadData();
+  return true;
+}
+
+std::size_t CfgDecoder::CountRemainingRecords() {
+  std::size_t count = 0;
+  for (std::size_t position = _position; SkipRecord(_data, knownAscii_, position);) ++count;
+  return count;
+}
+
 std::size_t CfgDecoder::WellFormedLength(std::string_view text) {
+  KnownAscii known;
   std::size_t position = 0;
-  while (SkipRecord(text, position)) continue;
+  while (SkipRecord(text, known, position)) continue;
   return position;
 }
 
 std::size_t CfgDecoder::CountRecords(std::string_view text) {
+  KnownAscii known;
   std::size_t count = 0;
-  for (std::size_t position = 0; SkipRecord(text, position);) ++count;
+  for (std::size_t position = 0; SkipRecord(text, known, position);) ++count;
   return count;
 }
 
 void CfgDecoder::DecodeObject(ICfg& object) {
-  for (const std::string_view tag : *this) {
-    const std::string_view data = GetData();
+  for (std::string_view tag, data; GotNextRecord(tag, data);) {
     try {
       // Asked only for a record to keep, since a keeper may make its list on first use.
       if (object.Decode(tag, data)) continue;
@@ -230,8 +380,7 @@ void CfgDecoder::DecodeTagsFor(const DecodeDelegate& decodeDelegate,
   UnrecognizedTagsList& kept = unrecognizedKeeper.UnrecognizedStd();
   std::vector<std::string>& chain = kept.BaseClassChain();
   const ChainLink level(chain, tag);
-  for (const std::string_view recordTag : *this) {
-    const std::string_view data = GetData();
+  for (std::string_view recordTag, data; GotNextRecord(recordTag, data);) {
     if (decodeDelegate(recordTag, data)) continue;
     const ChainLink record(chain, recordTag);
     kept.Add(chain, data);

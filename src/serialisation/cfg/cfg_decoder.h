@@ -50,6 +50,10 @@ class CfgDecoder {
   bool GotNextTag();
   /// The data of the record whose tag was just read.
   std::string_view GetData();
+  /// The next tag and its data at once, as `GotNextTag` and `GetData` would give them.
+  bool GotNextRecord(std::string_view& tag, std::string_view& data);
+  /// The number of whole records from here on. Logs and throws nothing, and moves nothing.
+  std::size_t CountRemainingRecords();
 
   class TagIterator {
    public:
@@ -73,7 +77,7 @@ class CfgDecoder {
   /// Passes every remaining record to a function, whose result is ignored.
   template <std::invocable<std::string_view, std::string_view> Function>
   void DecodeTagsFor(Function&& decodeDelegate) {
-    for (const std::string_view tag : *this) decodeDelegate(tag, GetData());
+    for (std::string_view tag, data; GotNextRecord(tag, data);) decodeDelegate(tag, data);
   }
 
   /// Passes every remaining record to the object's `Decode(tag, data)`. An `IKeepUnrecognizedCfg`
@@ -86,7 +90,7 @@ class CfgDecoder {
     if constexpr (std::derived_from<T, ICfg>) {
       DecodeObject(std);
     } else {
-      for (const std::string_view tag : *this) std.Decode(tag, GetData());
+      for (std::string_view tag, data; GotNextRecord(tag, data);) std.Decode(tag, data);
     }
     return std;
   }
@@ -108,6 +112,7 @@ class CfgDecoder {
  private:
   [[noreturn]] static void ThrowTooDeep();
   std::string_view ReadSection();
+  std::string_view ReadData();
   void DecodeObject(ICfg& object);
 
   static inline int openDecoders_ = 0;
@@ -117,6 +122,17 @@ class CfgDecoder {
   std::size_t _position = 0;  // in bytes
   std::string_view currentTag;
   bool _expectingGetData = false;
+
+ public:
+  /// A stretch of a text that is known to be ASCII, where a byte is a UTF-16 unit and a length
+  /// needs no scan. It grows a block at a time as the reading comes to it.
+  struct KnownAscii {
+    std::size_t from = 0;
+    std::size_t end = 0;
+  };
+
+ private:
+  KnownAscii knownAscii_;
 };
 
 }  // namespace morvaine

@@ -23,33 +23,105 @@ namespace morvaine {
 namespace {
 
 constexpr std::size_t kMaxLengthDigits = 20;
+/// The bytes that a number's text is copied in, whatever its length: no number text is longer.
+constexpr std::size_t kNumberRoom = 16;
+static_assert(sizeof(cfg_numbers::Buffer) >= kNumberRoom);
 
-std::size_t UnitsOf(std::string_view text) {
-  unsigned char bits = 0;
-  for (const char c : text) bits |= static_cast<unsigned char>(c);
-  return bits < 0x80 ? text.size() : Utf8::Utf16Length(text);
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+template <class Word>
+Word LoadWord(const char* from) {
+  Word word;
+  std::memcpy(&word, from, sizeof word);
+  return word;
 }
 
 template <class Word>
 void CopyWord(char* to, const char* from) {
-  Word word;
-  std::memcpy(&word, from, sizeof word);
+  const Word word = LoadWord<Word>(from);
   std::memcpy(to, &word, sizeof word);
 }
 
+/// The bytes of a text of at most 8, in a word whose bytes above them are 0; read without a loop
+/// and without reading past the text.
+[[gnu::always_inline]] inline std::uint64_t LoadShort(const char* from, std::size_t count) {
+  if (count >= 4) {
+    const std::uint64_t last = LoadWord<std::uint32_t>(from + count - 4);
+    return LoadWord<std::uint32_t>(from) | (last << (8 * (count - 4)));
+  }
+  if (count == 0) return 0;
+  const auto at = [from](std::size_t i) {
+    return std::uint64_t{static_cast<unsigned char>(from[i])} << (8 * i);
+  };
+  return at(0) | at(count / 2) | at(count - 1);
+}
+
+/// The high bits of every byte of a text ORed together, 8 bytes at a time.
+[[gnu::always_inline]] inline std::uint64_t HighBitsOf(std::string_view text) {
+  if (text.size() <= sizeof(std::uint64_t)) return LoadShort(text.data(), text.size()) & kHighBits;
+  std::uint64_t bits = LoadWord<std::uint64_t>(text.data() + text.size() - sizeof bits);
+  for (std::size_t at = 0; at + sizeof bits < text.size(); at += sizeof bits) {
+    bits |= LoadWord<std::uint64_t>(text.data() + at);
+  }
+  return bits & kHighBits;
+}
+
+std::size_t UnitsOf(std::string_view text) {
+  return HighBitsOf(text) == 0 ? text.size() : Utf8::Utf16Length(text);
+}
+
+/// The bytes of a word that are splitters, each marked by its high bit. The 0 bytes that
+/// `LoadShort` puts above a text are none: a byte is one when it and the splitter differ in no bit,
+/// which the high bit of the sum below tells exactly.
+[[gnu::always_inline]] inline std::uint64_t SplittersIn(std::uint64_t word) {
+  const std::uint64_t other = word ^ (kEachByte * CfgEncoder::Splitter);
+  return ~(((other & ~kHighBits) + ~kHighBits) | other | ~kHighBits);
+}
+
+/// Writes a tag and the separator at `out`, where there is room for 8 bytes at least; returns the
+/// new end, or null for a tag that is empty or holds a splitter. `units` becomes the tag's length
+/// in UTF-16. Most tags are short, and are checked and written as one word.
+[[gnu::always_inline]] inline char* WriteTag(char* out, std::string_view tag, std::size_t& units) {
+  if (tag.size() - 1 < sizeof(std::uint64_t)) {
+    const std::uint64_t word = LoadShort(tag.data(), tag.size());
+    if (SplittersIn(word) != 0) return nullptr;
+    units = (word & kHighBits) == 0 ? tag.size() : Utf8::Utf16Length(tag);
+    std::memcpy(out, &word, sizeof word);
+    out[tag.size()] = CfgEncoder::Splitter;
+    return out + tag.size() + 1;
+  }
+  if (tag.empty() || std::ranges::find(tag, CfgEncoder::Splitter) != tag.end()) return nullptr;
+  units = UnitsOf(tag);
+  std::memcpy(out, tag.data(), tag.size());
+  out[tag.size()] = CfgEncoder::Splitter;
+  return out + tag.size() + 1;
+}
+
 /// Copies `count` bytes and returns the new end. Tags, numbers and short texts are copied in two
-/// overlapping words each, without a call.
+/// overlapping words each, and the texts of small objects sixteen bytes at a time, without a call.
 [[gnu::always_inline]] inline char* CopyBytes(char* to, const char* from, std::size_t count) {
   if (count > 16) {
-    std::memcpy(to, from, count);
+    if (count > 128) {
+      std::memcpy(to, from, count);
+      return to + count;
+    }
+    for (std::size_t at = 0; at + 16 < count; at += 16) {
+      CopyWord<std::uint64_t>(to + at, from + at);
+      CopyWord<std::uint64_t>(to + at + 8, from + at + 8);
+    }
+    CopyWord<std::uint64_t>(to + count - 16, from + count - 16);
+    CopyWord<std::uint64_t>(to + count - 8, from + count - 8);
   } else if (count >= 8) {
     CopyWord<std::uint64_t>(to, from);
     CopyWord<std::uint64_t>(to + count - 8, from + count - 8);
   } else if (count >= 4) {
     CopyWord<std::uint32_t>(to, from);
     CopyWord<std::uint32_t>(to + count - 4, from + count - 4);
-  } else {
-    for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+  } else if (count > 0) {
+    to[0] = from[0];
+    to[count / 2] = from[count / 2];
+    to[count - 1] = from[count - 1];
   }
   return to + count;
 }
@@ -128,7 +200,7 @@ void CfgEncoder::Text::Take(Text& other) {
 CfgEncoder& CfgEncoder::operator=(const CfgEncoder& other) {
   if (this == &other) return *this;
   _builder.resize(other._builder.size());
-  std::memcpy(_builder.data(), other._builder.data(), _builder.size());
+  CopyBytes(_builder.data(), other._builder.data(), _builder.size());
   units_ = other.units_;
   _toUnlock = other._toUnlock;
   none_ = other.none_;
@@ -154,19 +226,18 @@ CfgEncoder& CfgEncoder::Lock(UnrecognizedTagsList& tags) {
   return *this;
 }
 
-bool CfgEncoder::IsBadTag(Tag tag) {
-  if (!tag.empty() && std::ranges::find(tag, Splitter) == tag.end()) return false;
-  ReportBadTag(tag);
-  return true;
-}
-
 std::optional<CfgEncoder::OpenedRecord> CfgEncoder::OpenRecord(Tag tag) {
-  if (IsBadTag(tag)) return std::nullopt;
-  // Room for a length of two digits, which most nested records have.
   const std::size_t start = _builder.size();
-  const OpenedRecord record{start + tag.size() + 1, 2, units_, UnitsOf(tag)};
+  _builder.resize(start + tag.size() + sizeof(std::uint64_t));
+  std::size_t tagUnits = 0;
+  if (!WriteTag(_builder.data() + start, tag, tagUnits)) {
+    _builder.resize(start);
+    ReportBadTag(tag);
+    return std::nullopt;
+  }
+  // Room for a length of two digits, which most nested records have.
+  const OpenedRecord record{start + tag.size() + 1, 2, units_, tagUnits};
   _builder.resize(record.lengthAt + record.lengthRoom + 1);
-  AppendSplit(_builder.data() + start, tag);
   _builder.data()[record.lengthAt + record.lengthRoom] = Splitter;
   return record;
 }
@@ -196,14 +267,41 @@ CfgEncoder& CfgEncoder::CloseRecord(const OpenedRecord& record) {
 }
 
 CfgEncoder& CfgEncoder::AppendRecord(Tag tag, std::string_view data, std::size_t dataUnits) {
-  if (IsBadTag(tag)) return *this;
   const std::size_t start = _builder.size();
   _builder.resize(start + tag.size() + kMaxLengthDigits + data.size() + 3);
-  char* const length = AppendSplit(_builder.data() + start, tag);
+  std::size_t tagUnits = 0;
+  char* const length = WriteTag(_builder.data() + start, tag, tagUnits);
+  if (!length) {
+    _builder.resize(start);
+    ReportBadTag(tag);
+    return *this;
+  }
   char* out = WriteLength(length, dataUnits);
-  units_ += UnitsOf(tag) + static_cast<std::size_t>(out - length) + dataUnits + 3;
+  units_ += tagUnits + static_cast<std::size_t>(out - length) + dataUnits + 3;
   *out++ = Splitter;
   out = AppendSplit(out, data);
+  _builder.resize(static_cast<std::size_t>(out - _builder.data()));
+  return *this;
+}
+
+CfgEncoder& CfgEncoder::AppendNumber(Tag tag, const char* text, std::size_t size) {
+  const std::size_t start = _builder.size();
+  _builder.resize(start + tag.size() + sizeof(std::uint64_t) + 2 * kNumberRoom);
+  std::size_t tagUnits = 0;
+  char* out = WriteTag(_builder.data() + start, tag, tagUnits);
+  if (!out) {
+    _builder.resize(start);
+    ReportBadTag(tag);
+    return *this;
+  }
+  out = WriteLength(out, size);
+  units_ += tagUnits + static_cast<std::size_t>(size < 10 ? 1 : 2) + size + 3;
+  *out++ = Splitter;
+  // The whole room at once, whatever the number's length: no branch on it.
+  CopyWord<std::uint64_t>(out, text);
+  CopyWord<std::uint64_t>(out + 8, text + 8);
+  out += size;
+  *out++ = Splitter;
   _builder.resize(static_cast<std::size_t>(out - _builder.data()));
   return *this;
 }
@@ -213,19 +311,23 @@ CfgEncoder& CfgEncoder::Add_String(Tag tag, std::string_view data) {
 }
 
 CfgEncoder& CfgEncoder::Add(Tag tag, std::int32_t val) {
-  const fmt::format_int text(val);
-  return AppendRecord(tag, {text.data(), text.size()}, text.size());
+  cfg_numbers::Buffer buffer{};  // all of it is copied
+  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), val).ptr;
+  return AppendNumber(tag, buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 CfgEncoder& CfgEncoder::Add(Tag tag, std::uint32_t val) {
-  const fmt::format_int text(val);
-  return AppendRecord(tag, {text.data(), text.size()}, text.size());
+  cfg_numbers::Buffer buffer{};  // all of it is copied
+  const char* const end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), val).ptr;
+  return AppendNumber(tag, buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 }
 
 CfgEncoder& CfgEncoder::Add(Tag tag, float val) {
-  cfg_numbers::Buffer buffer;
+  cfg_numbers::Buffer buffer{};  // all of it is copied
   const std::string_view text = cfg_numbers::FormatFloat(val, buffer);
-  return AppendRecord(tag, text, text.size());
+  // The literals that stand for zero and the values that are no numbers go into the buffer too.
+  if (text.data() != buffer.data()) std::copy(text.begin(), text.end(), buffer.begin());
+  return AppendNumber(tag, buffer.data(), text.size());
 }
 
 CfgEncoder& CfgEncoder::Add(Tag tag, float val, int precision) {

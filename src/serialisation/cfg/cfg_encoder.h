@@ -309,9 +309,10 @@ class CfgEncoder {
   }
   std::optional<OpenedRecord> OpenRecord(Tag tag);
   CfgEncoder& CloseRecord(const OpenedRecord& record);
-  static bool IsBadTag(Tag tag);
 
   CfgEncoder& AppendRecord(Tag tag, std::string_view data, std::size_t dataUnits);
+  /// A record of a number's ASCII text, at most 16 bytes, in a buffer that holds 16 at least.
+  CfgEncoder& AppendNumber(Tag tag, const char* text, std::size_t size);
   CfgEncoder& AddGuarded(Tag tag, ICfg* other);
   CfgEncoder& AddTagged(Tag tag, IGotClassTag* object);
   CfgEncoder& AddMissingElement(const ListMetaData& ld, int index);

@@ -102,8 +102,17 @@ bool TakeSign(std::string_view& text) {
   return negative;
 }
 
+/// What most number texts are: a minus or a digit first, and a digit or a point last, so that
+/// there is no white space to drop.
+bool IsBare(std::string_view text) {
+  if (text.empty()) return false;
+  const char first = text.front();
+  const char last = text.back();
+  return (IsDigit(first) || first == '-') && (IsDigit(last) || last == '.');
+}
+
 template <class T>
-std::optional<T> ParseInteger(std::string_view text) {
+[[gnu::noinline]] std::optional<T> ParseIntegerInFull(std::string_view text) {
   const bool negative = TakeSign(text);
   std::uint32_t magnitude = 0;
   if (!ParseNumber(text, magnitude)) return std::nullopt;
@@ -112,12 +121,50 @@ std::optional<T> ParseInteger(std::string_view text) {
   return static_cast<T>(value);
 }
 
+/// Up to nine digits, which fit any 32-bit integer, with a minus before them at most, in one loop.
+/// False for any other text, which `ParseIntegerInFull` takes.
+template <class T>
+[[gnu::always_inline]] inline bool ParseShortInteger(std::string_view text, T& value, bool& valid) {
+  if (!IsBare(text) || text.size() > 10) return false;
+  const bool negative = text.front() == '-';
+  const std::size_t from = negative ? 1 : 0;
+  if (text.size() - from > 9 || text.size() == from) return false;
+  std::int64_t magnitude = 0;
+  bool digits = true;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const auto digit = static_cast<unsigned>(text[i] - '0');
+    digits &= digit < 10;
+    magnitude = magnitude * 10 + digit;
+  }
+  if (!digits) return false;
+  const std::int64_t signedValue = negative ? -magnitude : magnitude;
+  valid = std::in_range<T>(signedValue);
+  value = static_cast<T>(signedValue);
+  return true;
+}
+
+template <class T>
+std::optional<T> ParseInteger(std::string_view text) {
+  T value;
+  bool valid;
+  if (ParseShortInteger(text, value, valid)) return valid ? std::optional<T>(value) : std::nullopt;
+  return ParseIntegerInFull<T>(text);
+}
+
+template <class T>
+T ParseIntegerOr(std::string_view text, T fallback) {
+  T value;
+  bool valid;
+  if (ParseShortInteger(text, value, valid)) return valid ? value : fallback;
+  return ParseIntegerInFull<T>(text).value_or(fallback);
+}
+
 /// Digits with at most one point among them, 7 of them at most after any leading zeros and 10 at
 /// most after the point: the form that `FormatFloat` writes for most numbers. The whole of the
 /// digits and the power of ten that divides it are both exact in a float, so one division rounds
 /// as the full reading would. Nothing for any other text.
 std::optional<float> ParseShortDecimal(std::string_view text) {
-  constexpr float kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  static constexpr float kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
   constexpr int kMostDecimals = 10;
   std::uint32_t whole = 0;
   int significant = 0;
@@ -207,13 +254,18 @@ std::optional<std::uint32_t> ParseUInt(std::string_view text) {
   return ParseInteger<std::uint32_t>(text);
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
+namespace {
+
+/// The sign bit set on a float without a branch: the signs of a run of numbers are often as good
+/// as random.
+float WithSign(float magnitude, bool negative) {
+  return std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) |
+                              (static_cast<std::uint32_t>(negative) << 31));
+}
+
+[[gnu::noinline]] std::optional<float> ParseFloatInFull(std::string_view text) {
   const bool negative = TakeSign(text);
-  if (const std::optional<float> value = ParseShortDecimal(text)) {
-    // The sign goes on without a branch: the signs of a run of numbers are often as good as random.
-    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(*value) |
-                                (static_cast<std::uint32_t>(negative) << 31));
-  }
+  if (const std::optional<float> value = ParseShortDecimal(text)) return WithSign(*value, negative);
   float value = 0;
   if (!text.empty() && (IsDigit(text.front()) || text.front() == '.')) {
     if (!ParseNumber(text, value)) return std::nullopt;
@@ -225,6 +277,58 @@ std::optional<float> ParseFloat(std::string_view text) {
     return std::nullopt;
   }
   return negative ? -value : value;
+}
+
+}  // namespace
+
+namespace {
+
+/// The short decimals that `ParseShortDecimal` takes, with a minus before them at most, in one pass
+/// over the digits. False for any other text, which `ParseFloatInFull` takes.
+[[gnu::always_inline]] inline bool ParseBareDecimal(std::string_view text, float& value) {
+  constexpr std::size_t kLongest = 19;  // digits whose whole stays exact in 64 bits
+  if (!IsBare(text) || text.size() > kLongest) return false;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = *at == '-';
+  at += negative ? 1 : 0;
+  std::uint64_t whole = 0;
+  const char* const first = at;
+  for (; at != end && IsDigit(*at); ++at) whole = whole * 10 + static_cast<unsigned>(*at - '0');
+  std::size_t digits = static_cast<std::size_t>(at - first);
+  std::size_t decimals = 0;
+  if (at != end && *at == '.') {
+    const char* const point = ++at;
+    for (; at != end && IsDigit(*at); ++at) whole = whole * 10 + static_cast<unsigned>(*at - '0');
+    decimals = static_cast<std::size_t>(at - point);
+    digits += decimals;
+  }
+  // Seven significant digits at most: a whole below 10^7, whatever the zeros before them.
+  if (at != end || digits == 0 || whole >= 10'000'000 || decimals > 10) return false;
+  static constexpr float kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  value =
+      WithSign(static_cast<float>(static_cast<std::uint32_t>(whole)) / kPowers[decimals], negative);
+  return true;
+}
+
+}  // namespace
+
+std::optional<float> ParseFloat(std::string_view text) {
+  if (float value; ParseBareDecimal(text, value)) return value;
+  return ParseFloatInFull(text);
+}
+
+std::int32_t ParseIntOr(std::string_view text, std::int32_t fallback) {
+  return ParseIntegerOr<std::int32_t>(text, fallback);
+}
+
+std::uint32_t ParseUIntOr(std::string_view text, std::uint32_t fallback) {
+  return ParseIntegerOr<std::uint32_t>(text, fallback);
+}
+
+float ParseFloatOr(std::string_view text, float fallback) {
+  if (float value; ParseBareDecimal(text, value)) return value;
+  return ParseFloatInFull(text).value_or(fallback);
 }
 
 }  // namespace morvaine::cfg_numbers

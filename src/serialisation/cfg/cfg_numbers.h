@@ -21,4 +21,10 @@ std::optional<std::int32_t> ParseInt(std::string_view text);
 std::optional<std::uint32_t> ParseUInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
+/// The same, with `fallback` for text that gives nothing: a plain number, which the caller need not
+/// take apart, in the readers of every record.
+std::int32_t ParseIntOr(std::string_view text, std::int32_t fallback);
+std::uint32_t ParseUIntOr(std::string_view text, std::uint32_t fallback);
+float ParseFloatOr(std::string_view text, float fallback);
+
 }  // namespace morvaine::cfg_numbers

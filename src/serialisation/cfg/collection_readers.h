@@ -96,10 +96,12 @@ T DecodeElement(std::string_view tag, std::string_view data) {
 /// A list of anything that `DecodeInto` reads, or of such lists.
 template <class T>
 std::vector<T>& Decode_List(std::string_view data, std::vector<T>& list) {
-  std::vector<T> read;
-  read.reserve(CfgDecoder::CountRecords(data));  // cheaper than regrowing a long list
   CfgDecoder cody(data);
-  for (const std::string_view tag : cody) read.push_back(DecodeElement<T>(tag, cody.GetData()));
+  std::vector<T> read;
+  read.reserve(cody.CountRemainingRecords());  // cheaper than regrowing a long list
+  for (std::string_view tag, element; cody.GotNextRecord(tag, element);) {
+    read.push_back(DecodeElement<T>(tag, element));
+  }
   return list = std::move(read);
 }
 
@@ -174,8 +176,7 @@ std::vector<T>& Decode_Array(std::string_view data, std::vector<T>& array) {
   std::optional<std::size_t> length;
   std::size_t beforeLength = 0;  // "len" starts a new array, without the elements read so far
   CfgDecoder cody(data);
-  for (const std::string_view tag : cody) {
-    const std::string_view element = cody.GetData();
+  for (std::string_view tag, element; cody.GotNextRecord(tag, element);) {
     if (tag == CfgEncoder::ArrayLengthTag) {
       length = cfg_detail::CheckedArrayLength(element, cody.Remaining());
       beforeLength = read.size();

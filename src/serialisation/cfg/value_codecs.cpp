@@ -150,11 +150,11 @@ CfgEncoder& CfgEncoder::Add_IfNotWhite(Tag tag, const Color& val) {
 namespace DecodeExtensions {
 
 std::int32_t ToInt(std::string_view data) { return ToIntFromTextSafe(data, 0); }
-std::uint32_t ToUInt(std::string_view data) { return cfg_numbers::ParseUInt(data).value_or(0); }
-float ToFloat(std::string_view data) { return cfg_numbers::ParseFloat(data).value_or(0); }
+std::uint32_t ToUInt(std::string_view data) { return cfg_numbers::ParseUIntOr(data, 0); }
+float ToFloat(std::string_view data) { return cfg_numbers::ParseFloatOr(data, 0); }
 
 std::int32_t ToIntFromTextSafe(std::string_view text, std::int32_t defaultReturn) {
-  return cfg_numbers::ParseInt(text).value_or(defaultReturn);
+  return cfg_numbers::ParseIntOr(text, defaultReturn);
 }
 
 Vec2 ToVector2(std::string_view data) {

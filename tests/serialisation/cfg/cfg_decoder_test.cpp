@@ -35,6 +35,11 @@ TEST(CfgDecoder, CutsRecordsByTheirLengthInUtf16) {
   }
   const std::string notUtf8 = "\x80 \xF0\x9F";
   EXPECT_EQ(Listing(Record("a", notUtf8) + "b|0||"), "a=" + notUtf8 + ";b=;");
+  // Wide characters far on, past what the first records showed to be plain text.
+  const std::string plain(5000, 'x');
+  const std::string text = Record("a", plain) + Record("b", "é😀") + Record("c", plain + "é");
+  EXPECT_EQ(Listing(text), "a=" + plain + ";b=é😀;c=" + plain + "é;");
+  EXPECT_EQ(CfgDecoder::CountRecords(text + "d|3|é|"), 3u);
 }
 
 TEST(CfgDecoder, ReportsMalformedText) {

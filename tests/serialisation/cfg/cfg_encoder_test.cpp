@@ -156,13 +156,32 @@ TEST(CfgEncoder, FindsTheCfgComponentOfASceneObject) {
 }
 
 TEST(CfgValues, BadNumberTextReadsAsZero) {
-  const std::pair<std::string_view, int> ints[] = {
-      {" 42 ", 42}, {"+7", 7}, {"-2147483648", INT32_MIN}, {"2147483648", 0}, {"4.2", 0},
-      {"+-1", 0},   {"", 0}};
+  const std::pair<std::string_view, int> ints[] = {{" 42 ", 42},
+                                                   {"+7", 7},
+                                                   {"-2147483648", INT32_MIN},
+                                                   {"2147483648", 0},
+                                                   {"4.2", 0},
+                                                   {"+-1", 0},
+                                                   {"", 0},
+                                                   {"-", 0},
+                                                   {"007", 7},
+                                                   {"-999999999", -999999999},
+                                                   {"5.", 0}};
   for (const auto& [text, value] : ints) EXPECT_EQ(ToInt(text), value) << text;
-  const std::pair<std::string_view, float> floats[] = {
-      {"1e3", 1000}, {" -.5", -0.5f}, {"1E-05", 1e-5f}, {"1,5", 0},
-      {"0x10", 0},   {"inf", 0},      {"1e99", 0}};
+  const std::pair<std::string_view, float> floats[] = {{"1e3", 1000},
+                                                       {" -.5", -0.5f},
+                                                       {"1E-05", 1e-5f},
+                                                       {"1,5", 0},
+                                                       {"0x10", 0},
+                                                       {"inf", 0},
+                                                       {"1e99", 0},
+                                                       {"-12.34567", -12.34567f},
+                                                       {"5.", 5},
+                                                       {"1.2.3", 0},
+                                                       {"-", 0},
+                                                       {"0.00000012345", 1.2345e-7f},
+                                                       {"123456789", 123456789},
+                                                       {"00000000000000000001.5", 1.5f}};
   for (const auto& [text, value] : floats) EXPECT_EQ(ToFloat(text), value) << text;
   EXPECT_EQ(ToUInt("4294967295"), UINT32_MAX);
   EXPECT_EQ(ToUInt("-1"), 0u);
