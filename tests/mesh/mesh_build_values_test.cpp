@@ -243,6 +243,29 @@ TEST(MeshBuildValues, TangentsFromTheBuildsSumsAreTheEnginesOwn) {
   }
 }
 
+/// Without a dominant corner the build takes the normals the short way: they, and the points'
+/// normals, are those of the full walk that a later update of the normals alone makes.
+TEST(MeshBuildValues, NormalsWithoutDominantCornersAreThoseOfTheFullWalk) {
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(SeamySphere());
+  edited->GiveTriangleUniqueVertices(edited->triangles[7]);
+  for (std::size_t p = 0; p < edited->meshPoints.size(); p += 3)
+    edited->meshPoints[p]->SetSmoothNormal(true);
+  const auto profile = std::make_shared<MeshPackagingProfile>();
+  const auto kept = std::make_shared<Mesh>();
+  MeshConstructor(edited, profile, kept).Construct();
+  const auto state = [&] {
+    Digest digest;
+    digest.Add(kept->Normals());
+    for (const MeshPoint* point : edited->meshPoints)
+      digest.Add(point->normal).Add(point->normalIsSet);
+    return digest.Value();
+  };
+  const std::uint64_t built = state();
+  MeshConstructor(edited, profile, kept).UpdateMesh<VertexNormal>();
+  EXPECT_EQ(state(), built);
+}
+
 /// A rebuild rewrites a vertex's triangle list and final index only where they change: after
 /// triangles are dropped, reordered, listed twice and given vertices of their own, every list and
 /// index is the one that refreshing the lists and numbering the vertices give.

@@ -304,6 +304,33 @@ TEST_F(Painter, ARecordReadAsAGpuTargetBringsItsImageIntoTheBuffers) {
       << "away from the dab the buffer holds the texture's own image";
 }
 
+// The configuration reads its records anew from its text, as its explorer does: the record that
+// painted on the GPU must stay the one that the slot shows, in the configuration's list, with its
+// painting. Left as the buffers' user outside the list, it was found again through the buffers,
+// and a record made for its texture or for a texture given to it later had a twin.
+TEST_F(Painter, RecordsReadAnewKeepTheGpuPaintingInTheListedRecord) {
+  TintwrightPainter& painter = Quad(0, Filled(64, Color{1, 0, 0, 1}));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  Brush& brush = TintwrightPainter::GlobalBrush();
+  brush.Color = Color{0, 0, 1, 1};
+  brush.brush2DRadius = 16;
+  painter.stroke.uvFrom = painter.stroke.uvTo = {0.5f, 0.5f};
+  painter.stroke.SetMouseDownEvent(true);
+  brush.Paint(painter.PaintCommand());
+
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  cfg.Decode(cfg.Encode().ToString());
+
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+  EXPECT_NE(std::ranges::find(cfg.imgMetas, record), cfg.imgMetas.end());
+  const TextureMeta* user = PainterCamera::Inst()->ImgMetaUsingRendTex();
+  EXPECT_TRUE(!user || std::ranges::find(cfg.imgMetas, user, &std::shared_ptr<TextureMeta>::get) !=
+                           cfg.imgMetas.end());
+  EXPECT_GT(record->SampleAt({0.5f, 0.5f}).b, 0.5f) << "the dab";
+  EXPECT_THAT(record->SampleAt({0.1f, 0.1f}), test::IsColor(Color{1, 0, 0, 1}));
+}
+
 TEST_F(Painter, CfgWritesTheInvertedRayOnlyWhenSet) {
   TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
   EXPECT_EQ(painter.Encode().ToString().find("invCast"), std::string::npos);

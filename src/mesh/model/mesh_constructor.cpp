@@ -657,8 +657,7 @@ void MeshConstructor::GenerateNormals() {
   Vec3* const alongV = alongV_.data();
   const Vec3* const positions = vertexPos_.data();
   const Vec2* const uvs = vertexUv0_.data();
-  for (std::size_t ti = 0; ti < list.size(); ++ti) {
-    const std::uint32_t* k = &corners[ti * 3];
+  const auto sumTangents = [&](const std::uint32_t* k) {
     Vec3 u;
     Vec3 v;
     if (TangentDirectionsOfFace(positions[k[0]], positions[k[1]], positions[k[2]], uvs[k[0]],
@@ -668,6 +667,22 @@ void MeshConstructor::GenerateNormals() {
         alongV[k[c]] += v;
       }
     }
+  };
+  // Without a dominant corner, as most meshes are, a vertex's normal is its last triangle's, as
+  // its sharp normal is, and a point's sums every triangle at it.
+  const bool plain = given && std::ranges::none_of(dominant_, [](std::uint8_t d) { return d; });
+  for (std::size_t ti = 0; plain && ti < list.size(); ++ti) {
+    const std::uint32_t* k = &corners[ti * 3];
+    sumTangents(k);
+    const Vec3 n = faceNormal_[ti];
+    for (int corner = 0; corner < 3; ++corner) {
+      sharp[k[corner]] = n;
+      pointNormal[pointOf_[k[corner]]] += n;
+    }
+  }
+  for (std::size_t ti = 0; !plain && ti < list.size(); ++ti) {
+    const std::uint32_t* k = &corners[ti * 3];
+    sumTangents(k);
     Vec3 n;
     unsigned dominant;
     if (given) {
@@ -700,8 +715,12 @@ void MeshConstructor::GenerateNormals() {
   }
 
   tangentsSummed_ = true;
-  UnitAll(normals);
   UnitAll(sharp);
+  if (plain) {
+    normals.assign(sharp.begin(), sharp.end());
+  } else {
+    UnitAll(normals);
+  }
   const std::vector<MeshPoint*>& points = edMesh->meshPoints;
   for (std::size_t p = 0; p < pointCount; ++p) {
     if (p + kRecordsAhead < pointCount) {

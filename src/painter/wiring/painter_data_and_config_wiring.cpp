@@ -11,6 +11,7 @@
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
+#include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
@@ -81,6 +82,13 @@ CfgEncoder PainterDataAndConfig::Encode() {
 
 bool PainterDataAndConfig::Decode(std::string_view tag, std::string_view data) {
   if (tag == "imgs") {
+    // The records are read anew. The user of the painting buffers is one of the old ones: its
+    // painting goes back into its CPU texture first, before the new records read that texture, and
+    // its texture back onto the materials, so that no record outside the list owns the buffers and
+    // none is made afresh for a material that shows them.
+    if (RenderTextureBuffersManager::GotPaintingBuffers()) {
+      if (PainterCamera* camera = PainterCamera::Inst()) camera->EmptyBufferTarget();
+    }
     imgMetas.clear();
     DecodeExtensions::Decode_List(data, imgMetas, this);
   } else if (tag == "mats") {
