@@ -1,7 +1,7 @@
 // The sea, lit by the globals that the ambience manager sets.
 
 @shader Sea/Water
-@keywords _Morvaine_Use_Caustics _Morvaine_Use_Flashlight _Morvaine_Use_LightPoint _Morvaine_Use_LightPoint2 _Morvaine_UseTerror
+@keywords _Morvaine_Use_Caustics _Morvaine_Use_Flashlight _Morvaine_Use_LightPoint _Morvaine_Use_LightPoint2 _Morvaine_UseTerror _Morvaine_Touch_Light
 
 @shader Sea/Scenery
 @blend alpha
@@ -97,7 +97,8 @@ void main() {
   float silt = texture(_Global_Water_Particles_Mask_D, square * 0.7 + vec2(0.06, 0.09) * time).r;
   color = color * (1.0 - 0.22 * silt) + Light(_Morvaine_TravelParticles) * 0.7 * motes;
 
-#ifdef _Morvaine_Use_Flashlight
+// The flashlight shows only while a touch lights it; without one it would add nothing.
+#if defined(_Morvaine_Use_Flashlight) && defined(_Morvaine_Touch_Light)
   float beam = texture(_Flashlight_Mask, vUv2.xy * 1.3 + 0.5).r;
   float spread = _Morvaine_MousePosition_Prev.z;
   float ripple = max(1.0 - abs(length(vUv2.zw) - 0.5 * spread) * 40.0, 0.0) * (1.0 - spread) * spread;
