@@ -260,7 +260,13 @@ CfgEncoder& CfgEncoder::CloseRecord(const OpenedRecord& record) {
     _builder.resize(record.lengthAt + length + 1 + dataBytes);
     text[record.lengthAt + length] = Splitter;
   }
-  CopyBytes(_builder.data() + record.lengthAt, digits, length);
+  char* const lengthAt = _builder.data() + record.lengthAt;
+  if (length <= 2) {
+    lengthAt[0] = digits[0];
+    lengthAt[length - 1] = digits[length - 1];
+  } else {
+    std::memcpy(lengthAt, digits, length);
+  }
   _builder.push_back(Splitter);
   units_ = record.unitsBefore + record.tagUnits + length + dataUnits + 3;
   return *this;
@@ -323,11 +329,28 @@ CfgEncoder& CfgEncoder::Add(Tag tag, std::uint32_t val) {
 }
 
 CfgEncoder& CfgEncoder::Add(Tag tag, float val) {
-  cfg_numbers::Buffer buffer{};  // all of it is copied
-  const std::string_view text = cfg_numbers::FormatFloat(val, buffer);
-  // The literals that stand for zero and the values that are no numbers go into the buffer too.
-  if (text.data() != buffer.data()) std::copy(text.begin(), text.end(), buffer.begin());
-  return AppendNumber(tag, buffer.data(), text.size());
+  // Written in place, after room for a length of one digit, which most floats have.
+  const std::size_t start = _builder.size();
+  _builder.resize(start + tag.size() + sizeof(std::uint64_t) + 3 + sizeof(cfg_numbers::Buffer));
+  std::size_t tagUnits = 0;
+  char* const length = WriteTag(_builder.data() + start, tag, tagUnits);
+  if (!length) {
+    _builder.resize(start);
+    ReportBadTag(tag);
+    return *this;
+  }
+  char* text = length + 2;
+  const std::size_t size = cfg_numbers::WriteFloat(val, text);
+  if (size >= 10) {
+    std::memmove(text + 1, text, size);
+    ++text;
+  }
+  text[-1] = Splitter;
+  WriteLength(length, size);
+  text[size] = Splitter;
+  units_ += tagUnits + static_cast<std::size_t>(text - 1 - length) + size + 3;
+  _builder.resize(static_cast<std::size_t>(text + size + 1 - _builder.data()));
+  return *this;
 }
 
 CfgEncoder& CfgEncoder::Add(Tag tag, float val, int precision) {

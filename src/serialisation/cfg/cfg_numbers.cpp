@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #ifdef __SSE2__
@@ -190,8 +191,8 @@ std::optional<float> ParseShortDecimal(std::string_view text) {
 
 }  // namespace
 
-std::string_view FormatFloat(float value, Buffer& buffer) {
-  char* out = buffer.data();
+std::size_t WriteFloat(float value, char* const start) {
+  char* out = start;
   const float magnitude = std::abs(value);
   char digits[kDigits];
   int exponent = 0;
@@ -207,22 +208,28 @@ std::string_view FormatFloat(float value, Buffer& buffer) {
     if (exponent >= 0 && exponent < kDigits) {
       // d.dddddd to dddddd.d, or a whole number with its zeros.
       const int beforePoint = exponent + 1;
-      if (used <= beforePoint) return {buffer.data(), StoreWord(out, bytes) + beforePoint};
+      if (used <= beforePoint)
+        return static_cast<std::size_t>(StoreWord(out, bytes) + beforePoint - start);
       const std::uint64_t low = (std::uint64_t{1} << (8 * beforePoint)) - 1;
       const std::uint64_t point = std::uint64_t{'.'} << (8 * beforePoint);
       StoreWord(out, (bytes & low) | point | ((bytes & ~low) << 8));
-      return {buffer.data(), out + used + 1};
+      return static_cast<std::size_t>(out + used + 1 - start);
     }
     if (exponent < 0) {
       // 0.dddd down to 0.000ddd.
       StoreWord(out, 0x3030303030302E30);  // "0.000000"
-      return {buffer.data(), StoreWord(out + 1 - exponent, bytes) + used};
+      return static_cast<std::size_t>(StoreWord(out + 1 - exponent, bytes) + used - start);
     }
     std::memcpy(digits, &bytes, kDigits);  // rounded up to 1E+07
   } else {
-    if (value == 0) return "0";
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0 || !std::isfinite(value)) {
+      const std::string_view word = value == 0          ? "0"
+                                    : std::isnan(value) ? "NaN"
+                                    : value > 0         ? "Infinity"
+                                                        : "-Infinity";
+      std::memcpy(start, word.data(), word.size());
+      return word.size();
+    }
     if (value < 0) *out++ = '-';
     exponent = ToDecimal(magnitude, digits);
   }
@@ -243,7 +250,11 @@ std::string_view FormatFloat(float value, Buffer& buffer) {
     *out++ = static_cast<char>('0' + std::abs(exponent) / 10);
     *out++ = static_cast<char>('0' + std::abs(exponent) % 10);
   }
-  return {buffer.data(), out};
+  return static_cast<std::size_t>(out - start);
+}
+
+std::string_view FormatFloat(float value, Buffer& buffer) {
+  return {buffer.data(), WriteFloat(value, buffer.data())};
 }
 
 std::optional<std::int32_t> ParseInt(std::string_view text) {

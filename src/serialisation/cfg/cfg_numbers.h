@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,9 @@ using Buffer = std::array<char, 24>;
 /// At most 7 significant digits: "0.1", "1234567", "1.234568E+07", "1E-05", "NaN", "-Infinity".
 /// The result points into `buffer` or at a literal.
 std::string_view FormatFloat(float value, Buffer& buffer);
+/// The same text written at `out`, where it may use the room of a whole `Buffer`; returns its
+/// length, at most 16.
+std::size_t WriteFloat(float value, char* out);
 
 /// These accept white space around the number and a leading sign, and give nothing for any other
 /// text or for a number out of range.
