@@ -1,7 +1,7 @@
 // The sea, lit by the globals that the ambience manager sets.
 
 @shader Sea/Water
-@keywords _Morvaine_Use_Caustics _Morvaine_Use_Flashlight _Morvaine_Use_LightPoint _Morvaine_Use_LightPoint2 _Morvaine_UseTerror
+@keywords _Morvaine_Use_Caustics _Morvaine_Use_Flashlight _Morvaine_Use_LightPoint _Morvaine_Use_LightPoint2 _Morvaine_UseTerror _Morvaine_Touch_Light _Morvaine_Below_Web
 
 @shader Sea/Scenery
 @blend alpha
@@ -80,10 +80,16 @@ void main() {
   // The rays fan out from a point above the view; the web of light lies just under the surface.
   float fan = (uv.x - 0.3) / (2.1 - uv.y);
   float rays = texture(_Morvaine_GodRays, vec2(fan * 1.1 + 0.02 * vUv3.x, time * 0.45)).r;
+  // The web starts at a height of 0.68, which the water's renderer knows: the rows below it are
+  // drawn without it.
+#ifdef _Morvaine_Below_Web
+  color += Light(_Morvaine_Caustics) * (0.22 * rays * height);
+#else
   vec2 surface = vec2(uv.x - 0.5, 1.1) / (uv.y * 0.9 - 0.28 + step(uv.y, 0.4));
   vec2 drift = 0.03 * sin(surface.yx * 7.0 + time * 9.0);
   float web = texture(_Global_Water_Caustics_Mask, surface + drift + vec2(0.12, 0.2) * time).r;
   color += Light(_Morvaine_Caustics) * (0.22 * rays * height + 0.5 * web * max(uv.y - 0.68, 0.0));
+#endif
 #endif
 
 #ifdef _Morvaine_Use_LightPoint
@@ -97,7 +103,8 @@ void main() {
   float silt = texture(_Global_Water_Particles_Mask_D, square * 0.7 + vec2(0.06, 0.09) * time).r;
   color = color * (1.0 - 0.22 * silt) + Light(_Morvaine_TravelParticles) * 0.7 * motes;
 
-#ifdef _Morvaine_Use_Flashlight
+// The flashlight shows only while a touch lights it; without one it would add nothing.
+#if defined(_Morvaine_Use_Flashlight) && defined(_Morvaine_Touch_Light)
   float beam = texture(_Flashlight_Mask, vUv2.xy * 1.3 + 0.5).r;
   float spread = _Morvaine_MousePosition_Prev.z;
   float ripple = max(1.0 - abs(length(vUv2.zw) - 0.5 * spread) * 40.0, 0.0) * (1.0 - spread) * spread;

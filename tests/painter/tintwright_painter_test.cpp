@@ -331,6 +331,22 @@ TEST_F(Painter, RecordsReadAnewKeepTheGpuPaintingInTheListedRecord) {
   EXPECT_THAT(record->SampleAt({0.1f, 0.1f}), test::IsColor(Color{1, 0, 0, 1}));
 }
 
+// Read anew, the configuration's recent textures name its new records: each old one kept a stale
+// pixel copy of its own, for as long as the program ran.
+TEST_F(Painter, RecentTexturesNameTheRecordsReadAnew) {
+  TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
+  painter.ChangeTexture(Filled(64, Color::Black()));
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const std::weak_ptr<TextureMeta> old = painter.TexMeta();
+  cfg.Decode(cfg.Encode().ToString());
+
+  const auto& recent = cfg.recentTextures.at(*painter.GetMaterialTextureProperty());
+  ASSERT_FALSE(recent.empty());
+  for (const std::shared_ptr<TextureMeta>& record : recent)
+    EXPECT_NE(std::ranges::find(cfg.imgMetas, record), cfg.imgMetas.end());
+  EXPECT_TRUE(old.expired());
+}
+
 TEST_F(Painter, CfgWritesTheInvertedRayOnlyWhenSet) {
   TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
   EXPECT_EQ(painter.Encode().ToString().find("invCast"), std::string::npos);

@@ -151,8 +151,8 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
 /// MORVAINE_PAINTER_MONKEY_TRAIL names a file that is given every event as it is played, and the
 /// memory in use every 500 events. A run of 100,000 events takes three to eight minutes and may
 /// hold several GB (each texture keeps ten undo copies, at up to 4096 by 4096), so run the starts
-/// one or two at a time. A seed replays its events only on the same build, and not always to the
-/// end.
+/// one or two at a time. A seed replays its events exactly on the same build, when the test runs
+/// alone in its process (as ctest runs it): one before it leaves the painter's state behind.
 class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()
@@ -457,6 +457,10 @@ TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
   const auto record = painter.TexMeta();
   ASSERT_NE(record, nullptr);
+  // The brush's width counts the texture's own texels, and the GPU paints it at the resolution of
+  // the test's small painting buffers, sampled at a quarter of theirs: on a texture of 4096 the
+  // plain brush is a quarter of one sample wide. A width of a sixteenth of the texture shows.
+  brush.brush2DRadius = std::max(brush.brush2DRadius, record->width / 16.0f);
   const std::vector<Vec4> before = MiddleRow(*record);
   const Vec4 middleColor = record->SampleAt({0.5f, 0.5f}).ToVec4();
   // Far from what is there, whatever it is: the inverse of a middle grey would be that grey.
@@ -465,8 +469,6 @@ TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   const Vec2 middle = OnScreen(quad);
   driver_.DragAt(middle - Vec2(40, 0), middle + Vec2(40, 0));
   driver_.Step(2);
-  // A texture much larger than the test's small painting buffers takes the stroke at the buffers'
-  // resolution, fainter than on its own texels.
   EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.2f)
       << "a new stroke paints, after" << Trail() << "\n"
       << test::InspectorDriver(painter).Text();

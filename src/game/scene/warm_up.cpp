@@ -15,13 +15,15 @@
 namespace morvaine {
 namespace {
 
-std::shared_ptr<Material> WaterVariant(bool terror) {
+std::shared_ptr<Material> WaterVariant(bool terror, bool touched, bool deep) {
   auto water = Material::Create("Sea/Water");
   for (const char* keyword :
        {"_Morvaine_Use_Caustics", "_Morvaine_Use_Flashlight", "_Morvaine_Use_LightPoint"}) {
     water->Keywords().Set(keyword, true);
   }
   water->Keywords().Set("_Morvaine_UseTerror", terror);
+  water->Keywords().Set("_Morvaine_Touch_Light", touched);
+  water->Keywords().Set("_Morvaine_Below_Web", deep);
   return water;
 }
 
@@ -52,8 +54,12 @@ Routine WarmUp() {
   {
     RenderTexture picture(8, 8);
     for (const bool terror : {false, true}) {
-      WarmAlone(*WaterVariant(terror), &picture);
-      co_await NextFrame{};
+      for (const bool touched : {false, true}) {
+        // The water's rows below the web of light use a variant of their own.
+        for (const bool deep : {false, true})
+          WarmAlone(*WaterVariant(terror, touched, deep), &picture);
+        co_await NextFrame{};
+      }
     }
     graphics::DrawQuad({}, {.texture = &picture, .opaque = true});
   }

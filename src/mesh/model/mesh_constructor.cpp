@@ -287,18 +287,19 @@ void MeshConstructor::GenerateTriangles() {
   NumberVertices();
 
   const std::size_t count = list.size();
+  // Filled as the walk goes, so that none of these is cleared to zero first.
   std::vector<std::uint32_t> raw = ArrayShelf<std::uint32_t>::Take(count * 3);
-  raw.resize(count * 3);
+  raw.reserve(count * 3);
   // The triangles' submeshes, laid only once a triangle names one other than 0.
   std::vector<int> subs;
   Borrow(dominant_, count);
-  dominant_.resize(count);
+  dominant_.clear();
   const bool ahead = aheadOfNormals_;
   if (ahead) {
     Borrow(formerNormal_, count);
-    formerNormal_.resize(count);
+    formerNormal_.clear();
     Borrow(faceNormal_, count);
-    faceNormal_.resize(count);
+    faceNormal_.clear();
   }
   std::size_t kept = 0;
   int largest = 0;
@@ -326,7 +327,7 @@ void MeshConstructor::GenerateTriangles() {
       Vertex* corner = t->vertexes[c];
       corner->triangles.push_back(t);
       const int index = corner->finalIndex;
-      raw[kept * 3 + c] = static_cast<std::uint32_t>(index);
+      raw.push_back(static_cast<std::uint32_t>(index));
       // A vertex outside the numbering reads as vertex 0, whose data it then takes.
       const bool in = index >= 0 && index < vertexCount;
       outside |= !in;
@@ -335,10 +336,10 @@ void MeshConstructor::GenerateTriangles() {
     const auto dominant = static_cast<std::uint8_t>(
         t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2);
     if (ahead) {
-      formerNormal_[kept] = t->sharpNormal;
+      formerNormal_.push_back(t->sharpNormal);
       const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
       t->sharpNormal = n;
-      faceNormal_[kept] = n;
+      faceNormal_.push_back(n);
     }
     const int sub = t->subMeshIndex;
     if (sub != 0 && subs.empty()) {
@@ -346,18 +347,12 @@ void MeshConstructor::GenerateTriangles() {
       subs.assign(count, 0);
     }
     if (!subs.empty()) subs[kept] = sub;
-    dominant_[kept] = dominant;
+    dominant_.push_back(dominant);
     largest = std::max(largest, sub);
     ++kept;
   }
   list.resize(kept);
   normalsAhead_ = ahead;
-  if (ahead) {
-    formerNormal_.resize(kept);
-    faceNormal_.resize(kept);
-  }
-  raw.resize(kept * 3);
-  dominant_.resize(kept);
   // The corners as the channels read them; the same as the list itself unless a vertex lies
   // outside the numbering.
   cornersInList_ = !outside;
@@ -630,22 +625,27 @@ void MeshConstructor::EnsureFlat() {
 
 void MeshConstructor::GenerateNormals() {
   EnsureFlat();
-  std::vector<Vec3> normals = ArrayShelf<Vec3>::Take(vertexCount);
-  std::vector<Vec3> sharp = ArrayShelf<Vec3>::Take(vertexCount);
-  std::vector<std::uint8_t> hasDominant = ArrayShelf<std::uint8_t>::Take(vertexCount);
-  normals.assign(vertexCount, Vec3(0));
-  sharp.assign(vertexCount, Vec3(0));
-  hasDominant.assign(vertexCount, 0);
-  const std::size_t pointCount = edMesh->meshPoints.size();
-  std::vector<Vec3> pointNormal = ArrayShelf<Vec3>::Take(pointCount);
-  std::vector<std::uint8_t> pointSet = ArrayShelf<std::uint8_t>::Take(pointCount);
-  pointNormal.assign(pointCount, Vec3(0));
-  pointSet.assign(pointCount, 0);
   const std::vector<Triangle*>& list = edMesh->triangles;
   const bool laid = dominantLaid_ && dominant_.size() == list.size();
   // The walk that listed the triangles gave them their normals already.
   const bool given = laid && normalsAhead_ && faceNormal_.size() == list.size();
   if (given) normalsTaken_ = true;
+  // Without a dominant corner, as most meshes are, a vertex's normal is its last triangle's, as
+  // its sharp normal is, and a point's sums every triangle at it.
+  const bool plain = given && std::ranges::none_of(dominant_, [](std::uint8_t d) { return d; });
+  std::vector<Vec3> normals = ArrayShelf<Vec3>::Take(vertexCount);
+  std::vector<Vec3> sharp = ArrayShelf<Vec3>::Take(vertexCount);
+  std::vector<std::uint8_t> hasDominant = ArrayShelf<std::uint8_t>::Take(vertexCount);
+  if (!plain) {
+    normals.assign(vertexCount, Vec3(0));
+    hasDominant.assign(vertexCount, 0);
+  }
+  sharp.assign(vertexCount, Vec3(0));
+  const std::size_t pointCount = edMesh->meshPoints.size();
+  std::vector<Vec3> pointNormal = ArrayShelf<Vec3>::Take(pointCount);
+  std::vector<std::uint8_t> pointSet = ArrayShelf<std::uint8_t>::Take(pointCount);
+  pointNormal.assign(pointCount, Vec3(0));
+  pointSet.assign(pointCount, 0);
   const std::uint32_t* corners = Corners();
   // The engine's tangents read the same corners, positions and UVs: their sums cost less here,
   // where the corners' positions are at hand, than in a walk of their own.
@@ -668,9 +668,6 @@ void MeshConstructor::GenerateNormals() {
       }
     }
   };
-  // Without a dominant corner, as most meshes are, a vertex's normal is its last triangle's, as
-  // its sharp normal is, and a point's sums every triangle at it.
-  const bool plain = given && std::ranges::none_of(dominant_, [](std::uint8_t d) { return d; });
   for (std::size_t ti = 0; plain && ti < list.size(); ++ti) {
     const std::uint32_t* k = &corners[ti * 3];
     sumTangents(k);

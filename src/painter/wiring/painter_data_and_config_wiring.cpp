@@ -12,6 +12,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
@@ -80,6 +81,34 @@ CfgEncoder PainterDataAndConfig::Encode() {
   return cody;
 }
 
+namespace {
+
+/// The recent textures of each property name the records that the list holds once it is read
+/// anew: an old record would keep a pixel copy of its own, stale, and stay for good.
+void PointAtListedRecords(
+    std::unordered_map<ShaderProperty::TextureValue, std::vector<std::shared_ptr<TextureMeta>>>&
+        recentTextures,
+    const std::vector<std::shared_ptr<TextureMeta>>& imgMetas) {
+  for (auto& [property, records] : recentTextures) {
+    std::vector<std::shared_ptr<TextureMeta>> current;
+    for (const std::shared_ptr<TextureMeta>& old : records) {
+      if (!old) continue;
+      const std::shared_ptr<Texture> texture =
+          TextureEditorExtensionFunctions::ExclusiveTexture(old.get());
+      const auto listed =
+          std::ranges::find_if(imgMetas, [&](const std::shared_ptr<TextureMeta>& record) {
+            return record && texture && record->Contains(texture);
+          });
+      // A record whose texture no listed record holds stays: it may be the only way back to it.
+      const std::shared_ptr<TextureMeta>& kept = listed != imgMetas.end() ? *listed : old;
+      if (std::ranges::find(current, kept) == current.end()) current.push_back(kept);
+    }
+    records = std::move(current);
+  }
+}
+
+}  // namespace
+
 bool PainterDataAndConfig::Decode(std::string_view tag, std::string_view data) {
   if (tag == "imgs") {
     // The records are read anew. The user of the painting buffers is one of the old ones: its
@@ -91,6 +120,7 @@ bool PainterDataAndConfig::Decode(std::string_view tag, std::string_view data) {
     }
     imgMetas.clear();
     DecodeExtensions::Decode_List(data, imgMetas, this);
+    PointAtListedRecords(recentTextures, imgMetas);
   } else if (tag == "mats") {
     matMetas.clear();
     DecodeExtensions::Decode_List(data, matMetas, this);

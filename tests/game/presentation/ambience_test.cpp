@@ -41,16 +41,20 @@ TEST_F(Ambience, AllLightsArriveTogetherAtTheEncountersThemeAndSwitchTheirKeywor
   EXPECT_FALSE(Shader::GlobalKeywords().Has("_Morvaine_Use_LightPoint"));
 }
 
+// The water lights the touch only while it shows.
 TEST_F(Ambience, ATapSwellsAndEbbsAndAPauseWindsTheClockBack) {
   const auto strength = [] { return Global("_Morvaine_MousePosition").z; };
+  const auto lit = [] { return Shader::GlobalKeywords().Has("_Morvaine_Touch_Light"); };
   player->TapAt({135, 720});
   EXPECT_EQ(Vec2(Global("_Morvaine_MousePosition")), Vec2(0.25f, 0.75f));
   player->Until(
       "the peak", [&] { return strength() > 0.99f; }, 0.5f);
   player->Wait(1.2f);
   EXPECT_GT(strength(), 0);
+  EXPECT_TRUE(lit());
   player->Wait(0.2f);
   EXPECT_EQ(strength(), 0);
+  EXPECT_FALSE(lit());
 
   player->App().SetPaused(true);
   player->Wait(10);

@@ -61,6 +61,8 @@ void Morvaine_AmbientManager::OnFrame() {
   OnViewChange();
   _timeProperty.SetGlobal(static_cast<float>(_morvaineTime));
   UpdateRipple();
+  if (_touchLight.Enabled() != (_mouseDownStrength > 0))
+    _touchLight.SetEnabled(!_touchLight.Enabled());
   LightConfiguration::ManagedLerpUpdate(/*canSkip=*/false);
 }
 

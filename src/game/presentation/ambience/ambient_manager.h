@@ -5,6 +5,7 @@
 
 #include "game/presentation/ambience/light_configuration.h"
 #include "game/presentation/behaviour_base.h"
+#include "shader_properties/shader_features.h"
 #include "shader_properties/shader_property.h"
 
 namespace morvaine {
@@ -70,6 +71,8 @@ class Morvaine_AmbientManager final : public MorvaineBehaviourBaseAutonomous, pu
   ShaderProperty::FloatValue _timeProperty{"_Morvaine_Time"};
   ShaderProperty::VectorValue _mouseProperty{"_Morvaine_MousePosition"};
   ShaderProperty::VectorValue _previousMouseProperty{"_Morvaine_MousePosition_Prev"};
+  /// On while a touch lights the water, which costs the water's shader its flashlight otherwise.
+  ShaderProperty::ShaderKeyword _touchLight{"_Morvaine_Touch_Light"};
 
   float _mouseDownStrengthOneDirectional = 0;  ///< Grows from the release on.
   float _mouseDownStrength = 0.1f;             ///< Swells with a press, and ebbs after it.

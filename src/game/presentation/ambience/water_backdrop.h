@@ -17,6 +17,9 @@ class WaterBackdrop final : public Renderer {
 
  private:
   RenderTexture picture_{216, 384};
+  /// The material, for the rows below the web of light under the surface, which it leaves out.
+  std::shared_ptr<Material> deep_;
+  std::weak_ptr<Material> deepOf_;
 };
 
 }  // namespace morvaine
