@@ -154,11 +154,10 @@ bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 /// Whether every byte is below 0x80: the high bits of them all ORed together, the last block
 /// overlapping the one before, with no branch on where the first high bit is.
 bool IsAllAscii(std::string_view text) {
-  const char* const bytes = text.data();
   const std::size_t size = text.size();
 #ifdef __SSE2__
   if (size >= 16) {
-    const auto at = [bytes](std::size_t from) {
+    const auto at = [bytes = text.data()](std::size_t from) {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
     };
     __m128i bits = at(size - 16);
