@@ -248,7 +248,8 @@ void Mesh::RecalculateTangents(const std::vector<Vec3>& alongU, const std::vecto
 
   // Written in place, in the room that the tangents had.
   std::vector<Vec4>& tangents = Edit().tangents;
-  tangents.resize(count);
+  tangents.clear();
+  tangents.reserve(count);
   for (std::size_t k = 0; k < count; ++k) {
     const Vec3 n = Unit(normals[k]);
     Vec3 t = Unit(alongU[k] - n * glm::dot(n, alongU[k]));
@@ -258,7 +259,7 @@ void Mesh::RecalculateTangents(const std::vector<Vec3>& alongU, const std::vecto
       t = across == Vec3(0) ? AnyTangentAcross(n) : glm::cross(across, n);
     }
     const float w = glm::dot(glm::cross(n, t), alongV[k]) < 0 ? -1.0f : 1.0f;
-    tangents[k] = Vec4(t, w);
+    tangents.emplace_back(t, w);
   }
 }
 

@@ -225,8 +225,8 @@ void VertexTangentTrg::SetDefaults(VertexDataLink& link) {
 
 void VertexColorTrg::Set(std::vector<Vec4> array) {
   std::vector<Color> colours = ArrayShelf<Color>::Take(array.size());
-  colours.resize(array.size());
-  for (std::size_t i = 0; i < array.size(); ++i) colours[i] = Color(array[i]);
+  colours.reserve(array.size());
+  for (const Vec4& colour : array) colours.emplace_back(colour);
   Build().mesh->SetColors(std::move(colours));
   ArrayShelf<Vec4>::GiveBack(array);
 }
@@ -335,8 +335,8 @@ void VertexColor::GenerateIfNull() {
   if (data_) return;
   const std::vector<Color>& colours = Build().Colors();
   std::vector<Vec4> wide = ArrayShelf<Vec4>::Take(colours.size());
-  wide.resize(colours.size());
-  for (std::size_t i = 0; i < colours.size(); ++i) wide[i] = colours[i].ToVec4();
+  wide.reserve(colours.size());
+  for (const Color& colour : colours) wide.push_back(colour.ToVec4());
   own_ = std::move(wide);
   data_ = &*own_;
 }

@@ -151,8 +151,33 @@ bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
   return AdvanceByCharacters(text, position, units);
 }
 
+/// Whether every byte is below 0x80: the high bits of them all ORed together, the last block
+/// overlapping the one before, with no branch on where the first high bit is.
+bool IsAllAscii(std::string_view text) {
+  const std::size_t size = text.size();
+#ifdef __SSE2__
+  if (size >= 16) {
+    const auto at = [bytes = text.data()](std::size_t from) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+    };
+    __m128i bits = at(size - 16);
+    for (std::size_t i = 0; i + 16 < size; i += 16) bits = _mm_or_si128(bits, at(i));
+    return _mm_movemask_epi8(bits) == 0;
+  }
+#endif
+  if (size >= sizeof(std::uint64_t)) {
+    std::uint64_t bits = WordAt(text, size - sizeof bits);
+    for (std::size_t i = 0; i + sizeof bits < size; i += sizeof bits) bits |= WordAt(text, i);
+    return (bits & kHighBits) == 0;
+  }
+  unsigned char bits = 0;
+  for (const char c : text) bits |= static_cast<unsigned char>(c);
+  return bits < 0x80;
+}
+
 /// The number of bytes at the start of `text` below 0x80.
 std::size_t AsciiPrefix(std::string_view text) {
+  if (IsAllAscii(text)) return text.size();
   const char* const bytes = text.data();
   const std::size_t size = text.size();
   std::size_t i = 0;
