@@ -226,15 +226,21 @@ CfgEncoder& CfgEncoder::Lock(UnrecognizedTagsList& tags) {
   return *this;
 }
 
-std::optional<CfgEncoder::OpenedRecord> CfgEncoder::OpenRecord(Tag tag) {
+char* CfgEncoder::StartRecord(Tag tag, std::size_t room, std::size_t& tagUnits) {
   const std::size_t start = _builder.size();
-  _builder.resize(start + tag.size() + sizeof(std::uint64_t));
-  std::size_t tagUnits = 0;
-  if (!WriteTag(_builder.data() + start, tag, tagUnits)) {
+  _builder.resize(start + room);
+  char* const afterTag = WriteTag(_builder.data() + start, tag, tagUnits);
+  if (!afterTag) {
     _builder.resize(start);
     ReportBadTag(tag);
-    return std::nullopt;
   }
+  return afterTag;
+}
+
+std::optional<CfgEncoder::OpenedRecord> CfgEncoder::OpenRecord(Tag tag) {
+  const std::size_t start = _builder.size();
+  std::size_t tagUnits = 0;
+  if (!StartRecord(tag, tag.size() + sizeof(std::uint64_t), tagUnits)) return std::nullopt;
   // Room for a length of two digits, which most nested records have.
   const OpenedRecord record{start + tag.size() + 1, 2, units_, tagUnits};
   _builder.resize(record.lengthAt + record.lengthRoom + 1);
@@ -273,15 +279,9 @@ CfgEncoder& CfgEncoder::CloseRecord(const OpenedRecord& record) {
 }
 
 CfgEncoder& CfgEncoder::AppendRecord(Tag tag, std::string_view data, std::size_t dataUnits) {
-  const std::size_t start = _builder.size();
-  _builder.resize(start + tag.size() + kMaxLengthDigits + data.size() + 3);
   std::size_t tagUnits = 0;
-  char* const length = WriteTag(_builder.data() + start, tag, tagUnits);
-  if (!length) {
-    _builder.resize(start);
-    ReportBadTag(tag);
-    return *this;
-  }
+  char* const length = StartRecord(tag, tag.size() + kMaxLengthDigits + data.size() + 3, tagUnits);
+  if (!length) return *this;
   char* out = WriteLength(length, dataUnits);
   units_ += tagUnits + static_cast<std::size_t>(out - length) + dataUnits + 3;
   *out++ = Splitter;
@@ -291,15 +291,9 @@ CfgEncoder& CfgEncoder::AppendRecord(Tag tag, std::string_view data, std::size_t
 }
 
 CfgEncoder& CfgEncoder::AppendNumber(Tag tag, const char* text, std::size_t size) {
-  const std::size_t start = _builder.size();
-  _builder.resize(start + tag.size() + sizeof(std::uint64_t) + 2 * kNumberRoom);
   std::size_t tagUnits = 0;
-  char* out = WriteTag(_builder.data() + start, tag, tagUnits);
-  if (!out) {
-    _builder.resize(start);
-    ReportBadTag(tag);
-    return *this;
-  }
+  char* out = StartRecord(tag, tag.size() + sizeof(std::uint64_t) + 2 * kNumberRoom, tagUnits);
+  if (!out) return *this;
   out = WriteLength(out, size);
   units_ += tagUnits + static_cast<std::size_t>(size < 10 ? 1 : 2) + size + 3;
   *out++ = Splitter;
@@ -330,15 +324,10 @@ CfgEncoder& CfgEncoder::Add(Tag tag, std::uint32_t val) {
 
 CfgEncoder& CfgEncoder::Add(Tag tag, float val) {
   // Written in place, after room for a length of one digit, which most floats have.
-  const std::size_t start = _builder.size();
-  _builder.resize(start + tag.size() + sizeof(std::uint64_t) + 3 + sizeof(cfg_numbers::Buffer));
   std::size_t tagUnits = 0;
-  char* const length = WriteTag(_builder.data() + start, tag, tagUnits);
-  if (!length) {
-    _builder.resize(start);
-    ReportBadTag(tag);
-    return *this;
-  }
+  char* const length = StartRecord(
+      tag, tag.size() + sizeof(std::uint64_t) + 3 + sizeof(cfg_numbers::Buffer), tagUnits);
+  if (!length) return *this;
   char* text = length + 2;
   const std::size_t size = cfg_numbers::WriteFloat(val, text);
   if (size >= 10) {

@@ -307,6 +307,9 @@ class CfgEncoder {
     body();
     return CloseRecord(*record);
   }
+  /// Makes `room` bytes at the end and writes the tag there; returns where the length goes, or
+  /// null, with the room given back, when the tag cannot be written (which is reported).
+  char* StartRecord(Tag tag, std::size_t room, std::size_t& tagUnits);
   std::optional<OpenedRecord> OpenRecord(Tag tag);
   CfgEncoder& CloseRecord(const OpenedRecord& record);
 
