@@ -348,8 +348,8 @@ DrawCache::Tiles DrawCache::Sort(const Part& part) const {
     for (int x = 0; x < picture.width; x += kTile) {
       const int width = std::min(kTile, picture.width - x);
       bool covered = true, clear = true;
-      for (int j = y; j < y + height && (covered || clear); ++j) {
-        for (int i = x; i < x + width && (covered || clear); ++i) {
+      for (int j = y; j < y + height; ++j) {
+        for (int i = x; i < x + width; ++i) {
           const Color32 texel = picture.At(i, j);
           covered = covered && texel.a == 255;
           clear = clear && texel.r == 0 && texel.g == 0 && texel.b == 0 && texel.a == 0;
