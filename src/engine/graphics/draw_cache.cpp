@@ -12,8 +12,9 @@
 namespace morvaine::graphics {
 namespace {
 
-/// The side of the squares in which a kept layer's pixels are sorted.
-constexpr int kTile = 16;
+/// A kept part must spare at least this share of the viewport's pixels a frame, besides what
+/// showing it costs.
+constexpr double kLeastSaving = 0.5;
 
 Rect Viewport() { return GetContext().viewport.value_or(Rect::FromMinMax({}, TargetSize())); }
 
@@ -112,13 +113,12 @@ Rect WholePixels(const Rect& area) {
 
 }  // namespace
 
-DrawCache::DrawCache(double leastSaving) : leastSaving_(leastSaving) {}
+DrawCache::DrawCache() = default;
 DrawCache::~DrawCache() = default;
 
 void DrawCache::Clear() {
   seen_.clear();
   kept_.reset();
-  tiles_.reset();
   texture_.reset();
 }
 
@@ -141,8 +141,6 @@ void DrawCache::Draw(std::span<const Item> items) {
   }
   if (part != kept_) {
     kept_.reset();
-    tiles_.reset();
-    timesShown_ = 0;
     if (part) {
       Fill(*part, items);
       kept_ = part;
@@ -213,7 +211,7 @@ std::optional<DrawCache::Part> DrawCache::Choose() const {
   const Rect viewport = Viewport();
   const double viewportArea = double{viewport.width} * viewport.height;
   std::optional<Part> best;
-  double bestSaving = leastSaving_ * viewportArea;
+  double bestSaving = kLeastSaving * viewportArea;
   for (std::size_t begin = 0; begin < seen_.size();) {
     if (!seen_[begin].stable) {
       ++begin;
@@ -294,103 +292,18 @@ void DrawCache::Show(const Part& part) {
     glBindFramebuffer(GL_FRAMEBUFFER, into);
     return;
   }
-  // A layer that is shown again is likely to stay: sorting its pixels once then pays.
-  if (!tiles_ && ++timesShown_ >= 2) tiles_ = Sort(part);
   static const auto layer = Material::Create("Copy/Premultiplied");
   const StateScope scope;
   const Rect whole = Rect::FromMinMax({}, size);
   GetContext().viewport.reset();
   SetViewProjection(Orthographic(whole));
   SetInvertCulling(false);
-  if (!tiles_) {
-    TriangleList quad;
-    const Vec2 texels(size);
-    quad.AddQuad(part.pixels,
-                 Rect::FromMinMax(part.pixels.Min() / texels, part.pixels.Max() / texels),
-                 ToColor32(Color::White()));
-    DrawTriangles(quad, {.material = layer.get(), .texture = texture_.get()});
-    return;
-  }
-  if (!tiles_->covered.empty()) {
-    const GLuint from = texture_->Framebuffer();
-    const GLuint into = TargetFramebuffer();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
-    ApplyScissor(std::nullopt);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    for (const Rect& rect : tiles_->covered) {
-      const auto x0 = static_cast<GLint>(rect.x), y0 = static_cast<GLint>(rect.y);
-      const auto x1 = static_cast<GLint>(rect.x + rect.width);
-      const auto y1 = static_cast<GLint>(rect.y + rect.height);
-      glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, into);
-  }
-  if (!tiles_->blended.IsEmpty()) {
-    DrawTriangles(tiles_->blended, {.material = layer.get(), .texture = texture_.get()});
-  }
-}
-
-DrawCache::Tiles DrawCache::Sort(const Part& part) const {
-  Bitmap picture;
-  {
-    const StateScope scope;
-    SetTarget(texture_);
-    picture = ReadPixels(part.pixels);
-  }
-  const Vec2 texels(TargetSize());
-  // Runs of squares of one kind along each row; a run the same as one in the row below grows it.
-  enum Kind { kCovered, kBlended, kKinds };
-  std::array<std::vector<Rect>, kKinds> below, done;
-  for (int y = 0; y < picture.height; y += kTile) {
-    const int height = std::min(kTile, picture.height - y);
-    std::array<std::vector<Rect>, kKinds> row;
-    for (int x = 0; x < picture.width; x += kTile) {
-      const int width = std::min(kTile, picture.width - x);
-      bool covered = true, clear = true;
-      for (int j = y; j < y + height; ++j) {
-        for (int i = x; i < x + width; ++i) {
-          const Color32 texel = picture.At(i, j);
-          covered = covered && texel.a == 255;
-          clear = clear && texel.r == 0 && texel.g == 0 && texel.b == 0 && texel.a == 0;
-        }
-      }
-      if (clear) continue;
-      const Rect square{part.pixels.x + static_cast<float>(x),
-                        part.pixels.y + static_cast<float>(y), static_cast<float>(width),
-                        static_cast<float>(height)};
-      std::vector<Rect>& runs = row[covered ? kCovered : kBlended];
-      if (!runs.empty() && runs.back().Max().x == square.x) {
-        runs.back().width += square.width;
-      } else {
-        runs.push_back(square);
-      }
-    }
-    for (int kind = 0; kind < kKinds; ++kind) {
-      for (Rect& run : row[kind]) {
-        const auto same = std::ranges::find_if(below[kind], [&](const Rect& r) {
-          return r.x == run.x && r.width == run.width && r.Max().y == run.y;
-        });
-        if (same == below[kind].end()) continue;
-        run = Rect::FromMinMax(same->Min(), run.Max());
-        *same = Rect{};
-      }
-      for (const Rect& ended : below[kind]) {
-        if (!ended.IsEmpty()) done[kind].push_back(ended);
-      }
-      below[kind] = std::move(row[kind]);
-    }
-  }
-  Tiles tiles;
-  for (int kind = 0; kind < kKinds; ++kind) {
-    done[kind].insert(done[kind].end(), below[kind].begin(), below[kind].end());
-  }
-  tiles.covered = std::move(done[kCovered]);
-  for (const Rect& rect : done[kBlended]) {
-    tiles.blended.AddQuad(rect, Rect::FromMinMax(rect.Min() / texels, rect.Max() / texels),
-                          ToColor32(Color::White()));
-  }
-  return tiles;
+  TriangleList quad;
+  const Vec2 texels(size);
+  quad.AddQuad(part.pixels,
+               Rect::FromMinMax(part.pixels.Min() / texels, part.pixels.Max() / texels),
+               ToColor32(Color::White()));
+  DrawTriangles(quad, {.material = layer.get(), .texture = texture_.get()});
 }
 
 }  // namespace morvaine::graphics

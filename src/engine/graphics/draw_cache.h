@@ -20,10 +20,8 @@ namespace morvaine::graphics {
 /// A part that starts with an opaque quad over the whole viewport is kept as it is drawn and shown
 /// pixel for pixel. Any other part is kept with premultiplied colour and the share of what lies
 /// below that still shows, and blended over it: the same picture, rounded once rather than at each
-/// draw, so that it can differ from the one drawn anew by a step or two of eight bits. Once such a
-/// part has been shown twice, it is copied where it covers what lies below whole, and not drawn
-/// where it leaves it clear. Only the screen and eight-bit render textures are drawn through the
-/// cache.
+/// draw, so that it can differ from the one drawn anew by a step or two of eight bits. Only the
+/// screen and eight-bit render textures are drawn through the cache.
 class DrawCache {
  public:
   struct Item {
@@ -34,9 +32,7 @@ class DrawCache {
     std::span<const std::uint32_t> pieceEnds = {};
   };
 
-  /// A kept part must spare at least `leastSaving` of the viewport's pixels a frame, besides what
-  /// showing it costs.
-  explicit DrawCache(double leastSaving = 0.5);
+  DrawCache();
   ~DrawCache();
   DrawCache(const DrawCache&) = delete;
   DrawCache& operator=(const DrawCache&) = delete;
@@ -61,12 +57,6 @@ class DrawCache {
     double area = 0;              ///< In pixels, what its triangles cover, overlaps counted twice.
     Rect pixels;                  ///< Around what it draws, in pixels of the target.
   };
-  /// A kept layer's pixels sorted by what it does to those below: where it covers them whole it is
-  /// copied, where it leaves them as they are nothing is drawn, and only the rest is blended.
-  struct Tiles {
-    std::vector<Rect> covered;  ///< In pixels of the target.
-    TriangleList blended;
-  };
   struct Part {
     std::size_t begin = 0, end = 0;
     std::size_t endPieces = 0;  ///< The indices of the draw at `end` that belong to the part.
@@ -79,15 +69,10 @@ class DrawCache {
   std::optional<Part> Choose() const;
   void Fill(const Part& part, std::span<const Item> items);
   void Show(const Part& part);
-  Tiles Sort(const Part& part) const;
 
-  double leastSaving_;
   std::vector<Seen> seen_;
   std::vector<std::byte> scratch_;
   std::optional<Part> kept_;
-  /// Of a kept layer, once it has been shown a second time.
-  std::optional<Tiles> tiles_;
-  int timesShown_ = 0;
   std::shared_ptr<RenderTexture> texture_;
   int contextNumber_ = 0;
   bool lastUsed_ = false;

@@ -200,10 +200,7 @@ void Camera::DrawRenderers() const {
   const Mat4 view = ViewMatrix();
   std::vector<Item> items;
   for (Renderer* renderer : Renderer::All()) {
-    if (!renderer->IsRunning() || !renderer->IsDrawnByCamera() ||
-        !(cullingMask >> renderer->GetObject().Layer() & 1)) {
-      continue;
-    }
+    if (!renderer->IsRunning() || !(cullingMask >> renderer->GetObject().Layer() & 1)) continue;
     const float distance = TransformPoint(view, renderer->GetTransform().Position()).z;
     if (std::isnan(distance)) continue;
     items.push_back({{renderer->SortingOrder(), renderer->RenderQueue(), -distance}, renderer});

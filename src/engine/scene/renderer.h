@@ -23,10 +23,6 @@ class Renderer : public Component {
   /// Issues `graphics` draws in world space; the camera has set the target and view-projection.
   virtual void Draw(const Camera& camera) = 0;
 
-  /// False for a renderer that another one draws, such as a member of a `SpriteGroup`.
-  bool IsDrawnByCamera() const { return drawnByCamera_; }
-  void SetDrawnByCamera(bool drawn) { drawnByCamera_ = drawn; }
-
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   /// That of the first material; transparent without one.
@@ -49,7 +45,6 @@ class Renderer : public Component {
 
  private:
   int sortingOrder_ = 0;
-  bool drawnByCamera_ = true;
   std::vector<std::shared_ptr<Material>> materials_;
   std::weak_ptr<Material> ownMaterial_;
   std::vector<PropertyBlock> blocks_;

@@ -7,21 +7,16 @@
 namespace morvaine {
 
 void SpriteRenderer::Draw(const Camera&) {
-  if (const auto item = DrawItem()) graphics::DrawTriangles(*item->triangles, item->options);
-}
-
-std::optional<graphics::DrawCache::Item> SpriteRenderer::DrawItem() {
   const Color32 color = ToColor32(color_);
-  if (!IsAlive(sprite_) || color.a == 0) return std::nullopt;
+  if (!IsAlive(sprite_) || color.a == 0) return;
   quad_.Clear();
   quad_.AddSprite(*sprite_, color);
   const Material* material = SharedMaterial().get();
-  return graphics::DrawCache::Item{&quad_,
-                                   {.material = material,
-                                    .texture = sprite_->GetTexture().get(),
-                                    .properties = &GetPropertyBlock(),
-                                    .model = GetTransform().LocalToWorld(),
-                                    .opaque = !material && sprite_->IsOpaque() && color.a == 255}};
+  graphics::DrawTriangles(quad_, {.material = material,
+                                  .texture = sprite_->GetTexture().get(),
+                                  .properties = &GetPropertyBlock(),
+                                  .model = GetTransform().LocalToWorld(),
+                                  .opaque = !material && sprite_->IsOpaque() && color.a == 255});
 }
 
 }  // namespace morvaine

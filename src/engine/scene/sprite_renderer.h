@@ -2,9 +2,6 @@
 
 #include <memory>
 
-#include <optional>
-
-#include "engine/graphics/draw_cache.h"
 #include "engine/graphics/triangle_list.h"
 #include "engine/scene/renderer.h"
 
@@ -21,8 +18,6 @@ class SpriteRenderer final : public Renderer {
   void SetColor(const Color& color) { color_ = color; }
 
   void Draw(const Camera& camera) override;
-  /// What `Draw` would draw now, valid until the next call; none when it draws nothing.
-  std::optional<graphics::DrawCache::Item> DrawItem();
 
  private:
   std::shared_ptr<Sprite> sprite_;

@@ -1,6 +1,5 @@
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/sprite_group.h"
 #include "engine/scene/sprite_renderer.h"
 #include "game/model/test_bootstrap.h"
 #include "game/presentation/dungeon_scene.h"
@@ -40,7 +39,6 @@ void AddProps(MorvaineDungeonScene& scene) {
       picture.GetTransform().SetLocalPosition(Vec3(prop.position, 0));
       picture.SetSharedMaterial(material);
       picture.SetSortingOrder(kPropOrder);
-      scene.scenery->Get<SpriteGroup>()->Add(picture);
     }
     scene.dungeonProps.emplace_back(props);
   }

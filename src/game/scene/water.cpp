@@ -1,7 +1,6 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/sprite_group.h"
 #include "engine/scene/sprite_renderer.h"
 #include "game/presentation/ambience/ambient_manager.h"
 #include "game/presentation/ambience/water_backdrop.h"
@@ -138,7 +137,6 @@ void AddLayer(SceneObject& parent, const char* sprite, float y, float distance, 
   layer.GetTransform().SetLocalPosition({0, y, 0});
   layer.SetSharedMaterial(SceneryMaterial(distance));
   layer.SetSortingOrder(order);
-  parent.Get<SpriteGroup>()->Add(layer);
 }
 
 }  // namespace
@@ -157,8 +155,6 @@ void BuildWater(SceneObject& always, SceneObject& atSea) {
   SceneObject::Create("Water", &atSea)
       .Add<WaterBackdrop>(Material::Create("Sea/Water"))
       .SetSortingOrder(-30);
-  // The layers and the props between them lie still over the moving water: they are drawn as one.
-  atSea.Add<SpriteGroup>().SetSortingOrder(-20);
   AddLayer(atSea, "sea/far", 200, 12, -20);
   AddLayer(atSea, "sea/near", 0, 1, -1);
 }

@@ -135,43 +135,6 @@ TEST_F(DrawCacheTest, KeepsTheListOverAChangingBackground) {
   }
 }
 
-// Where a kept layer covers what lies below whole, or leaves it clear, it is shown exactly, and
-// elsewhere it is blended within a step, whatever the layer's edges do to the squares it is
-// sorted in.
-TEST_F(DrawCacheTest, ShowsWhatALayerCoversOrLeavesAsItIs) {
-  TriangleList solid, veil;
-  // Drawn thrice, so that keeping the layer spares more than showing it costs.
-  for (int time = 0; time < 3; ++time)
-    solid.AddQuad({3, 5, 30, 40}, {0, 0, 1, 1}, ToColor32(kGreen));
-  solid.AddQuad({40, 50, 20, 9}, {0, 0, 1, 1}, ToColor32(kRed));
-  veil.AddQuad({20, 30, 37, 21}, {0, 0, 1, 1}, ToColor32(Color(0, 0, 1, 0.5f)));
-  const std::vector<graphics::DrawCache::Item> items{{&solid, {}}, {&veil, {}}};
-  const auto frame = [&](graphics::DrawCache* cache, Color background) {
-    graphics::Clear(background);
-    if (cache) {
-      cache->Draw(items);
-    } else {
-      for (const auto& item : items) graphics::DrawTriangles(*item.triangles, item.options);
-    }
-    return graphics::ReadPixels(kScreen);
-  };
-  graphics::DrawCache cache(0);
-  const Color backgrounds[] = {kRed, Color(0.3f, 0.6f, 0.9f), Color::White(), kBlue};
-  for (int shown = 0; shown < 8; ++shown) {
-    SCOPED_TRACE(shown);
-    const Color background = backgrounds[shown % 4];
-    const Bitmap drawn = frame(&cache, background);
-    EXPECT_EQ(cache.LastDrawUsedCache(), shown >= 1);
-    const Bitmap expected = frame(nullptr, background);
-    EXPECT_LE(LargestStep(drawn, expected), 1);
-    // Covered, then clear.
-    for (const Vec2Int& exact : {Vec2Int(3, 5), Vec2Int(32, 44), Vec2Int(59, 58), Vec2Int(2, 5),
-                                 Vec2Int(33, 5), Vec2Int(63, 63), Vec2Int(0, 0)}) {
-      EXPECT_EQ(drawn.At(exact.x, exact.y), expected.At(exact.x, exact.y));
-    }
-  }
-}
-
 // Of a draw made of pieces, those before the first that moved are kept with the opaque cover
 // below them, and the rest is drawn anew over them.
 TEST_F(DrawCacheTest, KeepsThePiecesBeforeOneThatMoves) {

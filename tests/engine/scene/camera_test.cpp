@@ -7,7 +7,6 @@
 #include "engine/scene/debug_lines.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/sprite_group.h"
 #include "engine/scene/sprite_renderer.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
@@ -77,37 +76,6 @@ TEST_F(Cameras, DrawSpritesBySortingOrderThenFromFarToNear) {
   EXPECT_THAT(Centre(), IsColor(kGreen));
   far.SetEnabled(false);
   EXPECT_THAT(Centre(), IsColor(kRed));
-}
-
-// A group draws its members by their own order, but all in the group's place among the other
-// renderers, frame after frame as its cache starts keeping them; a member that stops is left out.
-TEST_F(Cameras, DrawSpriteGroupsInTheirOwnPlace) {
-  AddSprite(kRed, 0);
-  AddSprite(kBlue, 0).SetSortingOrder(3);
-  SpriteRenderer& over = AddSprite(Color::White(), 0);
-  over.GetTransform().SetLocalScale(Vec3(8));
-  over.SetSortingOrder(3);
-  auto& group = SceneObject::Create("Group").Add<SpriteGroup>();
-  group.SetSortingOrder(1);
-  SpriteRenderer& top = AddSprite(kGreen, 0);
-  top.SetSortingOrder(9);
-  SpriteRenderer& below = AddSprite(Color(1, 1, 0, 0.5f), 0);
-  below.SetSortingOrder(4);
-  for (SpriteRenderer* member : {&top, &below}) group.Add(*member);
-  for (int frame = 0; frame < 4; ++frame) {
-    SCOPED_TRACE(frame);
-    EXPECT_THAT(Centre(), IsColor(Color::White()));
-    EXPECT_THAT(PixelAt(5, 5), IsColor(kBlue));
-  }
-  group.SetSortingOrder(5);
-  for (int frame = 0; frame < 4; ++frame) {
-    SCOPED_TRACE(frame);
-    EXPECT_THAT(Centre(), IsColor(kGreen));
-    EXPECT_THAT(PixelAt(5, 5), IsColor(kGreen));
-  }
-  top.SetEnabled(false);
-  EXPECT_THAT(Centre(), IsColor(Color(1, 1, 0.5f)));
-  EXPECT_THAT(PixelAt(5, 5), IsColor(Color(0.5f, 0.5f, 0.5f)));
 }
 
 TEST_F(Cameras, SubmeshesFollowTheirOwnMaterialsBlocksAndEdits) {
