@@ -75,7 +75,7 @@ class LateGame : public ServiceAccess {
     }
   }
 
-  Driver player{{.sound = true}, [] {
+  Driver player{{.sound = true, .workAtOnce = false}, [] {
                   // A returning player, who is not shown the comic.
                   BwFile::Save::ToPersistentPath(TestBootstrap::PRSST_FOLDER,
                                                  TestBootstrap::SAVE_GAME_SUBFOLDER,
@@ -237,7 +237,7 @@ const Comparison kWorstFrameCold = AtMost(
 /// the homecoming. The comic's pictures and songs are large, and a returning player never loads
 /// them.
 void FirstLaunch() {
-  Driver player{{.sound = true}, [] { BuildGameScene(); }};
+  Driver player{{.sound = true, .workAtOnce = false}, [] { BuildGameScene(); }};
   player.Until(
       "the comic's last page", [] { return ServiceAccess::UiManager().comic->IsDone(); }, 300);
   player.Tap("Comic/Next");

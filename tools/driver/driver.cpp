@@ -39,7 +39,7 @@ Driver::Driver(const Options& options, const std::function<void()>& buildScene)
     : application_(Offscreen(options)), draw_(options.draw) {
   Time::SetReal(Time::UnscaledNow());
   // Work on the thread pool would end after as many frames as it happened to take.
-  Task::SetRunAtOnce(true);
+  Task::SetRunAtOnce(options.workAtOnce);
   // Whatever waits for the wall clock, such as research, then ends in the same frame of every run.
   WallClock::Set(std::chrono::local_days(std::chrono::year(2025) / 1 / 6) + std::chrono::hours(9));
   Random::Seed(options.seed);

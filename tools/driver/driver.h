@@ -24,6 +24,9 @@ class Driver {
     /// Off, only the frame of a screenshot is drawn, so a long play-through is quick.
     bool draw = true;
     bool sound = false;
+    /// Work handed to the thread pool runs at once, so that a seeded play repeats frame for frame;
+    /// off, it runs on the pool as in play, for a measurement of play as it is.
+    bool workAtOnce = true;
   };
 
   /// Opens the window, calls `buildScene` and runs the first frames.
