@@ -101,6 +101,13 @@ void Borrow(std::vector<T>& array, std::size_t count) {
 constexpr std::size_t kRecordsAhead = 64;
 constexpr std::size_t kCornersAhead = 24;
 
+/// Writes only a value that differs to the bit: the records of a mesh rebuilt unchanged, as the
+/// editor rebuilds the one that it edits, then stay clean and are not written back to memory.
+template <class T>
+[[gnu::always_inline]] inline void StoreIfOther(T& to, const T& value) {
+  if (std::memcmp(&to, &value, sizeof(T)) != 0) to = value;
+}
+
 /// What the build reads and writes of a vertex: its triangle list up to its colour.
 void FetchForBuild(const Vertex* v) {
   __builtin_prefetch(&v->triangles, 1);
@@ -141,6 +148,7 @@ MeshConstructor::~MeshConstructor() {
   ArrayShelf<Vec2>::GiveBack(vertexUv1_);
   ArrayShelf<Color>::GiveBack(vertexColour_);
   ArrayShelf<std::uint32_t>::GiveBack(pointOf_);
+  ArrayShelf<std::uint32_t>::GiveBack(listed_);
   ArrayShelf<std::uint8_t>::GiveBack(dominant_);
   ArrayShelf<Vec3>::GiveBack(formerNormal_);
   ArrayShelf<Vec3>::GiveBack(faceNormal_);
@@ -285,6 +293,10 @@ void MeshConstructor::GenerateTriangles() {
   // of the build laid in the same two walks: one over the points' vertices, then one over the
   // triangles, which also drops the triangles that cannot be built.
   NumberVertices();
+  const std::vector<Vertex*>& byIndex = edMesh->uvsByFinalIndex;
+  std::vector<std::uint32_t> filledArray = ArrayShelf<std::uint32_t>::Take(vertexCount);
+  filledArray.assign(vertexCount, 0);
+  std::uint32_t* const filled = filledArray.data();
 
   const std::size_t count = list.size();
   // Filled as the walk goes, so that none of these is cleared to zero first.
@@ -325,8 +337,21 @@ void MeshConstructor::GenerateTriangles() {
     std::array<std::uint32_t, 3> k;
     for (int c = 0; c < 3; ++c) {
       Vertex* corner = t->vertexes[c];
-      corner->triangles.push_back(t);
       const int index = corner->finalIndex;
+      if (index >= 0 && index < vertexCount && byIndex[index] == corner) {
+        // The list is rewritten in place, and an entry that holds already is left as it is: a
+        // rebuild of an unchanged mesh then writes none of its vertices.
+        InlineList<Triangle*, 6>& at = corner->triangles;
+        const std::uint32_t n = filled[index]++;
+        if (n >= at.size()) {
+          at.push_back(t);
+        } else if (at[n] != t) {
+          at[n] = t;
+        }
+      } else {
+        // A vertex that no point lists keeps what its list held.
+        corner->triangles.push_back(t);
+      }
       raw.push_back(static_cast<std::uint32_t>(index));
       // A vertex outside the numbering reads as vertex 0, whose data it then takes.
       const bool in = index >= 0 && index < vertexCount;
@@ -338,7 +363,7 @@ void MeshConstructor::GenerateTriangles() {
     if (ahead) {
       formerNormal_.push_back(t->sharpNormal);
       const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
-      t->sharpNormal = n;
+      StoreIfOther(t->sharpNormal, n);
       faceNormal_.push_back(n);
     }
     const int sub = t->subMeshIndex;
@@ -352,6 +377,11 @@ void MeshConstructor::GenerateTriangles() {
     ++kept;
   }
   list.resize(kept);
+  // What the lists held past the triangles that now use them goes.
+  for (int v = 0; v < vertexCount; ++v) {
+    if (filled[v] < listed_[v]) byIndex[v]->triangles.resize(filled[v]);
+  }
+  ArrayShelf<std::uint32_t>::GiveBack(filledArray);
   normalsAhead_ = ahead;
   // The corners as the channels read them; the same as the list itself unless a vertex lies
   // outside the numbering.
@@ -408,6 +438,8 @@ void MeshConstructor::NumberVertices() {
   vertexUv1_.clear();
   vertexColour_.clear();
   pointOf_.clear();
+  listed_.clear();
+  Borrow(listed_, expected);
   Borrow(vertexPos_, expected);
   Borrow(vertexUv0_, expected);
   Borrow(vertexUv1_, expected);
@@ -431,7 +463,6 @@ void MeshConstructor::NumberVertices() {
     sizeSum += glm::length(point->localPos);
     const std::size_t pairs = point->sharedV2S.size();
     for (Vertex* v : point->vertices) {
-      v->triangles.clear();
       const int k = static_cast<int>(byIndex.size());
       // A vertex listed twice takes its last place; its earlier one keeps no vertex's data.
       const int before = v->finalIndex;
@@ -441,9 +472,11 @@ void MeshConstructor::NumberVertices() {
         vertexUv1_[before] = Vec2(0);
         vertexColour_[before] = Color();
         pointOf_[before] = 0;
+        listed_[before] = 0;
       }
-      v->finalIndex = k;
+      if (before != k) v->finalIndex = k;
       byIndex.push_back(v);
+      listed_.push_back(static_cast<std::uint32_t>(v->triangles.size()));
       vertexPos_.push_back(point->localPos);
       // As `Vertex::GetUv` reads them: a pair outside the store, or another point's, is zero.
       if (v->meshPoint == point && v->uvIndex >= 0 &&
@@ -725,10 +758,12 @@ void MeshConstructor::GenerateNormals() {
       __builtin_prefetch(&points[p + kRecordsAhead]->normal, 1);
     }
     MeshPoint* point = points[p];
-    point->normalIsSet = pointSet[p];
-    point->normal = pointNormal[p];
-    if (!point->smoothNormal) continue;
-    point->normal = Unit(point->normal);
+    StoreIfOther(point->normalIsSet, static_cast<bool>(pointSet[p]));
+    if (!point->smoothNormal) {
+      StoreIfOther(point->normal, pointNormal[p]);
+      continue;
+    }
+    StoreIfOther(point->normal, Unit(pointNormal[p]));
     for (const Vertex* v : point->vertices) {
       if (v->finalIndex >= 0 && v->finalIndex < vertexCount) normals[v->finalIndex] = point->normal;
     }
