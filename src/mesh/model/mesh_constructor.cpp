@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #ifdef __SSE2__
@@ -37,6 +38,24 @@ namespace {
   const Vec3 across = glm::cross(b - a, c - a);
   const float length = glm::length(across);
   return length < 1e-5f ? Vec3(0) : across / length * length;
+}
+
+/// Adds at the corners of every triangle the directions that `TangentDirectionsOfFace` gives it,
+/// triangle by triangle in list order.
+void SumTangentDirections(const Vec3* positions, const Vec2* uvs, const std::uint32_t* corners,
+                          std::size_t count, Vec3* alongU, Vec3* alongV) {
+  for (std::size_t ti = 0; ti < count; ++ti) {
+    const std::uint32_t* k = corners + ti * 3;
+    Vec3 u;
+    Vec3 v;
+    if (!TangentDirectionsOfFace(positions[k[0]], positions[k[1]], positions[k[2]], uvs[k[0]],
+                                 uvs[k[1]], uvs[k[2]], u, v))
+      continue;
+    for (int c = 0; c < 3; ++c) {
+      alongU[k[c]] += u;
+      alongV[k[c]] += v;
+    }
+  }
 }
 
 /// `Unit` of every element, four at a time where the processor has the instructions for it. The
@@ -108,11 +127,10 @@ template <class T>
   if (std::memcmp(&to, &value, sizeof(T)) != 0) to = value;
 }
 
-/// What the build reads and writes of a vertex: its triangle list up to its colour.
-void FetchForBuild(const Vertex* v) {
-  __builtin_prefetch(&v->triangles, 1);
-  __builtin_prefetch(&v->meshPoint, 1);
+/// What the numbering reads and writes of a vertex: its colour up to its indexes.
+void FetchForNumbering(const Vertex* v) {
   __builtin_prefetch(&v->color, 1);
+  __builtin_prefetch(&v->finalIndex, 1);
 }
 
 template <class T>
@@ -299,46 +317,56 @@ void MeshConstructor::GenerateTriangles() {
   std::uint32_t* const filled = filledArray.data();
 
   const std::size_t count = list.size();
-  // Filled as the walk goes, so that none of these is cleared to zero first.
+  // Sized once and filled by index as the walk goes; what the walk leaves out is cut at its end.
   std::vector<std::uint32_t> raw = ArrayShelf<std::uint32_t>::Take(count * 3);
-  raw.reserve(count * 3);
+  raw.resize(count * 3);
   // The triangles' submeshes, laid only once a triangle names one other than 0.
   std::vector<int> subs;
   Borrow(dominant_, count);
-  dominant_.clear();
+  dominant_.resize(count);
   const bool ahead = aheadOfNormals_;
   if (ahead) {
     Borrow(formerNormal_, count);
-    formerNormal_.clear();
+    formerNormal_.resize(count);
     Borrow(faceNormal_, count);
-    faceNormal_.clear();
+    faceNormal_.resize(count);
   }
+  // Kept apart from the members, which the stores into the records could otherwise be changing.
+  const int numbered = vertexCount;
+  Vertex* const* const listed = byIndex.data();
+  std::uint32_t* const corners = raw.data();
+  std::uint8_t* const dominants = dominant_.data();
+  Vec3* const former = formerNormal_.data();
+  Vec3* const faces = faceNormal_.data();
+  const Vec3* const positions = vertexPos_.data();
+  Triangle** const triangleList = list.data();
   std::size_t kept = 0;
   int largest = 0;
   bool outside = false;
   // Triangles further on are fetched while this one joins its corners' lists: their records
   // first, then, once those have come, their corners.
   for (std::size_t ti = 0; ti < count; ++ti) {
-    if (ti + kRecordsAhead < count) {
-      __builtin_prefetch(&list[ti + kRecordsAhead]->vertexes, 1);
-      __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
-    }
+    if (ti + kRecordsAhead < count)
+      __builtin_prefetch(&triangleList[ti + kRecordsAhead]->vertexes, 1);
     if (ti + kCornersAhead < count) {
-      for (const Vertex* corner : list[ti + kCornersAhead]->vertexes) {
-        if (corner) FetchForBuild(corner);
+      // Of a vertex, the walk reads its triangle list and final index.
+      for (const Vertex* corner : triangleList[ti + kCornersAhead]->vertexes) {
+        if (corner) __builtin_prefetch(&corner->triangles, 1);
       }
     }
-    Triangle* t = list[ti];
-    if (!whole(t)) {
+    Triangle* t = triangleList[ti];
+    if (!whole(t)) [[unlikely]] {
       leaveOut(t);
       continue;
     }
-    list[kept] = t;
+    triangleList[kept] = t;
     std::array<std::uint32_t, 3> k;
     for (int c = 0; c < 3; ++c) {
       Vertex* corner = t->vertexes[c];
       const int index = corner->finalIndex;
-      if (index >= 0 && index < vertexCount && byIndex[index] == corner) {
+      // A vertex outside the numbering reads as vertex 0, whose data it then takes.
+      const bool in = index >= 0 && index < numbered;
+      if (in && listed[index] == corner) [[likely]] {
         // The list is rewritten in place, and an entry that holds already is left as it is: a
         // rebuild of an unchanged mesh then writes none of its vertices.
         InlineList<Triangle*, 6>& at = corner->triangles;
@@ -352,29 +380,34 @@ void MeshConstructor::GenerateTriangles() {
         // A vertex that no point lists keeps what its list held.
         corner->triangles.push_back(t);
       }
-      raw.push_back(static_cast<std::uint32_t>(index));
-      // A vertex outside the numbering reads as vertex 0, whose data it then takes.
-      const bool in = index >= 0 && index < vertexCount;
+      corners[kept * 3 + c] = static_cast<std::uint32_t>(index);
       outside |= !in;
       k[c] = in ? static_cast<std::uint32_t>(index) : 0;
     }
-    const auto dominant = static_cast<std::uint8_t>(
-        t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2);
+    dominants[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
+                                                t->dominantCorner[2] << 2);
     if (ahead) {
-      formerNormal_.push_back(t->sharpNormal);
-      const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
+      former[kept] = t->sharpNormal;
+      const Vec3 n = AreaNormal(positions[k[0]], positions[k[1]], positions[k[2]]);
       StoreIfOther(t->sharpNormal, n);
-      faceNormal_.push_back(n);
+      faces[kept] = n;
     }
     const int sub = t->subMeshIndex;
-    if (sub != 0 && subs.empty()) {
-      subs = ArrayShelf<int>::Take(count);
-      subs.assign(count, 0);
+    if (sub != 0) [[unlikely]] {
+      if (subs.empty()) {
+        subs = ArrayShelf<int>::Take(count);
+        subs.assign(count, 0);
+      }
+      largest = std::max(largest, sub);
     }
     if (!subs.empty()) subs[kept] = sub;
-    dominant_.push_back(dominant);
-    largest = std::max(largest, sub);
     ++kept;
+  }
+  raw.resize(kept * 3);
+  dominant_.resize(kept);
+  if (ahead) {
+    formerNormal_.resize(kept);
+    faceNormal_.resize(kept);
   }
   list.resize(kept);
   // What the lists held past the triangles that now use them goes.
@@ -445,6 +478,21 @@ void MeshConstructor::NumberVertices() {
   Borrow(vertexUv1_, expected);
   Borrow(vertexColour_, expected);
   Borrow(pointOf_, expected);
+  // Sized for the vertices that the last numbering found, and filled by index; a mesh that has
+  // more since grows them as it goes.
+  std::size_t room = 0;
+  const auto grow = [&](std::size_t size) {
+    room = size;
+    byIndex.resize(room);
+    vertexPos_.resize(room);
+    vertexUv0_.resize(room);
+    vertexUv1_.resize(room);
+    vertexColour_.resize(room);
+    pointOf_.resize(room);
+    listed_.resize(room);
+  };
+  grow(expected);
+  std::size_t numbered = 0;
   double sizeSum = 0;
   const std::vector<MeshPoint*>& points = edMesh->meshPoints;
   for (std::size_t p = 0; p < points.size(); ++p) {
@@ -452,21 +500,22 @@ void MeshConstructor::NumberVertices() {
     if (p + kRecordsAhead < points.size()) {
       const MeshPoint* ahead = points[p + kRecordsAhead];
       __builtin_prefetch(&ahead->vertices, 0);
-      __builtin_prefetch(&ahead->localPos, 0);
     }
     if (p + kCornersAhead < points.size()) {
       const MeshPoint* ahead = points[p + kCornersAhead];
       __builtin_prefetch(ahead->sharedV2S.data(), 0);
-      for (const Vertex* v : ahead->vertices) FetchForBuild(v);
+      for (const Vertex* v : ahead->vertices) FetchForNumbering(v);
     }
     const MeshPoint* point = points[p];
     sizeSum += glm::length(point->localPos);
     const std::size_t pairs = point->sharedV2S.size();
+    if (numbered + point->vertices.size() > room) [[unlikely]]
+      grow(std::max(room * 2, numbered + point->vertices.size()));
     for (Vertex* v : point->vertices) {
-      const int k = static_cast<int>(byIndex.size());
+      const std::size_t k = numbered++;
       // A vertex listed twice takes its last place; its earlier one keeps no vertex's data.
       const int before = v->finalIndex;
-      if (before >= 0 && before < k && byIndex[before] == v) {
+      if (before >= 0 && static_cast<std::size_t>(before) < k && byIndex[before] == v) {
         vertexPos_[before] = Vec3(0);
         vertexUv0_[before] = Vec2(0);
         vertexUv1_[before] = Vec2(0);
@@ -474,25 +523,26 @@ void MeshConstructor::NumberVertices() {
         pointOf_[before] = 0;
         listed_[before] = 0;
       }
-      if (before != k) v->finalIndex = k;
-      byIndex.push_back(v);
-      listed_.push_back(static_cast<std::uint32_t>(v->triangles.size()));
-      vertexPos_.push_back(point->localPos);
+      if (static_cast<std::size_t>(before) != k) v->finalIndex = static_cast<int>(k);
+      byIndex[k] = v;
+      listed_[k] = static_cast<std::uint32_t>(v->triangles.size());
+      vertexPos_[k] = point->localPos;
       // As `Vertex::GetUv` reads them: a pair outside the store, or another point's, is zero.
       if (v->meshPoint == point && v->uvIndex >= 0 &&
           static_cast<std::size_t>(v->uvIndex) < pairs) {
         const UvPair& pair = point->sharedV2S[v->uvIndex];
-        vertexUv0_.push_back(pair[0]);
-        vertexUv1_.push_back(pair[1]);
+        vertexUv0_[k] = pair[0];
+        vertexUv1_[k] = pair[1];
       } else {
-        vertexUv0_.push_back(v->GetUv(0));
-        vertexUv1_.push_back(v->GetUv(1));
+        vertexUv0_[k] = v->GetUv(0);
+        vertexUv1_[k] = v->GetUv(1);
       }
-      vertexColour_.push_back(v->color);
-      pointOf_.push_back(static_cast<std::uint32_t>(p));
+      vertexColour_[k] = v->color;
+      pointOf_[k] = static_cast<std::uint32_t>(p);
     }
   }
-  vertexCount = edMesh->vertexCount = static_cast<int>(byIndex.size());
+  if (numbered != room) grow(numbered);
+  vertexCount = edMesh->vertexCount = static_cast<int>(numbered);
   sizeSum_ = sizeSum;
   flat_ = true;
 }
@@ -690,20 +740,9 @@ void MeshConstructor::GenerateNormals() {
   Vec3* const alongV = alongV_.data();
   const Vec3* const positions = vertexPos_.data();
   const Vec2* const uvs = vertexUv0_.data();
-  const auto sumTangents = [&](const std::uint32_t* k) {
-    Vec3 u;
-    Vec3 v;
-    if (TangentDirectionsOfFace(positions[k[0]], positions[k[1]], positions[k[2]], uvs[k[0]],
-                                uvs[k[1]], uvs[k[2]], u, v)) {
-      for (int c = 0; c < 3; ++c) {
-        alongU[k[c]] += u;
-        alongV[k[c]] += v;
-      }
-    }
-  };
+  SumTangentDirections(positions, uvs, corners, list.size(), alongU, alongV);
   for (std::size_t ti = 0; plain && ti < list.size(); ++ti) {
     const std::uint32_t* k = &corners[ti * 3];
-    sumTangents(k);
     const Vec3 n = faceNormal_[ti];
     for (int corner = 0; corner < 3; ++corner) {
       sharp[k[corner]] = n;
@@ -712,7 +751,6 @@ void MeshConstructor::GenerateNormals() {
   }
   for (std::size_t ti = 0; !plain && ti < list.size(); ++ti) {
     const std::uint32_t* k = &corners[ti * 3];
-    sumTangents(k);
     Vec3 n;
     unsigned dominant;
     if (given) {
