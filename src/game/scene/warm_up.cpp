@@ -42,6 +42,7 @@ void WarmAlone(const Material& material, RenderTexture* target) {
 Routine WarmUp() {
   co_await NextFrame{};
   co_await NextFrame{};
+  PreloadSounds(ServiceAccess::Locator());
   for (const char* folder : {"home/", "effects/", "sea/", "ui/", "inline/", "avatars/", "vessels/",
                              "backdrops/", "modules/", "module_icons/", "module_textures/",
                              "stat_icons/", "mobs/", "portraits/", "dungeons/", "brand/"}) {
