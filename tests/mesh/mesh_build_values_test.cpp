@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -221,11 +222,26 @@ TEST(MeshBuildValues, OnlyABuildThatMakesNormalsChangesTheTrianglesNormals) {
 /// A build of one submesh gives the engine the directions of its tangents, summed by the walk
 /// over the normals; through every profile, the tangents are those that the engine makes from the
 /// built channels alone, to the bit.
+/// Some triangles get UVs that give no direction, or none that a float holds: collapsed onto a
+/// point, of an area too small for a normal float, of one so small that the directions overflow,
+/// and holding a NaN.
 TEST(MeshBuildValues, TangentsFromTheBuildsSumsAreTheEnginesOwn) {
   auto edited = std::make_shared<EditableMesh>();
   edited->BreakMesh(SeamySphere());
   Edit(*edited);
   for (Triangle* t : edited->triangles) t->subMeshIndex = 0;
+  const std::array<std::array<Vec2, 3>, 4> degenerate{{
+      {Vec2(0.5f), Vec2(0.5f), Vec2(0.5f)},
+      {Vec2(0), Vec2(1e-20f, 0), Vec2(0, 1e-20f)},
+      {Vec2(0), Vec2(1e-15f, 0), Vec2(0, 1e-15f)},
+      {Vec2(0), Vec2(std::nanf(""), 0), Vec2(0, 1)},
+  }};
+  for (std::size_t i = 3; i < edited->triangles.size(); i += 6) {
+    Triangle* t = edited->triangles[i];
+    edited->GiveTriangleUniqueVertices(t);
+    for (int c = 0; c < 3; ++c)
+      t->vertexes[c]->SetUvIndexBy(degenerate[i / 6 % degenerate.size()][c], Vec2(0));
+  }
   for (const auto& profile : MeshPackagingProfile::LoadDefaultProfiles()) {
     const auto built = MeshConstructor(edited, profile, nullptr).Construct();
     ASSERT_EQ(built->SubmeshCount(), 1) << profile->name;

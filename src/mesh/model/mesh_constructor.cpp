@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #ifdef __SSE2__
@@ -37,6 +38,24 @@ namespace {
   const Vec3 across = glm::cross(b - a, c - a);
   const float length = glm::length(across);
   return length < 1e-5f ? Vec3(0) : across / length * length;
+}
+
+/// Adds at the corners of every triangle the directions that `TangentDirectionsOfFace` gives it,
+/// triangle by triangle in list order.
+void SumTangentDirections(const Vec3* positions, const Vec2* uvs, const std::uint32_t* corners,
+                          std::size_t count, Vec3* alongU, Vec3* alongV) {
+  for (std::size_t ti = 0; ti < count; ++ti) {
+    const std::uint32_t* k = corners + ti * 3;
+    Vec3 u;
+    Vec3 v;
+    if (!TangentDirectionsOfFace(positions[k[0]], positions[k[1]], positions[k[2]], uvs[k[0]],
+                                 uvs[k[1]], uvs[k[2]], u, v))
+      continue;
+    for (int c = 0; c < 3; ++c) {
+      alongU[k[c]] += u;
+      alongV[k[c]] += v;
+    }
+  }
 }
 
 /// `Unit` of every element, four at a time where the processor has the instructions for it. The
@@ -101,11 +120,17 @@ void Borrow(std::vector<T>& array, std::size_t count) {
 constexpr std::size_t kRecordsAhead = 64;
 constexpr std::size_t kCornersAhead = 24;
 
-/// What the build reads and writes of a vertex: its triangle list up to its colour.
-void FetchForBuild(const Vertex* v) {
-  __builtin_prefetch(&v->triangles, 1);
-  __builtin_prefetch(&v->meshPoint, 1);
+/// Writes only a value that differs to the bit: the records of a mesh rebuilt unchanged, as the
+/// editor rebuilds the one that it edits, then stay clean and are not written back to memory.
+template <class T>
+[[gnu::always_inline]] inline void StoreIfOther(T& to, const T& value) {
+  if (std::memcmp(&to, &value, sizeof(T)) != 0) to = value;
+}
+
+/// What the numbering reads and writes of a vertex: its colour up to its indexes.
+void FetchForNumbering(const Vertex* v) {
   __builtin_prefetch(&v->color, 1);
+  __builtin_prefetch(&v->finalIndex, 1);
 }
 
 template <class T>
@@ -141,6 +166,7 @@ MeshConstructor::~MeshConstructor() {
   ArrayShelf<Vec2>::GiveBack(vertexUv1_);
   ArrayShelf<Color>::GiveBack(vertexColour_);
   ArrayShelf<std::uint32_t>::GiveBack(pointOf_);
+  ArrayShelf<std::uint32_t>::GiveBack(listed_);
   ArrayShelf<std::uint8_t>::GiveBack(dominant_);
   ArrayShelf<Vec3>::GiveBack(formerNormal_);
   ArrayShelf<Vec3>::GiveBack(faceNormal_);
@@ -285,73 +311,110 @@ void MeshConstructor::GenerateTriangles() {
   // of the build laid in the same two walks: one over the points' vertices, then one over the
   // triangles, which also drops the triangles that cannot be built.
   NumberVertices();
+  const std::vector<Vertex*>& byIndex = edMesh->uvsByFinalIndex;
+  std::vector<std::uint32_t> filledArray = ArrayShelf<std::uint32_t>::Take(vertexCount);
+  filledArray.assign(vertexCount, 0);
+  std::uint32_t* const filled = filledArray.data();
 
   const std::size_t count = list.size();
-  // Filled as the walk goes, so that none of these is cleared to zero first.
+  // Sized once and filled by index as the walk goes; what the walk leaves out is cut at its end.
   std::vector<std::uint32_t> raw = ArrayShelf<std::uint32_t>::Take(count * 3);
-  raw.reserve(count * 3);
+  raw.resize(count * 3);
   // The triangles' submeshes, laid only once a triangle names one other than 0.
   std::vector<int> subs;
   Borrow(dominant_, count);
-  dominant_.clear();
+  dominant_.resize(count);
   const bool ahead = aheadOfNormals_;
   if (ahead) {
     Borrow(formerNormal_, count);
-    formerNormal_.clear();
+    formerNormal_.resize(count);
     Borrow(faceNormal_, count);
-    faceNormal_.clear();
+    faceNormal_.resize(count);
   }
+  // Kept apart from the members, which the stores into the records could otherwise be changing.
+  const int numbered = vertexCount;
+  Vertex* const* const listed = byIndex.data();
+  std::uint32_t* const corners = raw.data();
+  std::uint8_t* const dominants = dominant_.data();
+  Vec3* const former = formerNormal_.data();
+  Vec3* const faces = faceNormal_.data();
+  const Vec3* const positions = vertexPos_.data();
+  Triangle** const triangleList = list.data();
   std::size_t kept = 0;
   int largest = 0;
   bool outside = false;
   // Triangles further on are fetched while this one joins its corners' lists: their records
   // first, then, once those have come, their corners.
   for (std::size_t ti = 0; ti < count; ++ti) {
-    if (ti + kRecordsAhead < count) {
-      __builtin_prefetch(&list[ti + kRecordsAhead]->vertexes, 1);
-      __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
-    }
+    if (ti + kRecordsAhead < count)
+      __builtin_prefetch(&triangleList[ti + kRecordsAhead]->vertexes, 1);
     if (ti + kCornersAhead < count) {
-      for (const Vertex* corner : list[ti + kCornersAhead]->vertexes) {
-        if (corner) FetchForBuild(corner);
+      // Of a vertex, the walk reads its triangle list and final index.
+      for (const Vertex* corner : triangleList[ti + kCornersAhead]->vertexes) {
+        if (corner) __builtin_prefetch(&corner->triangles, 1);
       }
     }
-    Triangle* t = list[ti];
-    if (!whole(t)) {
+    Triangle* t = triangleList[ti];
+    if (!whole(t)) [[unlikely]] {
       leaveOut(t);
       continue;
     }
-    list[kept] = t;
+    triangleList[kept] = t;
     std::array<std::uint32_t, 3> k;
     for (int c = 0; c < 3; ++c) {
       Vertex* corner = t->vertexes[c];
-      corner->triangles.push_back(t);
       const int index = corner->finalIndex;
-      raw.push_back(static_cast<std::uint32_t>(index));
       // A vertex outside the numbering reads as vertex 0, whose data it then takes.
-      const bool in = index >= 0 && index < vertexCount;
+      const bool in = index >= 0 && index < numbered;
+      if (in && listed[index] == corner) [[likely]] {
+        // The list is rewritten in place, and an entry that holds already is left as it is: a
+        // rebuild of an unchanged mesh then writes none of its vertices.
+        InlineList<Triangle*, 6>& at = corner->triangles;
+        const std::uint32_t n = filled[index]++;
+        if (n >= at.size()) {
+          at.push_back(t);
+        } else if (at[n] != t) {
+          at[n] = t;
+        }
+      } else {
+        // A vertex that no point lists keeps what its list held.
+        corner->triangles.push_back(t);
+      }
+      corners[kept * 3 + c] = static_cast<std::uint32_t>(index);
       outside |= !in;
       k[c] = in ? static_cast<std::uint32_t>(index) : 0;
     }
-    const auto dominant = static_cast<std::uint8_t>(
-        t->dominantCorner[0] | t->dominantCorner[1] << 1 | t->dominantCorner[2] << 2);
+    dominants[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
+                                                t->dominantCorner[2] << 2);
     if (ahead) {
-      formerNormal_.push_back(t->sharpNormal);
-      const Vec3 n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
-      t->sharpNormal = n;
-      faceNormal_.push_back(n);
+      former[kept] = t->sharpNormal;
+      const Vec3 n = AreaNormal(positions[k[0]], positions[k[1]], positions[k[2]]);
+      StoreIfOther(t->sharpNormal, n);
+      faces[kept] = n;
     }
     const int sub = t->subMeshIndex;
-    if (sub != 0 && subs.empty()) {
-      subs = ArrayShelf<int>::Take(count);
-      subs.assign(count, 0);
+    if (sub != 0) [[unlikely]] {
+      if (subs.empty()) {
+        subs = ArrayShelf<int>::Take(count);
+        subs.assign(count, 0);
+      }
+      largest = std::max(largest, sub);
     }
     if (!subs.empty()) subs[kept] = sub;
-    dominant_.push_back(dominant);
-    largest = std::max(largest, sub);
     ++kept;
   }
+  raw.resize(kept * 3);
+  dominant_.resize(kept);
+  if (ahead) {
+    formerNormal_.resize(kept);
+    faceNormal_.resize(kept);
+  }
   list.resize(kept);
+  // What the lists held past the triangles that now use them goes.
+  for (int v = 0; v < vertexCount; ++v) {
+    if (filled[v] < listed_[v]) byIndex[v]->triangles.resize(filled[v]);
+  }
+  ArrayShelf<std::uint32_t>::GiveBack(filledArray);
   normalsAhead_ = ahead;
   // The corners as the channels read them; the same as the list itself unless a vertex lies
   // outside the numbering.
@@ -408,11 +471,28 @@ void MeshConstructor::NumberVertices() {
   vertexUv1_.clear();
   vertexColour_.clear();
   pointOf_.clear();
+  listed_.clear();
+  Borrow(listed_, expected);
   Borrow(vertexPos_, expected);
   Borrow(vertexUv0_, expected);
   Borrow(vertexUv1_, expected);
   Borrow(vertexColour_, expected);
   Borrow(pointOf_, expected);
+  // Sized for the vertices that the last numbering found, and filled by index; a mesh that has
+  // more since grows them as it goes.
+  std::size_t room = 0;
+  const auto grow = [&](std::size_t size) {
+    room = size;
+    byIndex.resize(room);
+    vertexPos_.resize(room);
+    vertexUv0_.resize(room);
+    vertexUv1_.resize(room);
+    vertexColour_.resize(room);
+    pointOf_.resize(room);
+    listed_.resize(room);
+  };
+  grow(expected);
+  std::size_t numbered = 0;
   double sizeSum = 0;
   const std::vector<MeshPoint*>& points = edMesh->meshPoints;
   for (std::size_t p = 0; p < points.size(); ++p) {
@@ -420,46 +500,49 @@ void MeshConstructor::NumberVertices() {
     if (p + kRecordsAhead < points.size()) {
       const MeshPoint* ahead = points[p + kRecordsAhead];
       __builtin_prefetch(&ahead->vertices, 0);
-      __builtin_prefetch(&ahead->localPos, 0);
     }
     if (p + kCornersAhead < points.size()) {
       const MeshPoint* ahead = points[p + kCornersAhead];
       __builtin_prefetch(ahead->sharedV2S.data(), 0);
-      for (const Vertex* v : ahead->vertices) FetchForBuild(v);
+      for (const Vertex* v : ahead->vertices) FetchForNumbering(v);
     }
     const MeshPoint* point = points[p];
     sizeSum += glm::length(point->localPos);
     const std::size_t pairs = point->sharedV2S.size();
+    if (numbered + point->vertices.size() > room) [[unlikely]]
+      grow(std::max(room * 2, numbered + point->vertices.size()));
     for (Vertex* v : point->vertices) {
-      v->triangles.clear();
-      const int k = static_cast<int>(byIndex.size());
+      const std::size_t k = numbered++;
       // A vertex listed twice takes its last place; its earlier one keeps no vertex's data.
       const int before = v->finalIndex;
-      if (before >= 0 && before < k && byIndex[before] == v) {
+      if (before >= 0 && static_cast<std::size_t>(before) < k && byIndex[before] == v) {
         vertexPos_[before] = Vec3(0);
         vertexUv0_[before] = Vec2(0);
         vertexUv1_[before] = Vec2(0);
         vertexColour_[before] = Color();
         pointOf_[before] = 0;
+        listed_[before] = 0;
       }
-      v->finalIndex = k;
-      byIndex.push_back(v);
-      vertexPos_.push_back(point->localPos);
+      if (static_cast<std::size_t>(before) != k) v->finalIndex = static_cast<int>(k);
+      byIndex[k] = v;
+      listed_[k] = static_cast<std::uint32_t>(v->triangles.size());
+      vertexPos_[k] = point->localPos;
       // As `Vertex::GetUv` reads them: a pair outside the store, or another point's, is zero.
       if (v->meshPoint == point && v->uvIndex >= 0 &&
           static_cast<std::size_t>(v->uvIndex) < pairs) {
         const UvPair& pair = point->sharedV2S[v->uvIndex];
-        vertexUv0_.push_back(pair[0]);
-        vertexUv1_.push_back(pair[1]);
+        vertexUv0_[k] = pair[0];
+        vertexUv1_[k] = pair[1];
       } else {
-        vertexUv0_.push_back(v->GetUv(0));
-        vertexUv1_.push_back(v->GetUv(1));
+        vertexUv0_[k] = v->GetUv(0);
+        vertexUv1_[k] = v->GetUv(1);
       }
-      vertexColour_.push_back(v->color);
-      pointOf_.push_back(static_cast<std::uint32_t>(p));
+      vertexColour_[k] = v->color;
+      pointOf_[k] = static_cast<std::uint32_t>(p);
     }
   }
-  vertexCount = edMesh->vertexCount = static_cast<int>(byIndex.size());
+  if (numbered != room) grow(numbered);
+  vertexCount = edMesh->vertexCount = static_cast<int>(numbered);
   sizeSum_ = sizeSum;
   flat_ = true;
 }
@@ -657,20 +740,9 @@ void MeshConstructor::GenerateNormals() {
   Vec3* const alongV = alongV_.data();
   const Vec3* const positions = vertexPos_.data();
   const Vec2* const uvs = vertexUv0_.data();
-  const auto sumTangents = [&](const std::uint32_t* k) {
-    Vec3 u;
-    Vec3 v;
-    if (TangentDirectionsOfFace(positions[k[0]], positions[k[1]], positions[k[2]], uvs[k[0]],
-                                uvs[k[1]], uvs[k[2]], u, v)) {
-      for (int c = 0; c < 3; ++c) {
-        alongU[k[c]] += u;
-        alongV[k[c]] += v;
-      }
-    }
-  };
+  SumTangentDirections(positions, uvs, corners, list.size(), alongU, alongV);
   for (std::size_t ti = 0; plain && ti < list.size(); ++ti) {
     const std::uint32_t* k = &corners[ti * 3];
-    sumTangents(k);
     const Vec3 n = faceNormal_[ti];
     for (int corner = 0; corner < 3; ++corner) {
       sharp[k[corner]] = n;
@@ -679,7 +751,6 @@ void MeshConstructor::GenerateNormals() {
   }
   for (std::size_t ti = 0; !plain && ti < list.size(); ++ti) {
     const std::uint32_t* k = &corners[ti * 3];
-    sumTangents(k);
     Vec3 n;
     unsigned dominant;
     if (given) {
@@ -725,10 +796,12 @@ void MeshConstructor::GenerateNormals() {
       __builtin_prefetch(&points[p + kRecordsAhead]->normal, 1);
     }
     MeshPoint* point = points[p];
-    point->normalIsSet = pointSet[p];
-    point->normal = pointNormal[p];
-    if (!point->smoothNormal) continue;
-    point->normal = Unit(point->normal);
+    StoreIfOther(point->normalIsSet, static_cast<bool>(pointSet[p]));
+    if (!point->smoothNormal) {
+      StoreIfOther(point->normal, pointNormal[p]);
+      continue;
+    }
+    StoreIfOther(point->normal, Unit(pointNormal[p]));
     for (const Vertex* v : point->vertices) {
       if (v->finalIndex >= 0 && v->finalIndex < vertexCount) normals[v->finalIndex] = point->normal;
     }

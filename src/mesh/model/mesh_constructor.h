@@ -84,7 +84,8 @@ class MeshConstructor {
   /// Plain arrays of what the channels read, made once a build: the corners' final indexes three
   /// a triangle, and by final index the position, both UVs, the colour and the point's ordinal.
   void EnsureFlat();
-  /// Numbers the vertices in list order, empties their triangle lists and lays the arrays.
+  /// Numbers the vertices in list order, notes the lengths of their triangle lists and lays the
+  /// arrays.
   void NumberVertices();
   /// After a build's repack: the triangles whose normals the build gave ahead get their old
   /// normals back when nothing generated the normals.
@@ -102,6 +103,8 @@ class MeshConstructor {
   std::vector<Vec2> vertexUv1_;
   std::vector<Color> vertexColour_;
   std::vector<std::uint32_t> pointOf_;
+  /// By final index, how many triangles the vertex's list held when it was numbered.
+  std::vector<std::uint32_t> listed_;
   /// A triangle's dominant corners as bits, in list order, when the build laid them.
   std::vector<std::uint8_t> dominant_;
   bool dominantLaid_ = false;

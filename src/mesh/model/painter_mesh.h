@@ -64,16 +64,18 @@ class BlendFrame final : public PainterSystemCfg {
 /// A vertex of a point: its UV pair in the point's store, colour, bone weight and group.
 class Vertex final : public PainterSystemKeepUnrecognizedCfg {
  public:
-  // What the numbering and the build read of every vertex comes first, together.
+  // What the numbering and the build read of every vertex comes first: in a pool's element,
+  // the colour and the point fill the first cache line after the bases, and the triangle list
+  // and the indexes the second, which is all that the build's walk over the triangles reads.
 
+  Color color = Color::White();
+  MeshPoint* meshPoint = nullptr;
   /// The triangles that use it; exact after the mesh refreshes them, stale in between. Most
   /// vertices of a closed surface serve six or fewer.
   InlineList<Triangle*, 6> triangles;
-  MeshPoint* meshPoint = nullptr;
   int uvIndex = 0;
   /// Its index in the built engine mesh; 0 for a vertex made since the last numbering.
   int finalIndex = 0;
-  Color color = Color::White();
   BoneWeight boneWeight;
   int groupIndex = 0;
   /// Scratch mark of the clean-up: some triangle uses this vertex.
@@ -149,25 +151,27 @@ class Vertex final : public PainterSystemKeepUnrecognizedCfg {
 /// A position of the mesh and the vertices there.
 class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
  public:
-  // What the numbering and the build read of every point comes first, together.
+  // What the build reads of every point comes first: in a pool's element, the normal and its
+  // flags fill the first cache line after the bases, which is what the normals' walk reads, and
+  // the vertices, UV pairs and position the second, which is what the numbering reads.
 
+  Vec3 normal{0};
+  bool smoothNormal = false;
+  bool normalIsSet = false;
+  /// Nothing numbers the points; the vertex-index channel therefore carries 0.
+  int index = 0;
+  float edgeStrength = 0;
   /// Most points have one vertex or two; a seam's have a few.
   InlineList<Vertex*, 2> vertices;
   /// The UV pairs that its vertices use, by index; most points need one.
   InlineList<UvPair, 1> sharedV2S;
   Vec3 localPos{0};
-  bool smoothNormal = false;
-  bool normalIsSet = false;
-  Vec3 normal{0};
-  /// Nothing numbers the points; the vertex-index channel therefore carries 0.
-  int index = 0;
   float distanceToPointed = 0;
   Vec3 distanceToPointedV3{0};
   bool stagedForDeletion = false;
   Vec4 shadowBake{0};
   /// Per blend shape of the mesh, this point's frames in order.
   std::vector<std::vector<BlendFrame>> shapes;
-  float edgeStrength = 0;
 
   /// The mesh whose pools hold it.
   EditableMesh* owner = nullptr;
@@ -226,19 +230,19 @@ class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
 /// A face of three vertices in winding order, with its per-face data.
 class Triangle final : public PainterSystemKeepUnrecognizedCfg {
  public:
-  // What the build reads and writes of every triangle comes first, together.
-
-  std::array<Vertex*, 3> vertexes{};
-  std::array<bool, 3> dominantCorner{};
-  bool wasProcessed = false;
-  int subMeshIndex = 0;
-  Vec3 sharpNormal{0};
-  /// Element i weighs the edge opposite corner i.
-  std::array<float, 3> edgeWeight{};
-  Vec4 textureNo{0};
-  bool subMeshIndexRemapped = false;
+  // In a pool's element, what the build reads and writes of every triangle fills the second
+  // cache line, after the bases and the members that fill the first.
 
   EditableMesh* owner = nullptr;
+  /// Element i weighs the edge opposite corner i.
+  std::array<float, 3> edgeWeight{};
+  bool wasProcessed = false;
+  bool subMeshIndexRemapped = false;
+  std::array<Vertex*, 3> vertexes{};
+  std::array<bool, 3> dominantCorner{};
+  int subMeshIndex = 0;
+  Vec3 sharpNormal{0};
+  Vec4 textureNo{0};
 
   explicit Triangle(EditableMesh* mesh) : owner(mesh) {}
   /// Joins the triangle lists of its corners.

@@ -18,6 +18,8 @@ namespace morvaine::PainterMesh {
 class PoolBlocks {
  public:
   static constexpr std::size_t kBytes = std::size_t{192} << 10;
+  /// Blocks and elements start on a cache line.
+  static constexpr std::size_t kLine = 64;
   /// What is kept at most: the blocks of one mesh of some 100,000 triangles.
   static constexpr std::size_t kKept = (std::size_t{64} << 20) / kBytes;
 
@@ -30,7 +32,7 @@ class PoolBlocks {
         return block;
       }
     }
-    return ::operator new(kBytes);
+    return ::operator new (kBytes, std::align_val_t{kLine});
   }
 
   static void Give(void* block) {
@@ -41,7 +43,7 @@ class PoolBlocks {
         return;
       }
     }
-    ::operator delete(block);
+    ::operator delete (block, std::align_val_t{kLine});
   }
 
  private:
@@ -59,6 +61,9 @@ class PoolBlocks {
 /// Storage whose elements keep their address until the pool is gone. The mesh's lists, its
 /// selection and the vertices' stale triangle lists all point into it, also at elements that
 /// an edit has taken out of the lists, so nothing is freed before the mesh itself.
+///
+/// Each element starts on a cache line, so that the members that a walk over many of them reads
+/// lie in the same lines of every element (see the order of the elements' members).
 template <class T>
 class StablePool {
  public:
@@ -116,7 +121,10 @@ class StablePool {
   }
 
  private:
-  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  static_assert(alignof(T) <= PoolBlocks::kLine);
+  /// The room of one element: its size, up to a whole number of cache lines.
+  static constexpr std::size_t kStride =
+      (sizeof(T) + PoolBlocks::kLine - 1) / PoolBlocks::kLine * PoolBlocks::kLine;
 
   static constexpr std::size_t kAhead = 8;
   static void FetchToWrite(const void* element) {
@@ -124,12 +132,14 @@ class StablePool {
     for (std::size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(bytes + line, 1);
   }
   /// The elements of one shared block.
-  static constexpr std::size_t kLargestChunk = PoolBlocks::kBytes / sizeof(T);
+  static constexpr std::size_t kLargestChunk = PoolBlocks::kBytes / kStride;
   static_assert(kLargestChunk >= 16);
 
   struct Chunk {
     explicit Chunk(std::size_t size)
-        : storage(size == kLargestChunk ? PoolBlocks::Take() : ::operator new(size * sizeof(T))),
+        : storage(size == kLargestChunk
+                      ? PoolBlocks::Take()
+                      : ::operator new (size* kStride, std::align_val_t{PoolBlocks::kLine})),
           capacity(size) {}
     Chunk(Chunk&& other) noexcept
         : storage(std::exchange(other.storage, nullptr)),
@@ -147,10 +157,10 @@ class StablePool {
       if (capacity == kLargestChunk) {
         PoolBlocks::Give(storage);
       } else {
-        ::operator delete(storage);
+        ::operator delete (storage, std::align_val_t{PoolBlocks::kLine});
       }
     }
-    void* Slot(std::size_t i) { return static_cast<std::byte*>(storage) + i * sizeof(T); }
+    void* Slot(std::size_t i) { return static_cast<std::byte*>(storage) + i * kStride; }
 
     void* storage;
     std::size_t capacity;
