@@ -28,6 +28,8 @@ class IKRIN {
     if (!life_.token) life_.token = std::make_shared<char>();
     return life_.token;
   }
+  /// True once `InspectorToken` was asked for.
+  bool HasInspectorToken() const { return life_.token != nullptr; }
 
  private:
   /// Belongs to the object's address, not to its value: it is never copied.

@@ -38,6 +38,8 @@ class LoopLock {
   LoopLock& operator=(const LoopLock&) { return *this; }
 
   bool Unlocked() const { return !_lLock || !*_lLock; }
+  /// True once the lock was ever taken, and so holds memory of its own.
+  bool EverTaken() const { return _lLock != nullptr; }
 
   /// Locking a held lock is a misuse: it is logged, and succeeds.
   SkipLock Lock();

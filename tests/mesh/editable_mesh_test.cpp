@@ -47,6 +47,20 @@ std::shared_ptr<EditableMesh> Quad() {
   return mesh;
 }
 
+/// Going with its mesh, an element still lets go of what it holds: the token an inspector took of
+/// it, and its place as the object chosen to be copied.
+TEST(EditableMesh, ElementsGoneWithTheirMeshLetGoOfWhatTheyHold) {
+  auto mesh = Quad();
+  const std::weak_ptr<const void> token = mesh->meshPoints[1]->vertices[0]->InspectorToken();
+  const std::weak_ptr<const void> pointToken = mesh->meshPoints[2]->InspectorToken();
+  ICfg* const chosen = mesh->triangles[1];
+  StdExtensions::_toCopy = chosen;
+  mesh.reset();
+  EXPECT_TRUE(token.expired());
+  EXPECT_TRUE(pointToken.expired());
+  EXPECT_EQ(StdExtensions::_toCopy, nullptr);
+}
+
 TEST(EditableMesh, BreaksACubeIntoWeldedPointsAndBuildsItBack) {
   const auto cube = Mesh::Cube();
   const auto edited = FromEngine(cube);

@@ -42,6 +42,7 @@ void WarmAlone(const Material& material, RenderTexture* target) {
 Routine WarmUp() {
   co_await NextFrame{};
   co_await NextFrame{};
+  PreloadSounds(ServiceAccess::Locator());
   for (const char* folder : {"home/", "effects/", "sea/", "ui/", "inline/", "avatars/", "vessels/",
                              "backdrops/", "modules/", "module_icons/", "module_textures/",
                              "stat_icons/", "mobs/", "portraits/", "dungeons/", "brand/"}) {
@@ -75,6 +76,16 @@ Routine WarmUp() {
     graphics::Warm(*material);
     co_await NextFrame{};
   }
+  // The interface's kept layers are drawn into an eight-bit render texture, for which the driver
+  // compiles the sprites' shader again. The harbour keeps only textured sprites there, so the plain
+  // fills of the first window to open would wait for theirs.
+  {
+    RenderTexture layer(8, 8);
+    const graphics::StateScope scope;
+    graphics::SetTarget({std::shared_ptr<void>(), &layer});
+    graphics::Warm(*Material::DefaultSprite());
+  }
+  co_await NextFrame{};
 
   // A mob's file is small, but each names a rig of some thirty kilobytes, which takes a few
   // milliseconds to read: too long for the frame in which the mob first shows.

@@ -169,6 +169,7 @@ MeshConstructor::~MeshConstructor() {
   ArrayShelf<std::uint32_t>::GiveBack(listed_);
   ArrayShelf<std::uint8_t>::GiveBack(dominant_);
   ArrayShelf<Vec3>::GiveBack(formerNormal_);
+  ArrayShelf<std::uint32_t>::GiveBack(formerAt_);
   ArrayShelf<Vec3>::GiveBack(faceNormal_);
   ArrayShelf<Vec3>::GiveBack(alongU_);
   ArrayShelf<Vec3>::GiveBack(alongV_);
@@ -326,8 +327,8 @@ void MeshConstructor::GenerateTriangles() {
   dominant_.resize(count);
   const bool ahead = aheadOfNormals_;
   if (ahead) {
-    Borrow(formerNormal_, count);
-    formerNormal_.resize(count);
+    formerNormal_.clear();
+    formerAt_.clear();
     Borrow(faceNormal_, count);
     faceNormal_.resize(count);
   }
@@ -336,7 +337,6 @@ void MeshConstructor::GenerateTriangles() {
   Vertex* const* const listed = byIndex.data();
   std::uint32_t* const corners = raw.data();
   std::uint8_t* const dominants = dominant_.data();
-  Vec3* const former = formerNormal_.data();
   Vec3* const faces = faceNormal_.data();
   const Vec3* const positions = vertexPos_.data();
   Triangle** const triangleList = list.data();
@@ -387,9 +387,13 @@ void MeshConstructor::GenerateTriangles() {
     dominants[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
                                                 t->dominantCorner[2] << 2);
     if (ahead) {
-      former[kept] = t->sharpNormal;
       const Vec3 n = AreaNormal(positions[k[0]], positions[k[1]], positions[k[2]]);
-      StoreIfOther(t->sharpNormal, n);
+      if (std::memcmp(&t->sharpNormal, &n, sizeof n) != 0) [[unlikely]] {
+        // Only the normals that change are kept, to be put back.
+        formerNormal_.push_back(t->sharpNormal);
+        formerAt_.push_back(static_cast<std::uint32_t>(kept));
+        t->sharpNormal = n;
+      }
       faces[kept] = n;
     }
     const int sub = t->subMeshIndex;
@@ -406,7 +410,6 @@ void MeshConstructor::GenerateTriangles() {
   raw.resize(kept * 3);
   dominant_.resize(kept);
   if (ahead) {
-    formerNormal_.resize(kept);
     faceNormal_.resize(kept);
   }
   list.resize(kept);
@@ -659,8 +662,9 @@ void MeshConstructor::SettleTriangleNormals() {
   if (normalsTaken_) return;
   // Backwards, so that a triangle listed twice ends with the normal it had before either.
   const std::vector<Triangle*>& list = edMesh->triangles;
-  for (std::size_t ti = std::min(list.size(), formerNormal_.size()); ti-- > 0;)
-    list[ti]->sharpNormal = formerNormal_[ti];
+  for (std::size_t i = formerAt_.size(); i-- > 0;) {
+    if (formerAt_[i] < list.size()) list[formerAt_[i]]->sharpNormal = formerNormal_[i];
+  }
 }
 
 void MeshConstructor::EnsureFlat() {

@@ -113,7 +113,9 @@ class MeshConstructor {
   bool aheadOfNormals_ = false;
   bool normalsAhead_ = false;
   bool normalsTaken_ = false;
+  /// The normals that the walk changed, as they were, and the triangles' places in the list.
   std::vector<Vec3> formerNormal_;
+  std::vector<std::uint32_t> formerAt_;
   /// The area-weighted normals that the walk gave the triangles, in list order.
   std::vector<Vec3> faceNormal_;
   /// The directions of the engine's tangents, summed at each vertex by the normals' walk over the

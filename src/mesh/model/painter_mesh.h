@@ -146,6 +146,9 @@ class Vertex final : public PainterSystemKeepUnrecognizedCfg {
 
   /// Only through the `Make` family, so that every vertex lives in a pool.
   Vertex() = default;
+
+  /// Destroying it would release nothing, so its pool may free it with the rest of its memory.
+  bool HoldsNothing() const { return BasesHoldNothing() && triangles.capacity() == 6; }
 };
 
 /// A position of the mesh and the vertices there.
@@ -225,6 +228,12 @@ class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
   CfgEncoder Encode() override;
   using PainterSystemKeepUnrecognizedCfg::Decode;
   bool Decode(std::string_view tag, std::string_view data) override;
+
+  /// Destroying it would release nothing, so its pool may free it with the rest of its memory.
+  bool HoldsNothing() const {
+    return BasesHoldNothing() && vertices.capacity() == 2 && sharedV2S.capacity() == 1 &&
+           shapes.capacity() == 0;
+  }
 };
 
 /// A face of three vertices in winding order, with its per-face data.
@@ -308,6 +317,9 @@ class Triangle final : public PainterSystemKeepUnrecognizedCfg {
   CfgEncoder Encode() override;
   using PainterSystemKeepUnrecognizedCfg::Decode;
   bool Decode(std::string_view tag, std::string_view data) override;
+
+  /// Destroying it would release nothing, so its pool may free it with the rest of its memory.
+  bool HoldsNothing() const { return BasesHoldNothing(); }
 };
 
 /// An edge between two vertices, built for picking, drawing and editing; never stored.

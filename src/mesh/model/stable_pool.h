@@ -72,6 +72,10 @@ class StablePool {
   StablePool& operator=(const StablePool&) = delete;
   StablePool(StablePool&&) noexcept = default;
   StablePool& operator=(StablePool&&) noexcept = default;
+  /// The chunks go last made first, as the elements of each do.
+  ~StablePool() {
+    while (!chunks_.empty()) chunks_.pop_back();
+  }
 
   template <class... Args>
   T* Make(Args&&... args) {
@@ -150,9 +154,16 @@ class StablePool {
     Chunk& operator=(Chunk&&) = delete;
     ~Chunk() {
       if (!storage) return;
-      for (std::size_t i = 0; i < used; ++i) {
-        if (i + kAhead < used) FetchToWrite(Slot(i + kAhead));
-        std::launder(reinterpret_cast<T*>(Slot(i)))->~T();
+      // Last made first: those are the elements still in the cache.
+      for (std::size_t i = used; i-- > 0;) {
+        if (i >= kAhead) FetchToWrite(Slot(i - kAhead));
+        T* element = std::launder(reinterpret_cast<T*>(Slot(i)));
+        // An element whose destructor would release nothing is left as it is: its memory goes
+        // with the block, and nothing depends on what else its destructor does.
+        if constexpr (requires { element->HoldsNothing(); }) {
+          if (element->HoldsNothing()) continue;
+        }
+        element->~T();
       }
       if (capacity == kLargestChunk) {
         PoolBlocks::Give(storage);

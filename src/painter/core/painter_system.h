@@ -101,6 +101,12 @@ class PainterSystemKeepUnrecognizedCfg : public PainterSystemCfg,
   /// The nested inspector of the kept records.
   bool Inspect() override;
 
+  /// True while destroying the record would release nothing of its bases: no kept records, no
+  /// lock or inspector token ever made, and no object chosen to be copied that it could be.
+  bool BasesHoldNothing() const {
+    return !_unrecognized && !LockEverTaken() && !HasInspectorToken() && !StdExtensions::_toCopy;
+  }
+
  private:
   /// Made on first use: most records, every element of a mesh among them, keep nothing, and an
   /// empty list costs more than its pointer.

@@ -10,6 +10,7 @@ namespace morvaine {
 class AbstractCfg : public virtual ICfgSafeEncoding, public virtual ICanBeDefaultCfg {
  public:
   LoopLock& GetLoopLock() override { return loopLock_; }
+  bool LockEverTaken() const { return loopLock_.EverTaken(); }
   bool IsDefault() const override { return false; }
 
  private:
