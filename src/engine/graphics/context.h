@@ -30,6 +30,9 @@ struct Context {
   /// What `SetReplacementShader` gave.
   const Shader* replacementShader = nullptr;
   std::string replacementTag;
+  /// What `SetHiddenPixels` gave, and the target that they are of.
+  std::vector<Rect> hiddenPixels;
+  std::shared_ptr<RenderTexture> hiddenIn;
   Statistics statistics;
 };
 

@@ -225,6 +225,141 @@ DrawState AppendDrawState(const DrawOptions& options, std::vector<std::byte>& st
   return {.cacheable = true, .opaque = drawn.opaque, .culls = drawn.culls};
 }
 
+namespace {
+
+/// The parts of `area` that no rectangle of `hidden` covers.
+std::vector<Rect> Uncovered(const Rect& area, std::span<const Rect> hidden) {
+  std::vector<float> rows{area.y, area.Max().y};
+  std::vector<Rect> overlapping;
+  for (const Rect& rect : hidden) {
+    if (!rect.Overlaps(area)) continue;
+    overlapping.push_back(rect);
+    for (const float y : {rect.y, rect.Max().y}) {
+      if (y > area.y && y < area.Max().y) rows.push_back(y);
+    }
+  }
+  std::ranges::sort(rows);
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  std::vector<Rect> uncovered;
+  std::vector<std::pair<float, float>> spans;
+  for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+    const float bottom = rows[row], top = rows[row + 1];
+    spans.clear();
+    for (const Rect& rect : overlapping) {
+      if (rect.y <= bottom && rect.Max().y >= top) spans.emplace_back(rect.x, rect.Max().x);
+    }
+    std::ranges::sort(spans);
+    float left = area.x;
+    for (const auto& [from, to] : spans) {
+      if (from > left) uncovered.push_back(Rect::FromMinMax({left, bottom}, {from, top}));
+      left = std::max(left, to);
+    }
+    if (left < area.Max().x)
+      uncovered.push_back(Rect::FromMinMax({left, bottom}, {area.Max().x, top}));
+  }
+  return uncovered;
+}
+
+}  // namespace
+
+namespace {
+
+/// Of each quad that `TriangleList::AddQuad` made, upright on the target, with its values even
+/// across it, the parts that `hidden` leaves; any other triangles as they are. False, and `kept`
+/// left as it was, when nothing is left out.
+bool LeaveOutHidden(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
+                    const Mat4& model, std::span<const Rect> hidden, TriangleList& kept) {
+  if (indices.size() % 6 != 0) return false;
+  const Mat4 toClip = ViewProjection() * model;
+  const Rect viewport = GetContext().viewport.value_or(Rect::FromMinMax({}, TargetSize()));
+  const auto inPixels = [&](const Vec3& point) -> std::optional<Vec2> {
+    const Vec4 clip = toClip * Vec4(point, 1);
+    if (!(clip.w > 0)) return std::nullopt;
+    return viewport.Min() + (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport.Size();
+  };
+  const auto even = [](const auto& a, const auto& b, const auto& c, const auto& d) {
+    // The fourth corner where the other three put it.
+    const auto expected = b + d - a;
+    const auto scale = glm::abs(a) + glm::abs(b) + glm::abs(d) + 1.0f;
+    return glm::all(glm::lessThanEqual(glm::abs(c - expected), scale * 1e-6f));
+  };
+  bool leftOut = false;
+  for (std::size_t at = 0; at < indices.size(); at += 6) {
+    const std::uint32_t first = indices[at];
+    const std::span<const std::uint32_t> quad = indices.subspan(at, 6);
+    const bool isQuad = quad[1] == first + 1 && quad[2] == first + 2 && quad[3] == first + 2 &&
+                        quad[4] == first + 3 && quad[5] == first;
+    std::optional<Vec2> p0, p1, p2, p3;
+    if (isQuad) {
+      p0 = inPixels(vertices[first].position);
+      p1 = inPixels(vertices[first + 1].position);
+      p2 = inPixels(vertices[first + 2].position);
+      p3 = inPixels(vertices[first + 3].position);
+    }
+    const auto keepAsItIs = [&] {
+      if (leftOut) kept.indices.insert(kept.indices.end(), quad.begin(), quad.end());
+    };
+    if (!p0 || !p1 || !p2 || !p3) {
+      keepAsItIs();
+      continue;
+    }
+    const Vec2 alongS = *p3 - *p0, alongT = *p1 - *p0;
+    const bool upright = ((alongS.y == 0 && alongT.x == 0 && alongS.x != 0 && alongT.y != 0) ||
+                          (alongS.x == 0 && alongT.y == 0 && alongS.y != 0 && alongT.x != 0)) &&
+                         even(*p0, *p1, *p2, *p3);
+    const Vertex2D& v0 = vertices[first];
+    const Vertex2D& v1 = vertices[first + 1];
+    const Vertex2D& v2 = vertices[first + 2];
+    const Vertex2D& v3 = vertices[first + 3];
+    // Only an upright quad is cut: its parts then draw each pixel as the whole does.
+    bool values = upright && v0.color == v1.color && v0.color == v2.color && v0.color == v3.color &&
+                  even(v0.position, v1.position, v2.position, v3.position);
+    for (std::size_t i = 0; values && i < v0.uv.size(); ++i) {
+      values = even(v0.uv[i], v1.uv[i], v2.uv[i], v3.uv[i]);
+    }
+    const Rect pixels = Rect::FromMinMax(glm::min(*p0, *p2), glm::max(*p0, *p2));
+    if (!values ||
+        std::ranges::none_of(hidden, [&](const Rect& rect) { return rect.Overlaps(pixels); })) {
+      keepAsItIs();
+      continue;
+    }
+    if (!std::exchange(leftOut, true)) {
+      // The quads before this one, and those after it that are not cut, keep their vertices.
+      kept.vertices.assign(vertices.begin(), vertices.end());
+      kept.indices.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    // Where a pixel lies from the first corner towards the fourth, and towards the second.
+    const auto place = [&](Vec2 pixel) {
+      const Vec2 offset = pixel - *p0;
+      return alongS.x != 0 ? Vec2(offset.x / alongS.x, offset.y / alongT.y)
+                           : Vec2(offset.y / alongS.y, offset.x / alongT.x);
+    };
+    const auto corner = [&](Vec2 st) {
+      Vertex2D vertex = v0;
+      vertex.position =
+          v0.position + st.x * (v3.position - v0.position) + st.y * (v1.position - v0.position);
+      for (std::size_t i = 0; i < vertex.uv.size(); ++i) {
+        vertex.uv[i] = v0.uv[i] + st.x * (v3.uv[i] - v0.uv[i]) + st.y * (v1.uv[i] - v0.uv[i]);
+      }
+      return vertex;
+    };
+    for (const Rect& part : Uncovered(pixels, hidden)) {
+      const Vec2 a = place(part.Min()), b = place(part.Max());
+      const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+      kept.AddQuad({corner(low), corner({low.x, high.y}), corner(high), corner({high.x, low.y})});
+    }
+  }
+  return leftOut;
+}
+
+}  // namespace
+
+void SetHiddenPixels(std::span<const Rect> pixels) {
+  Context& context = GetContext();
+  context.hiddenPixels.assign(pixels.begin(), pixels.end());
+  context.hiddenIn = context.target;
+}
+
 void CheckTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
   if (indices.size() % 3 != 0) throw std::invalid_argument("Triangle indices must come in threes");
   if (!indices.empty() && std::ranges::max(indices) >= vertexCount) {
@@ -235,6 +370,18 @@ void CheckTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCo
 void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
                    const DrawOptions& options) {
   CheckTriangles(indices, vertices.size());
+  const Context& context = GetContext();
+  if (!context.hiddenPixels.empty() && context.hiddenIn == context.target) {
+    // What later draws cover is left out, where that keeps the picture as it is.
+    thread_local TriangleList kept;
+    kept.Clear();
+    if (LeaveOutHidden(vertices, indices, options.model, context.hiddenPixels, kept)) {
+      const std::vector<Rect> hidden = std::exchange(GetContext().hiddenPixels, {});
+      DrawTriangles(kept.vertices, kept.indices, options);
+      GetContext().hiddenPixels = hidden;
+      return;
+    }
+  }
   if (indices.empty() || !BeginDraw(options, indices.size())) return;
   Stream::Get().Fill(vertices, indices);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/graphics/context.h"
 #include "engine/graphics/material.h"
@@ -120,10 +121,11 @@ void DrawCache::Clear() {
   seen_.clear();
   kept_.reset();
   texture_.reset();
+  keptShown_ = opaqueFound_ = false;
+  opaque_.clear();
 }
 
-void DrawCache::Draw(std::span<const Item> items) {
-  lastUsed_ = false;
+void DrawCache::Decide(std::span<const Item> items) {
   if (contextNumber_ != ContextNumber()) {
     Clear();
     contextNumber_ = ContextNumber();
@@ -141,11 +143,87 @@ void DrawCache::Draw(std::span<const Item> items) {
   }
   if (part != kept_) {
     kept_.reset();
+    keptShown_ = opaqueFound_ = false;
+    opaque_.clear();
     if (part) {
       Fill(*part, items);
       kept_ = part;
     }
   }
+}
+
+bool DrawCache::SameAsNoted(std::span<const Item> items) {
+  if (contextNumber_ != ContextNumber() || seen_.size() != items.size()) return false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    scratch_.clear();
+    const DrawState drawn = AppendDrawState(items[i].options, scratch_);
+    const Seen& seen = seen_[i];
+    if (drawn.cacheable != seen.cacheable || scratch_ != seen.state ||
+        !SameTriangles(seen.triangles, *items[i].triangles)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::span<const Rect> DrawCache::Prepare(std::span<const Item> items) {
+  prepared_ = true;
+  preparedOpaque_ = false;
+  Decide(items);
+  if (!kept_ || kept_->exact || !keptShown_) return {};
+  if (!opaqueFound_) FindOpaque();
+  preparedOpaque_ = !opaque_.empty();
+  return opaque_;
+}
+
+void DrawCache::FindOpaque() {
+  opaqueFound_ = true;
+  opaque_.clear();
+  const StateScope scope;
+  SetTarget(texture_);
+  const Rect pixels = kept_->pixels;
+  const Bitmap picture = ReadPixels(pixels);
+  constexpr int kSide = 8;
+  const auto opaqueSquare = [&](int left, int bottom) {
+    for (int y = bottom; y < bottom + kSide; ++y) {
+      const Color32* row = &picture.pixels[static_cast<std::size_t>(y) * picture.width];
+      for (int x = left; x < left + kSide; ++x) {
+        if (row[x].a != 255) return false;
+      }
+    }
+    return true;
+  };
+  // A row of opaque squares is one rectangle, which one just like it below makes taller.
+  for (int bottom = 0; bottom + kSide <= picture.height; bottom += kSide) {
+    int runStart = -1;
+    for (int left = 0;; left += kSide) {
+      const bool opaque = left + kSide <= picture.width && opaqueSquare(left, bottom);
+      if (opaque && runStart < 0) runStart = left;
+      if (!opaque && runStart >= 0) {
+        const Rect run{pixels.x + static_cast<float>(runStart),
+                       pixels.y + static_cast<float>(bottom), static_cast<float>(left - runStart),
+                       kSide};
+        auto below = std::ranges::find_if(opaque_, [&](const Rect& rect) {
+          return rect.x == run.x && rect.width == run.width && rect.Max().y == run.y;
+        });
+        if (below != opaque_.end()) {
+          below->height += kSide;
+        } else {
+          opaque_.push_back(run);
+        }
+        runStart = -1;
+      }
+      if (left + kSide > picture.width) break;
+    }
+  }
+}
+
+void DrawCache::Draw(std::span<const Item> items) {
+  lastUsed_ = false;
+  const bool prepared = std::exchange(prepared_, false);
+  const bool same = prepared && SameAsNoted(items);
+  coveredPrepared_ = !prepared || !preparedOpaque_ || same;
+  if (!same) Decide(items);
   const auto drawDirectly = [&](std::size_t begin, std::size_t end) {
     for (const Item& item : items.subspan(begin, end - begin)) {
       DrawTriangles(*item.triangles, item.options);
@@ -154,6 +232,7 @@ void DrawCache::Draw(std::span<const Item> items) {
   if (!kept_) return drawDirectly(0, items.size());
   drawDirectly(0, kept_->begin);
   Show(*kept_);
+  keptShown_ = true;
   lastUsed_ = true;
   std::size_t after = kept_->end;
   if (kept_->endPieces > 0) {

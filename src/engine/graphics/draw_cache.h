@@ -39,6 +39,14 @@ class DrawCache {
 
   /// Draws `items` in order, through the cache where it can.
   void Draw(std::span<const Item> items);
+  /// Chooses ahead, before anything else is drawn, what the next `Draw` of the same items keeps,
+  /// and returns the pixels of the target that it will then cover with opaque colour, whatever
+  /// lies below. They are known once the kept picture has been shown and can be read back without
+  /// waiting: from the frame after it was kept.
+  std::span<const Rect> Prepare(std::span<const Item> items);
+  /// Whether the last `Draw` covered what `Prepare` returned before it. It does not when the items
+  /// changed in between.
+  bool CoveredPrepared() const { return coveredPrepared_; }
   /// Forgets what is kept, and gives back the texture.
   void Clear();
 
@@ -65,6 +73,12 @@ class DrawCache {
     bool operator==(const Part&) const = default;
   };
 
+  /// Notes the items, then chooses a part and keeps its picture.
+  void Decide(std::span<const Item> items);
+  /// Whether the items draw as they did when they were last noted.
+  bool SameAsNoted(std::span<const Item> items);
+  /// Finds the squares of the kept picture that are opaque.
+  void FindOpaque();
   void Note(std::span<const Item> items);
   std::optional<Part> Choose() const;
   void Fill(const Part& part, std::span<const Item> items);
@@ -76,6 +90,12 @@ class DrawCache {
   std::shared_ptr<RenderTexture> texture_;
   int contextNumber_ = 0;
   bool lastUsed_ = false;
+  bool keptShown_ = false;
+  bool opaqueFound_ = false;
+  std::vector<Rect> opaque_;  ///< Of the kept part, in pixels of the target.
+  bool prepared_ = false;
+  bool coveredPrepared_ = true;
+  bool preparedOpaque_ = false;
 };
 
 }  // namespace morvaine::graphics

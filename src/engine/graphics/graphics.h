@@ -110,6 +110,11 @@ int WarmVariants(const std::shared_ptr<Shader>& shader, std::span<const KeywordS
 /// renderers; null ends it.
 void SetReplacementShader(const Shader* shader, std::string tag = {});
 
+/// Until it is called again, draws into the current target leave `pixels` out of each upright quad
+/// of theirs, since what is drawn later covers them with opaque colour; every other pixel is drawn
+/// as it would have been. None ends it.
+void SetHiddenPixels(std::span<const Rect> pixels);
+
 /// Pixels of the current target. What lies outside it reads as transparent black.
 Bitmap ReadPixels(const Rect& pixels);
 /// The same with the full range and precision of a float target.

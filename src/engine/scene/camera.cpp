@@ -206,8 +206,30 @@ void Camera::DrawRenderers() const {
     items.push_back({{renderer->SortingOrder(), renderer->RenderQueue(), -distance}, renderer});
   }
   std::ranges::stable_sort(items, {}, &Item::key);
-  for (const Item& item : items) {
-    if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
+  // The last renderer that covers pixels with opaque colour spares those before it drawing there,
+  // when the camera starts from a clear target, and so can start again.
+  std::size_t cover = items.size();
+  std::vector<Rect> covered;
+  for (std::size_t i = items.size();
+       clearMode == ClearMode::SolidColor && covered.empty() && i-- > 0;) {
+    if (items[i].renderer) {
+      Log::Guard([&] { covered = items[i].renderer->OpaquePixels(*this); });
+      cover = i;
+    }
+  }
+  if (covered.empty()) cover = items.size();
+  graphics::SetHiddenPixels(covered);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i == cover) graphics::SetHiddenPixels({});
+    if (items[i].renderer) Log::Guard([&] { items[i].renderer->Draw(*this); });
+  }
+  if (cover < items.size() &&
+      !(items[cover].renderer && items[cover].renderer->CoveredOpaquePixels())) {
+    // What it was to cover changed in between: everything is drawn again, in full.
+    ClearTarget();
+    for (const Item& item : items) {
+      if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/property_block.h"
+#include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 
 namespace morvaine {
@@ -22,6 +23,11 @@ class Renderer : public Component {
 
   /// Issues `graphics` draws in world space; the camera has set the target and view-projection.
   virtual void Draw(const Camera& camera) = 0;
+  /// Before the camera draws any renderer: the pixels of its target that the next `Draw` will
+  /// cover with opaque colour, whatever lies below, which the renderers before it may skip.
+  virtual std::vector<Rect> OpaquePixels(const Camera& /*camera*/) { return {}; }
+  /// After `Draw`: whether it covered all that `OpaquePixels` returned.
+  virtual bool CoveredOpaquePixels() const { return true; }
 
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }

@@ -123,6 +123,13 @@ void Canvas::Draw(const Camera& camera) {
   BuildHiddenMeshes();
 }
 
+std::vector<Rect> Canvas::OpaquePixels(const Camera& camera) {
+  if (renderMode_ != RenderMode::World && &camera != GetCamera()) return {};
+  return Batches().Prepare(*drawCache_);
+}
+
+bool Canvas::CoveredOpaquePixels() const { return drawCache_->CoveredPrepared(); }
+
 void Canvas::BuildHiddenMeshes() {
   if (hidden_.empty()) return;
   const GlyphAtlas& atlas = GlyphAtlas::Get();

@@ -58,6 +58,8 @@ class Canvas final : public Renderer {
   /// Draws the batches, then builds a few of the meshes that a transparent group hides, so that
   /// the group's first frame in view does not build them all at once.
   void Draw(const Camera& camera) override;
+  std::vector<Rect> OpaquePixels(const Camera& camera) override;
+  bool CoveredOpaquePixels() const override;
 
  protected:
   void OnEnable() override;

@@ -19,18 +19,19 @@ RuzedeZezoAudioManager::Song LoadSong(const std::string& name) {
   return song;
 }
 
-/// Decodes, on the thread pool, all that can be asked for without warning: the effects, and the
-/// songs that a screen opens with.
-void Preload(const RuzedeZezoAudioManager& audio) {
-  for (const auto& song : {audio.InBaseMusic, audio.InSeaMusic}) {
-    for (const auto& clip : song->clips) clip->Preload();
-  }
+void PreloadSong(const RuzedeZezoAudioManager::Song& song) {
+  for (const auto& clip : song->clips) clip->Preload();
+}
+
+}  // namespace
+
+void PreloadSounds(const TestBootstrap& locator) {
+  if (!Audio::IsOpen() || !locator.audioManager) return;
+  PreloadSong(locator.audioManager->InSeaMusic);
   for (const std::string& name : Resources::List("audio/effects", ".ogg")) {
     AudioClip::Load("effects/" + name)->Preload();
   }
 }
-
-}  // namespace
 
 void BuildAudio(TestBootstrap& locator) {
   SceneObject& object = SceneObject::Create("Audio", &locator.GetObject());
@@ -43,7 +44,9 @@ void BuildAudio(TestBootstrap& locator) {
   audio.ComicBookMusic = LoadSong("comic_1");
   audio.ComicBookMusicTwo = LoadSong("comic_2");
   audio.ComicBookMusicThree = LoadSong("comic_3");
-  if (Audio::IsOpen()) Preload(audio);
+  // The base's song plays from the second frame of a returning player's start. The other sounds
+  // are asked for later, and their decoding would take the cores from the first frame.
+  if (Audio::IsOpen()) PreloadSong(audio.InBaseMusic);
 }
 
 }  // namespace morvaine

@@ -21,14 +21,20 @@ std::string MobSkeletonFile(const MobPrototype& mob);
 
 /// Adds the audio manager, with the music, below the locator's object and binds it.
 void BuildAudio(TestBootstrap& locator);
+/// Decodes ahead, on the thread pool, what can be asked for without warning: the effects, and the
+/// sea's song. `BuildAudio` already does the base's.
+void PreloadSounds(const TestBootstrap& locator);
 
 /// Adds all that lies behind the canvas at sea, below the locator's object, and binds it.
 void BuildSea(TestBootstrap& locator);
 
 /// Adds the ambience manager to `always`, and the water with its far and near layers to `atSea`.
 void BuildWater(SceneObject& always, SceneObject& atSea);
-/// Loads ahead the pictures, shaders and skeletons of the screens to come, so that opening one
-/// stalls no frame.
+/// Decodes on the thread pool the pictures of the screen that the first frame shows, side by side,
+/// rather than one after another as that frame draws them. Call once the saves are loaded.
+void PreloadFirstScreen();
+/// Loads ahead the sounds, pictures, shaders and skeletons of the screens to come, so that opening
+/// one stalls no frame.
 void StartWarmUp(Component& owner);
 
 /// Tints a sprite by the light theme, the more like the water the greater its distance.

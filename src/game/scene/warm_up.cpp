@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "game/model/content/prototypes_data_asset.h"
+#include "game/model/progression/progression_data.h"
 #include "game/model/service_access.h"
 #include "game/scene/stage.h"
 
@@ -42,6 +43,7 @@ void WarmAlone(const Material& material, RenderTexture* target) {
 Routine WarmUp() {
   co_await NextFrame{};
   co_await NextFrame{};
+  PreloadSounds(ServiceAccess::Locator());
   for (const char* folder : {"home/", "effects/", "sea/", "ui/", "inline/", "avatars/", "vessels/",
                              "backdrops/", "modules/", "module_icons/", "module_textures/",
                              "stat_icons/", "mobs/", "portraits/", "dungeons/", "brand/"}) {
@@ -95,6 +97,13 @@ Routine WarmUp() {
 }
 
 }  // namespace
+
+void PreloadFirstScreen() {
+  // A returning player opens in the harbour. A new one opens in the comic, which loads its own
+  // pages as it plays.
+  if (!ServiceAccess::Progression().firstLaunchDone) return;
+  for (const char* folder : {"home/", "ui/", "vessels/", "effects/"}) Sprite::Preload(folder);
+}
 
 void StartWarmUp(Component& owner) { owner.StartRoutine(WarmUp()); }
 

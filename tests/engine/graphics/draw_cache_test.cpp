@@ -204,5 +204,39 @@ TEST_F(DrawCacheTest, DrawsAnewWhatItCannotKeep) {
   }
 }
 
+// Prepared ahead, a kept part tells what it covers with opaque colour once it has been shown,
+// and tells too when the items changed before it was drawn.
+TEST_F(DrawCacheTest, PreparesThePixelsThatItsKeptPictureCovers) {
+  TriangleList dim, card;
+  dim.AddQuad(kScreen, {0, 0, 1, 1}, ToColor32(Color(0, 0, 0, 0.5f)));
+  // Its own edges are not opaque squares of eight pixels: it covers 16 to 40 across, 8 to 32 up.
+  card.AddQuad({13, 8, 29, 27}, {0, 0, 1, 1}, ToColor32(kGreen));
+  // Two dims, so that keeping them spares enough.
+  const std::vector<graphics::DrawCache::Item> items{{&dim, {}}, {&dim, {}}, {&card, {}}};
+  graphics::DrawCache cache;
+  std::vector<std::vector<Rect>> prepared;
+  for (int frame = 0; frame < 4; ++frame) {
+    graphics::Clear(kRed);
+    const std::span<const Rect> opaque = cache.Prepare(items);
+    prepared.emplace_back(opaque.begin(), opaque.end());
+    cache.Draw(items);
+    EXPECT_TRUE(cache.CoveredPrepared());
+  }
+  EXPECT_TRUE(prepared[0].empty() && prepared[1].empty()) << "kept at the second frame";
+  for (const std::vector<Rect>& covered : {prepared[2], prepared[3]}) {
+    float area = 0;
+    for (const Rect& rect : covered) {
+      area += rect.width * rect.height;
+      EXPECT_TRUE(rect.x >= 16 && rect.y >= 8 && rect.Max().x <= 40 && rect.Max().y <= 32);
+    }
+    EXPECT_EQ(area, 24 * 24);
+  }
+  // What changes after it was prepared leaves what it returned uncovered.
+  cache.Prepare(items);
+  card.vertices[0].color = ToColor32(kBlue);
+  cache.Draw(items);
+  EXPECT_FALSE(cache.CoveredPrepared());
+}
+
 }  // namespace
 }  // namespace morvaine::test

@@ -86,6 +86,45 @@ TEST_F(Drawing, BlendsTrianglesInsideTheScissor) {
   EXPECT_THROW(graphics::DrawTriangles(quad), std::out_of_range);
 }
 
+// Upright quads leave out the hidden pixels and draw the others as they would have; a turned
+// quad, and a draw into another target, draw in full.
+TEST_F(Drawing, LeavesOutHiddenPixelsAndKeepsTheRestAsItWas) {
+  const auto texture = FourColors();
+  texture->SetFilter(FilterMode::Bilinear);
+  TriangleList quads;
+  quads.AddQuad({3, 5, 50, 40}, {0.1f, 0.2f, 0.7f, 0.6f}, {255, 200, 100, 180});
+  quads.AddQuad({20, 30, 40, 30}, {0, 0, 1, 1}, {255, 255, 255, 128});
+  TriangleList turned;
+  turned.AddQuad({-10, -10, 20, 20}, {0, 0, 1, 1}, ToColor32(kGreen),
+                 Trs({32, 32, 0}, glm::angleAxis(0.5f, Vec3(0, 0, 1)), Vec3(1)));
+  const auto draw = [&](std::span<const Rect> hidden) {
+    graphics::Clear(kBlue);
+    graphics::SetHiddenPixels(hidden);
+    graphics::DrawTriangles(quads, {.texture = texture.get()});
+    graphics::DrawTriangles(turned, {});
+    graphics::SetHiddenPixels({});
+    return graphics::ReadPixels(kScreen);
+  };
+  const Bitmap whole = draw({});
+  const Rect hidden[] = {{8, 8, 16, 24}, {24, 40, 40, 8}, {0, 0, 64, 2}};
+  const Bitmap drawn = draw(hidden);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Vec2 pixel(x + 0.5f, y + 0.5f);
+      const bool underTurned = glm::distance(pixel, Vec2(32, 32)) < 15;
+      const bool isHidden =
+          std::ranges::any_of(hidden, [&](const Rect& rect) { return rect.Contains(pixel); });
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      if (isHidden && !underTurned) {
+        ASSERT_EQ(drawn.At(x, y), ToColor32(kBlue));
+      } else if (!isHidden) {
+        ASSERT_EQ(drawn.At(x, y), whole.At(x, y));
+      }
+    }
+  }
+  EXPECT_EQ(drawn.At(32, 32), ToColor32(kGreen)) << "the turned quad is whole";
+}
+
 // A sprite whose texture is the plain white one draws without sampling it; any other texture,
 // wherever it comes from, is still sampled.
 TEST_F(Drawing, ASpriteSamplesEveryTextureButThePlainWhiteOne) {

@@ -35,7 +35,7 @@ void BatchList::Add(Graphic& graphic, const InheritedState& state) {
 
 void BatchList::End() { batches_.resize(usedCount_); }
 
-void BatchList::Draw(graphics::DrawCache& cache) const {
+std::vector<graphics::DrawCache::Item> BatchList::Items() const {
   std::vector<graphics::DrawCache::Item> items;
   items.reserve(batches_.size());
   for (const Batch& batch : batches_) {
@@ -45,7 +45,14 @@ void BatchList::Draw(graphics::DrawCache& cache) const {
                       .opaque = batch.key.opaque},
                      batch.pieceEnds});
   }
-  cache.Draw(items);
+  return items;
+}
+
+void BatchList::Draw(graphics::DrawCache& cache) const { cache.Draw(Items()); }
+
+std::vector<Rect> BatchList::Prepare(graphics::DrawCache& cache) const {
+  const std::span<const Rect> opaque = cache.Prepare(Items());
+  return {opaque.begin(), opaque.end()};
 }
 
 BatchList::Batch& BatchList::BatchFor(const PlacedMesh::Piece& piece) {

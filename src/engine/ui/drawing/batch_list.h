@@ -30,9 +30,12 @@ class BatchList {
   std::span<const Batch> All() const { return batches_; }
   /// Through `cache`, which shows again what has not changed since the frame before.
   void Draw(graphics::DrawCache& cache) const;
+  /// `DrawCache::Prepare` for the next `Draw`.
+  std::vector<Rect> Prepare(graphics::DrawCache& cache) const;
 
  private:
   Batch& BatchFor(const PlacedMesh::Piece& piece);
+  std::vector<graphics::DrawCache::Item> Items() const;
 
   CanvasPlane plane_;
   std::vector<Batch> batches_;  ///< Beyond `usedCount_`, the last frame's, kept for their memory.
