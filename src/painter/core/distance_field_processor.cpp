@@ -16,19 +16,39 @@ namespace {
 constexpr float Sqrt2 = 1.4142135f;
 constexpr float Unreached = 1000000;
 
-int Wrap(int v, int size) {
-  if (v >= 0 && v < size) return v;
+// The sweeps call these for every neighbour of every cell, so they are kept inline.
+[[gnu::always_inline]] inline int Wrap(int v, int size) {
+  if (v >= 0 && v < size) [[likely]]
+    return v;
   v %= size;
   return v < 0 ? v + size : v;
+}
+
+[[gnu::always_inline]] inline Pixel& At(Grid& grid, int x, int y) {
+  return grid
+      .cells[static_cast<std::size_t>(Wrap(y, grid.height)) * grid.width + Wrap(x, grid.width)];
+}
+
+[[gnu::always_inline]] inline float EdgeDelta(float gx, float gy, float a) {
+  if (gx == 0 || gy == 0) return 0.5f - a;
+  const float length = std::sqrt(gx * gx + gy * gy);
+  gx = std::fabs(gx / length);
+  gy = std::fabs(gy / length);
+  const float g1 = std::max(gx, gy);
+  const float g2 = std::min(gx, gy);
+  const float a1 = 0.5f * g2 / g1;
+  if (a < a1) return 0.5f * (g1 + g2) - std::sqrt(2 * g1 * g2 * a);
+  if (a < 1 - a1) return (0.5f - a) * g1;
+  return std::sqrt(2 * g1 * g2 * (1 - a)) - 0.5f * (g1 + g2);
 }
 
 float Greyscale(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
 void EdgeGradient(Grid& grid, int x, int y) {
-  Pixel& p = grid.Pixels(x, y);
+  Pixel& p = At(grid, x, y);
   const float v = p.originalValue;
   if (v <= 0 || v >= 1) return;
-  const auto at = [&](int dx, int dy) { return grid.Pixels(x + dx, y + dy).originalValue; };
+  const auto at = [&](int dx, int dy) { return At(grid, x + dx, y + dy).originalValue; };
   const float g = -at(-1, -1) - at(-1, 1) + at(1, -1) + at(1, 1);
   const Vec2 gradient(g + (at(1, 0) - at(-1, 0)) * Sqrt2, g + (at(0, 1) - at(0, -1)) * Sqrt2);
   const float length = std::sqrt(gradient.x * gradient.x + gradient.y * gradient.y);
@@ -36,14 +56,13 @@ void EdgeGradient(Grid& grid, int x, int y) {
 }
 
 void UpdateDistanceSafe(Grid& grid, Pixel& p, int x, int y, int oX, int oY) {
-  const Pixel& n = grid.Pixels(x + oX, y + oY);
-  const Pixel& c = grid.Pixels(x + oX - n.dX, y + oY - n.dY);
+  const Pixel& n = At(grid, x + oX, y + oY);
+  const Pixel& c = At(grid, x + oX - n.dX, y + oY - n.dY);
   if (&c == &p || c.originalValue == 0) return;
   const int dX = n.dX - oX;
   const int dY = n.dY - oY;
-  const float d =
-      std::sqrt(static_cast<float>(dX * dX + dY * dY)) +
-      ApproximateEdgeDelta(static_cast<float>(dX), static_cast<float>(dY), c.originalValue);
+  const float d = std::sqrt(static_cast<float>(dX * dX + dY * dY)) +
+                  EdgeDelta(static_cast<float>(dX), static_cast<float>(dY), c.originalValue);
   if (d < p.distance) {
     p.distance = d;
     p.dX = dX;
@@ -52,7 +71,7 @@ void UpdateDistanceSafe(Grid& grid, Pixel& p, int x, int y, int oX, int oY) {
 }
 
 void UpdateDistanceSafe(Grid& grid, int x, int y, int sign) {
-  Pixel& p = grid.Pixels(x, y);
+  Pixel& p = At(grid, x, y);
   if (p.distance <= 0) return;
   UpdateDistanceSafe(grid, p, x, y, sign, 0);
   UpdateDistanceSafe(grid, p, x, y, sign, sign);
@@ -145,7 +164,7 @@ void Pixel::ResetTransform() {
   if (originalValue <= 0) {
     distance = Unreached;
   } else if (originalValue < 1) {
-    distance = ApproximateEdgeDelta(gradient.x, gradient.y, originalValue);
+    distance = EdgeDelta(gradient.x, gradient.y, originalValue);
   } else {
     distance = 0;
   }
@@ -156,22 +175,9 @@ Grid::Grid(int width, int height)
       height(height),
       cells(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
-Pixel& Grid::Pixels(int x, int y) {
-  return cells[static_cast<std::size_t>(Wrap(y, height)) * width + Wrap(x, width)];
-}
+Pixel& Grid::Pixels(int x, int y) { return At(*this, x, y); }
 
-float ApproximateEdgeDelta(float gx, float gy, float a) {
-  if (gx == 0 || gy == 0) return 0.5f - a;
-  const float length = std::sqrt(gx * gx + gy * gy);
-  gx = std::fabs(gx / length);
-  gy = std::fabs(gy / length);
-  const float g1 = std::max(gx, gy);
-  const float g2 = std::min(gx, gy);
-  const float a1 = 0.5f * g2 / g1;
-  if (a < a1) return 0.5f * (g1 + g2) - std::sqrt(2 * g1 * g2 * a);
-  if (a < 1 - a1) return (0.5f - a) * g1;
-  return std::sqrt(2 * g1 * g2 * (1 - a)) - 0.5f * (g1 + g2);
-}
+float ApproximateEdgeDelta(float gx, float gy, float a) { return EdgeDelta(gx, gy, a); }
 
 void InitializePixels(Grid& grid, const std::vector<Color>& source) {
   for (std::size_t i = 0; i < grid.cells.size() && i < source.size(); ++i) {
@@ -205,7 +211,7 @@ void DistDown(Grid& grid) {
   for (int y = 0; y < grid.height; ++y) {
     for (int x = 0; x < grid.width; ++x) UpdateDistanceSafe(grid, x, y, -1);
     for (int x = grid.width - 1; x >= 0; --x) {
-      Pixel& p = grid.Pixels(x, y);
+      Pixel& p = At(grid, x, y);
       if (p.distance > 0) UpdateDistanceSafe(grid, p, x, y, 1, 0);
     }
   }
@@ -216,7 +222,7 @@ void DistUp(Grid& grid) {
   for (int y = grid.height - 1; y >= -8; --y) {
     for (int x = grid.width - 1; x >= 0; --x) UpdateDistanceSafe(grid, x, y, 1);
     for (int x = 0; x < grid.width; ++x) {
-      Pixel& p = grid.Pixels(x, y);
+      Pixel& p = At(grid, x, y);
       if (p.distance > 0) UpdateDistanceSafe(grid, p, x, y, -1, 0);
     }
   }
@@ -241,12 +247,12 @@ void GenerateDistanceTransform(Grid& grid) {
 void PostProcess(Grid& grid, float maxDistance) {
   for (int y = 0; y < grid.height; ++y) {
     for (int x = 0; x < grid.width; ++x) {
-      Pixel& p = grid.Pixels(x, y);
+      Pixel& p = At(grid, x, y);
       if ((p.dX == 0 && p.dY == 0) || p.distance >= maxDistance) continue;
-      const Pixel& c = grid.Pixels(x - p.dX, y - p.dY);
+      const Pixel& c = At(grid, x - p.dX, y - p.dY);
       const Vec2 g = c.gradient;
       if (g.x == 0 && g.y == 0) continue;
-      const float df = ApproximateEdgeDelta(g.x, g.y, c.originalValue);
+      const float df = EdgeDelta(g.x, g.y, c.originalValue);
       const float t = static_cast<float>(p.dY) * g.x - static_cast<float>(p.dX) * g.y;
       const float u = t * g.y - df * g.x;
       const float v = -df * g.y - t * g.x;
