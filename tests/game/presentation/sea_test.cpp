@@ -7,8 +7,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/graphics.h"
-#include "engine/scene/camera.h"
 #include "engine/platform/resources.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/game_fixture.h"
 #include "game/model/content/asset_catalogue.h"
