@@ -14,10 +14,13 @@ ScreenBlurController& ScreenBlurController::AddTo(Camera& camera) {
   controller.copyShader = Shader::Find("Screen Blur/Copy");
   controller.postProcessShader = Shader::Find("Screen Blur/Blur");
   controller._postProcessMethod = PostProcessMethod::GraphicsBlit;
-  // Both passes run once now, so that the first request waits for no compiler.
-  controller.BlitRt(Texture2D::White(), controller.copyShader);
-  controller.BlitRt(controller.postProcessShader);
   return controller;
+}
+
+void ScreenBlurController::Warm() {
+  if (requested_) return;
+  BlitRt(Texture2D::White(), copyShader);
+  BlitRt(postProcessShader);
 }
 
 void ScreenBlurController::RequestUpdate(std::function<void()> onFirstRendered,
@@ -25,6 +28,7 @@ void ScreenBlurController::RequestUpdate(std::function<void()> onFirstRendered,
   _onFirstRender = std::move(onFirstRendered);
   _onUpdated = std::move(onEveryUpdate);
   step = BlurStep::Requested;
+  requested_ = true;
   CreateMissingTargets();
 }
 

@@ -27,8 +27,12 @@ class ScreenBlurController final : public Component, public IKRIN {
   /// the look and the cost of the blur on every screen.
   inline static const Vec2Int kTargetSize{216, 384};
 
-  /// Adds a controller, with the shipped shaders and its targets, to the camera's object.
+  /// Adds a controller, with the shipped shaders, to the camera's object. `Warm` it before the
+  /// first request.
   static ScreenBlurController& AddTo(Camera& camera);
+  /// Makes the targets and runs both passes once, so that the first request waits for no compiler.
+  /// Once a request has been made it does nothing, since the passes would draw over its picture.
+  void Warm();
   /// The running controllers.
   static const std::vector<Ref<ScreenBlurController>>& Instances() { return instances; }
 
@@ -90,6 +94,7 @@ class ScreenBlurController final : public Component, public IKRIN {
   std::shared_ptr<Material> _effectMaterialInstance;
   bool _latestIsZero = false;
   BlurStep step = BlurStep::Off;
+  bool requested_ = false;
   int blurIteration = 0;
   bool _showDependencies = false;
 };

@@ -53,6 +53,19 @@ TEST_F(ScreenBlur, EveryMethodBlursTheViewUprightAtAnyScreenSize) {
   }
 }
 
+TEST_F(ScreenBlur, WarmingMakesTheTargetsAndLeavesTheResultOfARequest) {
+  EXPECT_EQ(blur.MainTexture(), nullptr);
+  blur.Warm();
+  ASSERT_NE(blur.MainTexture(), nullptr);
+  blur.RequestUpdate(nullptr, nullptr);
+  Frames(13);
+  const auto result = blur.MainTexture();
+  blur.Warm();
+  EXPECT_EQ(blur.MainTexture(), result);
+  EXPECT_THAT(ResultAt(0.05f, 0.9f), IsColor(kRed));
+  EXPECT_THAT(ResultAt(0.95f, 0.1f), IsColor(kBlue));
+}
+
 TEST_F(ScreenBlur, CallsBackAfterEveryPassEvenWhenThatThrows) {
   const struct {
     Blur::ProcessCommand command;

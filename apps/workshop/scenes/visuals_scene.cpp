@@ -164,6 +164,7 @@ void BuildOverlay(UiNode window, UiNode opener) {
   backdrop.OnClick(overlay, &Overlay::Close);
   Text(Card(backdrop, "Message").Center({640, 200}), "Tap to close", 48);
   overlay.blur = ScreenBlurController::AddTo(*Camera::Main());
+  overlay.blur->Warm();
 }
 
 void BuildWindow(UiNode window) {

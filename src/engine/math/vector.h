@@ -3,6 +3,9 @@
 // Space is left-handed with y up. Vectors start at zero, rotations and matrices at identity.
 // `==` is exact; `Approximately` is the tolerant test.
 
+#include <bit>
+#include <cstdint>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -43,6 +46,15 @@ glm::vec<N, float> Normalized(const glm::vec<N, float>& v) {
 template <glm::length_t N>
 bool Approximately(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
   return SqrLength(a - b) < 9.9999994e-11f;
+}
+
+/// Whether each component keeps its exact bits: a NaN equals itself, and -0 differs from +0.
+template <glm::length_t N>
+bool SameBits(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
+  for (glm::length_t i = 0; i < N; ++i) {
+    if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+  }
+  return true;
 }
 
 /// Identity for an all-zero rotation.

@@ -8,7 +8,6 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/graphics/mesh.h"
 
@@ -17,12 +16,6 @@ namespace {
 
 btVector3 ToBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-
-/// Whether a vertex kept its exact bits: a NaN that stays put is no move, and -0 for +0 is one.
-bool SameBits(const Vec3& a, const Vec3& b) {
-  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-  return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
-}
 
 /// Keeps the nearest front face.
 class NearestTriangle final : public btTriangleRaycastCallback {

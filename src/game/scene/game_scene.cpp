@@ -94,6 +94,7 @@ void BuildGameScene(const GameOptions& options) {
                 ui.topLeftPanel, ui.prototypeHomeBase, ui.laboratory, ui.popUpManager,
                 ui._combatControllerOld);
   Start(game);
+  PreloadFirstScreen();
   StartWarmUp(locator);
 }
 

@@ -30,6 +30,9 @@ void BuildSea(TestBootstrap& locator);
 
 /// Adds the ambience manager to `always`, and the water with its far and near layers to `atSea`.
 void BuildWater(SceneObject& always, SceneObject& atSea);
+/// Decodes on the thread pool the pictures of the screen that the first frame shows, side by side,
+/// rather than one after another as that frame draws them. Call once the saves are loaded.
+void PreloadFirstScreen();
 /// Loads ahead the sounds, pictures, shaders and skeletons of the screens to come, so that opening
 /// one stalls no frame.
 void StartWarmUp(Component& owner);

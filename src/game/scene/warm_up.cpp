@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "animation_ui/rounded_graphic.h"
+#include "animation_ui/screen_blur_controller.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
@@ -9,8 +10,10 @@
 #include "engine/scene/component.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "game/model/content/prototypes_data_asset.h"
+#include "game/model/progression/progression_data.h"
 #include "game/model/service_access.h"
 #include "game/scene/stage.h"
+#include "game/screens/shell/ui_manager.h"
 
 namespace morvaine {
 namespace {
@@ -43,6 +46,9 @@ Routine WarmUp() {
   co_await NextFrame{};
   co_await NextFrame{};
   PreloadSounds(ServiceAccess::Locator());
+  // No window can ask for the blur before the player has seen the first frame.
+  if (const Ref<ScreenBlurController>& blur = ServiceAccess::UiManager().screenBlur) blur->Warm();
+  co_await NextFrame{};
   for (const char* folder : {"home/", "effects/", "sea/", "ui/", "inline/", "avatars/", "vessels/",
                              "backdrops/", "modules/", "module_icons/", "module_textures/",
                              "stat_icons/", "mobs/", "portraits/", "dungeons/", "brand/"}) {
@@ -96,6 +102,13 @@ Routine WarmUp() {
 }
 
 }  // namespace
+
+void PreloadFirstScreen() {
+  // A returning player opens in the harbour. A new one opens in the comic, which loads its own
+  // pages as it plays.
+  if (!ServiceAccess::Progression().firstLaunchDone) return;
+  for (const char* folder : {"home/", "ui/", "vessels/", "effects/"}) Sprite::Preload(folder);
+}
 
 void StartWarmUp(Component& owner) { owner.StartRoutine(WarmUp()); }
 

@@ -89,7 +89,8 @@ class InlineList {
   void clear() { size_ = 0; }
   void push_back(const T& value) {
     if (size_ == capacity_) {
-      const T copy = value;  // the value may live in this list
+      // The value may live in this list, which the move frees.
+      const T copy = value;  // NOLINT(performance-unnecessary-copy-initialization)
       MoveTo(capacity_ * 2);
       ::new (static_cast<void*>(data() + size_)) T(copy);
       ++size_;

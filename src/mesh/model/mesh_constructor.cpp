@@ -122,9 +122,11 @@ constexpr std::size_t kCornersAhead = 24;
 
 /// Writes only a value that differs to the bit: the records of a mesh rebuilt unchanged, as the
 /// editor rebuilds the one that it edits, then stay clean and are not written back to memory.
-template <class T>
-[[gnu::always_inline]] inline void StoreIfOther(T& to, const T& value) {
-  if (std::memcmp(&to, &value, sizeof(T)) != 0) to = value;
+[[gnu::always_inline]] inline void StoreIfOther(Vec3& to, const Vec3& value) {
+  if (!SameBits(to, value)) to = value;
+}
+[[gnu::always_inline]] inline void StoreIfOther(bool& to, bool value) {
+  if (to != value) to = value;
 }
 
 /// What the numbering reads and writes of a vertex: its colour up to its indexes.
@@ -388,7 +390,7 @@ void MeshConstructor::GenerateTriangles() {
                                                 t->dominantCorner[2] << 2);
     if (ahead) {
       const Vec3 n = AreaNormal(positions[k[0]], positions[k[1]], positions[k[2]]);
-      if (std::memcmp(&t->sharpNormal, &n, sizeof n) != 0) [[unlikely]] {
+      if (!SameBits(t->sharpNormal, n)) [[unlikely]] {
         // Only the normals that change are kept, to be put back.
         formerNormal_.push_back(t->sharpNormal);
         formerAt_.push_back(static_cast<std::uint32_t>(kept));
@@ -837,8 +839,7 @@ void MeshConstructor::RecalculateMeshTangents() {
                 same(target.Triangles(0), Corners(), edMesh->triangles.size() * 3) &&
                 same(target.Vertices(), vertexPos_.data(), count) && uvs.size() >= count;
   for (std::size_t k = 0; summed && k < count; ++k) {
-    const Vec2 uv(uvs[k]);
-    summed = std::memcmp(&uv, &vertexUv0_[k], sizeof uv) == 0;
+    summed = SameBits(Vec2(uvs[k]), vertexUv0_[k]);
   }
   if (summed) {
     target.RecalculateTangents(alongU_, alongV_);
