@@ -360,6 +360,12 @@ void SetHiddenPixels(std::span<const Rect> pixels) {
   context.hiddenIn = context.target;
 }
 
+std::span<const Rect> HiddenPixels() {
+  const Context& context = GetContext();
+  if (context.hiddenIn != context.target) return {};
+  return context.hiddenPixels;
+}
+
 void CheckTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
   if (indices.size() % 3 != 0) throw std::invalid_argument("Triangle indices must come in threes");
   if (!indices.empty() && std::ranges::max(indices) >= vertexCount) {

@@ -114,6 +114,8 @@ void SetReplacementShader(const Shader* shader, std::string tag = {});
 /// of theirs, since what is drawn later covers them with opaque colour; every other pixel is drawn
 /// as it would have been. None ends it.
 void SetHiddenPixels(std::span<const Rect> pixels);
+/// Those of the current target; none when they are of another.
+std::span<const Rect> HiddenPixels();
 
 /// Pixels of the current target. What lies outside it reads as transparent black.
 Bitmap ReadPixels(const Rect& pixels);

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/graphics.h"
 #include "engine/platform/resources.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/game_fixture.h"
 #include "game/model/content/asset_catalogue.h"
@@ -31,6 +33,30 @@ class Sea : public GameTest {
   static Ref<SkeletonAnimation> Figure() { return SceneManager().mobAnimator->skeletonInstance; }
   static std::string Playing() { return Figure()->GetSkeleton()->Current()->name; }
 };
+
+// Below the cards, the sea, its scenery and the enemy leave out what the canvas covers, and the
+// screen shows what drawing everything in full does.
+TEST_F(Sea, TheArrangeScreenSkipsWhatTheCanvasCoversAndLooksTheSame) {
+  Dive();
+  player->SetDrawing(true);
+  // Long enough for the water to move on from what the hidden parts of it last showed.
+  player->Wait(2);
+  Camera& camera = *Camera::Main();
+  const auto render = [&](ClearMode clear, int& triangles) {
+    camera.clearMode = clear;
+    const int before = graphics::Stats().triangles;
+    camera.Render();
+    triangles = graphics::Stats().triangles - before;
+    return graphics::ReadScreen();
+  };
+  int cut = 0, whole = 0;
+  // A camera that does not clear first has no way to start again, so it draws everything.
+  const Bitmap skipping = render(ClearMode::SolidColor, cut);
+  const Bitmap full = render(ClearMode::DepthOnly, whole);
+  camera.clearMode = ClearMode::SolidColor;
+  EXPECT_GT(cut, whole) << "the quads below the cards are cut";
+  EXPECT_TRUE(skipping.pixels == full.pixels);
+}
 
 TEST_F(Sea, TheSameMobTwiceInARowAppearsTwice) {
   Prototypes().dungeons[0]->encounters[1] = Mob("Snipjaw");

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 
 namespace morvaine {
@@ -18,7 +19,29 @@ WaterBackdrop::WaterBackdrop(std::shared_ptr<Material> material) {
   SetSharedMaterial(std::move(material));
 }
 
-void WaterBackdrop::Draw(const Camera& /*camera*/) {
+std::vector<Rect> WaterBackdrop::HiddenTexels(const Camera& camera, const Rect& area) const {
+  const std::span<const Rect> hidden = graphics::HiddenPixels();
+  if (hidden.empty()) return {};
+  const Vec2 first(camera.WorldToScreenPoint(Vec3(area.Min(), 0)));
+  const Vec2 last(camera.WorldToScreenPoint(Vec3(area.Max(), 0)));
+  if (first.x == last.x || first.y == last.y) return {};
+  const Vec2 size(picture_.Width(), picture_.Height());
+  const auto toTexels = [&](Vec2 pixel) { return (pixel - first) / (last - first) * size; };
+  // A pixel's centre at t samples the texels from t - 1.5 to t + 0.5, rounded down; a texel no
+  // centre outside a hidden rectangle samples is never seen, with half a texel to spare.
+  std::vector<Rect> texels;
+  for (const Rect& rect : hidden) {
+    const Vec2 a = toTexels(rect.Min() - 0.5f), b = toTexels(rect.Max() + 0.5f);
+    const Vec2 low = glm::ceil(glm::min(a, b) + 1.0f);
+    const Vec2 high = glm::floor(glm::max(a, b) - 1.0f);
+    if (high.x > low.x && high.y > low.y) texels.push_back(Rect::FromMinMax(low, high));
+  }
+  return texels;
+}
+
+void WaterBackdrop::Draw(const Camera& camera) {
+  const Rect area = Rect::FromMinMax(-Canvas::kSize / 2.0f, Canvas::kSize / 2.0f);
+  const std::vector<Rect> hiddenTexels = HiddenTexels(camera, area);
   const std::shared_ptr<Material> material = SharedMaterial();
   if (material && material != deepOf_.lock()) {
     deep_ = material->Clone();
@@ -30,7 +53,12 @@ void WaterBackdrop::Draw(const Camera& /*camera*/) {
     const float height = static_cast<float>(picture_.Height());
     const float below = std::floor(kWebStart * height - 0.5f) / height;
     const graphics::StateScope scope;
+    // The target's own hidden pixels, put back once the picture is drawn.
+    const std::shared_ptr<RenderTexture> outer = graphics::Target();
+    const std::vector<Rect> hidden(graphics::HiddenPixels().begin(),
+                                   graphics::HiddenPixels().end());
     graphics::SetTarget({std::shared_ptr<void>(), &picture_});
+    graphics::SetHiddenPixels(hiddenTexels);
     graphics::SetViewProjection(graphics::Orthographic({0, 0, 1, 1}));
     graphics::SetInvertCulling(false);
     // The shader reads where it is from its texture coordinates.
@@ -40,9 +68,10 @@ void WaterBackdrop::Draw(const Camera& /*camera*/) {
       quad.AddQuad(rows, rows, ToColor32(Color::White()));
       graphics::DrawTriangles(quad, {.material = drawing});
     }
+    graphics::SetTarget(outer);
+    graphics::SetHiddenPixels(hidden);
   }
-  graphics::DrawQuad(Rect::FromMinMax(-Canvas::kSize / 2.0f, Canvas::kSize / 2.0f),
-                     {.texture = &picture_, .opaque = true});
+  graphics::DrawQuad(area, {.texture = &picture_, .opaque = true});
 }
 
 }  // namespace morvaine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/graphics/render_texture.h"
 #include "engine/scene/renderer.h"
@@ -16,6 +17,10 @@ class WaterBackdrop final : public Renderer {
   void Draw(const Camera& camera) override;
 
  private:
+  /// The texels of the picture that no pixel left to draw samples, once it is stretched over
+  /// `area`.
+  std::vector<Rect> HiddenTexels(const Camera& camera, const Rect& area) const;
+
   RenderTexture picture_{216, 384};
   /// The material, for the rows below the web of light under the surface, which it leaves out.
   std::shared_ptr<Material> deep_;
