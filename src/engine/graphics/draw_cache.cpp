@@ -57,7 +57,7 @@ bool CoversViewport(const TriangleList& triangles, const std::vector<Vec2>& pixe
   for (std::size_t triangle = 0; triangle < 2; ++triangle) {
     std::array<bool, 4> has{};
     for (std::size_t corner = 0; corner < 3; ++corner) {
-      const Vec2 point = pixels[triangles.indices[triangle * 3 + corner]];
+      const Vec2& point = pixels[triangles.indices[triangle * 3 + corner]];
       const auto found = std::ranges::find(corners, point);
       if (found == corners.end()) return false;
       has[found - corners.begin()] = true;
@@ -96,9 +96,9 @@ std::size_t SamePieces(const TriangleList& before, const TriangleList& now,
 double TriangleArea(std::span<const std::uint32_t> indices, const std::vector<Vec2>& pixels) {
   double area = 0;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const Vec2 a = pixels[indices[i]];
-    const Vec2 b = pixels[indices[i + 1]];
-    const Vec2 c = pixels[indices[i + 2]];
+    const Vec2& a = pixels[indices[i]];
+    const Vec2& b = pixels[indices[i + 1]];
+    const Vec2& c = pixels[indices[i + 2]];
     area += std::abs(double{b.x - a.x} * (c.y - a.y) - double{c.x - a.x} * (b.y - a.y)) / 2;
   }
   return area;

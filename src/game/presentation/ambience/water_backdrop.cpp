@@ -53,7 +53,9 @@ void WaterBackdrop::Draw(const Camera& camera) {
     const float height = static_cast<float>(picture_.Height());
     const float below = std::floor(kWebStart * height - 0.5f) / height;
     const graphics::StateScope scope;
-    // The target's own hidden pixels, put back once the picture is drawn.
+    // The target's own hidden pixels, put back once the picture is drawn. A copy of the target:
+    // setting the picture's changes what `Target` refers to.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<RenderTexture> outer = graphics::Target();
     const std::vector<Rect> hidden(graphics::HiddenPixels().begin(),
                                    graphics::HiddenPixels().end());
