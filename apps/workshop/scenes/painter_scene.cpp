@@ -19,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/text_label_3d.h"
 #include "game/scene/theme.h"
+#include "mesh/editor/grid_navigator.h"
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
@@ -170,6 +171,14 @@ void EditableCube(SceneObject& stage) {
   cube.GetTransform().SetLocalRotation(AngleAxis(25, kUp));
   cube.GetTransform().SetLocalScale(Vec3(0.7f));
   cube.Add<MeshFilter>(Mesh::Cube());
+
+  // The camera looks along z and nearly level, so the flat grid would lie edge-on to it, and the
+  // position tool does not drag along a grid seen that flat: the grid starts upright, facing the
+  // camera. Z and X still turn it, as everywhere.
+  if (GridNavigator* grid = GridNavigator::Inst()) {
+    grid->gSide = Gridside::xy;
+    PainterMesh::MeshEditContext::gridSide = Gridside::xy;
+  }
   cube.Add<MeshRenderer>(
       MaterialWith("Painter/Default", "Editable Cube", Checker(128, theme::kFoam, theme::kAmber)));
   Paintable(cube);
