@@ -50,6 +50,8 @@ std::shared_ptr<Texture2D> Checker(int size, Color a, Color b) {
 std::shared_ptr<Material> MaterialWith(std::string_view shader, std::string name,
                                        std::shared_ptr<Texture> texture) {
   auto material = Material::Create(shader);
+  // The painter's window shows the texture by its name, and saves it under that name.
+  if (texture && texture->Name().empty()) texture->SetName(name);
   material->SetName(std::move(name));
   material->SetMainTexture(std::move(texture));
   return material;
