@@ -15,6 +15,7 @@
 #include "mesh/editor/mesh_editor_manager.h"
 #include "mesh/model/editable_mesh.h"
 #include "mesh/model/painter_mesh.h"
+#include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
@@ -85,6 +86,10 @@ TEST(PainterScene, EveryThingToPaintShowsApartFromTheOthersAndTheWindow) {
       EXPECT_NE(painter->TexMeta(), nullptr) << name << " has a texture to paint";
       const std::shared_ptr<Texture> texture = painter->GetTextureOnMaterial();
       EXPECT_TRUE(texture && !texture->Name().empty()) << name << "'s texture shows by its name";
+      const std::string_view shown(name);
+      if (shown == "Quad" || shown == "Skinned strip" || shown == "Editable Cube") {
+        EXPECT_TRUE(painter->MatDta()->usePreviewShader) << name << " shows the brush";
+      }
       Rect box = ScreenBox(*object);
       // The post stands in the volume block.
       if (std::string_view(name) == "_Volume") {

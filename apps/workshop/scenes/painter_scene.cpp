@@ -62,6 +62,11 @@ std::shared_ptr<Material> MaterialWith(std::string_view shader, std::string name
 TintwrightPainter& Paintable(SceneObject& object) {
   auto& painter = object.Add<TintwrightPainter>();
   painter.InitIfNotInitialized();
+  // Plain meshes show the brush under the pointer, so that a person sees where it will paint.
+  const std::shared_ptr<Material> material = painter.Material();
+  if (material && material->GetShader() && material->GetShader()->Name() == "Painter/Default") {
+    if (const std::shared_ptr<MaterialMeta> meta = painter.MatDta()) meta->usePreviewShader = true;
+  }
   return painter;
 }
 
