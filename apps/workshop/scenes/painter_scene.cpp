@@ -24,6 +24,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/texture_editor_extension_functions.h"
+#include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
 #include "workshop/scenes/scenes.h"
 
@@ -228,6 +229,9 @@ void BuildPainterScene() {
     if (PainterDataAndConfig* cfg = PainterCamera::Data()) cfg->enablePainterUIonPlay = true;
   }
   PainterDataAndConfig::toolEnabled = true;
+  // The sphere brush's radius is in world units, and its default of 16 would cover every object
+  // here many times over (its slider does not even reach it): one a little smaller than the cube.
+  TintwrightPainter::GlobalBrush().brush3DRadius = 0.2f;
 
   SceneObject& stage = SceneObject::Create("Stage");
 
