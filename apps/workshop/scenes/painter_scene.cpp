@@ -50,6 +50,8 @@ std::shared_ptr<Texture2D> Checker(int size, Color a, Color b) {
 std::shared_ptr<Material> MaterialWith(std::string_view shader, std::string name,
                                        std::shared_ptr<Texture> texture) {
   auto material = Material::Create(shader);
+  // The painter's window shows the texture by its name, and saves it under that name.
+  if (texture && texture->Name().empty()) texture->SetName(name);
   material->SetName(std::move(name));
   material->SetMainTexture(std::move(texture));
   return material;
@@ -60,6 +62,11 @@ std::shared_ptr<Material> MaterialWith(std::string_view shader, std::string name
 TintwrightPainter& Paintable(SceneObject& object) {
   auto& painter = object.Add<TintwrightPainter>();
   painter.InitIfNotInitialized();
+  // Plain meshes show the brush under the pointer, so that a person sees where it will paint.
+  const std::shared_ptr<Material> material = painter.Material();
+  if (material && material->GetShader() && material->GetShader()->Name() == "Painter/Default") {
+    if (const std::shared_ptr<MaterialMeta> meta = painter.MatDta()) meta->usePreviewShader = true;
+  }
   return painter;
 }
 
