@@ -1,5 +1,6 @@
 #include "inspector_gui/game_view.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -54,7 +55,17 @@ Window::Window(float upscale)
               .maxWidth = 360 * upscale,
               .panel = upscale != 1} {}
 
-void Window::Collapse() { window_.rect = {20, 50, 250, 350}; }
+void Window::Collapse() {
+  if (!sizeBeforeCollapse_) sizeBeforeCollapse_ = window_.rect.Size();
+  window_.rect = {20, 50, 250, 350};
+}
+
+void Window::Expand() {
+  if (!sizeBeforeCollapse_) return;
+  window_.rect.width = std::max(window_.rect.width, sizeBeforeCollapse_->x);
+  window_.rect.height = std::max(window_.rect.height, sizeBeforeCollapse_->y);
+  sizeBeforeCollapse_.reset();
+}
 
 void Window::Render(IKRIN& target) { Render(target, GetNameForInspector(target)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/gui/gui.h"
@@ -41,8 +42,10 @@ class Window {
   /// In screen pixels, y pointing down.
   const Rect& WindowRect() const { return window_.rect; }
 
-  /// Makes the window small, and puts it back where it started.
+  /// Makes the window small, and puts it back where it started. `Expand` gives a collapsed window
+  /// back the size it had before, for when what it shows needs the room again.
   void Collapse();
+  void Expand();
   /// Moves the window before it is first shown, or whenever the program wants it elsewhere.
   void Place(const Rect& rect) { window_.rect = rect; }
 
@@ -57,6 +60,7 @@ class Window {
 
  private:
   Gui::Window window_;
+  std::optional<Vec2> sizeBeforeCollapse_;
 };
 
 }  // namespace GameView

@@ -197,6 +197,24 @@ TEST_F(KrinGameView, TheWindowKnowsThePointerAndFollowsItsTitle) {
   EXPECT_FALSE(krin::GameView::MouseOverUI());
 }
 
+// A collapsed window (the painter's, while its tool is off) gets its size back when it is expanded:
+// it must not stay so narrow that the rows of a whole inspector wrap.
+TEST_F(KrinGameView, ACollapsedWindowGetsItsSizeBackWhenExpanded) {
+  Show([] { krin::write("Hello"); });
+  Settle();
+  const Rect shown = window.WindowRect();
+  window.Collapse();
+  Frame();
+  window.Collapse();  // as every frame while collapsed
+  EXPECT_EQ(window.WindowRect(), Rect(20, 50, 250, 350));
+  window.Expand();
+  Frame();
+  EXPECT_EQ(window.WindowRect().Size(), shown.Size());
+  EXPECT_EQ(window.WindowRect().Min(), Vec2(20, 50)) << "it stays where collapsing put it";
+  window.Expand();  // not collapsed: nothing changes
+  EXPECT_EQ(window.WindowRect().Size(), shown.Size());
+}
+
 TEST_F(KrinGameView, CrowdedLinesFitTheScreenAndScroll) {
   Vec4 vector(0);
   for (const float scale : {1, 2}) {

@@ -7,8 +7,10 @@
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/texture.h"
 #include "engine/graphics/window.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/platform/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -19,6 +21,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
 #include "support/inspector_driver.h"
@@ -536,6 +539,35 @@ TEST_F(MeshEditor, KeyEventsGoToTheFirstShownElementThenToWhatever) {
   cfg.meshTool = before;
   tools.pop_back();
   mesh.NullPointedSelected();
+}
+
+// While its mesh is edited, the grid under the pointer belongs to the mesh tools: a press there
+// (on a point, to drag it) must not paint the texture where the last stroke ended.
+TEST_F(MeshEditor, PressingWhileTheMeshIsEditedPaintsNothing) {
+  TintwrightPainter& painter = Cube();
+  auto texture = std::make_shared<Texture2D>(16, 16);
+  texture->SetPixels(std::vector<Color>(16 * 16, Color::White()));
+  texture->Apply();
+  painter.Material()->SetMainTexture(texture);
+  painter.OnChangedTexture_OnMaterial();
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  PainterDataAndConfig::toolEnabled = true;
+  PainterCamera::Data()->meshTool = 0;  // the position tool, which shows the grid
+  PainterSystem::GlobalBrush().Color = Color{1, 0, 0, 1};
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  ASSERT_TRUE(painter.NeedsGrid());
+
+  const std::vector<Color> before = painter.TexMeta()->Pixels();
+  painter.stroke.uvTo = {0.5f, 0.5f};
+  Input::PostButton(MouseButton::Left, true);
+  test::StepFrames(1);
+  painter.ManagedUpdateOnFocused();
+  Input::PostButton(MouseButton::Left, false);
+  test::StepFrames(1);
+  painter.ManagedUpdateOnFocused();
+  EXPECT_TRUE(painter.TexMeta()->Pixels() == before) << "the press painted the texture";
+  painter.meshEditing = false;
 }
 
 // While vertices are coloured, the channels' buttons carry what the shader says each one means.

@@ -63,6 +63,37 @@ TEST_F(BrushPanel, SwitchesTheTargetAndTakesDecalsWithTheirAlpha) {
   EXPECT_LT(brush._inGpuBrushType, static_cast<int>(BrushTypes::Base::AllTypes().size()));
 }
 
+// Choosing a blit mode or a brush type that the target cannot paint with would leave the panel
+// without its size and flow, and the strokes painted by another mode.
+TEST_F(BrushPanel, OffersOnlyTheModesAndTypesThatTheTargetCanPaintWith) {
+  Inspected();
+  Brush& brush = PainterSystem::GlobalBrush();
+  test::InspectorDriver ui(brush);
+  const auto offers = [&](const char* selection, const char* option) {
+    ui.Click(selection);
+    const bool offered = ui.Mentions(option);
+    ui.Click(selection);
+    return offered;
+  };
+  EXPECT_TRUE(offers("Blit Mode", ": Min ")) << ui.Text();
+  EXPECT_FALSE(offers("Blit Mode", ": Copy ")) << ui.Text();
+
+  ui.Click("Switch to Render Texture");
+  EXPECT_FALSE(offers("Blit Mode", ": Min ")) << ui.Text();
+  EXPECT_TRUE(offers("Blit Mode", ": Copy ")) << ui.Text();
+
+  // A mode that the new target lacks stays chosen, marked, until another is.
+  brush._inGpuBlitMode = 5;  // Max
+  EXPECT_TRUE(ui.Mentions("[Max ]")) << ui.Text();
+  ui.Choose("Blit Mode", "Add");
+  EXPECT_EQ(brush._inGpuBlitMode, BlitModes::Add::Inst().index);
+
+  brush._inGpuBlitMode = 9;  // Projection, which paints with world positions only
+  ui.Click("Brush Type");
+  EXPECT_TRUE(ui.Mentions(": Sphere ")) << ui.Text();
+  EXPECT_FALSE(ui.Mentions(": Decal ")) << ui.Text();
+}
+
 TEST_F(BrushPanel, HelpButtonsHideWithTheDocumentation) {
   Inspected();
   test::InspectorDriver ui(PainterSystem::GlobalBrush());

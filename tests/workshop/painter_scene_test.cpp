@@ -12,6 +12,10 @@
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
 #include "engine/ui/rect_transform.h"
+#include "mesh/editor/mesh_editor_manager.h"
+#include "mesh/model/editable_mesh.h"
+#include "mesh/model/painter_mesh.h"
+#include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
@@ -80,6 +84,12 @@ TEST(PainterScene, EveryThingToPaintShowsApartFromTheOthersAndTheWindow) {
       auto* painter = object->Get<TintwrightPainter>();
       ASSERT_NE(painter, nullptr) << name;
       EXPECT_NE(painter->TexMeta(), nullptr) << name << " has a texture to paint";
+      const std::shared_ptr<Texture> texture = painter->GetTextureOnMaterial();
+      EXPECT_TRUE(texture && !texture->Name().empty()) << name << "'s texture shows by its name";
+      const std::string_view shown(name);
+      if (shown == "Quad" || shown == "Skinned strip" || shown == "Editable Cube") {
+        EXPECT_TRUE(painter->MatDta()->usePreviewShader) << name << " shows the brush";
+      }
       Rect box = ScreenBox(*object);
       // The post stands in the volume block.
       if (std::string_view(name) == "_Volume") {
@@ -145,6 +155,39 @@ TEST(PainterScene, ADragPaintsUnderThePointerOnEitherTarget) {
     EXPECT_NEAR(distance({0.5f, 0.9f}), aside, 1e-3f) << "and nowhere else";
     EXPECT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), nullptr);
   }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// "Edit Mesh" and "Copy & Edit" on the editable cube: a corner dragged with the position tool goes
+// where the pointer goes (the camera looks too flat at a level grid to drag along it), and the
+// press on it paints nothing into the cube's texture.
+TEST(PainterScene, ACornerOfTheEditableCubeFollowsThePointerAndPaintsNothing) {
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  TintwrightPainter& painter = *Scene::Get().Find("Editable Cube")->Get<TintwrightPainter>();
+  painter.FocusOnThisObject();
+  painter.meshEditing = true;
+  MeshEditorManager::Inst().EditMesh(painter, true);
+  driver.Step(2);
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  const std::vector<Color> before = painter.TexMeta()->Pixels();
+
+  const Vec3 eye = Camera::Main()->GetTransform().Position();
+  PainterMesh::MeshPoint* corner = nullptr;
+  for (PainterMesh::MeshPoint* point : MeshEditorManager::editedMesh->meshPoints) {
+    if (!corner || glm::distance(point->WorldPos(), eye) < glm::distance(corner->WorldPos(), eye))
+      corner = point;
+  }
+  ASSERT_NE(corner, nullptr);
+  const auto screen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); };
+  const Vec2 from = screen(corner->WorldPos()), to = from + Vec2(60, 25);
+  driver.MoveTo(from);
+  driver.DragAt(from, to);
+  driver.Step(2);
+
+  EXPECT_LT(glm::distance(screen(corner->WorldPos()), to), 3.0f) << "the corner stays behind";
+  EXPECT_TRUE(painter.TexMeta()->Pixels() == before) << "the press painted the texture";
+  MeshEditorManager::Inst().StopEditingMesh();
+  painter.meshEditing = false;
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 

@@ -41,6 +41,7 @@ std::shared_ptr<Texture2D> StripedAtlas() {
   }
   texture->SetPixels(pixels);
   texture->Apply();
+  texture->SetName("Striped atlas");
   return texture;
 }
 

@@ -63,7 +63,9 @@ void AddVolume(SceneObject& stage) {
   volume.changePositionOnOffset = 1;
   // Opaque cells of the block's own grey: the brush leaves alpha alone at first, and paint on
   // cells that stay clear would not show.
-  volume.SetTexture(Plain(256, Color{0.5f, 0.5f, 0.55f, 1}));
+  auto cells = Plain(256, Color{0.5f, 0.5f, 0.55f, 1});
+  cells->SetName("Volume cells");
+  volume.SetTexture(cells);
   auto material = Material::Create("Painter/Sample Volume");
   material->SetName("Volume block");
   material->SetColor("_Color", Color{0.5f, 0.5f, 0.55f, 1});

@@ -19,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/text_label_3d.h"
 #include "game/scene/theme.h"
+#include "mesh/editor/grid_navigator.h"
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
@@ -49,6 +50,8 @@ std::shared_ptr<Texture2D> Checker(int size, Color a, Color b) {
 std::shared_ptr<Material> MaterialWith(std::string_view shader, std::string name,
                                        std::shared_ptr<Texture> texture) {
   auto material = Material::Create(shader);
+  // The painter's window shows the texture by its name, and saves it under that name.
+  if (texture && texture->Name().empty()) texture->SetName(name);
   material->SetName(std::move(name));
   material->SetMainTexture(std::move(texture));
   return material;
@@ -59,6 +62,11 @@ std::shared_ptr<Material> MaterialWith(std::string_view shader, std::string name
 TintwrightPainter& Paintable(SceneObject& object) {
   auto& painter = object.Add<TintwrightPainter>();
   painter.InitIfNotInitialized();
+  // Plain meshes show the brush under the pointer, so that a person sees where it will paint.
+  const std::shared_ptr<Material> material = painter.Material();
+  if (material && material->GetShader() && material->GetShader()->Name() == "Painter/Default") {
+    if (const std::shared_ptr<MaterialMeta> meta = painter.MatDta()) meta->usePreviewShader = true;
+  }
   return painter;
 }
 
@@ -170,6 +178,14 @@ void EditableCube(SceneObject& stage) {
   cube.GetTransform().SetLocalRotation(AngleAxis(25, kUp));
   cube.GetTransform().SetLocalScale(Vec3(0.7f));
   cube.Add<MeshFilter>(Mesh::Cube());
+
+  // The camera looks along z and nearly level, so the flat grid would lie edge-on to it, and the
+  // position tool does not drag along a grid seen that flat: the grid starts upright, facing the
+  // camera. Z and X still turn it, as everywhere.
+  if (GridNavigator* grid = GridNavigator::Inst()) {
+    grid->gSide = Gridside::xy;
+    PainterMesh::MeshEditContext::gridSide = Gridside::xy;
+  }
   cube.Add<MeshRenderer>(
       MaterialWith("Painter/Default", "Editable Cube", Checker(128, theme::kFoam, theme::kAmber)));
   Paintable(cube);

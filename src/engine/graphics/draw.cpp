@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/context.h"
 #include "engine/graphics/material.h"
@@ -354,6 +358,84 @@ bool LeaveOutHidden(std::span<const Vertex2D> vertices, std::span<const std::uin
 
 }  // namespace
 
+namespace {
+
+/// The share of the viewport's pixels, hidden ones, that a draw must reach for it to be worth the
+/// draws that leave them out.
+constexpr double kLeastScissoredSaving = 0.02;
+/// How many hidden rectangles one draw leaves out at most.
+constexpr std::size_t kMostLeftOut = 2;
+
+/// The rectangles that the triangles are drawn in, one draw each, to leave out the few hidden
+/// rectangles whose pixels they reach the most, where that spares enough; none otherwise. A
+/// scissor keeps every pixel that it lets through as the whole draw makes it, whatever the
+/// triangles' slant, so the parts of turned quads that cannot be cut are left out this way.
+std::vector<Rect> AroundHidden(std::span<const Vertex2D> vertices,
+                               std::span<const std::uint32_t> indices, const DrawOptions& options,
+                               std::span<const Rect> hidden) {
+  const Mat4 toClip = ViewProjection() * options.model;
+  const Context& context = GetContext();
+  const Rect viewport = context.viewport.value_or(Rect::FromMinMax({}, TargetSize()));
+  std::vector<double> reached(hidden.size());
+  std::optional<Rect> bounds;
+  for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+    Vec2 min{INFINITY}, max{-INFINITY};
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      const Vec4 clip = toClip * Vec4(vertices[indices[at + corner]].position, 1);
+      // What reaches behind the eye is left to the driver.
+      if (!(clip.w > 0)) return {};
+      const Vec2 pixel = viewport.Min() + (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport.Size();
+      min = glm::min(min, pixel);
+      max = glm::max(max, pixel);
+    }
+    const Rect triangle = Rect::FromMinMax(min, max);
+    bounds = bounds ? Rect::FromMinMax(glm::min(bounds->Min(), min), glm::max(bounds->Max(), max))
+                    : triangle;
+    for (std::size_t i = 0; i < hidden.size(); ++i) {
+      const Rect both = hidden[i].Intersection(triangle);
+      // A triangle fills about half the rectangle around it.
+      reached[i] += double{both.width} * both.height / 2;
+    }
+  }
+  if (!bounds || reached.empty()) return {};
+  Rect area = viewport.Intersection(*bounds);
+  if (options.scissor) area = area.Intersection(*options.scissor);
+  area = Rect::FromMinMax(glm::floor(area.Min()), glm::ceil(area.Max()));
+  // The hidden rectangles reached the most, each enough; only the pixels wholly inside them are
+  // left out.
+  std::vector<std::size_t> order(hidden.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, std::greater{}, [&](std::size_t i) { return reached[i]; });
+  std::vector<Rect> out;
+  for (const std::size_t i : order) {
+    if (out.size() == kMostLeftOut ||
+        reached[i] < kLeastScissoredSaving * viewport.width * viewport.height) {
+      break;
+    }
+    const Rect inside = area.Intersection(
+        Rect::FromMinMax(glm::ceil(hidden[i].Min()), glm::floor(hidden[i].Max())));
+    if (!inside.IsEmpty()) out.push_back(inside);
+  }
+  if (out.empty()) return {};
+  std::vector<Rect> around;
+  // Bands of the same span, one above the other, are one rectangle.
+  for (const Rect& part : Uncovered(area, out)) {
+    const auto below = std::ranges::find_if(around, [&](const Rect& rect) {
+      return rect.x == part.x && rect.width == part.width && rect.Max().y == part.y;
+    });
+    if (below != around.end()) {
+      below->height += part.height;
+    } else {
+      around.push_back(part);
+    }
+  }
+  // Nothing left to draw is drawn once, in nothing.
+  if (around.empty()) around.push_back({area.x, area.y, 0, 0});
+  return around;
+}
+
+}  // namespace
+
 void SetHiddenPixels(std::span<const Rect> pixels) {
   Context& context = GetContext();
   context.hiddenPixels.assign(pixels.begin(), pixels.end());
@@ -377,20 +459,38 @@ void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const std::uint
                    const DrawOptions& options) {
   CheckTriangles(indices, vertices.size());
   const Context& context = GetContext();
+  std::vector<Rect> scissors;
   if (!context.hiddenPixels.empty() && context.hiddenIn == context.target) {
     // What later draws cover is left out, where that keeps the picture as it is.
     thread_local TriangleList kept;
     kept.Clear();
     if (LeaveOutHidden(vertices, indices, options.model, context.hiddenPixels, kept)) {
-      const std::vector<Rect> hidden = std::exchange(GetContext().hiddenPixels, {});
-      DrawTriangles(kept.vertices, kept.indices, options);
-      GetContext().hiddenPixels = hidden;
-      return;
+      vertices = kept.vertices;
+      indices = kept.indices;
     }
+    scissors = AroundHidden(vertices, indices, options, context.hiddenPixels);
   }
-  if (indices.empty() || !BeginDraw(options, indices.size())) return;
+  if (indices.empty()) return;
+  if (scissors.empty()) {
+    if (!BeginDraw(options, indices.size())) return;
+    Stream::Get().Fill(vertices, indices);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    return;
+  }
+  // The same triangles, once in each rectangle.
+  DrawOptions scissored = options;
+  scissored.scissor = scissors.front();
+  if (!BeginDraw(scissored, indices.size())) return;
   Stream::Get().Fill(vertices, indices);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  for (std::size_t i = 0; i < scissors.size(); ++i) {
+    if (i > 0) {
+      ApplyScissor(scissors[i]);
+      Statistics& statistics = GetContext().statistics;
+      ++statistics.drawCalls;
+      statistics.triangles += static_cast<int>(indices.size() / 3);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  }
 }
 
 void DrawTriangles(const TriangleList& list, const DrawOptions& options) {

@@ -45,6 +45,16 @@ IPainterManagerModuleBrush* PluginFor(TintwrightPainter* painter, TextureMeta* m
   return nullptr;
 }
 
+/// A chooser of a position in the blit-mode or brush-type registry that offers only what the
+/// inspected painter can paint with. A current entry that it cannot shows in brackets.
+template <class Registry>
+bool SelectOffered(int& position, const Registry& registry) {
+  const krin::Items items(registry);
+  const krin::Menu menu =
+      krin::selecting::MenuOf(items, {}, {}, [&](int i) { return i == position; });
+  return menu.ChooseMarking(items.At(position), position);
+}
+
 bool SmoothOrPixels(Brush& brush) {
   bool smooth = &brush.GetBrushType(true) != &BrushTypes::Pixel::Inst();
   if (!krin::toggle(smooth, icon::Round, icon::Square, "Smooth/Pixels Brush")) return false;
@@ -146,7 +156,7 @@ bool Brush::Mode_Type_KRIN() {
   krin::nl();
   LazyLocalization::Write(MsgPainter::BlitMode, "How final color will be calculated");
   int mode = BlitMode(cpu);
-  if (krin::select(mode, BlitModes::Base::AllModes()))
+  if (SelectOffered(mode, BlitModes::Base::AllModes()))
     (cpu ? _inCpuBlitMode : _inGpuBlitMode) = mode;
   if (DocsEnabled())
     krin::FullWindowService::DocumentationClickOpen(
@@ -158,7 +168,7 @@ bool Brush::Mode_Type_KRIN() {
 
   if (!cpu) {
     LazyLocalization::Write(MsgPainter::BrushType);
-    krin::select(_inGpuBrushType, BrushTypes::Base::AllTypes());
+    SelectOffered(_inGpuBrushType, BrushTypes::Base::AllTypes());
     if (DocsEnabled())
       krin::FullWindowService::DocumentationClickOpen(
           brushType.ToolTip(), BwUtils::F("About {0} brush type", brushType.NameForDisplayKRIN()));
@@ -391,7 +401,7 @@ bool Decal::Inspect() {
   PainterDataAndConfig* cfg = Cfg();
   const krin::ChangeWatch changed;
   if (cfg) {
-    krin::select(br.selectedDecal, cfg->decals);
+    SelectOffered(br.selectedDecal, cfg->decals);
     const bool valid = br.selectedDecal >= 0 &&
                        br.selectedDecal < static_cast<int>(cfg->decals.size()) &&
                        cfg->decals[br.selectedDecal];

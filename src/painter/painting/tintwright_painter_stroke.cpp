@@ -350,8 +350,11 @@ void TintwrightPainter::ManagedUpdateOnFocused() {
 
   if (const std::shared_ptr<TextureMeta> record = TexMeta()) record->ManagedUpdate(this);
 
+  // The grid paints for a brush that needs it. While a mesh is edited it is the mesh tools' grid,
+  // and a press on a point must not paint where the last stroke ended: the pointer's test holds.
   if (NeedsGrid()) {
     StrokeStateFromInputs();
+    if (!CanPaint()) return;
     StrokeFromGrid();
     ProcessStrokeState();
   }

@@ -165,7 +165,11 @@ void PainterCamera::DrawGui() {
       if (plugin) plugin->DrawGui();
     }
   }
-  if (!PainterDataAndConfig::toolEnabled) GuiWindow().Collapse();
+  if (PainterDataAndConfig::toolEnabled) {
+    GuiWindow().Expand();
+  } else {
+    GuiWindow().Collapse();
+  }
 }
 
 // --- Cfg -----------------------------------------------------------------------------------------

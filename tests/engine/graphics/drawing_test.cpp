@@ -86,8 +86,8 @@ TEST_F(Drawing, BlendsTrianglesInsideTheScissor) {
   EXPECT_THROW(graphics::DrawTriangles(quad), std::out_of_range);
 }
 
-// Upright quads leave out the hidden pixels and draw the others as they would have; a turned
-// quad, and a draw into another target, draw in full.
+// Upright quads leave out the hidden pixels and draw the others as they would have. A turned quad
+// leaves out those of the hidden rectangle that it reaches the most, in further draws.
 TEST_F(Drawing, LeavesOutHiddenPixelsAndKeepsTheRestAsItWas) {
   const auto texture = FourColors();
   texture->SetFilter(FilterMode::Bilinear);
@@ -101,13 +101,16 @@ TEST_F(Drawing, LeavesOutHiddenPixelsAndKeepsTheRestAsItWas) {
     graphics::Clear(kBlue);
     graphics::SetHiddenPixels(hidden);
     graphics::DrawTriangles(quads, {.texture = texture.get()});
-    graphics::DrawTriangles(turned, {});
+    graphics::DrawTriangles(turned, {.texture = texture.get()});
     graphics::SetHiddenPixels({});
     return graphics::ReadPixels(kScreen);
   };
   const Bitmap whole = draw({});
   const Rect hidden[] = {{8, 8, 16, 24}, {24, 40, 40, 8}, {0, 0, 64, 2}};
+  const int drawsBefore = graphics::Stats().drawCalls;
   const Bitmap drawn = draw(hidden);
+  EXPECT_GT(graphics::Stats().drawCalls - drawsBefore, 2) << "the turned quad in rectangles";
+  int turnedLeftOut = 0;
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
       const Vec2 pixel(x + 0.5f, y + 0.5f);
@@ -120,9 +123,10 @@ TEST_F(Drawing, LeavesOutHiddenPixelsAndKeepsTheRestAsItWas) {
       } else if (!isHidden) {
         ASSERT_EQ(drawn.At(x, y), whole.At(x, y));
       }
+      turnedLeftOut += isHidden && underTurned && drawn.At(x, y) == ToColor32(kBlue);
     }
   }
-  EXPECT_EQ(drawn.At(32, 32), ToColor32(kGreen)) << "the turned quad is whole";
+  EXPECT_GT(turnedLeftOut, 20);
 }
 
 // A sprite whose texture is the plain white one draws without sampling it; any other texture,
