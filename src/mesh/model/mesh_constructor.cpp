@@ -348,8 +348,12 @@ void MeshConstructor::GenerateTriangles() {
   // Triangles further on are fetched while this one joins its corners' lists: their records
   // first, then, once those have come, their corners.
   for (std::size_t ti = 0; ti < count; ++ti) {
-    if (ti + kRecordsAhead < count)
-      __builtin_prefetch(&triangleList[ti + kRecordsAhead]->vertexes, 1);
+    if (ti + kRecordsAhead < count) {
+      // Both lines of the record: the corners and the normal, then the dominant flags.
+      const Triangle* ahead = triangleList[ti + kRecordsAhead];
+      __builtin_prefetch(&ahead->vertexes, 1);
+      __builtin_prefetch(&ahead->dominantCorner, 0);
+    }
     if (ti + kCornersAhead < count) {
       // Of a vertex, the walk reads its triangle list and final index.
       for (const Vertex* corner : triangleList[ti + kCornersAhead]->vertexes) {
@@ -764,8 +768,10 @@ void MeshConstructor::GenerateNormals() {
       dominant = dominant_[ti];
     } else {
       n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
-      if (ti + kRecordsAhead < list.size())
+      if (ti + kRecordsAhead < list.size()) {
         __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
+        __builtin_prefetch(&list[ti + kRecordsAhead]->dominantCorner, 0);
+      }
       Triangle* t = list[ti];
       dominant = laid
                      ? dominant_[ti]
