@@ -226,12 +226,14 @@ void BuildPainterScene() {
   // The painter's window shows in play, for the object last clicked with the right button.
   if (PainterCamera* painter = PainterCamera::Inst()) {
     painter->SetMainCamera(&camera);
-    if (PainterDataAndConfig* cfg = PainterCamera::Data()) cfg->enablePainterUIonPlay = true;
+    if (PainterDataAndConfig* cfg = PainterCamera::Data()) {
+      cfg->enablePainterUIonPlay = true;
+      // The sphere brush's radius is in world units, and its default of 16 would cover every
+      // object here many times over (its slider does not reach it): a little less than the cube.
+      TintwrightPainter::GlobalBrush().brush3DRadius = 0.2f;
+    }
   }
   PainterDataAndConfig::toolEnabled = true;
-  // The sphere brush's radius is in world units, and its default of 16 would cover every object
-  // here many times over (its slider does not even reach it): one a little smaller than the cube.
-  TintwrightPainter::GlobalBrush().brush3DRadius = 0.2f;
 
   SceneObject& stage = SceneObject::Create("Stage");
 
