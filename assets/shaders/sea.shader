@@ -6,6 +6,7 @@
 @shader Sea/Scenery
 @blend alpha
 @tag Queue Transparent
+@tag ClearTexels DrawNothing
 @define SCENERY
 @property texture _MainTex
 @property float _Distance 5

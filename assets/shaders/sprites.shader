@@ -5,10 +5,12 @@
 @shader Sprites/Default
 @blend alpha
 @tag Untextured Sprites/Default Untextured
+@tag ClearTexels DrawNothing
 
 @shader Sprites/Additive
 @blend additive
 @tag Untextured Sprites/Additive Untextured
+@tag ClearTexels DrawNothing
 
 // What the two draw with the plain white texture, which is one everywhere.
 @shader Sprites/Default Untextured

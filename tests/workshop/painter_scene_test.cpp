@@ -19,6 +19,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
+#include "painter/painting/brush_types.h"
 #include "painter/painting/tintwright_painter.h"
 #include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
@@ -129,15 +130,20 @@ TEST(PainterScene, ADragPaintsUnderThePointerOnEitherTarget) {
   // Across the middle of the quad, whose texture coordinates run 0..1 over it.
   const Vec2 middle = OnScreen(quad);
 
+  // The sphere paints around the world point under the pointer, within its radius.
   const struct {
     const char* name;
     bool cpu;
     Color color;
-  } cases[] = {{"CPU", true, {1, 0, 1, 1}}, {"GPU", false, {0, 1, 1, 1}}};
+    int gpuType;
+  } cases[] = {{"CPU", true, {1, 0, 1, 1}, 0},
+               {"GPU", false, {0, 1, 1, 1}, 0},
+               {"sphere", false, {1, 1, 0, 1}, BrushTypes::Sphere::Inst().index}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // As the brush's CPU and GPU buttons do.
     brush.targetIsTex2D = c.cpu;
+    brush._inGpuBrushType = c.gpuType;
     painter.UpdateOrSetTexTarget(c.cpu ? TexTarget::Texture2D : TexTarget::RenderTexture);
     brush.Color = c.color;
     const std::shared_ptr<TextureMeta> record = painter.TexMeta();

@@ -37,7 +37,7 @@ class SceneList final : public Component, public IKRIN {
     // the whole list while it is open.
     if (placedOpen_ != open_) {
       const float width = open_ ? 330.0f : 220.0f;
-      const float height = open_ ? 330.0f : 80.0f;
+      const float height = open_ ? 330.0f : 125.0f;
       window_.Place({static_cast<float>(Screen::Width()) - width - 10,
                      static_cast<float>(Screen::Height()) - height - 10, width, height});
       placedOpen_ = open_;

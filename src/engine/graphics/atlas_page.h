@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/task.h"
 #include "engine/graphics/texture.h"
@@ -25,11 +26,24 @@ class AtlasPage final : public Texture {
   /// Uploads one preloaded page, if any is ready. One a frame does not show as a stall.
   static void UploadOnePreloaded();
 
+  /// Known once the page is uploaded.
+  bool SamplesClear(const Rect& uv) const override;
+
  private:
+  /// Of a page as decoded, which squares of texels hold only alpha 0.
+  struct ClearSquares {
+    static constexpr int kSide = 8;
+    Vec2Int texels{0};
+    Vec2Int squares{0};
+    std::vector<bool> clear;
+  };
+
   int Upload() override;
 
   Task decoding_;
   std::shared_ptr<Bitmap> decoded_;  ///< Null unless decoding has been started.
+  std::shared_ptr<ClearSquares> decodedClear_;
+  std::shared_ptr<const ClearSquares> clear_;  ///< Of the pixels uploaded.
 };
 
 }  // namespace morvaine

@@ -12,6 +12,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader_program.h"
+#include "engine/graphics/texture.h"
 
 namespace morvaine::graphics {
 namespace {
@@ -118,6 +119,18 @@ std::pair<Shader*, const ShaderProgram*> DrawingProgram(const Material& material
   if (!IsAlive(drawing)) return {};
   Shader* shader = const_cast<Shader*>(WithoutWhiteTexture(*drawing, material, options));
   return {shader, shader->Variant(material.Keywords())};
+}
+
+/// Whether a texel of alpha 0 leaves the target as it is, in whatever the draw blends: its shader
+/// says that it takes the alpha of its texture, and it blends by that alpha.
+bool ClearTexelsDrawNothing(const DrawOptions& options) {
+  if (options.opaque || !options.texture || !HasContext()) return false;
+  const Material& material = options.material ? *options.material : *Material::DefaultSprite();
+  const auto [shader, program] = DrawingProgram(material, options);
+  if (!program) return false;
+  const ShaderDeclaration& declaration = shader->Declaration();
+  return declaration.tags.contains("ClearTexels") && declaration.depth == DepthMode::Off &&
+         (declaration.blend == BlendMode::Alpha || declaration.blend == BlendMode::Additive);
 }
 
 /// Sets all the state of one draw call and counts it. False when nothing can be drawn.
@@ -268,11 +281,16 @@ std::vector<Rect> Uncovered(const Rect& area, std::span<const Rect> hidden) {
 
 namespace {
 
+/// The side of the squares of pixels in which a quad finds that it samples only clear texels.
+constexpr float kClearSquare = 16;
+
 /// Of each quad that `TriangleList::AddQuad` made, upright on the target, with its values even
-/// across it, the parts that `hidden` leaves; any other triangles as they are. False, and `kept`
-/// left as it was, when nothing is left out.
+/// across it, the parts that `hidden` leaves, and that sample other than clear texels of `clear`
+/// when it is given; any other triangles as they are. False, and `kept` left as it was, when
+/// nothing is left out.
 bool LeaveOutHidden(std::span<const Vertex2D> vertices, std::span<const std::uint32_t> indices,
-                    const Mat4& model, std::span<const Rect> hidden, TriangleList& kept) {
+                    const Mat4& model, std::span<const Rect> hidden, const Texture* clear,
+                    TriangleList& kept) {
   if (indices.size() % 6 != 0) return false;
   const Mat4 toClip = ViewProjection() * model;
   const Rect viewport = GetContext().viewport.value_or(Rect::FromMinMax({}, TargetSize()));
@@ -288,6 +306,7 @@ bool LeaveOutHidden(std::span<const Vertex2D> vertices, std::span<const std::uin
     return glm::all(glm::lessThanEqual(glm::abs(c - expected), scale * 1e-6f));
   };
   bool leftOut = false;
+  std::vector<Rect> leave;
   for (std::size_t at = 0; at < indices.size(); at += 6) {
     const std::uint32_t first = indices[at];
     const std::span<const std::uint32_t> quad = indices.subspan(at, 6);
@@ -322,8 +341,61 @@ bool LeaveOutHidden(std::span<const Vertex2D> vertices, std::span<const std::uin
       values = even(v0.uv[i], v1.uv[i], v2.uv[i], v3.uv[i]);
     }
     const Rect pixels = Rect::FromMinMax(glm::min(*p0, *p2), glm::max(*p0, *p2));
-    if (!values ||
-        std::ranges::none_of(hidden, [&](const Rect& rect) { return rect.Overlaps(pixels); })) {
+    // Where a pixel lies from the first corner towards the fourth, and towards the second.
+    const auto place = [&](Vec2 pixel) {
+      const Vec2 offset = pixel - *p0;
+      return alongS.x != 0 ? Vec2(offset.x / alongS.x, offset.y / alongT.y)
+                           : Vec2(offset.y / alongS.y, offset.x / alongT.x);
+    };
+    leave.clear();
+    if (values) {
+      for (const Rect& rect : hidden) {
+        if (rect.Overlaps(pixels)) leave.push_back(rect);
+      }
+    }
+    if (values && clear) {
+      // The texture coordinates around those that a rectangle's pixels sample.
+      const auto texels = [&](const Rect& rect) {
+        Vec2 min{INFINITY}, max{-INFINITY};
+        for (const Vec2& pixel :
+             {rect.Min(), rect.Max(), Vec2(rect.x, rect.Max().y), Vec2(rect.Max().x, rect.y)}) {
+          const Vec2 st = place(pixel);
+          const Vec2 uv =
+              Vec2(v0.uv[0] + st.x * (v3.uv[0] - v0.uv[0]) + st.y * (v1.uv[0] - v0.uv[0]));
+          min = glm::min(min, uv);
+          max = glm::max(max, uv);
+        }
+        return Rect::FromMinMax(min, max);
+      };
+      // Rows of clear squares, each made one with a row just like it below.
+      const std::size_t fromHidden = leave.size();
+      const auto add = [&](const Rect& run) {
+        const auto below = std::find_if(leave.begin() + static_cast<std::ptrdiff_t>(fromHidden),
+                                        leave.end(), [&](const Rect& rect) {
+                                          return rect.x == run.x && rect.width == run.width &&
+                                                 rect.Max().y == run.y;
+                                        });
+        if (below != leave.end()) {
+          below->height += run.height;
+        } else {
+          leave.push_back(run);
+        }
+      };
+      const Vec2 first = glm::floor(pixels.Min() / kClearSquare) * kClearSquare;
+      for (float y = first.y; y < pixels.Max().y; y += kClearSquare) {
+        std::optional<Rect> run;
+        for (float x = first.x; x < pixels.Max().x; x += kClearSquare) {
+          const Rect square = Rect{x, y, kClearSquare, kClearSquare}.Intersection(pixels);
+          if (!square.IsEmpty() && clear->SamplesClear(texels(square))) {
+            run = run ? Rect::FromMinMax(run->Min(), square.Max()) : square;
+          } else if (run) {
+            add(*std::exchange(run, std::nullopt));
+          }
+        }
+        if (run) add(*run);
+      }
+    }
+    if (leave.empty()) {
       keepAsItIs();
       continue;
     }
@@ -332,12 +404,6 @@ bool LeaveOutHidden(std::span<const Vertex2D> vertices, std::span<const std::uin
       kept.vertices.assign(vertices.begin(), vertices.end());
       kept.indices.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(at));
     }
-    // Where a pixel lies from the first corner towards the fourth, and towards the second.
-    const auto place = [&](Vec2 pixel) {
-      const Vec2 offset = pixel - *p0;
-      return alongS.x != 0 ? Vec2(offset.x / alongS.x, offset.y / alongT.y)
-                           : Vec2(offset.y / alongS.y, offset.x / alongT.x);
-    };
     const auto corner = [&](Vec2 st) {
       Vertex2D vertex = v0;
       vertex.position =
@@ -347,7 +413,7 @@ bool LeaveOutHidden(std::span<const Vertex2D> vertices, std::span<const std::uin
       }
       return vertex;
     };
-    for (const Rect& part : Uncovered(pixels, hidden)) {
+    for (const Rect& part : Uncovered(pixels, leave)) {
       const Vec2 a = place(part.Min()), b = place(part.Max());
       const Vec2 low = glm::min(a, b), high = glm::max(a, b);
       kept.AddQuad({corner(low), corner({low.x, high.y}), corner(high), corner({high.x, low.y})});
@@ -464,7 +530,8 @@ void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const std::uint
     // What later draws cover is left out, where that keeps the picture as it is.
     thread_local TriangleList kept;
     kept.Clear();
-    if (LeaveOutHidden(vertices, indices, options.model, context.hiddenPixels, kept)) {
+    if (LeaveOutHidden(vertices, indices, options.model, context.hiddenPixels,
+                       ClearTexelsDrawNothing(options) ? options.texture : nullptr, kept)) {
       vertices = kept.vertices;
       indices = kept.indices;
     }

@@ -51,6 +51,9 @@ class Texture : public Object {
   std::uint64_t Version() const { return version_; }
   /// Whether draws land in the texture, which then changes with no new version.
   virtual bool IsDrawnInto() const { return false; }
+  /// Whether every sample taken inside `uv`, in texture coordinates and with either filter, has
+  /// alpha 0. False when that is not known.
+  virtual bool SamplesClear(const Rect& /*uv*/) const { return false; }
 
  protected:
   /// Throws unless both sides are from 1 to 16384.

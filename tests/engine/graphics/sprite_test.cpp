@@ -82,6 +82,36 @@ TEST_F(Atlas, AGivenBackPageFreesItsPixelsAndIsDecodedAgainWhenDrawn) {
   EXPECT_EQ(LargestDifference(Show(*panel, size), shown), 0);
 }
 
+// Below hidden pixels, a sprite's quad leaves out the squares where it samples only clear texels of
+// its page, and draws every other pixel as the whole quad does.
+TEST_F(Atlas, AQuadBelowHiddenPixelsLeavesOutWhereItsSpriteIsClear) {
+  const auto kelp = Sprite::Load("sea/prop_kelp_arch");
+  const Vec2Int size = Vec2Int(kelp->Size()) / 2;
+  int triangles = 0;
+  const auto draw = [&](bool hiding) {
+    graphics::SetTarget(std::make_shared<RenderTexture>(size.x, size.y));
+    graphics::SetViewProjection(graphics::Orthographic(Rect::FromMinMax({}, kelp->Size())));
+    graphics::Clear(kBlue);
+    // A hidden pixel in a corner that the kelp leaves clear.
+    const Rect corner{0, 0, 1, 1};
+    if (hiding) graphics::SetHiddenPixels(std::span(&corner, 1));
+    TriangleList quad;
+    quad.AddQuad(kelp->Trim(), kelp->Uv(), {255, 255, 255, 200});
+    const int before = graphics::Stats().triangles;
+    graphics::DrawTriangles(quad, {.texture = kelp->GetTexture().get()});
+    triangles = graphics::Stats().triangles - before;
+    graphics::SetHiddenPixels({});
+    return graphics::ReadPixels(Rect::FromMinMax({}, size));
+  };
+  // The page's clear squares are known once it is uploaded.
+  EXPECT_FALSE(kelp->GetTexture()->SamplesClear(kelp->Uv()));
+  const Bitmap whole = draw(false);
+  EXPECT_EQ(triangles, 2);
+  const Bitmap cut = draw(true);
+  EXPECT_GT(triangles, 8);
+  EXPECT_TRUE(cut.pixels == whole.pixels);
+}
+
 TEST(Sprite, AMissingPictureIsLoggedOnce) {
   EXPECT_EQ(Sprite::Find("nowhere/quiet"), nullptr);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Sprite::Load("nowhere/loud"), nullptr);
