@@ -1,5 +1,6 @@
 #include <glm/matrix.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -25,24 +26,31 @@ constexpr int kRings = 33;
 constexpr int kSides = 20;
 
 /// How thick the body is along its length, t from 0 to 1: fat in the middle, thin at the ends.
-float RadiusAt(float t) { return 0.12f + 0.42f * std::pow(std::sin(kPi * t), 0.7f); }
+/// The sine of a float pi is a hair below nought, whose power would be no number.
+float RadiusAt(float t) {
+  return 0.12f + 0.42f * std::pow(std::max(0.0f, std::sin(kPi * t)), 0.7f);
+}
 
 /// How much of the breath swells each ring: most of it at the chest, above the middle.
 float SwellAt(float t) { return std::exp(-std::pow((t - 0.6f) / 0.18f, 2.0f)); }
 
-/// A tube standing on the origin, striped teal and amber, each ring weighted to the two bones
-/// around it, with the blend shape "Breathe" that swells the chest.
+/// A body standing on the origin, striped teal and amber, each ring weighted to the two bones
+/// around it, its two ends closed by low domes, with the blend shape "Breathe" that swells the
+/// chest.
 std::shared_ptr<Mesh> Body() {
   std::vector<Vec3> vertices, normals, swell;
   std::vector<Vec2> uvs;
   std::vector<Color> colors;
   std::vector<BoneWeight> weights;
-  for (int ring = 0; ring < kRings; ++ring) {
-    const float t = static_cast<float>(ring) / (kRings - 1);
-    const float y = t * kLength;
+  const auto weighted = [&](float t) {
     const float bone = t * (kBones - 1);
     const int lower = std::min(static_cast<int>(bone), kBones - 2);
     const float share = bone - static_cast<float>(lower);
+    weights.push_back({{lower, lower + 1, 0, 0}, {1 - share, share, 0, 0}});
+  };
+  for (int ring = 0; ring < kRings; ++ring) {
+    const float t = static_cast<float>(ring) / (kRings - 1);
+    const float y = t * kLength;
     const Color stripe = ring % 4 < 2 ? theme::kLagoon : theme::kAmber;
     for (int side = 0; side <= kSides; ++side) {
       const float angle = 2 * kPi * static_cast<float>(side) / kSides;
@@ -52,8 +60,18 @@ std::shared_ptr<Mesh> Body() {
       swell.push_back(out * (0.22f * SwellAt(t)));
       uvs.emplace_back(static_cast<float>(side) / kSides, t);
       colors.push_back(Lerp(stripe, theme::kFoam, 0.25f * out.z + 0.25f));
-      weights.push_back({{lower, lower + 1, 0, 0}, {1 - share, share, 0, 0}});
+      weighted(t);
     }
+  }
+  // The tips of the domes, a little beyond the end rings, facing along the body.
+  for (const float t : {0.0f, 1.0f}) {
+    const Vec3 along(0, t > 0 ? 1.0f : -1.0f, 0);
+    vertices.push_back(Vec3(0, t * kLength, 0) + along * (0.6f * RadiusAt(t)));
+    normals.push_back(along);
+    swell.emplace_back(0);
+    uvs.emplace_back(0.5f, t);
+    colors.push_back(Lerp(theme::kLagoon, theme::kFoam, 0.25f));
+    weighted(t);
   }
   std::vector<std::uint32_t> indices;
   const auto at = [](int ring, int side) { return std::uint32_t(ring * (kSides + 1) + side); };
@@ -64,6 +82,13 @@ std::shared_ptr<Mesh> Body() {
                                     at(ring + 1, side + 1), at(ring, side + 1), at(ring, side)}) {
         indices.push_back(i);
       }
+    }
+  }
+  const std::uint32_t bottom = at(kRings, 0), top = bottom + 1;
+  for (int side = 0; side < kSides; ++side) {
+    for (const std::uint32_t i : {bottom, at(0, side), at(0, side + 1), top,
+                                  at(kRings - 1, side + 1), at(kRings - 1, side)}) {
+      indices.push_back(i);
     }
   }
   auto mesh = std::make_shared<Mesh>();
