@@ -23,15 +23,14 @@ TEST(SkinningScene, TheBodyIsClosedAndFacesOut) {
   std::map<std::tuple<long, long, long>, int> welded;
   std::vector<int> point;
   for (const Vec3& v : body.Vertices()) {
-    const auto key = std::make_tuple(std::lround(v.x * 1e4), std::lround(v.y * 1e4),
-                                     std::lround(v.z * 1e4));
+    const auto key =
+        std::make_tuple(std::lround(v.x * 1e4), std::lround(v.y * 1e4), std::lround(v.z * 1e4));
     point.push_back(welded.try_emplace(key, static_cast<int>(welded.size())).first->second);
   }
   std::map<std::pair<int, int>, int> runs;
   const std::vector<std::uint32_t> corners = body.Triangles();
   for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-    for (int k = 0; k < 3; ++k)
-      ++runs[{point[corners[i + k]], point[corners[i + (k + 1) % 3]]}];
+    for (int k = 0; k < 3; ++k) ++runs[{point[corners[i + k]], point[corners[i + (k + 1) % 3]]}];
   }
   int open = 0, twice = 0;
   for (const auto& [edge, count] : runs) {
@@ -46,7 +45,8 @@ TEST(SkinningScene, TheBodyIsClosedAndFacesOut) {
   for (const Vec3& v : body.Vertices()) middle += v / static_cast<float>(body.Vertices().size());
   float volume = 0;
   for (size_t i = 0; i + 2 < corners.size(); i += 3) {
-    const Vec3 a = body.Vertices()[corners[i]] - middle, b = body.Vertices()[corners[i + 1]] - middle,
+    const Vec3 a = body.Vertices()[corners[i]] - middle,
+               b = body.Vertices()[corners[i + 1]] - middle,
                c = body.Vertices()[corners[i + 2]] - middle;
     volume += glm::dot(a, glm::cross(b, c)) / 6;
   }
