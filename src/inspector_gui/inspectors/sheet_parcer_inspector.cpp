@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/platform/http_request.h"
 #include "engine/platform/system.h"
 #include "inspector_gui/krin.h"
@@ -41,7 +43,15 @@ void BwGoogleSheetParcer::InspectRequest() {
   } else if (krin::Click("Clear Request")) {
     request.reset();
   } else if (request->IsDone()) {
-    krin::nl("Download finished");
+    // A request that ended in an error page, or in no answer at all, says so.
+    if (request->Succeeded()) {
+      krin::nl("Download finished");
+    } else {
+      krin::writeWarning(
+          fmt::format("Download failed: {}", request->NetworkError().empty()
+                                                 ? fmt::format("status {}", request->Status())
+                                                 : request->NetworkError()));
+    }
     if (krin::Click("Read")) Read();
   } else {
     krin::nl("Thread state: " + std::to_string(static_cast<int>(request->Progress() * 100)));

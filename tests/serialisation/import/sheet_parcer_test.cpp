@@ -69,6 +69,7 @@ TEST_F(SheetParcer, ThePageIsDownloadedAndBrowsedInTheInspector) {
 
   ui.Click("Download");
   Wait();
+  EXPECT_TRUE(ui.Shows("Download finished")) << ui.Text();
   ui.Click("Read");
   ui.Click("JToken");
   ui.Click("[0]");
@@ -78,6 +79,19 @@ TEST_F(SheetParcer, ThePageIsDownloadedAndBrowsedInTheInspector) {
   EXPECT_FALSE(ui.Shows("Eel"));
   ui.Click("[0]");
   EXPECT_TRUE(ui.Shows("Eel")) << "inner foldouts stay open";
+}
+
+// A request that ended in an error page is no finished download.
+TEST_F(SheetParcer, TheInspectorTellsOfAFailedDownload) {
+  InspectorDriver ui(importer);
+  importer.url = server.Url("/wrong?");
+  ui.Click("Download");
+  Wait();
+  EXPECT_TRUE(ui.Shows("Download failed: status 500")) << ui.Text();
+  EXPECT_FALSE(ui.Shows("Download finished")) << ui.Text();
+  ui.Click("Read");
+  EXPECT_TRUE(importer.DownloadFailed());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/wrong?")));
 }
 
 }  // namespace
