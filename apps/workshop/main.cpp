@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <functional>
+#include <optional>
 
 #include "engine/app/application.h"
+#include "engine/graphics/window.h"
 #include "engine/platform/files.h"
 #include "workshop/scenes/scenes.h"
 
@@ -53,8 +56,9 @@ int main(int argc, char** argv) try {
   for (const auto& scene : workshop::Scenes()) {
     if (scene.name == name) landscape = scene.shape == workshop::Shape::Landscape;
   }
-  const Vec2Int windowSize =
-      ParseSize(size).value_or(landscape ? Vec2Int(1280, 720) : Vec2Int(540, 960));
+  const std::optional<Vec2Int> sizeGiven = ParseSize(size);
+  const Vec2Int windowSize = sizeGiven.value_or(
+      workshop::DefaultSize(landscape ? workshop::Shape::Landscape : workshop::Shape::Portrait));
 
   if (!dataFolder.empty()) Files::SetPersistentFolder(dataFolder);
   Application application(
@@ -63,7 +67,10 @@ int main(int argc, char** argv) try {
   for (const auto& scene : workshop::Scenes()) {
     if (scene.name == name) scene.build();
   }
-  workshop::AddSceneList(name);
+  // A size that the user gave stays; else each scene picked from the list has its own shape.
+  std::function<void(Vec2Int)> resize;
+  if (!sizeGiven) resize = [&application](Vec2Int to) { application.GetWindow().Resize(to); };
+  workshop::AddSceneList(name, resize);
   application.Run();
   return 0;
 } catch (const std::exception& error) {

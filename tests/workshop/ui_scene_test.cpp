@@ -4,6 +4,8 @@
 
 #include "driver/driver.h"
 #include "driver/script.h"
+#include "engine/graphics/window.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/builder.h"
 #include "support/test_environment.h"
@@ -91,6 +93,23 @@ TEST(Workshop, TheOpenSceneListShowsEverySceneAtOnce) {
     }
     Scene::Get().Clear();
   }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// A wide scene picked in an upright window, or an upright one in a wide window, has the window
+// take its shape: the painter's scene used to show a corner of itself under its window.
+TEST(Workshop, ASceneFromTheListHasAWindowOfItsShape) {
+  Driver* driver = nullptr;
+  Driver upright({.size = {540, 960}}, [&] {
+    workshop::AddSceneList({}, [&](Vec2Int size) { driver->GetWindow().Resize(size); });
+  });
+  driver = &upright;
+  Play(upright, "tap painter\nwait 0.5");
+  EXPECT_EQ(Screen::Size(), workshop::DefaultSize(workshop::Shape::Landscape));
+  Play(upright, "tap \"Pick a scene\"\ntap labels\nwait 0.5");
+  EXPECT_EQ(Screen::Size(), workshop::DefaultSize(workshop::Shape::Landscape)) << "it stays";
+  Play(upright, "tap \"Pick a scene\"\ntap ui\nwait 0.5\ntap Collect\nuntil Pearls: 1");
+  EXPECT_EQ(Screen::Size(), workshop::DefaultSize(workshop::Shape::Portrait));
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 

@@ -66,6 +66,8 @@ class Driver {
   void DragAt(Vec2 from, Vec2 to);
 
   void Resize(Vec2Int size);
+  /// For what the program itself does to its window, in the middle of a frame.
+  Window& GetWindow() { return application_.GetWindow(); }
   void Screenshot(const std::filesystem::path& file);
   /// Ends the program as closing its window does. Takes effect once.
   void Quit();

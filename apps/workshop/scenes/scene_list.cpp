@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/platform/screen.h"
@@ -19,7 +21,8 @@ constexpr std::string_view kListObject = "Workshop scenes";
 /// stays while the scenes come and go, open at first when no scene was named.
 class SceneList final : public Component, public IKRIN {
  public:
-  SceneList(std::string_view shown) : shown_(shown), open_(shown.empty()) {}
+  SceneList(std::string_view shown, std::function<void(Vec2Int)> resize)
+      : shown_(shown), open_(shown.empty()), resize_(std::move(resize)) {}
 
   bool Inspect() override {
     if (!shown_.empty()) krin::nl(fmt::format("Showing: {}", shown_));
@@ -53,6 +56,9 @@ class SceneList final : public Component, public IKRIN {
     for (Transform* root : Scene::Get().Roots()) {
       if (&root->GetObject() != &GetObject()) Destroy(root->GetObject());
     }
+    // The painter's scene, say, in an upright window would show a corner of itself.
+    const Vec2Int wanted = DefaultSize(scene.shape);
+    if (resize_ && (wanted.x > wanted.y) != (Screen::Width() > Screen::Height())) resize_(wanted);
     scene.build();
     shown_ = scene.name;
     open_ = false;
@@ -60,14 +66,15 @@ class SceneList final : public Component, public IKRIN {
 
   std::string_view shown_;
   bool open_;
+  std::function<void(Vec2Int)> resize_;
   std::optional<bool> placedOpen_;
   krin::GameView::Window window_;
 };
 
 }  // namespace
 
-void AddSceneList(std::string_view shown) {
-  SceneObject::Create(std::string(kListObject)).Add<SceneList>(shown);
+void AddSceneList(std::string_view shown, std::function<void(Vec2Int)> resize) {
+  SceneObject::Create(std::string(kListObject)).Add<SceneList>(shown, std::move(resize));
 }
 
 }  // namespace morvaine::workshop

@@ -23,4 +23,8 @@ std::span<const SceneEntry> Scenes() {
   return kScenes;
 }
 
+Vec2Int DefaultSize(Shape shape) {
+  return shape == Shape::Landscape ? Vec2Int(1280, 720) : Vec2Int(540, 960);
+}
+
 }  // namespace morvaine::workshop

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
+
+#include "engine/math/vector.h"
 
 namespace morvaine {
 class SceneObject;
@@ -22,8 +25,13 @@ struct SceneEntry {
 /// The workshop's scenes.
 std::span<const SceneEntry> Scenes();
 
-/// The window from which a person opens any scene; `shown` names the one built, if any.
-void AddSceneList(std::string_view shown);
+/// The size that a window of the shape opens in.
+Vec2Int DefaultSize(Shape shape);
+
+/// The window from which a person opens any scene; `shown` names the one built, if any. With
+/// `resize`, a scene that wants a wide window while the window is upright, or the other way round,
+/// has it given its shape's default size first.
+void AddSceneList(std::string_view shown, std::function<void(Vec2Int)> resize = {});
 
 void BuildMeshScene();
 void BuildUiScene();

@@ -112,7 +112,15 @@ bool Window::IsShown() const {
 
 void Window::Resize(Vec2Int size) {
   size = glm::clamp(size, 1, Bitmap::kMaxSide);
-  SDL_SetWindowSize(native_->window.get(), size.x, size.y);
+  if (IsOffscreen()) {
+    SDL_SetWindowSize(native_->window.get(), size.x, size.y);
+  } else {
+    // As when it opened: no larger than the display fits, and in its middle, so that a window
+    // that grows does not reach past the display's edge.
+    size = FitToDisplay(size);
+    SDL_SetWindowSize(native_->window.get(), size.x, size.y);
+    SDL_SetWindowPosition(native_->window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   FollowSize();
 }
 

@@ -38,6 +38,7 @@ class Window {
   /// False while the window is minimised or hidden, when nothing drawn can be seen.
   bool IsShown() const;
 
+  /// On a display, shrunk to what it fits, and placed in its middle.
   void Resize(Vec2Int size);
   void SetIcon(const Bitmap& icon);
   /// False when the driver cannot pace frames, so the caller has to.
