@@ -25,8 +25,9 @@ class IKRIN {
 
   /// Expires with this object, so the list editor can tell whether the object's lists still exist.
   std::weak_ptr<const void> InspectorToken() const {
-    if (!life_.token) life_.token = std::make_shared<char>();
-    return life_.token;
+    if (!life_.token)
+      life_.token = std::make_unique<std::shared_ptr<char>>(std::make_shared<char>());
+    return *life_.token;
   }
   /// True once `InspectorToken` was asked for.
   bool HasInspectorToken() const { return life_.token != nullptr; }
@@ -39,7 +40,8 @@ class IKRIN {
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned
     Life& operator=(const Life&) noexcept { return *this; }
 
-    std::shared_ptr<char> token;
+    /// Out of line: few objects are ever inspected, and many small ones carry this.
+    std::unique_ptr<std::shared_ptr<char>> token;
   };
 
   mutable Life life_;

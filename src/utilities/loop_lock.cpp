@@ -4,31 +4,37 @@
 
 namespace morvaine {
 
-LoopLock::SkipLock::SkipLock(std::shared_ptr<bool> creator) : creator(std::move(creator)) {
-  *this->creator = true;
+LoopLock::SkipLock::SkipLock(State* creator) : state(creator) {
+  state->users.fetch_add(1, std::memory_order_relaxed);
+  state->locked = true;
 }
 
 LoopLock::SkipLock& LoopLock::SkipLock::operator=(SkipLock&& other) noexcept {
   if (this != &other) {
-    if (creator != other.creator) Dispose();
-    creator = std::move(other.creator);
+    // A hold of the same lock keeps it held; this one's share then goes.
+    if (state != other.state) {
+      Dispose();
+    } else {
+      Release(state);
+    }
+    state = std::exchange(other.state, nullptr);
   }
   return *this;
 }
 
 void LoopLock::SkipLock::Dispose() {
-  if (creator) *creator = false;
-  creator.reset();
+  if (!state) return;
+  state->locked = false;
+  Release(std::exchange(state, nullptr));
 }
 
 LoopLock::SkipLock LoopLock::Lock() {
   if (!Unlocked()) Log::Error("Should check it is Unlocked before calling a Lock");
-  if (!_lLock) _lLock = std::make_shared<bool>();
-  return SkipLock(_lLock);
+  return SkipLock(&Made());
 }
 
 void LoopLock::LogErrorOnce(std::string_view message) {
-  if (!std::exchange(_loopErrorLogged, true)) Log::Error(message);
+  if (!std::exchange(Made().loopErrorLogged, true)) Log::Error(message);
 }
 
 }  // namespace morvaine

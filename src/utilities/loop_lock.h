@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <atomic>
 #include <string_view>
 #include <utility>
 
@@ -14,12 +14,21 @@ namespace morvaine {
 /// The lock belongs to its owner's identity, not to its value: a copy starts unlocked, and
 /// assignment leaves the target as it is.
 class LoopLock {
+  /// What a lock keeps once it was taken or logged: shared with the holds that it gave out, and
+  /// freed by the last of them and the lock. A lock that never was keeps only its null pointer,
+  /// so the many objects that carry one and never take it stay small.
+  struct State {
+    std::atomic<int> users{1};
+    bool locked = false;
+    bool loopErrorLogged = false;
+  };
+
  public:
   /// Holds the lock until it is disposed or destroyed. It may outlive the lock. Holds are not
   /// counted: releasing any one of them frees the lock.
   class [[nodiscard]] SkipLock {
    public:
-    SkipLock(SkipLock&& other) noexcept = default;
+    SkipLock(SkipLock&& other) noexcept : state(std::exchange(other.state, nullptr)) {}
     SkipLock& operator=(SkipLock&& other) noexcept;
     ~SkipLock() { Dispose(); }
 
@@ -27,19 +36,20 @@ class LoopLock {
 
    private:
     friend class LoopLock;
-    explicit SkipLock(std::shared_ptr<bool> creator);
+    explicit SkipLock(State* creator);
 
-    std::shared_ptr<bool> creator;  // the flag of the lock that made this hold
+    State* state;  // of the lock that made this hold
   };
 
   LoopLock() = default;
-  LoopLock(const LoopLock&) {}
+  LoopLock(const LoopLock&) noexcept {}
   // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned
-  LoopLock& operator=(const LoopLock&) { return *this; }
+  LoopLock& operator=(const LoopLock&) noexcept { return *this; }
+  ~LoopLock() { Release(state_); }
 
-  bool Unlocked() const { return !_lLock || !*_lLock; }
-  /// True once the lock was ever taken, and so holds memory of its own.
-  bool EverTaken() const { return _lLock != nullptr; }
+  bool Unlocked() const { return !state_ || !state_->locked; }
+  /// True once the lock was ever taken or logged, and so holds memory of its own.
+  bool EverTaken() const { return state_ != nullptr; }
 
   /// Locking a held lock is a misuse: it is logged, and succeeds.
   SkipLock Lock();
@@ -61,8 +71,15 @@ class LoopLock {
   void Reset() {}
 
  private:
-  std::shared_ptr<bool> _lLock;  // made by the first Lock: most locks are never taken
-  bool _loopErrorLogged = false;
+  static void Release(State* state) {
+    if (state && state->users.fetch_sub(1, std::memory_order_acq_rel) == 1) delete state;
+  }
+  State& Made() {
+    if (!state_) state_ = new State;
+    return *state_;
+  }
+
+  State* state_ = nullptr;
 };
 
 }  // namespace morvaine

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
@@ -19,6 +21,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
+#include "painter/painting/brush_types.h"
 #include "painter/painting/tintwright_painter.h"
 #include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
@@ -129,15 +132,20 @@ TEST(PainterScene, ADragPaintsUnderThePointerOnEitherTarget) {
   // Across the middle of the quad, whose texture coordinates run 0..1 over it.
   const Vec2 middle = OnScreen(quad);
 
+  // The sphere paints around the world point under the pointer, within its radius.
   const struct {
     const char* name;
     bool cpu;
     Color color;
-  } cases[] = {{"CPU", true, {1, 0, 1, 1}}, {"GPU", false, {0, 1, 1, 1}}};
+    int gpuType;
+  } cases[] = {{"CPU", true, {1, 0, 1, 1}, 0},
+               {"GPU", false, {0, 1, 1, 1}, 0},
+               {"sphere", false, {1, 1, 0, 1}, BrushTypes::Sphere::Inst().index}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // As the brush's CPU and GPU buttons do.
     brush.targetIsTex2D = c.cpu;
+    brush._inGpuBrushType = c.gpuType;
     painter.UpdateOrSetTexTarget(c.cpu ? TexTarget::Texture2D : TexTarget::RenderTexture);
     brush.Color = c.color;
     const std::shared_ptr<TextureMeta> record = painter.TexMeta();
@@ -259,6 +267,44 @@ TEST(PainterScene, AStrokeOnEitherUiImageLandsUnderThePointer) {
   driver.DragAt(middle - Vec2(30, 0), middle + Vec2(30, 0));
   driver.Step(2);
   EXPECT_NE(Grid(*quadRecord), before) << "the quad takes paint again";
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// The post in the volume block shows the volume's colour where it stands: a stroke across it on
+// the block's face colours its own face too. It used to stand out of the brush's reach behind the
+// face, so that no stroke on the block ever showed on it.
+TEST(PainterScene, AStrokeOnTheVolumeBlockColoursThePostWhereItStands) {
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  SceneObject& block = *Scene::Get().Find("_Volume");
+  SceneObject& post = *Scene::Get().Find("Volume post");
+  TintwrightPainter& painter = *block.Get<TintwrightPainter>();
+  Brush& brush = TintwrightPainter::GlobalBrush();
+  brush.targetIsTex2D = true;
+  painter.UpdateOrSetTexTarget(TexTarget::Texture2D);
+  brush.Color = Color{1, 0, 1, 1};
+
+  // The middle of the post's face toward the camera, at two thirds of the block's height.
+  const Bounds shown = block.Get<MeshRenderer>()->GetBounds();
+  const Bounds bounds = post.Get<MeshRenderer>()->GetBounds();
+  const Vec3 face(bounds.center.x, shown.Min().y + shown.Size().y * 2 / 3, bounds.Min().z);
+  const Vec2 aim(Camera::Main()->WorldToScreenPoint(face));
+  // The post's colour there, with the block out of the way.
+  const auto postColor = [&] {
+    const Files::Path file = Files::PersistentFolder() / "shots/post.png";
+    block.Get<MeshRenderer>()->SetEnabled(false);
+    driver.Screenshot(file);
+    block.Get<MeshRenderer>()->SetEnabled(true);
+    const Texture2D shot(Bitmap::FromPng(Files::Read(file).value()));
+    return shot.GetPixel(RoundToInt(aim.x), RoundToInt(aim.y));
+  };
+  const Color before = postColor();
+
+  driver.DragAt(aim - Vec2(40, 0), aim + Vec2(40, 0));
+  driver.Step(2);
+
+  const Color after = postColor();
+  EXPECT_GT(after.r - after.g, before.r - before.g + 0.2f)
+      << "from #" << ToHexRgba(before) << " to #" << ToHexRgba(after);
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 

@@ -78,5 +78,21 @@ TEST(Workshop, TheSceneListOpensAnySceneAndStays) {
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
+// The list that opens first shows every scene, the painter's last among them, without a scroll;
+// so does the list opened again over a scene.
+TEST(Workshop, TheOpenSceneListShowsEverySceneAtOnce) {
+  for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1920, 1080)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    Driver driver({.size = size}, [] { workshop::AddSceneList({}); });
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const workshop::SceneEntry& scene : workshop::Scenes())
+        EXPECT_TRUE(driver.Sees(scene.name)) << scene.name << ", pass " << pass;
+      if (pass == 0) Play(driver, "tap mesh\nwait 0.5\ntap \"Pick a scene\"\nwait 0.2");
+    }
+    Scene::Get().Clear();
+  }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace morvaine

@@ -79,12 +79,15 @@ void AddVolume(SceneObject& stage) {
   if (auto* link = painter.GetModule<VolumeTextureComponentModule>()) link->volumeTexture = &volume;
   volume.UpdateImageMeta();
 
-  // A post standing in the volume takes its colour where it stands.
+  // A post standing in the volume takes its colour where it stands. It stands against the block's
+  // face, a little before it, so that a stroke across it on the block, within the brush's reach of
+  // the face, colours the post too. Below the volume it is of the block's grey, as the block is.
   SceneObject& post = SceneObject::Create("Volume post", &stage);
-  post.GetTransform().SetLocalPosition({1.4f, 0.8f, -0.1f});
-  post.GetTransform().SetLocalScale({0.2f, 1.2f, 0.2f});
+  post.GetTransform().SetLocalPosition({1.4f, 0.625f, -0.53f});
+  post.GetTransform().SetLocalScale({0.2f, 1.05f, 0.2f});
   auto postMaterial = Material::Create("Painter/Sample Volume");
   postMaterial->SetName("Volume post");
+  postMaterial->SetColor("_Color", Color{0.5f, 0.5f, 0.55f, 1});
   post.Add<MeshFilter>(Mesh::Cube());
   post.Add<MeshRenderer>(postMaterial);
   volume.AddIfNew(postMaterial);

@@ -24,6 +24,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/texture_editor_extension_functions.h"
+#include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
 #include "workshop/scenes/scenes.h"
 
@@ -225,7 +226,12 @@ void BuildPainterScene() {
   // The painter's window shows in play, for the object last clicked with the right button.
   if (PainterCamera* painter = PainterCamera::Inst()) {
     painter->SetMainCamera(&camera);
-    if (PainterDataAndConfig* cfg = PainterCamera::Data()) cfg->enablePainterUIonPlay = true;
+    if (PainterDataAndConfig* cfg = PainterCamera::Data()) {
+      cfg->enablePainterUIonPlay = true;
+      // The sphere brush's radius is in world units, and its default of 16 would cover every
+      // object here many times over (its slider does not reach it): a little less than the cube.
+      TintwrightPainter::GlobalBrush().brush3DRadius = 0.2f;
+    }
   }
   PainterDataAndConfig::toolEnabled = true;
 

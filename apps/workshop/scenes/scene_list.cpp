@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/object.h"
@@ -33,11 +34,13 @@ class SceneList final : public Component, public IKRIN {
 
  private:
   void OnGui() override {
-    // Small in the bottom right corner, over as little of the scene as can be; tall enough for
-    // the whole list while it is open.
+    // Small in the bottom right corner, over as little of the scene as can be; open, wide enough
+    // for a line a scene and tall enough for the whole list, as far as the screen allows.
     if (placedOpen_ != open_) {
-      const float width = open_ ? 330.0f : 220.0f;
-      const float height = open_ ? 330.0f : 80.0f;
+      const auto screen = static_cast<float>(Screen::Height());
+      const float width = open_ ? 470.0f : 220.0f;
+      const float listHeight = 130 + 28 * static_cast<float>(Scenes().size());
+      const float height = open_ ? std::min(listHeight, screen - 20) : 125.0f;
       window_.Place({static_cast<float>(Screen::Width()) - width - 10,
                      static_cast<float>(Screen::Height()) - height - 10, width, height});
       placedOpen_ = open_;

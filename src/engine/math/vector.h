@@ -49,8 +49,10 @@ bool Approximately(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
 }
 
 /// Whether each component keeps its exact bits: a NaN equals itself, and -0 differs from +0.
+/// Always inline: the walks over the elements of a mesh ask it of every element.
 template <glm::length_t N>
-bool SameBits(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
+[[gnu::always_inline]] inline bool SameBits(const glm::vec<N, float>& a,
+                                            const glm::vec<N, float>& b) {
   for (glm::length_t i = 0; i < N; ++i) {
     if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
   }

@@ -229,7 +229,6 @@ void EditableMesh::MergeWith(EditableMesh& other, const Transform* otherTransfor
   vertexPool_.Adopt(other.vertexPool_);
   trianglePool_.Adopt(other.trianglePool_);
   pointPool_.ForEach([this](MeshPoint& point) { point.owner = this; });
-  trianglePool_.ForEach([this](Triangle& t) { t.owner = this; });
   other.meshPoints.clear();
   other.triangles.clear();
   other.NullPointedSelected();

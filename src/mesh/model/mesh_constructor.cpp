@@ -348,8 +348,12 @@ void MeshConstructor::GenerateTriangles() {
   // Triangles further on are fetched while this one joins its corners' lists: their records
   // first, then, once those have come, their corners.
   for (std::size_t ti = 0; ti < count; ++ti) {
-    if (ti + kRecordsAhead < count)
-      __builtin_prefetch(&triangleList[ti + kRecordsAhead]->vertexes, 1);
+    if (ti + kRecordsAhead < count) {
+      // Both lines of the record: the corners and the normal, then the dominant flags.
+      const Triangle* ahead = triangleList[ti + kRecordsAhead];
+      __builtin_prefetch(&ahead->vertexes, 1);
+      __builtin_prefetch(&ahead->dominantCorner, 0);
+    }
     if (ti + kCornersAhead < count) {
       // Of a vertex, the walk reads its triangle list and final index.
       for (const Vertex* corner : triangleList[ti + kCornersAhead]->vertexes) {
@@ -746,13 +750,28 @@ void MeshConstructor::GenerateNormals() {
   Vec3* const alongV = alongV_.data();
   const Vec3* const positions = vertexPos_.data();
   const Vec2* const uvs = vertexUv0_.data();
-  SumTangentDirections(positions, uvs, corners, list.size(), alongU, alongV);
+  // Without dominant corners, the tangents' sums and the normals share one walk over the
+  // corners, each sum still taken triangle by triangle in list order.
+  if (!plain) SumTangentDirections(positions, uvs, corners, list.size(), alongU, alongV);
+  const Vec3* const faces = faceNormal_.data();
+  const std::uint32_t* const pointOf = pointOf_.data();
+  Vec3* const sharpOf = sharp.data();
+  Vec3* const pointSum = pointNormal.data();
   for (std::size_t ti = 0; plain && ti < list.size(); ++ti) {
     const std::uint32_t* k = &corners[ti * 3];
-    const Vec3 n = faceNormal_[ti];
+    Vec3 u;
+    Vec3 v;
+    if (TangentDirectionsOfFace(positions[k[0]], positions[k[1]], positions[k[2]], uvs[k[0]],
+                                uvs[k[1]], uvs[k[2]], u, v)) {
+      for (int corner = 0; corner < 3; ++corner) {
+        alongU[k[corner]] += u;
+        alongV[k[corner]] += v;
+      }
+    }
+    const Vec3 n = faces[ti];
     for (int corner = 0; corner < 3; ++corner) {
-      sharp[k[corner]] = n;
-      pointNormal[pointOf_[k[corner]]] += n;
+      sharpOf[k[corner]] = n;
+      pointSum[pointOf[k[corner]]] += n;
     }
   }
   for (std::size_t ti = 0; !plain && ti < list.size(); ++ti) {
@@ -764,8 +783,10 @@ void MeshConstructor::GenerateNormals() {
       dominant = dominant_[ti];
     } else {
       n = AreaNormal(vertexPos_[k[0]], vertexPos_[k[1]], vertexPos_[k[2]]);
-      if (ti + kRecordsAhead < list.size())
+      if (ti + kRecordsAhead < list.size()) {
         __builtin_prefetch(&list[ti + kRecordsAhead]->sharpNormal, 1);
+        __builtin_prefetch(&list[ti + kRecordsAhead]->dominantCorner, 0);
+      }
       Triangle* t = list[ti];
       dominant = laid
                      ? dominant_[ti]

@@ -284,12 +284,12 @@ bool Vertex::Decode(std::string_view tag, std::string_view data) {
 // Points.
 
 MeshPoint::MeshPoint(EditableMesh* mesh, Vec3 position, bool editing)
-    : localPos(position), owner(mesh) {
+    : owner(mesh), localPos(position) {
   if (editing) smoothNormal = MeshSettings::Read().newVerticesSmooth;
 }
 
 MeshPoint::MeshPoint(EditableMesh* mesh, const MeshPoint& other, Vec3 position)
-    : localPos(position), owner(mesh) {
+    : owner(mesh), localPos(position) {
   CopyFrom(other);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "mesh/model/inline_list.h"
+#include "mesh/model/out_of_line_list.h"
 #include "painter/core/painter_system.h"
 #include "utilities/color_mask.h"
 
@@ -64,23 +65,23 @@ class BlendFrame final : public PainterSystemCfg {
 /// A vertex of a point: its UV pair in the point's store, colour, bone weight and group.
 class Vertex final : public PainterSystemKeepUnrecognizedCfg {
  public:
-  // What the numbering and the build read of every vertex comes first: in a pool's element,
-  // the colour and the point fill the first cache line after the bases, and the triangle list
-  // and the indexes the second, which is all that the build's walk over the triangles reads.
+  // In a pool's element, the colour and the point fill the first cache line with the bases and
+  // the members of the editing, and the triangle list and the indexes the second, which is all
+  // that the build's walk over the triangles reads; the numbering reads those two lines.
 
   Color color = Color::White();
   MeshPoint* meshPoint = nullptr;
-  /// The triangles that use it; exact after the mesh refreshes them, stale in between. Most
-  /// vertices of a closed surface serve six or fewer.
-  InlineList<Triangle*, 6> triangles;
-  int uvIndex = 0;
-  /// Its index in the built engine mesh; 0 for a vertex made since the last numbering.
-  int finalIndex = 0;
-  BoneWeight boneWeight;
+  Vertex* myLastCopy = nullptr;
   int groupIndex = 0;
   /// Scratch mark of the clean-up: some triangle uses this vertex.
   bool hasVertex = false;
-  Vertex* myLastCopy = nullptr;
+  /// The triangles that use it; exact after the mesh refreshes them, stale in between. Most
+  /// vertices of a closed surface serve six or fewer.
+  InlineList<Triangle*, 6> triangles;
+  /// Its index in the built engine mesh; 0 for a vertex made since the last numbering.
+  int finalIndex = 0;
+  int uvIndex = 0;
+  BoneWeight boneWeight;
 
   // The ways to make a vertex. Each is made in the pool of its point's mesh.
 
@@ -154,16 +155,21 @@ class Vertex final : public PainterSystemKeepUnrecognizedCfg {
 /// A position of the mesh and the vertices there.
 class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
  public:
-  // What the build reads of every point comes first: in a pool's element, the normal and its
-  // flags fill the first cache line after the bases, which is what the normals' walk reads, and
-  // the vertices, UV pairs and position the second, which is what the numbering reads.
+  // In a pool's element, the normal and its flags share the first cache line with the bases,
+  // which is what the normals' walk reads, and the vertices, UV pairs and position fill the
+  // second, which is what the numbering reads.
 
   Vec3 normal{0};
   bool smoothNormal = false;
   bool normalIsSet = false;
+  bool stagedForDeletion = false;
   /// Nothing numbers the points; the vertex-index channel therefore carries 0.
   int index = 0;
   float edgeStrength = 0;
+  /// The mesh whose pools hold it.
+  EditableMesh* owner = nullptr;
+  /// Per blend shape of the mesh, this point's frames in order; most meshes have no shapes.
+  OutOfLineList<std::vector<BlendFrame>> shapes;
   /// Most points have one vertex or two; a seam's have a few.
   InlineList<Vertex*, 2> vertices;
   /// The UV pairs that its vertices use, by index; most points need one.
@@ -171,13 +177,7 @@ class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
   Vec3 localPos{0};
   float distanceToPointed = 0;
   Vec3 distanceToPointedV3{0};
-  bool stagedForDeletion = false;
   Vec4 shadowBake{0};
-  /// Per blend shape of the mesh, this point's frames in order.
-  std::vector<std::vector<BlendFrame>> shapes;
-
-  /// The mesh whose pools hold it.
-  EditableMesh* owner = nullptr;
 
   /// The point whose vertex list is being read.
   static inline MeshPoint* currentlyDecoded = nullptr;
@@ -232,28 +232,28 @@ class MeshPoint final : public PainterSystemKeepUnrecognizedCfg {
   /// Destroying it would release nothing, so its pool may free it with the rest of its memory.
   bool HoldsNothing() const {
     return BasesHoldNothing() && vertices.capacity() == 2 && sharedV2S.capacity() == 1 &&
-           shapes.capacity() == 0;
+           !shapes.OnHeap();
   }
 };
 
 /// A face of three vertices in winding order, with its per-face data.
 class Triangle final : public PainterSystemKeepUnrecognizedCfg {
  public:
-  // In a pool's element, what the build reads and writes of every triangle fills the second
-  // cache line, after the bases and the members that fill the first.
+  // What the build reads and writes of every triangle comes first, in the first cache line of a
+  // pool's element. The triangle keeps no pointer to its mesh: its corners' points have one, and
+  // a record of two lines is a third less memory for the walks over all of them to bring in.
 
-  EditableMesh* owner = nullptr;
+  std::array<Vertex*, 3> vertexes{};
+  Vec3 sharpNormal{0};
+  int subMeshIndex = 0;
+  std::array<bool, 3> dominantCorner{};
+  bool wasProcessed : 1 = false;
+  bool subMeshIndexRemapped : 1 = false;
   /// Element i weighs the edge opposite corner i.
   std::array<float, 3> edgeWeight{};
-  bool wasProcessed = false;
-  bool subMeshIndexRemapped = false;
-  std::array<Vertex*, 3> vertexes{};
-  std::array<bool, 3> dominantCorner{};
-  int subMeshIndex = 0;
-  Vec3 sharpNormal{0};
   Vec4 textureNo{0};
 
-  explicit Triangle(EditableMesh* mesh) : owner(mesh) {}
+  explicit Triangle(EditableMesh* /*mesh*/) {}
   /// Joins the triangle lists of its corners.
   Triangle(EditableMesh* mesh, std::span<Vertex* const> corners);
 

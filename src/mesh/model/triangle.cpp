@@ -30,7 +30,7 @@ EditableMesh* ContextMesh() { return MeshEditContext::editedMesh.get(); }
 
 }  // namespace
 
-Triangle::Triangle(EditableMesh* mesh, std::span<Vertex* const> corners) : owner(mesh) {
+Triangle::Triangle(EditableMesh* /*mesh*/, std::span<Vertex* const> corners) {
   for (int i = 0; i < 3 && i < std::ssize(corners); ++i) {
     vertexes[i] = corners[i];
     if (corners[i]) corners[i]->triangles.push_back(this);
@@ -177,7 +177,8 @@ void Triangle::MergeAround(Triangle* other, const MeshPoint* vrt) {
 void Triangle::MakeTriangleVertexUnique(Vertex* pnt) {
   if (!pnt || pnt->triangles.size() <= 1) return;
   Replace(pnt, Vertex::MakeCopy(pnt));
-  if (owner) owner->SetDirty(true);
+  // The copy was made in the pools of the point's mesh, which is this triangle's.
+  pnt->meshPoint->owner->SetDirty(true);
 }
 
 bool Triangle::GiveUniqueVerticesAgainst(const Triangle* td) {
@@ -200,7 +201,13 @@ Triangle* Triangle::NewForCopiedVertices() {
     }
     copies[i] = vertexes[i]->myLastCopy;
   }
-  return owner->NewTriangle(copies);
+  // The mesh of the copies' point, which is this triangle's.
+  EditableMesh* mesh = copies[0]->meshPoint ? copies[0]->meshPoint->owner : nullptr;
+  if (!mesh) {
+    Log::Error("Error: UV has not been copied!");
+    return nullptr;
+  }
+  return mesh->NewTriangle(copies);
 }
 
 Triangle* Triangle::CopySettingsFrom(const Triangle& td) {
