@@ -1,5 +1,7 @@
 #include "engine/graphics/atlas_page.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -42,12 +44,22 @@ void AtlasPage::Preload() {
     clear->texels = {image->width, image->height};
     clear->squares = (clear->texels + (kSide - 1)) / kSide;
     clear->clear.assign(static_cast<std::size_t>(clear->squares.x) * clear->squares.y, true);
-    for (int y = 0; y < image->height; ++y) {
-      const Color32* row = &image->pixels[static_cast<std::size_t>(y) * image->width];
-      for (int x = 0; x < image->width; ++x) {
-        if (row[x].a != 0) {
-          clear->clear[static_cast<std::size_t>(y / kSide) * clear->squares.x + x / kSide] = false;
+    // The alphas of each row of squares together, a square at a time, so that the page's decoding
+    // barely lengthens.
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(clear->squares.x));
+    for (int bottom = 0; bottom < image->height; bottom += kSide) {
+      std::ranges::fill(alpha, std::uint8_t{0});
+      for (int y = bottom; y < std::min(bottom + kSide, image->height); ++y) {
+        const Color32* row = &image->pixels[static_cast<std::size_t>(y) * image->width];
+        for (int left = 0, square = 0; left < image->width; left += kSide, ++square) {
+          std::uint8_t any = 0;
+          for (int x = left; x < std::min(left + kSide, image->width); ++x) any |= row[x].a;
+          alpha[static_cast<std::size_t>(square)] |= any;
         }
+      }
+      const auto first = static_cast<std::size_t>(bottom / kSide) * clear->squares.x;
+      for (std::size_t square = 0; square < alpha.size(); ++square) {
+        clear->clear[first + square] = alpha[square] == 0;
       }
     }
   });
