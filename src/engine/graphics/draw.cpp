@@ -277,10 +277,6 @@ std::vector<Rect> Uncovered(const Rect& area, std::span<const Rect> hidden) {
   return uncovered;
 }
 
-}  // namespace
-
-namespace {
-
 /// The side of the squares of pixels in which a quad finds that it samples only clear texels.
 constexpr float kClearSquare = 16;
 
@@ -421,10 +417,6 @@ bool LeaveOutHidden(std::span<const Vertex2D> vertices, std::span<const std::uin
   }
   return leftOut;
 }
-
-}  // namespace
-
-namespace {
 
 /// The share of the viewport's pixels, hidden ones, that a draw must reach for it to be worth the
 /// draws that leave them out.
