@@ -75,7 +75,8 @@ TEST(Workshop, EverySceneRunsAndDrawsWithoutAnError) {
 TEST(Workshop, TheSceneListOpensAnySceneAndStays) {
   Driver driver({}, [] { workshop::AddSceneList({}); });
   EXPECT_THAT(Play(driver, "tap mesh\nwait 0.5\ntap \"Pick a scene\"\ntap assets\nwait 0.5\nlist"),
-              AllOf(HasSubstr("Showing: assets"), testing::Not(HasSubstr("Cube"))));
+              AllOf(HasSubstr("Canvas/Tabs/skeletons"), HasSubstr("gui/Pick a scene"),
+                    testing::Not(HasSubstr("Cube"))));
   EXPECT_EQ(Scene::Get().Find("Cube"), nullptr) << "the mesh scene is gone";
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
