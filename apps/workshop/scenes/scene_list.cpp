@@ -44,12 +44,12 @@ class SceneList final : public Component, public IKRIN {
       const float width = open_ ? 470.0f : 190.0f;
       const float listHeight = 130 + 28 * static_cast<float>(Scenes().size());
       const float height = open_ ? std::min(listHeight, screen - 20) : 102.0f;
-      window_.Place({static_cast<float>(Screen::Width()) - width - 10, screen - height - 10, width,
-                     height});
+      window_.Place(
+          {static_cast<float>(Screen::Width()) - width - 10, screen - height - 10, width, height});
       placedOpen_ = open_;
     }
-    window_.Render(*this, shown_.empty() ? std::string("Workshop")
-                                         : fmt::format("Workshop: {}", shown_));
+    window_.Render(*this,
+                   shown_.empty() ? std::string("Workshop") : fmt::format("Workshop: {}", shown_));
   }
 
   /// The old scene goes at the end of this frame; the new one is built beside it at once.
