@@ -437,6 +437,45 @@ TEST_F(MeshEditor, MarkersWidenForTheNewTriangleAndLightUpThePointedPointsNeighb
   EXPECT_EQ(shown, 6);
 }
 
+// Inside a triangle of the cube's face the pointer points at the triangle, and only close to an
+// edge at the edge: the band around an edge grew with its length and the view's distance until it
+// covered whole faces, so a click meant for a triangle split one of its edges.
+TEST_F(MeshEditor, AnEdgeIsPointedOnlyCloseToIt) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int before = cfg.meshTool;
+  cfg.meshTool = 2;  // the colour tool, which picks edges and triangles alike
+  ASSERT_TRUE(Manager().MeshTool()->ShowLines() && Manager().MeshTool()->ShowTriangles());
+  EditableMesh& mesh = *MeshEditorManager::editedMesh;
+  Triangle* front = nullptr;  // on the face towards the camera
+  for (Triangle* triangle : mesh.triangles) {
+    if (std::all_of(triangle->vertexes.begin(), triangle->vertexes.end(),
+                    [](const Vertex* v) { return v->meshPoint->localPos.z < -0.49f; }))
+      front = triangle;
+  }
+  ASSERT_NE(front, nullptr);
+  const auto at = [&](int corner) { return front->vertexes[corner]->meshPoint->localPos; };
+  const auto point = [&](Vec3 local) {
+    Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint(local)));
+    test::StepFrames(1);
+  };
+
+  point((at(0) + at(1) + at(2)) / 3.0f);
+  EXPECT_EQ(mesh.pointedTriangle, front);
+  EXPECT_FALSE(mesh.pointedLine) << "the middle of a triangle is on no edge";
+
+  for (int corner = 0; corner < 3; ++corner) {
+    SCOPED_TRACE(testing::Message() << "the edge from corner " << corner);
+    const int next = (corner + 1) % 3, other = (corner + 2) % 3;
+    point(glm::mix((at(corner) + at(next)) / 2.0f, at(other), 0.03f));
+    ASSERT_TRUE(mesh.pointedLine);
+    EXPECT_TRUE(mesh.pointedLine->Includes(front->vertexes[corner]->meshPoint) &&
+                mesh.pointedLine->Includes(front->vertexes[next]->meshPoint));
+  }
+  cfg.meshTool = before;
+}
+
 TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
   TintwrightPainter& target = Cube();
   TintwrightPainter& member = Cube(Vec3(3, 0, 0));
