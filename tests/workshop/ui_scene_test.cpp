@@ -97,6 +97,21 @@ TEST(Workshop, TheOpenSceneListShowsEverySceneAtOnce) {
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
+// The closed list keeps to the bottom right corner when the window is resized; it stayed where
+// it was and stood over the middle of the painter's scene.
+TEST(Workshop, TheClosedSceneListFollowsTheCornerOfAResizedWindow) {
+  Driver driver({.size = {1280, 720}}, [] { workshop::AddSceneList("painter"); });
+  for (const Vec2Int& size : {Vec2Int(1920, 1080), Vec2Int(1280, 720)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    driver.Resize(size);
+    driver.Step(2);
+    const Vec2 title = driver.Locate("Pick a scene");  // y up
+    EXPECT_GT(title.x, static_cast<float>(size.x) - 200);
+    EXPECT_LT(title.y, 110);
+  }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
 // A wide scene picked in an upright window, or an upright one in a wide window, has the window
 // take its shape: the painter's scene used to show a corner of itself under its window.
 TEST(Workshop, ASceneFromTheListHasAWindowOfItsShape) {

@@ -38,8 +38,8 @@ class SceneList final : public Component, public IKRIN {
   void OnGui() override {
     // In the bottom right corner. Closed, a title and one line, over as little of the scene as can
     // be; open, wide enough for a line a scene and tall enough for the whole list, as far as the
-    // screen allows.
-    if (placedOpen_ != open_) {
+    // screen allows; and there again when the window takes another size.
+    if (placedOpen_ != open_ || placedIn_ != Screen::Size()) {
       const auto screen = static_cast<float>(Screen::Height());
       const float width = open_ ? 470.0f : 190.0f;
       const float listHeight = 130 + 28 * static_cast<float>(Scenes().size());
@@ -47,6 +47,7 @@ class SceneList final : public Component, public IKRIN {
       window_.Place(
           {static_cast<float>(Screen::Width()) - width - 10, screen - height - 10, width, height});
       placedOpen_ = open_;
+      placedIn_ = Screen::Size();
     }
     window_.Render(*this,
                    shown_.empty() ? std::string("Workshop") : fmt::format("Workshop: {}", shown_));
@@ -69,6 +70,7 @@ class SceneList final : public Component, public IKRIN {
   bool open_;
   std::function<void(Vec2Int)> resize_;
   std::optional<bool> placedOpen_;
+  Vec2Int placedIn_{0, 0};
   krin::GameView::Window window_;
 };
 
