@@ -18,6 +18,7 @@
 #include "mesh/editor/grid_navigator.h"
 #include "mesh/editor/mesh_tool_base.h"
 #include "mesh/editor/tools/vertex_color_tool.h"
+#include "mesh/editor/tools/vertex_position_tool.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
@@ -473,6 +474,43 @@ TEST_F(MeshEditor, AnEdgeIsPointedOnlyCloseToIt) {
     EXPECT_TRUE(mesh.pointedLine->Includes(front->vertexes[corner]->meshPoint) &&
                 mesh.pointedLine->Includes(front->vertexes[next]->meshPoint));
   }
+  cfg.meshTool = before;
+}
+
+// Keys typed into a text field of the inspector are the field's: an X in a profile's name laid the
+// grid flat, and a Backspace there took away the triangle under the pointer.
+TEST_F(MeshEditor, KeysTypedIntoAFieldReachNeitherTheGridNorTheTools) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int before = cfg.meshTool;
+  cfg.meshTool = 0;
+  auto& tool = static_cast<VertexPositionTool&>(*Manager().MeshTool());
+  tool._detectionMode = MeshToolBase::DetectionMode::Triangles;
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  grid->gSide = Gridside::xy;
+  EditableMesh& mesh = *MeshEditorManager::editedMesh;
+  const size_t triangles = mesh.triangles.size();
+  Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint({0.1f, -0.2f, -0.5f})));
+  test::StepFrames(1);
+  ASSERT_NE(mesh.pointedTriangle, nullptr);
+
+  const auto press = [](Key key) {
+    Input::PostKey(key, true);
+    test::StepFrames(1);
+    Input::PostKey(key, false);
+    test::StepFrames(1);
+  };
+  for (const bool typing : {true, false}) {
+    SCOPED_TRACE(typing ? "typing" : "not typing");
+    Input::SetKeyboardCapturedByGui(typing);
+    press(Key::X);
+    press(Key::Backspace);
+    EXPECT_EQ(grid->gSide, typing ? Gridside::xy : Gridside::xz);
+    EXPECT_EQ(mesh.triangles.size(), typing ? triangles : triangles - 1);
+  }
+  tool._detectionMode = MeshToolBase::DetectionMode::Points;
   cfg.meshTool = before;
 }
 

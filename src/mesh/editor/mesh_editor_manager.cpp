@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text_label_3d.h"
@@ -177,7 +178,8 @@ void MeshEditorManager::CombinedUpdate(float dt, bool playing) {
     StopEditingMesh();
     return;
   }
-  ReadNumberKey(EditorInputManager::GetNumberKeyDown());
+  // Keys typed into a field of the inspector are the field's, digits too.
+  ReadNumberKey(Input::KeyboardCapturedByGui() ? -1 : EditorInputManager::GetNumberKeyDown());
   if (playing) UpdateInputTintwright();
   if (GridNavigator* grid = Grid()) grid->UpdatePositions();
   if (playing) SortAndUpdate();
@@ -188,7 +190,7 @@ void MeshEditorManager::CombinedUpdate(float dt, bool playing) {
 void MeshEditorManager::UpdateInputTintwright() {
   if (krin::GameView::MouseOverUI()) return;
   ProcessMouseActions();
-  ProcessKeyInputs();
+  if (!Input::KeyboardCapturedByGui()) ProcessKeyInputs();
 }
 
 void MeshEditorManager::UpdateLocalSpaceMousePosition() {
