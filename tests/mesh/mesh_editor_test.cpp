@@ -514,6 +514,24 @@ TEST_F(MeshEditor, KeysTypedIntoAFieldReachNeitherTheGridNorTheTools) {
   cfg.meshTool = before;
 }
 
+// Merging the submeshes leaves one material, and with it the section that merged them goes: it
+// stayed open unseen and hid "Save Undo", "Center" and "Combining meshes" with no way back.
+TEST_F(MeshEditor, MergingTheSubmeshesLeavesTheOtherMeshOptionsInView) {
+  TintwrightPainter& painter = Cube();
+  painter.SetMaterials({painter.Material(), Material::Create("Painter/Default")});
+  Manager().EditMesh(painter, true);
+  TintwrightPainter::_inspectedMeshEditorItems = -1;
+  test::InspectorDriver ui([] { return Manager().MeshOptionsInspect(); });
+  ASSERT_TRUE(ui.Click("Mesh "));
+  ASSERT_TRUE(ui.Click("Combining Sub Meshes"));
+  ASSERT_TRUE(ui.Click("Merge All Submeshes"));
+  EXPECT_EQ(painter.Materials().size(), 1u);
+  ui.Draw();
+  for (const char* shown : {"Save Undo", "Center", "Combining meshes"})
+    EXPECT_TRUE(ui.Shows(shown)) << shown << ": " << ui.Text();
+  TintwrightPainter::_inspectedMeshEditorItems = -1;
+}
+
 TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
   TintwrightPainter& target = Cube();
   TintwrightPainter& member = Cube(Vec3(3, 0, 0));
