@@ -18,6 +18,7 @@
 #include "mesh/editor/grid_navigator.h"
 #include "mesh/editor/mesh_tool_base.h"
 #include "mesh/editor/tools/vertex_color_tool.h"
+#include "mesh/editor/tools/vertex_position_tool.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
@@ -435,6 +436,100 @@ TEST_F(MeshEditor, MarkersWidenForTheNewTriangleAndLightUpThePointedPointsNeighb
     }
   }
   EXPECT_EQ(shown, 6);
+}
+
+// Inside a triangle of the cube's face the pointer points at the triangle, and only close to an
+// edge at the edge: the band around an edge grew with its length and the view's distance until it
+// covered whole faces, so a click meant for a triangle split one of its edges.
+TEST_F(MeshEditor, AnEdgeIsPointedOnlyCloseToIt) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int before = cfg.meshTool;
+  cfg.meshTool = 2;  // the colour tool, which picks edges and triangles alike
+  ASSERT_TRUE(Manager().MeshTool()->ShowLines() && Manager().MeshTool()->ShowTriangles());
+  EditableMesh& mesh = *MeshEditorManager::editedMesh;
+  Triangle* front = nullptr;  // on the face towards the camera
+  for (Triangle* triangle : mesh.triangles) {
+    if (std::all_of(triangle->vertexes.begin(), triangle->vertexes.end(),
+                    [](const Vertex* v) { return v->meshPoint->localPos.z < -0.49f; }))
+      front = triangle;
+  }
+  ASSERT_NE(front, nullptr);
+  const auto at = [&](int corner) { return front->vertexes[corner]->meshPoint->localPos; };
+  const auto point = [&](Vec3 local) {
+    Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint(local)));
+    test::StepFrames(1);
+  };
+
+  point((at(0) + at(1) + at(2)) / 3.0f);
+  EXPECT_EQ(mesh.pointedTriangle, front);
+  EXPECT_FALSE(mesh.pointedLine) << "the middle of a triangle is on no edge";
+
+  for (int corner = 0; corner < 3; ++corner) {
+    SCOPED_TRACE(testing::Message() << "the edge from corner " << corner);
+    const int next = (corner + 1) % 3, other = (corner + 2) % 3;
+    point(glm::mix((at(corner) + at(next)) / 2.0f, at(other), 0.03f));
+    ASSERT_TRUE(mesh.pointedLine);
+    EXPECT_TRUE(mesh.pointedLine->Includes(front->vertexes[corner]->meshPoint) &&
+                mesh.pointedLine->Includes(front->vertexes[next]->meshPoint));
+  }
+  cfg.meshTool = before;
+}
+
+// Keys typed into a text field of the inspector are the field's: an X in a profile's name laid the
+// grid flat, and a Backspace there took away the triangle under the pointer.
+TEST_F(MeshEditor, KeysTypedIntoAFieldReachNeitherTheGridNorTheTools) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int before = cfg.meshTool;
+  cfg.meshTool = 0;
+  auto& tool = static_cast<VertexPositionTool&>(*Manager().MeshTool());
+  tool._detectionMode = MeshToolBase::DetectionMode::Triangles;
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  grid->gSide = Gridside::xy;
+  EditableMesh& mesh = *MeshEditorManager::editedMesh;
+  const size_t triangles = mesh.triangles.size();
+  Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint({0.1f, -0.2f, -0.5f})));
+  test::StepFrames(1);
+  ASSERT_NE(mesh.pointedTriangle, nullptr);
+
+  const auto press = [](Key key) {
+    Input::PostKey(key, true);
+    test::StepFrames(1);
+    Input::PostKey(key, false);
+    test::StepFrames(1);
+  };
+  for (const bool typing : {true, false}) {
+    SCOPED_TRACE(typing ? "typing" : "not typing");
+    Input::SetKeyboardCapturedByGui(typing);
+    press(Key::X);
+    press(Key::Backspace);
+    EXPECT_EQ(grid->gSide, typing ? Gridside::xy : Gridside::xz);
+    EXPECT_EQ(mesh.triangles.size(), typing ? triangles : triangles - 1);
+  }
+  tool._detectionMode = MeshToolBase::DetectionMode::Points;
+  cfg.meshTool = before;
+}
+
+// Merging the submeshes leaves one material, and with it the section that merged them goes: it
+// stayed open unseen and hid "Save Undo", "Center" and "Combining meshes" with no way back.
+TEST_F(MeshEditor, MergingTheSubmeshesLeavesTheOtherMeshOptionsInView) {
+  TintwrightPainter& painter = Cube();
+  painter.SetMaterials({painter.Material(), Material::Create("Painter/Default")});
+  Manager().EditMesh(painter, true);
+  TintwrightPainter::_inspectedMeshEditorItems = -1;
+  test::InspectorDriver ui([] { return Manager().MeshOptionsInspect(); });
+  ASSERT_TRUE(ui.Click("Mesh "));
+  ASSERT_TRUE(ui.Click("Combining Sub Meshes"));
+  ASSERT_TRUE(ui.Click("Merge All Submeshes"));
+  EXPECT_EQ(painter.Materials().size(), 1u);
+  ui.Draw();
+  for (const char* shown : {"Save Undo", "Center", "Combining meshes"})
+    EXPECT_TRUE(ui.Shows(shown)) << shown << ": " << ui.Text();
+  TintwrightPainter::_inspectedMeshEditorItems = -1;
 }
 
 TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {

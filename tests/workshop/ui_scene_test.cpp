@@ -75,7 +75,8 @@ TEST(Workshop, EverySceneRunsAndDrawsWithoutAnError) {
 TEST(Workshop, TheSceneListOpensAnySceneAndStays) {
   Driver driver({}, [] { workshop::AddSceneList({}); });
   EXPECT_THAT(Play(driver, "tap mesh\nwait 0.5\ntap \"Pick a scene\"\ntap assets\nwait 0.5\nlist"),
-              AllOf(HasSubstr("Showing: assets"), testing::Not(HasSubstr("Cube"))));
+              AllOf(HasSubstr("Canvas/Tabs/skeletons"), HasSubstr("gui/Pick a scene"),
+                    testing::Not(HasSubstr("Cube"))));
   EXPECT_EQ(Scene::Get().Find("Cube"), nullptr) << "the mesh scene is gone";
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
@@ -92,6 +93,21 @@ TEST(Workshop, TheOpenSceneListShowsEverySceneAtOnce) {
       if (pass == 0) Play(driver, "tap mesh\nwait 0.5\ntap \"Pick a scene\"\nwait 0.2");
     }
     Scene::Get().Clear();
+  }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// The closed list keeps to the bottom right corner when the window is resized; it stayed where
+// it was and stood over the middle of the painter's scene.
+TEST(Workshop, TheClosedSceneListFollowsTheCornerOfAResizedWindow) {
+  Driver driver({.size = {1280, 720}}, [] { workshop::AddSceneList("painter"); });
+  for (const Vec2Int& size : {Vec2Int(1920, 1080), Vec2Int(1280, 720)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    driver.Resize(size);
+    driver.Step(2);
+    const Vec2 title = driver.Locate("Pick a scene");  // y up
+    EXPECT_GT(title.x, static_cast<float>(size.x) - 200);
+    EXPECT_LT(title.y, 110);
   }
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }

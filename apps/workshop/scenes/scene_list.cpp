@@ -25,7 +25,6 @@ class SceneList final : public Component, public IKRIN {
       : shown_(shown), open_(shown.empty()), resize_(std::move(resize)) {}
 
   bool Inspect() override {
-    if (!shown_.empty()) krin::nl(fmt::format("Showing: {}", shown_));
     if (!krin::enter("Pick a scene", open_).nl()) return false;
     for (const SceneEntry& scene : Scenes()) {
       if (krin::Click(scene.name, std::string(scene.summary))) Open(scene);
@@ -37,18 +36,21 @@ class SceneList final : public Component, public IKRIN {
 
  private:
   void OnGui() override {
-    // Small in the bottom right corner, over as little of the scene as can be; open, wide enough
-    // for a line a scene and tall enough for the whole list, as far as the screen allows.
-    if (placedOpen_ != open_) {
+    // In the bottom right corner. Closed, a title and one line, over as little of the scene as can
+    // be; open, wide enough for a line a scene and tall enough for the whole list, as far as the
+    // screen allows; and there again when the window takes another size.
+    if (placedOpen_ != open_ || placedIn_ != Screen::Size()) {
       const auto screen = static_cast<float>(Screen::Height());
-      const float width = open_ ? 470.0f : 220.0f;
+      const float width = open_ ? 470.0f : 190.0f;
       const float listHeight = 130 + 28 * static_cast<float>(Scenes().size());
-      const float height = open_ ? std::min(listHeight, screen - 20) : 125.0f;
-      window_.Place({static_cast<float>(Screen::Width()) - width - 10,
-                     static_cast<float>(Screen::Height()) - height - 10, width, height});
+      const float height = open_ ? std::min(listHeight, screen - 20) : 102.0f;
+      window_.Place(
+          {static_cast<float>(Screen::Width()) - width - 10, screen - height - 10, width, height});
       placedOpen_ = open_;
+      placedIn_ = Screen::Size();
     }
-    window_.Render(*this, "Workshop");
+    window_.Render(*this,
+                   shown_.empty() ? std::string("Workshop") : fmt::format("Workshop: {}", shown_));
   }
 
   /// The old scene goes at the end of this frame; the new one is built beside it at once.
@@ -68,6 +70,7 @@ class SceneList final : public Component, public IKRIN {
   bool open_;
   std::function<void(Vec2Int)> resize_;
   std::optional<bool> placedOpen_;
+  Vec2Int placedIn_{0, 0};
   krin::GameView::Window window_;
 };
 

@@ -175,7 +175,8 @@ void BuildWindow(UiNode window) {
   Card(row, "Slides").Right(344).Do(BuildSlides);
 
   const UiNode opener = window.Child<RoundedPanel>("Blur", 60.0f).Tint(theme::kAmber);
-  Text(opener.At(Align::Bottom, {520, 120}, {0, 110}), "Blur the screen", 44)
+  // On the left, clear of the workshop's scene list in the bottom right corner.
+  Text(opener.At(Align::BottomLeft, {520, 120}, {36, 110}), "Blur the screen", 44)
       .Bold()
       .Tint(theme::kInk);
   BuildOverlay(window, opener);

@@ -279,10 +279,12 @@ bool GridNavigator::FeedEvent(FedEvent event, Key key) {
 // ---- The frame.
 
 void GridNavigator::OnFrame() {
+  // Keys typed into a field of the inspector are the field's.
+  const bool keys = !Input::KeyboardCapturedByGui();
   float delta = 0;
-  if (Input::WentDown(verticalPlanesKey)) {
+  if (keys && Input::WentDown(verticalPlanesKey)) {
     delta = 1;
-  } else if (Input::WentDown(horisontalPlaneKey)) {
+  } else if (keys && Input::WentDown(horisontalPlaneKey)) {
     delta = -1;
   } else if (!Input::PointerCapturedByGui()) {
     delta = Input::Wheel().y;

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text_label_3d.h"
@@ -177,7 +178,8 @@ void MeshEditorManager::CombinedUpdate(float dt, bool playing) {
     StopEditingMesh();
     return;
   }
-  ReadNumberKey(EditorInputManager::GetNumberKeyDown());
+  // Keys typed into a field of the inspector are the field's, digits too.
+  ReadNumberKey(Input::KeyboardCapturedByGui() ? -1 : EditorInputManager::GetNumberKeyDown());
   if (playing) UpdateInputTintwright();
   if (GridNavigator* grid = Grid()) grid->UpdatePositions();
   if (playing) SortAndUpdate();
@@ -188,7 +190,7 @@ void MeshEditorManager::CombinedUpdate(float dt, bool playing) {
 void MeshEditorManager::UpdateInputTintwright() {
   if (krin::GameView::MouseOverUI()) return;
   ProcessMouseActions();
-  ProcessKeyInputs();
+  if (!Input::KeyboardCapturedByGui()) ProcessKeyInputs();
 }
 
 void MeshEditorManager::UpdateLocalSpaceMousePosition() {
@@ -450,14 +452,16 @@ bool MeshEditorManager::ProcessLinesOnTriangle(Triangle* triangle) {
   triangle->wasProcessed = true;
   const Transform* view = CurrentViewTransform();
   const Vec3 viewLocal = MeshEditContext::ToLocalPoint(view ? view->Position() : Vec3(0));
-  const float precision = 0.05f * glm::length(viewLocal - collisionPosLocal);
+  // The pointer is on an edge within a hundredth of the view's distance, a few pixels: a band
+  // that grew with the edge's length as well covered whole faces, and no triangle was ever pointed.
+  const float reach = 0.01f * glm::length(viewLocal - collisionPosLocal);
   for (int i = 0; i < 3; ++i) {
     Vertex* a = triangle->vertexes[static_cast<std::size_t>(i)];
     Vertex* b = triangle->vertexes[static_cast<std::size_t>((i + 1) % 3)];
     if (!a || !b || !a->meshPoint || !b->meshPoint) continue;
     const float line = glm::length(a->meshPoint->localPos - b->meshPoint->localPos);
-    if (BwMath::IsPointOnLine(a->meshPoint->distanceToPointed, b->meshPoint->distanceToPointed,
-                              line, precision)) {
+    if (line > 0 && BwMath::IsPointOnLine(a->meshPoint->distanceToPointed,
+                                          b->meshPoint->distanceToPointed, line, reach / line)) {
       ProcessPointOnALine(a, b, triangle);
       return true;
     }

@@ -260,6 +260,10 @@ bool MeshEditorManager::MeshOptionsInspect() {
   if (!editedMesh) return false;
   const krin::ChangeWatch changed;
   if (!krin::enter("Mesh ", TintwrightPainter::_inspectedMeshEditorItems, 2).nl()) return changed;
+  // Submeshes merge only while there are two materials; once merged, their section closes, or it
+  // would stay open unseen and hide the others.
+  const bool severalMaterials = target && target->Materials().size() > 1;
+  if (_inspectedMeshItems == 4 && !severalMaterials) _inspectedMeshItems = -1;
   PainterDataAndConfig* cfg = Cfg();
   if (_inspectedMeshItems == -1 && cfg) {
     krin::toggleIcon("Save Undo", cfg->saveMeshUndos);
@@ -333,8 +337,7 @@ bool MeshEditorManager::MeshOptionsInspect() {
     }
   }
 
-  if (target && target->Materials().size() > 1 &&
-      krin::enter("Combining Sub Meshes", _inspectedMeshItems, 4).nl()) {
+  if (severalMaterials && krin::enter("Combining Sub Meshes", _inspectedMeshItems, 4).nl()) {
     krin::writeHint("Select which materials should transfer color into vertex color");
     const std::vector<std::shared_ptr<Material>> materials = target->Materials();
     const std::shared_ptr<Mesh> mesh = TextureEditorExtensionFunctions::GetMesh(target);
