@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "utilities/held_memory.h"
+
 namespace morvaine {
 
 /// The list that is being drawn, whatever its elements are.
@@ -25,8 +27,10 @@ class IKRIN {
 
   /// Expires with this object, so the list editor can tell whether the object's lists still exist.
   std::weak_ptr<const void> InspectorToken() const {
-    if (!life_.token)
+    if (!life_.token) {
       life_.token = std::make_unique<std::shared_ptr<char>>(std::make_shared<char>());
+      HeldMemory::Note(this);
+    }
     return *life_.token;
   }
   /// True once `InspectorToken` was asked for.

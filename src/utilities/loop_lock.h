@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "utilities/held_memory.h"
+
 namespace morvaine {
 
 /// Guards a piece of work against being entered again while it runs, on one thread:
@@ -75,7 +77,10 @@ class LoopLock {
     if (state && state->users.fetch_sub(1, std::memory_order_acq_rel) == 1) delete state;
   }
   State& Made() {
-    if (!state_) state_ = new State;
+    if (!state_) {
+      state_ = new State;
+      HeldMemory::Note(this);
+    }
     return *state_;
   }
 

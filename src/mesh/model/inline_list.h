@@ -12,13 +12,16 @@
 #include <type_traits>
 #include <utility>
 
+#include "utilities/held_memory.h"
+
 namespace morvaine::PainterMesh {
 
 /// A list of plain values that holds its first `N` in place and moves to the heap only when it
 /// grows past them, so that the elements of a mesh, which mostly hold a few, allocate nothing.
 /// It behaves as a `std::vector` of the same values, with pointers as iterators. The values need
 /// no destruction; those that may be copied as bytes are (pointers), the others are copied as
-/// values (vectors of the maths library, whose copy is their own).
+/// values (vectors of the maths library, whose copy is their own). A list that comes to hold memory
+/// on the heap notes its place in `HeldMemory`.
 template <class T, std::size_t N>
 class InlineList {
   static_assert(std::is_trivially_destructible_v<T> && std::is_copy_constructible_v<T> && N > 0);
@@ -186,6 +189,7 @@ class InlineList {
     Free();
     heap_ = moved;
     capacity_ = static_cast<std::uint32_t>(capacity);
+    HeldMemory::Note(this);
   }
   void Free() {
     if (OnHeap()) ::operator delete(static_cast<void*>(heap_));
@@ -196,6 +200,7 @@ class InlineList {
     capacity_ = other.capacity_;
     if (other.OnHeap()) {
       heap_ = other.heap_;
+      HeldMemory::Note(this);
     } else {
       CopyBytes(inline_, other.inline_, size_);
     }

@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "utilities/held_memory.h"
+
 namespace morvaine::PainterMesh {
 
 /// A list that most of its holders leave empty, kept as one pointer: its values and their count
 /// live on the heap from the first value on. An element of a mesh is then a pointer's size, not
 /// a vector's, larger for what most of them never hold. It behaves as a `std::vector` of the same
-/// values, as far as it goes.
+/// values, as far as it goes. A list that comes to hold memory notes its place in `HeldMemory`.
 template <class T>
 class OutOfLineList {
  public:
@@ -21,13 +23,21 @@ class OutOfLineList {
 
   OutOfLineList() = default;
   OutOfLineList(const OutOfLineList& other)
-      : values_(other.empty() ? nullptr : std::make_unique<std::vector<T>>(*other.values_)) {}
-  OutOfLineList(OutOfLineList&&) noexcept = default;
+      : values_(other.empty() ? nullptr : std::make_unique<std::vector<T>>(*other.values_)) {
+    if (values_) HeldMemory::Note(this);
+  }
+  OutOfLineList(OutOfLineList&& other) noexcept : values_(std::move(other.values_)) {
+    if (values_) HeldMemory::Note(this);
+  }
   OutOfLineList& operator=(const OutOfLineList& other) {
     if (this != &other) *this = other.empty() ? std::vector<T>{} : *other.values_;
     return *this;
   }
-  OutOfLineList& operator=(OutOfLineList&&) noexcept = default;
+  OutOfLineList& operator=(OutOfLineList&& other) noexcept {
+    values_ = std::move(other.values_);
+    if (values_) HeldMemory::Note(this);
+    return *this;
+  }
   OutOfLineList& operator=(std::vector<T> values) {
     if (values.empty()) {
       values_.reset();
@@ -66,7 +76,10 @@ class OutOfLineList {
 
  private:
   std::vector<T>& Values() {
-    if (!values_) values_ = std::make_unique<std::vector<T>>();
+    if (!values_) {
+      values_ = std::make_unique<std::vector<T>>();
+      HeldMemory::Note(this);
+    }
     return *values_;
   }
 

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
+
+#include "utilities/held_memory.h"
 
 namespace morvaine::PainterMesh {
 
@@ -64,6 +69,11 @@ class PoolBlocks {
 ///
 /// Each element starts on a cache line, so that the members that a walk over many of them reads
 /// lie in the same lines of every element (see the order of the elements' members).
+///
+/// An element that tells whether destroying it would release anything (`HoldsNothing`), and what
+/// that depends on besides what it notes in `HeldMemory` (`AnyChosenToCopy`), is destroyed only
+/// when it does; and the pool looks only at the elements that noted something. A mesh whose
+/// elements hold nothing is then freed without reading them.
 template <class T>
 class StablePool {
  public:
@@ -130,6 +140,11 @@ class StablePool {
   static constexpr std::size_t kStride =
       (sizeof(T) + PoolBlocks::kLine - 1) / PoolBlocks::kLine * PoolBlocks::kLine;
 
+  static constexpr bool kWatched = requires(const T& element) {
+    { element.HoldsNothing() } -> std::same_as<bool>;
+    { T::AnyChosenToCopy() } -> std::same_as<bool>;
+  };
+
   static constexpr std::size_t kAhead = 8;
   static void FetchToWrite(const void* element) {
     const auto* bytes = static_cast<const char*>(element);
@@ -144,7 +159,16 @@ class StablePool {
         : storage(size == kLargestChunk
                       ? PoolBlocks::Take()
                       : ::operator new (size* kStride, std::align_val_t{PoolBlocks::kLine})),
-          capacity(size) {}
+          capacity(size) {
+      if constexpr (kWatched) {
+        try {
+          HeldMemory::Watch(storage, kStride, capacity);
+        } catch (...) {
+          Free();
+          throw;
+        }
+      }
+    }
     Chunk(Chunk&& other) noexcept
         : storage(std::exchange(other.storage, nullptr)),
           capacity(other.capacity),
@@ -154,6 +178,14 @@ class StablePool {
     Chunk& operator=(Chunk&&) = delete;
     ~Chunk() {
       if (!storage) return;
+      if constexpr (kWatched) {
+        const std::vector<std::uint64_t> noted = HeldMemory::Unwatch(storage);
+        if (!T::AnyChosenToCopy()) {
+          DestroyNoted(noted);
+          Free();
+          return;
+        }
+      }
       // Last made first: those are the elements still in the cache.
       for (std::size_t i = used; i-- > 0;) {
         if (i >= kAhead) FetchToWrite(Slot(i - kAhead));
@@ -165,6 +197,30 @@ class StablePool {
         }
         element->~T();
       }
+      Free();
+    }
+    /// The elements whose places were noted, last made first; an element noted nowhere holds
+    /// nothing.
+    void DestroyNoted(const std::vector<std::uint64_t>& noted) {
+#ifdef __SANITIZE_ADDRESS__
+      // What was noted is checked where every fault is looked for.
+      for (std::size_t i = 0; i < used; ++i) {
+        const bool isNoted = i / 64 < noted.size() && (noted[i / 64] >> (i % 64) & 1);
+        assert(isNoted || std::launder(reinterpret_cast<T*>(Slot(i)))->HoldsNothing());
+      }
+#endif
+      for (std::size_t word = std::min(noted.size(), (used + 63) / 64); word-- > 0;) {
+        for (std::uint64_t bits = noted[word]; bits != 0;) {
+          const int top = 63 - std::countl_zero(bits);
+          bits &= ~(std::uint64_t{1} << top);
+          const std::size_t i = word * 64 + static_cast<std::size_t>(top);
+          if (i >= used) continue;
+          T* element = std::launder(reinterpret_cast<T*>(Slot(i)));
+          if (!element->HoldsNothing()) element->~T();
+        }
+      }
+    }
+    void Free() {
       if (capacity == kLargestChunk) {
         PoolBlocks::Give(storage);
       } else {

@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "serialisation/cfg/cfg.h"
 #include "serialisation/cfg/unrecognized_tags_list.h"
+#include "utilities/held_memory.h"
 #include "utilities/interfaces.h"
 
 namespace morvaine {
@@ -80,7 +81,9 @@ class PainterSystemKeepUnrecognizedCfg : public PainterSystemCfg,
       : PainterSystemCfg(other),
         _unrecognized(other._unrecognized
                           ? std::make_unique<UnrecognizedTagsList>(*other._unrecognized)
-                          : nullptr) {}
+                          : nullptr) {
+    if (_unrecognized) HeldMemory::Note(this);
+  }
   PainterSystemKeepUnrecognizedCfg& operator=(const PainterSystemKeepUnrecognizedCfg& other) {
     if (this == &other) return *this;
     PainterSystemCfg::operator=(other);
@@ -95,17 +98,24 @@ class PainterSystemKeepUnrecognizedCfg : public PainterSystemCfg,
 
   using PainterSystemCfg::Decode;
   UnrecognizedTagsList& UnrecognizedStd() override {
-    if (!_unrecognized) _unrecognized = std::make_unique<UnrecognizedTagsList>();
+    if (!_unrecognized) {
+      _unrecognized = std::make_unique<UnrecognizedTagsList>();
+      HeldMemory::Note(this);
+    }
     return *_unrecognized;
   }
   /// The nested inspector of the kept records.
   bool Inspect() override;
 
   /// True while destroying the record would release nothing of its bases: no kept records, no
-  /// lock or inspector token ever made, and no object chosen to be copied that it could be.
+  /// lock or inspector token ever made, and no object chosen to be copied that it could be. The
+  /// first three note the record's place in `HeldMemory` as they are made.
   bool BasesHoldNothing() const {
-    return !_unrecognized && !LockEverTaken() && !HasInspectorToken() && !StdExtensions::_toCopy;
+    return !_unrecognized && !LockEverTaken() && !HasInspectorToken() && !AnyChosenToCopy();
   }
+  /// True while an object is chosen to be copied, which any record may be: its destructor forgets
+  /// it, whether or not the record noted anything.
+  static bool AnyChosenToCopy() { return StdExtensions::_toCopy != nullptr; }
 
  private:
   /// Made on first use: most records, every element of a mesh among them, keep nothing, and an
