@@ -4,6 +4,7 @@
 
 #include "driver/driver.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/mesh.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/camera.h"
@@ -194,6 +195,31 @@ TEST(PainterScene, ACornerOfTheEditableCubeFollowsThePointerAndPaintsNothing) {
 
   EXPECT_LT(glm::distance(screen(corner->WorldPos()), to), 3.0f) << "the corner stays behind";
   EXPECT_TRUE(painter.TexMeta()->Pixels() == before) << "the press painted the texture";
+  MeshEditorManager::Inst().StopEditingMesh();
+  painter.meshEditing = false;
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// The atlased strip shows tiles 0 and 3 of its atlas; editing a copy of its mesh keeps them, where
+// the copy made of the engine mesh had every triangle on tile 0.
+TEST(PainterScene, EditingTheAtlasedStripKeepsItsTiles) {
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  TintwrightPainter& painter = *Scene::Get().Find("Atlased Strip")->Get<TintwrightPainter>();
+  const auto tiles = [&] {
+    std::vector<std::pair<float, float>> found;  // x of a corner, its tile
+    const std::shared_ptr<Mesh> mesh = painter.SharedMesh();
+    for (std::size_t i = 0; i < mesh->Vertices().size(); ++i)
+      found.emplace_back(mesh->Vertices()[i].x, mesh->Uvs(0)[i].z);
+    std::ranges::sort(found);
+    return found;
+  };
+  const auto before = tiles();
+  ASSERT_EQ(before.back().second, 3.0f);
+  painter.FocusOnThisObject();
+  painter.meshEditing = true;
+  MeshEditorManager::Inst().EditMesh(painter, true);
+  driver.Step(2);
+  EXPECT_EQ(tiles(), before);
   MeshEditorManager::Inst().StopEditingMesh();
   painter.meshEditing = false;
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());

@@ -11,6 +11,8 @@
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "mesh/model/editable_mesh.h"
+#include "mesh/model/painter_mesh.h"
 #include "painter/modules/tileable_atlasing.h"
 #include "painter/painting/painter_modules.h"
 #include "painter/painting/tintwright_painter.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int kRows = 2;
 constexpr int kTile = 128;
+/// The atlas tiles of the strip's two squares.
+constexpr int kTiles[] = {0, 3};
 
 /// Four tiles of stripes in four colours, each repeating seamlessly across its own edges.
 std::shared_ptr<Texture2D> StripedAtlas() {
@@ -51,13 +55,12 @@ std::shared_ptr<Mesh> TwoTileStrip() {
   std::vector<Vec3> vertices;
   std::vector<Vec4> uvs;
   std::vector<std::uint32_t> indices;
-  const int tiles[] = {0, 3};
   for (int square = 0; square < 2; ++square) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const std::uint32_t corner : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(first + corner);
     for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
       vertices.emplace_back(static_cast<float>(square) - 1 + uv.x, uv.y - 0.5f, 0);
-      uvs.emplace_back(uv.x, uv.y, static_cast<float>(tiles[square]), 0);
+      uvs.emplace_back(uv.x, uv.y, static_cast<float>(kTiles[square]), 0);
     }
   }
   auto mesh = std::make_shared<Mesh>();
@@ -87,6 +90,16 @@ void AddAtlasingObjects(SceneObject& stage) {
   painter.InitIfNotInitialized();
   if (auto* module = painter.GetModule<TileableAtlasingComponentModule>())
     module->atlasRows = kRows;
+  // An editable mesh keeps a triangle's tile, which the atlased profile packs into the third UV
+  // component; one made of the engine mesh would put every triangle of an edited copy on tile 0.
+  PainterMesh::EditableMesh editable(painter);
+  for (PainterMesh::Triangle* triangle : editable.triangles) {
+    float x = 0;
+    for (const PainterMesh::Vertex* corner : triangle->vertexes) x += corner->meshPoint->localPos.x;
+    triangle->textureNo = Vec4(static_cast<float>(kTiles[x > 0 ? 1 : 0]), 0, 0, 0);
+  }
+  painter.selectedMeshProfile = "Standard_Atlased";
+  painter.SetSavedEditableMesh(editable.Encode().ToString());
 }
 
 }  // namespace morvaine::workshop
