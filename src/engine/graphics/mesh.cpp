@@ -8,6 +8,10 @@
 
 #include "engine/graphics/context.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace morvaine {
 namespace {
 
@@ -16,6 +20,41 @@ namespace {
   const float length = glm::length(v);
   return length < 1e-5f ? Vec3(0) : v / length;
 }
+
+#ifdef __SSE2__
+/// Four vectors as their four x, four y and four z.
+struct FourVectors {
+  __m128 x, y, z;
+};
+
+FourVectors LoadFour(const Vec3* vectors) {
+  static_assert(sizeof(Vec3) == 3 * sizeof(float));
+  const auto* at = reinterpret_cast<const float*>(vectors);
+  // x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3
+  const __m128 a = _mm_loadu_ps(at);
+  const __m128 b = _mm_loadu_ps(at + 4);
+  const __m128 c = _mm_loadu_ps(at + 8);
+  return {_mm_shuffle_ps(a, _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0)),
+          _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1)),
+                         _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0)),
+          _mm_shuffle_ps(_mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2)),
+                         _mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 0, 0)), _MM_SHUFFLE(2, 0, 2, 0))};
+}
+
+/// `glm::dot`, summed in its order.
+__m128 DotOfFour(const FourVectors& a, const FourVectors& b) {
+  return _mm_add_ps(_mm_add_ps(_mm_mul_ps(a.x, b.x), _mm_mul_ps(a.y, b.y)), _mm_mul_ps(a.z, b.z));
+}
+
+/// `Unit` of each.
+FourVectors UnitOfFour(const FourVectors& v) {
+  const __m128 length = _mm_sqrt_ps(DotOfFour(v, v));
+  const __m128 tooShort = _mm_cmplt_ps(length, _mm_set1_ps(1e-5f));
+  return {_mm_andnot_ps(tooShort, _mm_div_ps(v.x, length)),
+          _mm_andnot_ps(tooShort, _mm_div_ps(v.y, length)),
+          _mm_andnot_ps(tooShort, _mm_div_ps(v.z, length))};
+}
+#endif
 
 /// A unit vector across `normal`, along the axis that lies most across it.
 Vec3 AnyTangentAcross(const Vec3& normal) {
@@ -250,7 +289,7 @@ void Mesh::RecalculateTangents(const std::vector<Vec3>& alongU, const std::vecto
   std::vector<Vec4>& tangents = Edit().tangents;
   tangents.clear();
   tangents.reserve(count);
-  for (std::size_t k = 0; k < count; ++k) {
+  const auto one = [&](std::size_t k) {
     const Vec3 n = Unit(normals[k]);
     Vec3 t = Unit(alongU[k] - n * glm::dot(n, alongU[k]));
     if (t == Vec3(0)) {
@@ -260,7 +299,42 @@ void Mesh::RecalculateTangents(const std::vector<Vec3>& alongU, const std::vecto
     }
     const float w = glm::dot(glm::cross(n, t), alongV[k]) < 0 ? -1.0f : 1.0f;
     tangents.emplace_back(t, w);
+  };
+  std::size_t k = 0;
+#ifdef __SSE2__
+  // Four at a time, with the same operations in the same order, each rounded alike; four of which
+  // one has no tangent along u go one by one.
+  for (; k + 4 <= count; k += 4) {
+    const FourVectors n = UnitOfFour(LoadFour(&normals[k]));
+    const FourVectors u = LoadFour(&alongU[k]);
+    const __m128 along = DotOfFour(n, u);
+    const FourVectors t = UnitOfFour({_mm_sub_ps(u.x, _mm_mul_ps(n.x, along)),
+                                      _mm_sub_ps(u.y, _mm_mul_ps(n.y, along)),
+                                      _mm_sub_ps(u.z, _mm_mul_ps(n.z, along))});
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 none = _mm_and_ps(_mm_and_ps(_mm_cmpeq_ps(t.x, zero), _mm_cmpeq_ps(t.y, zero)),
+                                   _mm_cmpeq_ps(t.z, zero));
+    if (_mm_movemask_ps(none) != 0) {
+      for (std::size_t j = k; j < k + 4; ++j) one(j);
+      continue;
+    }
+    const FourVectors across = {_mm_sub_ps(_mm_mul_ps(n.y, t.z), _mm_mul_ps(t.y, n.z)),
+                                _mm_sub_ps(_mm_mul_ps(n.z, t.x), _mm_mul_ps(t.z, n.x)),
+                                _mm_sub_ps(_mm_mul_ps(n.x, t.y), _mm_mul_ps(t.x, n.y))};
+    const __m128 below = _mm_cmplt_ps(DotOfFour(across, LoadFour(&alongV[k])), zero);
+    __m128 x = t.x;
+    __m128 y = t.y;
+    __m128 z = t.z;
+    __m128 w =
+        _mm_or_ps(_mm_and_ps(below, _mm_set1_ps(-1.0f)), _mm_andnot_ps(below, _mm_set1_ps(1.0f)));
+    _MM_TRANSPOSE4_PS(x, y, z, w);
+    for (const __m128 tangent : {x, y, z, w}) {
+      Vec4& made = tangents.emplace_back();
+      _mm_storeu_ps(&made.x, tangent);
+    }
   }
+#endif
+  for (; k < count; ++k) one(k);
 }
 
 void Mesh::SetBounds(const Bounds& bounds) { Edit().bounds = bounds; }
