@@ -532,6 +532,33 @@ TEST_F(MeshEditor, MergingTheSubmeshesLeavesTheOtherMeshOptionsInView) {
   TintwrightPainter::_inspectedMeshEditorItems = -1;
 }
 
+// While the mesh preview shows, the material's texture is out of sight but still there: the
+// inspector said there was none and offered to create one in its place, which replaced it.
+TEST_F(MeshEditor, TheMeshPreviewOffersNoTextureInPlaceOfTheOneItHides) {
+  TintwrightPainter& painter = Cube();
+  auto texture = std::make_shared<Texture2D>(16, 16);
+  texture->SetPixels(std::vector<Color>(16 * 16, Color::White()));
+  texture->Apply();
+  painter.Material()->SetMainTexture(texture);
+  painter.OnChangedTexture_OnMaterial();
+  PainterDataAndConfig::toolEnabled = true;
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  painter.SetPreviewShader();
+  ASSERT_FALSE(painter.NotUsingPreview());
+  TintwrightPainter::selectedInTintwright = &painter;
+  TintwrightPainter::inspected = &painter;
+  test::InspectorDriver ui(painter);
+  ui.Draw();
+  EXPECT_FALSE(ui.Mentions("No texture")) << ui.Text();
+  EXPECT_FALSE(ui.Shows(icon::NewTexture)) << ui.Text();
+  painter.SetOriginalShaderOnThis();
+  EXPECT_EQ(painter.Material()->MainTexture(), texture);
+  painter.meshEditing = false;
+  TintwrightPainter::selectedInTintwright = nullptr;
+  TintwrightPainter::inspected = nullptr;
+}
+
 TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
   TintwrightPainter& target = Cube();
   TintwrightPainter& member = Cube(Vec3(3, 0, 0));

@@ -624,6 +624,13 @@ bool TintwrightPainter::InspectSlotAndTexture() {
     }
   }
 
+  // The mesh preview hides the material's texture without taking it away: there is none here to
+  // pick, and a new one made in its place would replace it.
+  if (meshEditing && !NotUsingPreview()) {
+    krin::writeHint("The texture shows again with the preview off");
+    return changed;
+  }
+
   const std::shared_ptr<TextureMeta> record = TexMeta();
   if (record) {
     UpdateTilingFromMaterial();
