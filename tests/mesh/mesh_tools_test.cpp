@@ -417,17 +417,20 @@ TEST_F(MeshTools, PositionToolDeletingATriangleForgetsWhatGoes) {
   EXPECT_TRUE(mesh->Dirty());
 }
 
-TEST_F(MeshTools, PositionToolKeysThatNoPointerReaches) {
-  // U is advertised but the pointer never has a vertex and a triangle at once: call it directly.
+TEST_F(MeshTools, PositionToolUnsharesTheCornerNearestThePointerAndFlips) {
+  // The pointer never has a vertex and a triangle at once: U over a triangle takes the corner
+  // nearest to it, where it used to wait for a pointed vertex and never acted.
   VertexPositionTool tool;
   Triangle* t = mesh->triangles[0];
   mesh->pointedTriangle = t;
-  mesh->pointedUv = V(1);
+  mesh->pointedUv = nullptr;
+  MeshEditorManager::Inst().collisionPosLocal = Vec3(0.8f, 0.1f, 0);
   Down(Key::U);
   tool.KeysEventPointedTriangle();
   EXPECT_EQ(P(1)->vertices.size(), 2u);
   EXPECT_NE(t->vertexes[1], V(1));
   EXPECT_EQ(mesh->triangles[1]->vertexes[0], V(1));
+  EXPECT_EQ(P(2)->vertices.size(), 1u) << "the other corners stay shared";
 
   // N flips the pointed triangle whatever the detection mode.
   tool._detectionMode = MeshToolBase::DetectionMode::Lines;

@@ -219,8 +219,13 @@ void VertexPositionTool::KeysEventPointedTriangle() {
       if (point && point->vertices.size() == 1 && users[i] == 1) mesh.RemovePoint(point);
     }
     mesh.SetDirty(true);
-  } else if (BwEngine::IsDown(Key::U) && mesh.pointedUv) {
-    triangle->MakeTriangleVertexUnique(mesh.pointedUv);
+  } else if (BwEngine::IsDown(Key::U)) {
+    // The pointer never points at a vertex and a triangle at once, so the corner nearest to it
+    // is the one that the triangle takes a copy of.
+    Vertex* corner =
+        mesh.pointedUv ? mesh.pointedUv : triangle->GetClosestTo(Manager().collisionPosLocal);
+    if (!corner) return;
+    triangle->MakeTriangleVertexUnique(corner);
     mesh.SetDirty(true);
   }
 }
