@@ -154,6 +154,31 @@ TEST_F(TerrainModules, LayoutGlobalsComeFromTheFirstLayer) {
             TextureEditorExtensionFunctions::GetDestinationTexture(data->AlphaMaps().front()));
 }
 
+TEST_F(TerrainModules, EachTerrainKeepsItsOwnLayoutWhenAnotherPublishesLater) {
+  // A second terrain elsewhere, published after the first: the globals are now its own, but the
+  // first still draws its alpha map where it lies, or its strokes vanish from sight.
+  auto otherData = std::make_shared<TerrainData>();
+  otherData->SetSize({3, 0.5f, 2.5f});
+  otherData->SetAlphaMaps({Picture(8)});
+  SceneObject& otherObject = SceneObject::Create("Other ground");
+  otherObject.GetTransform().SetLocalPosition({7, 0, -3});
+  auto& other = otherObject.Add<TintwrightPainter>();
+  other.terrain = &otherObject.Add<Terrain>(otherData);
+
+  Module<TerrainControlModule>().OnComponentDirty();
+  TerrainControlModule otherModule;
+  otherModule.painter = &other;
+  otherModule.OnComponentDirty();
+  ASSERT_EQ(Shaders::TerrainPosition.GetGlobal(), Vec4(7, 0, -3, other.tilingY));
+
+  const PropertyBlock& own = terrain->GetPropertyBlock(0);
+  EXPECT_EQ(own.GetVector(Shaders::TerrainScale.Id()), Vec4(1000, 600, 500, 0.5f / 513));
+  EXPECT_EQ(own.GetVector(Shaders::TerrainPosition.Id()), Vec4(0, 0, 0, painter->tilingY));
+  EXPECT_EQ(own.GetVector(Shaders::TerrainTiling.Id()), Vec4(100, 25, 1, 2));
+  EXPECT_EQ(own.GetTexture(Shaders::TerrainControlMain.Id()),
+            TextureEditorExtensionFunctions::GetDestinationTexture(data->AlphaMaps().front()));
+}
+
 TEST_F(TerrainModules, LayerIndexesPastNineAddressTheirOwnLayer) {
   auto splat = Module<TerrainSplatTextureModule>();
   std::vector<ShaderProperty::TextureValue> names;

@@ -14,9 +14,12 @@
 namespace morvaine {
 namespace {
 
-void SetGlobalTexture(const std::string& name, const std::shared_ptr<Texture>& texture) {
-  ShaderProperty::TextureValue(name).SetGlobal(
-      TextureEditorExtensionFunctions::GetDestinationTexture(texture));
+/// Also on the terrain's own block, so that another merging terrain's maps do not take its place.
+void SetGlobalTexture(Terrain& terrain, const std::string& name,
+                      const std::shared_ptr<Texture>& texture) {
+  ShaderProperty::TextureValue handle(name);
+  handle.SetOn(terrain, TextureEditorExtensionFunctions::GetDestinationTexture(texture));
+  handle.SetGlobal();
 }
 
 }  // namespace
@@ -38,10 +41,10 @@ void MergingTerrainController::UpdateTextures() {
     if (!entry) continue;
     const std::string index = std::to_string(i);
     if (entry->Product_combinedBump) {
-      SetGlobalTexture("_bwTp_mergeSplatN_" + index, entry->Product_combinedBump);
+      SetGlobalTexture(*terrain, "_bwTp_mergeSplatN_" + index, entry->Product_combinedBump);
     }
     if (entry->Product_colorWithAlpha) {
-      SetGlobalTexture("_bwTp_mergeSplat_" + index, entry->Product_colorWithAlpha);
+      SetGlobalTexture(*terrain, "_bwTp_mergeSplat_" + index, entry->Product_colorWithAlpha);
       if (i < layers.size() && layers[i])
         layers[i]->SetDiffuseTexture(entry->Product_colorWithAlpha);
     }

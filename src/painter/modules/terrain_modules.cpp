@@ -87,15 +87,18 @@ void TerrainControlModule::OnComponentDirty() {
   if (!data->Layers().empty() && data->Layers().front()) {
     const TerrainLayer& first = *data->Layers().front();
     const Vec2 tile = first.TileSize();
-    Shaders::TerrainTiling.SetGlobal(
+    painter->PublishTerrainValue(
+        Shaders::TerrainTiling,
         Vec4(size.x / tile.x, size.z / tile.y, first.TileOffset().x, first.TileOffset().y));
     painter->tilingY = size.y / tile.x;
   }
-  Shaders::TerrainScale.SetGlobal(
+  painter->PublishTerrainValue(
+      Shaders::TerrainScale,
       Vec4(size.x, size.y, size.z, 0.5f / static_cast<float>(data->HeightmapResolution())));
   painter->UpdateTerrainPosition();
   if (!data->AlphaMaps().empty()) {
-    Shaders::TerrainControlMain.SetGlobal(
+    painter->PublishTerrainValue(
+        Shaders::TerrainControlMain,
         TextureEditorExtensionFunctions::GetDestinationTexture(data->AlphaMaps().front()));
   }
 }
@@ -108,7 +111,8 @@ bool TerrainControlModule::SetTextureOnMaterial(const ShaderProperty::TextureVal
       data ? TaggedIndex(field, kControlTag, data->AlphaMaps().size()) : std::nullopt;
   if (!index || !id) return true;
   if (*index == 0) {
-    Shaders::TerrainControlMain.SetGlobal(TextureEditorExtensionFunctions::CurrentTexture(id));
+    painter->PublishTerrainValue(Shaders::TerrainControlMain,
+                                 TextureEditorExtensionFunctions::CurrentTexture(id));
   }
   if (id->texture2D) data->SetAlphaMap(*index, id->texture2D);
   return true;
@@ -151,7 +155,8 @@ bool TerrainHeightModule::GetTexture(const ShaderProperty::TextureValue& field,
 
 void TerrainHeightModule::OnComponentDirty() {
   if (painter && painter->terrainHeightTexture) {
-    Shaders::TerrainHeight.SetGlobal(
+    painter->PublishTerrainValue(
+        Shaders::TerrainHeight,
         TextureEditorExtensionFunctions::GetDestinationTexture(painter->terrainHeightTexture));
   }
 }
@@ -161,7 +166,8 @@ bool TerrainHeightModule::SetTextureOnMaterial(const ShaderProperty::TextureValu
   if (!CorrectField(field, painter.Get())) return false;
   if (!id) return true;
   if (id->texture2D) painter->terrainHeightTexture = id->texture2D;
-  Shaders::TerrainHeight.SetGlobal(TextureEditorExtensionFunctions::CurrentTexture(id));
+  painter->PublishTerrainValue(Shaders::TerrainHeight,
+                               TextureEditorExtensionFunctions::CurrentTexture(id));
   return true;
 }
 
@@ -194,9 +200,10 @@ bool TerrainLightModule::GetTexture(const ShaderProperty::TextureValue& field,
 
 void TerrainLightModule::OnComponentDirty() {
   FindMergingTerrain(painter.Get());
-  if (!mergingTerrain) return;
+  if (!mergingTerrain || !painter) return;
   if (mergingTerrain->lightTexture) {
-    Shaders::TerrainLight.SetGlobal(
+    painter->PublishTerrainValue(
+        Shaders::TerrainLight,
         TextureEditorExtensionFunctions::GetDestinationTexture(mergingTerrain->lightTexture));
   }
   mergingTerrain->UpdateTextures();
@@ -208,7 +215,8 @@ bool TerrainLightModule::SetTextureOnMaterial(const ShaderProperty::TextureValue
   FindMergingTerrain(painter.Get());
   if (!id) return true;
   if (mergingTerrain && id->texture2D) mergingTerrain->lightTexture = id->texture2D;
-  Shaders::TerrainLight.SetGlobal(TextureEditorExtensionFunctions::CurrentTexture(id));
+  painter->PublishTerrainValue(Shaders::TerrainLight,
+                               TextureEditorExtensionFunctions::CurrentTexture(id));
   return true;
 }
 

@@ -266,6 +266,12 @@ class TintwrightPainter final : public Component,
   bool IsTerrainHeightTexture();
   bool IsTerrainControlTexture();
   void UpdateTerrainPosition();
+  /// Sets one of the terrain values of the shader contract as a global and on this terrain's own
+  /// block, so that each terrain of a scene draws with its own layout and maps, whichever painter
+  /// published last.
+  void PublishTerrainValue(ShaderProperty::VectorValue& handle, const Vec4& value);
+  void PublishTerrainValue(ShaderProperty::TextureValue& handle,
+                           const std::shared_ptr<Texture>& texture);
   void CreateTerrainHeightTexture(const std::string& newName);
   void Engine_To_Preview();
   void Preview_To_EngineTerrain();

@@ -129,8 +129,20 @@ bool TintwrightPainter::IsTerrainControlTexture() {
 
 void TintwrightPainter::UpdateTerrainPosition() {
   const Vec3 position = GetTransform().Position();
-  PainterShaderVariables::TerrainPosition.SetGlobal(
-      Vec4{position.x, position.y, position.z, tilingY});
+  PublishTerrainValue(PainterShaderVariables::TerrainPosition,
+                      Vec4{position.x, position.y, position.z, tilingY});
+}
+
+void TintwrightPainter::PublishTerrainValue(ShaderProperty::VectorValue& handle,
+                                            const Vec4& value) {
+  if (terrain) handle.SetOn(*terrain, value);
+  handle.SetGlobal(value);
+}
+
+void TintwrightPainter::PublishTerrainValue(ShaderProperty::TextureValue& handle,
+                                            const std::shared_ptr<Texture>& texture) {
+  if (terrain) handle.SetOn(*terrain, texture);
+  handle.SetGlobal(texture);
 }
 
 void TintwrightPainter::CreateTerrainHeightTexture(const std::string& newName) {
