@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/render_texture.h"
@@ -238,6 +240,15 @@ TintwrightPainter& TerrainPainter(const std::shared_ptr<TerrainData>& data,
   for (int i = 0; i < static_cast<int>(names.size()); ++i)
     if (*names[i] == PainterShaderVariables::TerrainHeight) painter.SetSelectedTexture(i);
   return painter;
+}
+
+TEST_F(Painter, AHeightMapThatTheShaderAlsoDeclaresIsListedOnce) {
+  TintwrightPainter& painter = TerrainPainter(std::make_shared<TerrainData>(), nullptr);
+  EXPECT_EQ(std::ranges::count_if(painter.GetAllTextureNames(),
+                                  [](const TextureProperty& name) {
+                                    return *name == PainterShaderVariables::TerrainHeight;
+                                  }),
+            1);
 }
 
 TEST_F(Painter, TerrainHeightsTakeTheTextureEveryEdgeSampleIncluded) {

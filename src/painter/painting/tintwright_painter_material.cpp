@@ -1,6 +1,8 @@
 // The painted material (the submesh slot), its texture properties, the texture in the selected
 // property, and the preview shader that stands in for the material's own while it is edited.
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/shader.h"
@@ -140,8 +142,13 @@ const std::vector<TextureProperty>& TintwrightPainter::GetAllTextureNames() {
     std::vector<ShaderProperty::TextureValue> extra;
     for (const std::shared_ptr<ComponentModuleBase>& module : Modules())
       if (module) module->GetNonMaterialTextureNames(extra);
-    for (ShaderProperty::TextureValue& property : extra)
-      _lastTextureNames.push_back(std::make_shared<ShaderProperty::TextureValue>(property));
+    // A shader may also declare what a module offers (a terrain shader its height map): it is
+    // listed once.
+    for (ShaderProperty::TextureValue& property : extra) {
+      if (std::ranges::none_of(_lastTextureNames,
+                               [&](const TextureProperty& listed) { return *listed == property; }))
+        _lastTextureNames.push_back(std::make_shared<ShaderProperty::TextureValue>(property));
+    }
 
     // Handles already stored keep their identity, so that pending downloads still match.
     for (TextureProperty& property : _lastTextureNames) {
