@@ -252,6 +252,26 @@ TEST_F(Volumes, StrokesOnAVolumeGetTheVolumeShaderWhicheverBufferTheyUse) {
   test::TakeErrors();
 }
 
+TEST_F(Volumes, BrushSectionFlowIsTheBrushesOwnFlowSlider) {
+  VolumeTexture& volume = Volume(64, 2);
+  SceneObject& object = volume.GetObject();
+  object.Add<MeshFilter>(Mesh::Quad());
+  auto material = Material::Create("Painter/Default");
+  material->SetMainTexture(volume.Texture());
+  object.Add<MeshRenderer>(material);
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  volume.UpdateImageMeta();
+  TintwrightPainter::inspected = &painter;
+  Brush brush;
+  ASSERT_FLOAT_EQ(brush.Flow(), 9);
+  InspectorDriver ui([&] { return module.BrushConfigKRIN(brush); });
+  ASSERT_TRUE(ui.Slide("Flow", 2)) << ui.Text();
+  EXPECT_FLOAT_EQ(brush.Flow(), 4);
+  TintwrightPainter::inspected = nullptr;
+  test::TakeErrors();
+}
+
 TEST_F(Volumes, RayTracedStrokeWaitsWithItsPainterAndPaintsOnceWithWhatWasSeen) {
   VolumeTexture& volume = Volume(64, 2);
   SceneObject& object = volume.GetObject();

@@ -380,8 +380,10 @@ bool VolumePaintingCameraModule::BrushConfigKRIN(Brush& brush) {
   if (!cpu) {
     krin::edit({"Sharpness", "Makes edges more clear."}, brush.hardness, 1, 5).nl();
   }
-  float flow = brush.Flow();
-  if (krin::edit("Flow", flow, 0.01f, 4.5f).nl()) brush.SetFlow(flow);
+  // The brush's own flow slider, over the same range: the flow is its square (9 at first), which
+  // this range could neither show nor reach.
+  float flow = std::sqrt(brush.Flow());
+  if (krin::edit("Flow", flow, 0.01f, 4.5f).nl()) brush.SetFlow(flow * flow);
   if (cpu || !_enableRayTracing) {
     const float S = static_cast<float>(volume->Width());
     krin::edit("Scale:", brush.brush3DRadius, volume->size * S * 4 * 0.001f,
