@@ -195,6 +195,28 @@ TEST_F(Volumes, GpuBrushPaintsTheCellThatTheCpuWould) {
   EXPECT_THAT(PixelAt(56, 16), IsColor(Color::Black())) << "another slice";
 }
 
+TEST_F(Volumes, GpuBrushFindsTheCellsOfAVolumeSmallerThanItsBuffer) {
+  // A volume of 32 texels painted in a buffer of 64: its cell (8, 3, 8) is texel (24, 24) of its
+  // own, and covers texels 48 and 49 of the buffer.
+  VolumeTexture& volume = Volume(32, 2);
+  const auto buffer = std::make_shared<Texture2D>(64, 64);
+  buffer->SetPixels(std::vector<Color>(64 * 64, Color::Black()));
+  buffer->Apply();
+  Shader::Globals().SetTexture("_bwTp_DestBuffer", buffer);
+  Shader::Globals().SetColor("_bwTp_brushColor", kRed);
+  Shader::Globals().SetVector("_bwTp_brushForm", Vec4(1, 1, 0, 0));
+  Shader::Globals().SetVector("_bwTp_brushWorldPosTo", Vec4(0, 3, 0, 0));
+  Module::VOLUME_POSITION_N_SIZE_BRUSH().SetGlobal(volume.PosSize4Shader());
+  Module::VOLUME_H_SLICES_BRUSH().SetGlobal(volume.Slices4Shader());
+  Module::VOLUME_BRUSH_DIRECTION().SetGlobal(Vec4(0, 1, 0, 0));
+  const auto material =
+      std::make_shared<Material>(Shader::Find("Tintwright Painter/Editor/Brush/Volume"));
+  graphics::DrawQuad(kScreen, {.material = material.get()});
+  EXPECT_THAT(PixelAt(48, 48), IsColor(kRed));
+  EXPECT_THAT(PixelAt(49, 49), IsColor(kRed));
+  EXPECT_THAT(PixelAt(24, 24), IsColor(Color::Black()));
+}
+
 TEST_F(Volumes, EveryVolumeShaderCompiles) {
   for (const char* name :
        {"Tintwright Painter/Editor/Preview/Volume", "Tintwright Painter/Editor/Brush/Volume",

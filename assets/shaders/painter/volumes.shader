@@ -3,7 +3,9 @@
 // column y mod h and row floor(y / h), cell x along the tile's columns and z along its rows.
 // World point p lies in cell floor((p - o) / size + 0.5 + (floor(S / 2), 0, floor(S / 2))), o
 // being the volume's position snapped to its chunks; "..._POSITION_N_SIZE" carries (o, 1 / size)
-// and "..._H_SLICES" (h, ...). The CPU brush counts its cells the same way.
+// and "..._H_SLICES" (h, (S - 2) / 2, ...). The CPU brush counts its cells the same way. The cells
+// are found by the layout alone, not by the size of the texture read or written: painted on the
+// GPU, the volume lies scaled in a painting buffer of another size.
 @depth off
 @cull off
 @keywords _SMOOTHING
@@ -20,10 +22,14 @@ uniform vec4 _bwTp_brushWorldPosTo;
 uniform vec4 _bwTp_brushUvPosTo;
 uniform sampler2D _bwTp_DestBuffer;
 
-// The texel of the cell under a world point, or (-1, -1) outside the grid.
-ivec2 VolumeTexel(vec3 world, vec4 posSize, vec4 slices, int width) {
+// S, the cells along x and z.
+int VolumeCellsAcross(vec4 slices) { return int(slices.y * 2.0 + 0.5) + 2; }
+
+// The texel of the cell under a world point, in a texture of the volume's own width S * h, or
+// (-1, -1) outside the grid.
+ivec2 VolumeTexel(vec3 world, vec4 posSize, vec4 slices) {
   int h = max(int(slices.x + 0.5), 1);
-  int s = width / h;
+  int s = VolumeCellsAcross(slices);
   vec3 cell = floor((world - posSize.xyz) * posSize.w + 0.5 + vec3(float(s / 2), 0.0, float(s / 2)));
   ivec3 c = ivec3(cell);
   if (c.x < 0 || c.z < 0 || c.y < 0 || c.x >= s || c.z >= s || c.y >= h * h) return ivec2(-1);
@@ -31,8 +37,9 @@ ivec2 VolumeTexel(vec3 world, vec4 posSize, vec4 slices, int width) {
 }
 
 vec4 SampleVolume(sampler2D volume, vec3 world, vec4 posSize, vec4 slices) {
-  ivec2 texel = VolumeTexel(world, posSize, slices, textureSize(volume, 0).x);
-  return texel.x < 0 ? vec4(0.0) : texelFetch(volume, texel, 0);
+  ivec2 texel = VolumeTexel(world, posSize, slices);
+  float width = float(VolumeCellsAcross(slices) * max(int(slices.x + 0.5), 1));
+  return texel.x < 0 ? vec4(0.0) : textureLod(volume, (vec2(texel) + 0.5) / width, 0.0);
 }
 
 // The world position of the centre of the cell that a texel of the volume holds.
@@ -57,9 +64,13 @@ vec3 CellWorld(ivec2 texel, vec4 posSize, vec4 slices, int width) {
 @fragment
 void main() {
   ivec2 texel = ivec2(gl_FragCoord.xy);
-  int width = int(uTargetSize.x + 0.5);
+  int target = int(uTargetSize.x + 0.5);
+  int width = VolumeCellsAcross(VOLUME_H_SLICES_BRUSH) * max(int(VOLUME_H_SLICES_BRUSH.x + 0.5), 1);
+  // One texel of the volume covers `step` texels of a larger buffer.
+  int step = max(target / width, 1);
   vec4 before = texelFetch(_bwTp_DestBuffer, texel, 0);
-  vec3 world = CellWorld(texel, VOLUME_POSITION_N_SIZE_BRUSH, VOLUME_H_SLICES_BRUSH, width);
+  ivec2 own = ivec2(gl_FragCoord.xy * float(width) / uTargetSize.xy);
+  vec3 world = CellWorld(own, VOLUME_POSITION_N_SIZE_BRUSH, VOLUME_H_SLICES_BRUSH, width);
   float radius = max(_bwTp_brushForm.y * 0.5, 1e-4);
   vec3 offset = world - _bwTp_brushWorldPosTo.xyz;
   float k = clamp(1.0 - length(offset) / radius, 0.0, 1.0) * _bwTp_brushForm.x;
@@ -71,11 +82,11 @@ void main() {
                     mix(before.a, _bwTp_brushColor.a, k));
 #ifdef _SMOOTHING
   // Smoothing pulls the painted cells toward their neighbours along x and z.
-  ivec2 last = ivec2(width - 1);
-  vec4 around = texelFetch(_bwTp_DestBuffer, clamp(texel + ivec2(1, 0), ivec2(0), last), 0) +
-                texelFetch(_bwTp_DestBuffer, clamp(texel - ivec2(1, 0), ivec2(0), last), 0) +
-                texelFetch(_bwTp_DestBuffer, clamp(texel + ivec2(0, 1), ivec2(0), last), 0) +
-                texelFetch(_bwTp_DestBuffer, clamp(texel - ivec2(0, 1), ivec2(0), last), 0);
+  ivec2 last = ivec2(target - 1);
+  vec4 around = texelFetch(_bwTp_DestBuffer, clamp(texel + ivec2(step, 0), ivec2(0), last), 0) +
+                texelFetch(_bwTp_DestBuffer, clamp(texel - ivec2(step, 0), ivec2(0), last), 0) +
+                texelFetch(_bwTp_DestBuffer, clamp(texel + ivec2(0, step), ivec2(0), last), 0) +
+                texelFetch(_bwTp_DestBuffer, clamp(texel - ivec2(0, step), ivec2(0), last), 0);
   after = mix(after, around * 0.25, clamp(VOLUME_BRUSH_DYRECTION.w * k * 4.0, 0.0, 1.0));
 #endif
   fragColor = after;
