@@ -331,6 +331,23 @@ TEST(PainterScene, AStrokeOnTheVolumeBlockColoursThePostWhereItStands) {
   const Color after = postColor();
   EXPECT_GT(after.r - after.g, before.r - before.g + 0.2f)
       << "from #" << ToHexRgba(before) << " to #" << ToHexRgba(after);
+
+  // On the GPU the volume lies in a painting buffer larger than its texture: the post still
+  // shows the stroke.
+  brush.targetIsTex2D = false;
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  driver.Step(2);
+  const Color onGpu = postColor();
+  EXPECT_GT(onGpu.r - onGpu.g, before.r - before.g + 0.2f) << "#" << ToHexRgba(onGpu);
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+TEST(PainterScene, TheMergedTerrainListsItsLayersByName) {
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  TintwrightPainter& painter = *Scene::Get().Find("Merged terrain")->Get<TintwrightPainter>();
+  std::vector<std::string> names;
+  for (const auto& property : painter.GetAllTextureNames()) names.push_back(property->Name());
+  EXPECT_THAT(names, testing::IsSupersetOf({"0_bwTp_mergeSplat_Grass", "1_bwTp_mergeSplat_Dirt"}));
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 

@@ -98,10 +98,17 @@ void AddMergedTerrain(SceneObject& stage) {
   data->SetHeightmapResolution(33);
   data->SetSize({2.5f, 0.3f, 2.5f});
   std::vector<std::shared_ptr<TerrainLayer>> layers;
-  for (const Color color : {Color{0.35f, 0.5f, 0.25f, 1}, Color{0.6f, 0.5f, 0.35f, 1}}) {
+  const struct {
+    const char* name;
+    Color color;
+  } kinds[] = {{"Grass", {0.35f, 0.5f, 0.25f, 1}}, {"Dirt", {0.6f, 0.5f, 0.35f, 1}}};
+  for (const auto& kind : kinds) {
     auto layer = std::make_shared<TerrainLayer>();
     layer->SetTileSize({1, 1});
-    layer->SetDiffuseTexture(Stripes(64, color, color * 0.8f));
+    // The painter lists each layer's texture by its name.
+    auto stripes = Stripes(64, kind.color, kind.color * 0.8f);
+    stripes->SetName(kind.name);
+    layer->SetDiffuseTexture(stripes);
     layers.push_back(layer);
   }
   data->SetLayers(layers);
@@ -123,6 +130,7 @@ void AddMergedTerrain(SceneObject& stage) {
     merging.mergeSubMasks.push_back(set);
   }
   merging.lightTexture = Plain(64, Color{0.5f, 0.5f, 0.5f, 0});
+  merging.lightTexture->SetName("Meadow light");
   merging.UpdateTextures();
   painter.UpdateModules();
   // The material's own texture is empty: start on the control map, whose strokes move the layers'
