@@ -342,12 +342,16 @@ TEST(PainterScene, AStrokeOnTheVolumeBlockColoursThePostWhereItStands) {
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
-TEST(PainterScene, TheMergedTerrainListsItsLayersByName) {
+TEST(PainterScene, TheMergedTerrainsLayersAreListedByNameAndRepeatAcrossIt) {
   Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
-  TintwrightPainter& painter = *Scene::Get().Find("Merged terrain")->Get<TintwrightPainter>();
+  SceneObject& merged = *Scene::Get().Find("Merged terrain");
+  TintwrightPainter& painter = *merged.Get<TintwrightPainter>();
   std::vector<std::string> names;
   for (const auto& property : painter.GetAllTextureNames()) names.push_back(property->Name());
   EXPECT_THAT(names, testing::IsSupersetOf({"0_bwTp_mergeSplat_Grass", "1_bwTp_mergeSplat_Dirt"}));
+  // A clamped layer would show whole once in a corner and streak over the rest.
+  for (const auto& layer : merged.Get<Terrain>()->GetTerrainData()->Layers())
+    EXPECT_EQ(layer->DiffuseTexture()->Wrap(), WrapMode::Repeat) << layer->DiffuseTexture()->Name();
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 

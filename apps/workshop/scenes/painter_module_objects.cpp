@@ -105,9 +105,11 @@ void AddMergedTerrain(SceneObject& stage) {
   for (const auto& kind : kinds) {
     auto layer = std::make_shared<TerrainLayer>();
     layer->SetTileSize({1, 1});
-    // The painter lists each layer's texture by its name.
+    // The painter lists each layer's texture by its name. It tiles across the terrain, whose
+    // shader leaves the repeating to the texture.
     auto stripes = Stripes(64, kind.color, kind.color * 0.8f);
     stripes->SetName(kind.name);
+    stripes->SetWrap(WrapMode::Repeat);
     layer->SetDiffuseTexture(stripes);
     layers.push_back(layer);
   }
