@@ -61,6 +61,16 @@ class MeshEditor : public testing::Test {
     return painter;
   }
 
+  /// A white texture of 16 by 16 on the painter's material, which the painter then records.
+  static std::shared_ptr<Texture2D> GiveTexture(TintwrightPainter& painter) {
+    auto texture = std::make_shared<Texture2D>(16, 16);
+    texture->SetPixels(std::vector<Color>(16 * 16, Color::White()));
+    texture->Apply();
+    painter.Material()->SetMainTexture(texture);
+    painter.OnChangedTexture_OnMaterial();
+    return texture;
+  }
+
   Window window{{.title = "Test", .size = {64, 64}}};
 };
 
@@ -536,11 +546,7 @@ TEST_F(MeshEditor, MergingTheSubmeshesLeavesTheOtherMeshOptionsInView) {
 // inspector said there was none and offered to create one in its place, which replaced it.
 TEST_F(MeshEditor, TheMeshPreviewOffersNoTextureInPlaceOfTheOneItHides) {
   TintwrightPainter& painter = Cube();
-  auto texture = std::make_shared<Texture2D>(16, 16);
-  texture->SetPixels(std::vector<Color>(16 * 16, Color::White()));
-  texture->Apply();
-  painter.Material()->SetMainTexture(texture);
-  painter.OnChangedTexture_OnMaterial();
+  const std::shared_ptr<Texture2D> texture = GiveTexture(painter);
   PainterDataAndConfig::toolEnabled = true;
   painter.meshEditing = true;
   Manager().EditMesh(painter, true);
@@ -667,11 +673,7 @@ TEST_F(MeshEditor, KeyEventsGoToTheFirstShownElementThenToWhatever) {
 // (on a point, to drag it) must not paint the texture where the last stroke ended.
 TEST_F(MeshEditor, PressingWhileTheMeshIsEditedPaintsNothing) {
   TintwrightPainter& painter = Cube();
-  auto texture = std::make_shared<Texture2D>(16, 16);
-  texture->SetPixels(std::vector<Color>(16 * 16, Color::White()));
-  texture->Apply();
-  painter.Material()->SetMainTexture(texture);
-  painter.OnChangedTexture_OnMaterial();
+  GiveTexture(painter);
   ASSERT_NE(painter.TexMeta(), nullptr);
   PainterDataAndConfig::toolEnabled = true;
   PainterCamera::Data()->meshTool = 0;  // the position tool, which shows the grid

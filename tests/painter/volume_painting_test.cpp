@@ -56,6 +56,19 @@ class Volumes : public PixelTest {
     return volume;
   }
 
+  /// A quad on the volume's object that shows its texture, with a painter that knows it.
+  static TintwrightPainter& PaintedQuad(VolumeTexture& volume) {
+    SceneObject& object = volume.GetObject();
+    object.Add<MeshFilter>(Mesh::Quad());
+    auto material = Material::Create("Painter/Default");
+    material->SetMainTexture(volume.Texture());
+    object.Add<MeshRenderer>(material);
+    auto& painter = object.Add<TintwrightPainter>();
+    painter.InitIfNotInitialized();
+    volume.UpdateImageMeta();
+    return painter;
+  }
+
   Module module;
 };
 
@@ -253,14 +266,7 @@ TEST_F(Volumes, StoredTextLeavesOutDefaultsAndKeepsItsSpellings) {
 
 TEST_F(Volumes, StrokesOnAVolumeGetTheVolumeShaderWhicheverBufferTheyUse) {
   VolumeTexture& volume = Volume(64, 2);
-  SceneObject& object = volume.GetObject();
-  object.Add<MeshFilter>(Mesh::Quad());
-  auto material = Material::Create("Painter/Default");
-  material->SetMainTexture(volume.Texture());
-  object.Add<MeshRenderer>(material);
-  auto& painter = object.Add<TintwrightPainter>();
-  painter.InitIfNotInitialized();
-  volume.UpdateImageMeta();
+  TintwrightPainter& painter = PaintedQuad(volume);
   ASSERT_NE(painter.TexMeta(), nullptr);
   ASSERT_TRUE(painter.TexMeta()->isAVolumeTexture);
   EXPECT_EQ(module.GetBrushShaderSingleBuffer(painter), Module::_brush());
@@ -276,14 +282,7 @@ TEST_F(Volumes, StrokesOnAVolumeGetTheVolumeShaderWhicheverBufferTheyUse) {
 
 TEST_F(Volumes, BrushSectionFlowIsTheBrushesOwnFlowSlider) {
   VolumeTexture& volume = Volume(64, 2);
-  SceneObject& object = volume.GetObject();
-  object.Add<MeshFilter>(Mesh::Quad());
-  auto material = Material::Create("Painter/Default");
-  material->SetMainTexture(volume.Texture());
-  object.Add<MeshRenderer>(material);
-  auto& painter = object.Add<TintwrightPainter>();
-  painter.InitIfNotInitialized();
-  volume.UpdateImageMeta();
+  TintwrightPainter& painter = PaintedQuad(volume);
   TintwrightPainter::inspected = &painter;
   Brush brush;
   ASSERT_FLOAT_EQ(brush.Flow(), 9);
@@ -296,14 +295,7 @@ TEST_F(Volumes, BrushSectionFlowIsTheBrushesOwnFlowSlider) {
 
 TEST_F(Volumes, RayTracedStrokeWaitsWithItsPainterAndPaintsOnceWithWhatWasSeen) {
   VolumeTexture& volume = Volume(64, 2);
-  SceneObject& object = volume.GetObject();
-  object.Add<MeshFilter>(Mesh::Quad());
-  auto material = Material::Create("Painter/Default");
-  material->SetMainTexture(volume.Texture());
-  object.Add<MeshRenderer>(material);
-  auto& painter = object.Add<TintwrightPainter>();
-  painter.InitIfNotInitialized();
-  volume.UpdateImageMeta();
+  TintwrightPainter& painter = PaintedQuad(volume);
 
   Brush brush;
   Stroke stroke(Vec3(0, 1, 0));
