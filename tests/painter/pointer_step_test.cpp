@@ -7,8 +7,12 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/platform/input.h"
 #include "engine/scene/mesh_renderer.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "painter/brush_fixture.h"
 #include "painter/core/texture_meta.h"
+#include "painter/modules/ui_image_module.h"
 #include "painter/painting/brush.h"
 #include "support/test_environment.h"
 
@@ -122,6 +126,41 @@ TEST_F(PointerStep, AHitOnAnotherSubmeshPaintsItsMaterialWhenSoChosen) {
     EXPECT_EQ(painter.stroke.uvTo, Vec2(0.25f, 0.75f));
     DestroyNow(painter.GetObject());
   }
+}
+
+TEST_F(PointerStep, APressOnAnImageFocusesItAndPaintsItsPartOfTheTexture) {
+  SceneObject& object = SceneObject::Create<RectTransform>("Raw");
+  auto& rect = static_cast<RectTransform&>(object.GetTransform());
+  rect.SetSize({20, 20});
+  rect.SetLocalPosition({32, 32, 0});  // under the pointer
+  auto& raw = object.Add<RawImage>();
+  raw.SetTexture(Filled(16, Color::White()));
+  raw.SetUvRect({0.25f, 0, 2, 2});
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  const auto& names = painter.GetAllTextureNames();
+  for (int i = 0; i < std::ssize(names); ++i)
+    if (*names[i] == PainterComponentUiModule::textureName()) painter.SetSelectedTexture(i);
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  TintwrightPainter::selectedInTintwright = nullptr;
+
+  PointerEvent press;
+  press.position = {32, 32};
+  painter.OnPointerDown(press);
+  EXPECT_EQ(TintwrightPainter::selectedInTintwright.Get(), &painter);
+  Input::PostButton(MouseButton::Left, true);
+  test::StepFrames(1);  // the focused step follows the pointer on the image
+  EXPECT_EQ(painter.stroke.unRepeatedUv, Vec2(1.25f, 1));
+  EXPECT_EQ(painter.stroke.uvTo, Vec2(0.25f, 0));
+  EXPECT_TRUE(Painted(painter, Color::White()));
+
+  Input::PostButton(MouseButton::Left, false);
+  test::StepFrames(1);
+  EXPECT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), nullptr);
+  // The image lets the pointer go, and a quad under it paints again.
+  TintwrightPainter& quad = Quad(Filled(16, Color::White()));
+  Frame(quad, [] { Input::PostButton(MouseButton::Left, true); });
+  EXPECT_TRUE(Painted(quad, Color::White()));
 }
 
 }  // namespace
