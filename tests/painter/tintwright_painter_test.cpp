@@ -299,6 +299,27 @@ TEST_F(Painter, TheTerrainGoesIntoAHeightTextureOfItsOwnSize) {
   EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{});
 }
 
+// The record in the slot takes the new height texture and the name asked for; the texture it
+// held before is left without a record.
+TEST_F(Painter, ANewHeightTextureGoesToTheRecordInTheSlotUnderItsName) {
+  auto data = std::make_shared<TerrainData>();
+  auto old = Filled(4, Color{0, 0, 0, 1});
+  old->SetName("Old heights");
+  TintwrightPainter& painter = TerrainPainter(data, old);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+
+  painter.CreateTerrainHeightTexture("Heights");
+  EXPECT_EQ(painter.TexMeta(), record);
+  EXPECT_EQ(record->saveName, "Heights");
+  ASSERT_NE(record->texture2D, nullptr);
+  EXPECT_NE(record->texture2D, old);
+  EXPECT_EQ(record->texture2D->Name(), "Heights");
+  EXPECT_EQ(painter.terrainHeightTexture, record->texture2D);
+  EXPECT_EQ(TEF::GetImgDataIfExists(old), nullptr) << "a record was made for the old texture";
+  test::TakeLog(LogLevel::Info);
+}
+
 TEST_F(Painter, OnATerrainOnlyBrushTypesThatCanPaintItPaintAndTellTheTexture) {
   const struct {
     BrushTypes::Base& type;
