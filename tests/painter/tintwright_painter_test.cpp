@@ -29,6 +29,8 @@
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
+#include "painter/painting/brush_types.h"
+#include "painter/painting/image_meta_painting_recording.h"
 #include "serialisation/cfg/cfg_encoder.h"
 #include "support/cfg_mutation.h"
 #include "support/inspector_driver.h"
@@ -295,6 +297,54 @@ TEST_F(Painter, TheTerrainGoesIntoAHeightTextureOfItsOwnSize) {
   EXPECT_EQ(painter.terrainHeightTexture, record->texture2D);
   test::TakeLog(LogLevel::Info);
   EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{});
+}
+
+// The record in the slot takes the new height texture and the name asked for; the texture it
+// held before is left without a record.
+TEST_F(Painter, ANewHeightTextureGoesToTheRecordInTheSlotUnderItsName) {
+  auto data = std::make_shared<TerrainData>();
+  auto old = Filled(4, Color{0, 0, 0, 1});
+  old->SetName("Old heights");
+  TintwrightPainter& painter = TerrainPainter(data, old);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+
+  painter.CreateTerrainHeightTexture("Heights");
+  EXPECT_EQ(painter.TexMeta(), record);
+  EXPECT_EQ(record->saveName, "Heights");
+  ASSERT_NE(record->texture2D, nullptr);
+  EXPECT_NE(record->texture2D, old);
+  EXPECT_EQ(record->texture2D->Name(), "Heights");
+  EXPECT_EQ(painter.terrainHeightTexture, record->texture2D);
+  EXPECT_EQ(TEF::GetImgDataIfExists(old), nullptr) << "a record was made for the old texture";
+  test::TakeLog(LogLevel::Info);
+}
+
+TEST_F(Painter, OnATerrainOnlyBrushTypesThatCanPaintItPaintAndTellTheTexture) {
+  const struct {
+    BrushTypes::Base& type;
+    bool paints;
+  } cases[] = {{BrushTypes::Normal::Inst(), true}, {BrushTypes::Decal::Inst(), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type.index);
+    TintwrightPainter& painter =
+        TerrainPainter(std::make_shared<TerrainData>(), Filled(16, Color{1, 0, 0, 1}));
+    painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+    ASSERT_NE(record, nullptr);
+    auto* recording = record->GetModule<ImageMetaPaintingRecording>();
+    ASSERT_NE(recording, nullptr);
+    recording->recording = true;
+    Brush& brush = TintwrightPainter::GlobalBrush();
+    brush.SetBrushType(false, c.type);
+    brush.Color = Color{0, 0, 1, 1};
+    painter.stroke = Stroke(Vec2{0.5f, 0.5f});
+    brush.Paint(painter.PaintCommand());
+    EXPECT_EQ(recording->recordedStrokes.empty(), !c.paints) << "the texture's modules hear of it";
+    EXPECT_EQ(record->SampleAt({0.5f, 0.5f}).b > 0.1f, c.paints);
+    brush.SetBrushType(false, BrushTypes::Normal::Inst());
+    DestroyNow(painter.GetObject());
+  }
 }
 
 TEST_F(Painter, ARecordReadAsAGpuTargetBringsItsImageIntoTheBuffers) {
