@@ -125,6 +125,53 @@ TEST(MeshEditorPicking, TheNumberKeyNamesAVertexOfTheNearestPoint) {
   MeshEditorManager::editedMesh.reset();
 }
 
+// A point whose two vertices each serve a triangle of their own: its neighbours are those of the
+// vertex the pointer picks (the number keys choose it), not those of the other vertex.
+TEST(MeshEditorPicking, ThePointedVertexsOwnTrianglesNameItsNeighbours) {
+  MeshEditorManager& manager = MeshEditorManager::Inst();
+  auto mesh = std::make_shared<EditableMesh>();
+  MeshEditorManager::editedMesh = mesh;
+  const auto point = [&](Vec3 at) {
+    MeshPoint* made = mesh->NewPoint(at);
+    mesh->meshPoints.push_back(made);
+    return made;
+  };
+  MeshPoint* shared = point(Vec3(0));
+  Vertex* first = Vertex::Make(shared);
+  Vertex* second = Vertex::MakeCopy(first);
+  MeshPoint* a = point({1, 0, 0});
+  MeshPoint* b = point({0, 1, 0});
+  MeshPoint* c = point({-1, 0, 0});
+  MeshPoint* d = point({0, -1, 0});
+  MeshPoint* alone = point({5, 5, 0});
+  Vertex::Make(alone);
+  const std::array<Vertex*, 3> one{first, Vertex::Make(a), Vertex::Make(b)};
+  const std::array<Vertex*, 3> two{second, Vertex::Make(c), Vertex::Make(d)};
+  mesh->triangles.push_back(mesh->NewTriangle(one));
+  mesh->triangles.push_back(mesh->NewTriangle(two));
+
+  const struct {
+    Vertex* pointed;
+    MeshPoint* point;
+    bool neighbour;
+  } cases[] = {
+      {first, a, true},      {first, b, true},       {first, c, false},   {first, d, false},
+      {first, shared, true}, {first, alone, false},  {second, a, false},  {second, c, true},
+      {second, d, true},     {second, shared, true}, {nullptr, a, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "pointed "
+                 << (c.pointed == first    ? "first"
+                     : c.pointed == second ? "second"
+                                           : "none")
+                 << ", point at " << c.point->localPos.x << "," << c.point->localPos.y);
+    mesh->pointedUv = c.pointed;
+    EXPECT_EQ(manager.SameTriangleAsPointed(c.point), c.neighbour);
+  }
+  MeshEditorManager::editedMesh.reset();
+}
+
 TEST(MeshEditorOperations, RoundUVsTiesToEven) {
   EXPECT_EQ(MeshEditorManager::RoundUVs(Vec2(0.25f, 0.75f), 2), Vec2(0, 1));
   EXPECT_EQ(MeshEditorManager::RoundUVs(Vec2(0.375f, 0.625f), 4), Vec2(0.5f, 0.5f));
