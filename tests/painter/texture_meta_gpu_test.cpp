@@ -511,5 +511,29 @@ TEST_F(PainterWithCamera, DamagedRecordingsPlayThroughThePainterWithoutHarm) {
   test::TakeErrors();
 }
 
+TEST_F(PainterWithCamera, ResizingGivesTheOwnRenderTextureTheNewSizeAndImage) {
+  // Red on the left half and blue on the right, on the GPU in the record's own render texture.
+  auto halves = std::make_shared<Texture2D>(64, 64);
+  std::vector<Color> pixels(64 * 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) pixels[x + y * 64] = x < 32 ? kRed : kBlue;
+  halves->SetPixels(pixels);
+  halves->Apply();
+  auto record = Record(halves);
+  record->AddRenderTexture();
+  const std::shared_ptr<RenderTexture> own = record->renderTexture;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+
+  record->Resize(32, 32);
+  EXPECT_EQ(record->renderTexture, own) << "materials and globals that show it keep it";
+  EXPECT_EQ(own->Width(), 32);
+  EXPECT_EQ(own->Height(), 32);
+  EXPECT_THAT(PixelOf(own, 24, 16), IsColor(kBlue));
+  // The copy back to the CPU, as any switch or save makes it, keeps the whole picture.
+  record->RenderTexture_To_Texture2D();
+  EXPECT_THAT(record->texture2D->GetPixel(8, 16), IsColor(kRed));
+  EXPECT_THAT(record->texture2D->GetPixel(24, 16), IsColor(kBlue));
+}
+
 }  // namespace
 }  // namespace morvaine

@@ -136,6 +136,12 @@ void TextureMeta::Resize(int newWidth, int newHeight) {
   if (auto front = Buffers::GetPaintingBufferIfExist(0)) front->DiscardContents();
   Buffers::secondBufferUpdated = false;
   renderTexture = std::move(own);
+  // The own render texture takes the new size too, and the resized image: of its old size, every
+  // later copy between it and the CPU texture would cut the picture or leave part of it blank.
+  if (renderTexture && (renderTexture->Width() != width || renderTexture->Height() != height)) {
+    renderTexture->Resize(width, height);
+    TextureToRenderTexture(texture2D);
+  }
   if (wasGpu) ReturnToRenderTexture();
 }
 
