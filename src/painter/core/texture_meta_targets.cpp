@@ -76,6 +76,14 @@ void TextureMeta::RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& t
   texture2D->Apply(true);
 }
 
+bool TextureMeta::HoldsGpuImage() const {
+  return target == TexTarget::RenderTexture && (renderTexture || IsBufferUser(this));
+}
+
+void TextureMeta::DropEmptyGpuTarget() {
+  if (target == TexTarget::RenderTexture && !HoldsGpuImage()) target = TexTarget::Texture2D;
+}
+
 void TextureMeta::FromRenderTextureToNewTexture2D() {
   texture2D = std::make_shared<Texture2D>(width, height, TextureFormat::Rgba32, false,
                                           PainterCamera::Conversion(ColorConversion::Default));
