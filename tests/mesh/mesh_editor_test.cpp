@@ -495,6 +495,49 @@ TEST_F(MeshEditor, MarkersWidenForTheNewTriangleAndLightUpThePointedPointsNeighb
   EXPECT_EQ(shown, 6);
 }
 
+// A point behind another object of the scene shows no marker, unless that object is one of the
+// editor's own (a marker or a tool's component).
+TEST_F(MeshEditor, MarkersHideBehindSceneObjectsButNotBehindTheEditorsOwn) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  PainterCamera::Data()->meshTool = 0;
+  // Two points in front of the cube, the camera at (0, 0, -5) looking along +z.
+  auto mesh = std::make_shared<EditableMesh>();
+  std::array<MeshPoint*, 2> points{};
+  for (int i = 0; i < 2; ++i) {
+    points[i] = mesh->NewPoint(Vec3(i == 0 ? -1.5f : 1.5f, 0, -1));
+    Vertex::Make(points[i]);
+    mesh->meshPoints.push_back(points[i]);
+  }
+  MeshEditorManager::editedMesh = mesh;
+  // A wall between the camera and the left point only.
+  SceneObject& wall = SceneObject::Create("Wall");
+  wall.GetTransform().SetPosition({-0.75f, 0, -3});
+  wall.Add<MeshCollider>(Mesh::Cube());
+
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  const auto shown = [&](const MeshPoint* point) {
+    for (const MarkerWithText* marker : {&grid->pointedVertex, &grid->selectedVertex}) {
+      if (marker->go && marker->go->IsActiveSelf() &&
+          glm::length(marker->go->GetTransform().Position() - point->WorldPos()) < 1e-4f)
+        return true;
+    }
+    return std::ranges::any_of(grid->vertices, [&](const MarkerWithText& marker) {
+      return marker.go->IsActiveSelf() &&
+             glm::length(marker.go->GetTransform().Position() - point->WorldPos()) < 1e-4f;
+    });
+  };
+  for (const std::string tag : {"Untagged", "VertexEd", "toolComponent"}) {
+    SCOPED_TRACE(tag);
+    wall.SetTag(tag);
+    Manager().SortAndUpdate();
+    EXPECT_EQ(shown(points[0]), tag != "Untagged");
+    EXPECT_TRUE(shown(points[1]));
+  }
+  DestroyNow(wall);
+}
+
 // Inside a triangle of the cube's face the pointer points at the triangle, and only close to an
 // edge at the edge: the band around an edge grew with its length and the view's distance until it
 // covered whole faces, so a click meant for a triangle split one of its edges.
