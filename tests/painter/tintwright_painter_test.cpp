@@ -221,6 +221,51 @@ TEST_F(Painter, ANewTextureOfTheSameSizeUnderAnotherNameKeepsThePainting) {
   EXPECT_EQ(record->saveName, "Another name");
 }
 
+// A record on its GPU target that takes the new texture as its 2D texture (it had none, or its
+// name is the one asked for) stays on that target: its painting is copied into the texture, and
+// switching to the CPU afterwards lets the painting buffers go, so that whoever takes them next
+// leaves what is painted on the CPU alone.
+TEST_F(Painter, ARecordThatTakesANewTextureOfItsSizeKeepsItsGpuTarget) {
+  const struct {
+    const char* name;
+    bool ownRenderTexture;
+  } cases[] = {{"the buffers' user, same name", false}, {"own render texture, no 2D", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
+    if (c.ownRenderTexture)
+      painter.CreateRenderTexture(64, "Layer");
+    else
+      painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    const std::shared_ptr<TextureMeta> painted = painter.TexMeta();
+    ASSERT_NE(painted, nullptr);
+    ASSERT_EQ(painted->target, TexTarget::RenderTexture);
+    ASSERT_EQ(painted->texture2D == nullptr, c.ownRenderTexture);
+    PainterCamera::Inst()->Render(Color{0, 0, 1, 1}, TEF::CurrentRenderTexture(painted.get()));
+
+    const std::string name = c.ownRenderTexture ? "Another name" : painted->saveName;
+    painter.CreateTexture2D(64, name, true);
+    const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+    ASSERT_EQ(record, painted);
+    EXPECT_EQ(record->target, TexTarget::RenderTexture);
+    EXPECT_EQ(record->saveName, name);
+    ASSERT_NE(record->texture2D, nullptr);
+    EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}));
+
+    painter.UpdateOrSetTexTarget(TexTarget::Texture2D);
+    ASSERT_EQ(record->target, TexTarget::Texture2D);
+    EXPECT_NE(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
+    record->SetPixels(Color{1, 0, 0, 1});
+    record->SetAndApply(false);
+    TintwrightPainter& other = Quad(3, Filled(64, Color::White()));
+    other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{1, 0, 0, 1}))
+        << "the CPU painting was overwritten";
+    DestroyNow(other.GetObject());
+    DestroyNow(painter.GetObject());
+  }
+}
+
 /// A terrain of 5 x 5 height samples whose painter has `texture` selected as its height map.
 TintwrightPainter& TerrainPainter(const std::shared_ptr<TerrainData>& data,
                                   const std::shared_ptr<Texture2D>& texture) {

@@ -71,7 +71,9 @@ void TintwrightPainter::CreateTexture2D(int size, const std::string& textureName
 
   bool adopted = false;
   if (sameSize && (!previous->texture2D || previous->saveName == textureName)) {
-    previous->UseTex2D(texture);
+    // Only the 2D texture changes: the record stays on its GPU target, and stays the painting
+    // buffers' user when it is one, until it is switched through its own change of target.
+    previous->texture2D = texture;
     adopted = true;
   }
   // A record that does not adopt the texture still holds the painting: copy it across before the
