@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,11 +72,14 @@ std::vector<Ref<T>>& FindObjects() {
   return objectsInScene<T>().emplace(all.begin(), all.end());
 }
 
-/// A component of the scene. The scene is searched once, and again by a button.
+/// A component of the scene. The scene is searched once, and again by a button, or when one of the
+/// components found is gone (a scene opened anew leaves nothing of the old list to choose).
 template <std::derived_from<Component> T>
 Result selectInScene(const Caption& label, Ref<T>& object) {
-  const Result chosen =
-      select(label, object, objectsInScene<T>() ? *objectsInScene<T>() : FindObjects<T>());
+  std::optional<std::vector<Ref<T>>>& found = objectsInScene<T>();
+  const bool stale =
+      !found || std::ranges::any_of(*found, [](const Ref<T>& listed) { return !listed; });
+  const Result chosen = select(label, object, stale ? FindObjects<T>() : *found);
   if (Click(icon::Refresh, "Refresh List")) FindObjects<T>();
   return chosen;
 }

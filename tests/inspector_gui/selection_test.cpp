@@ -231,7 +231,7 @@ TEST(Selection, ATextIsTypedOrChosenAndClearedOnlyWhenThereIsAChoice) {
   EXPECT_EQ(ui.FieldText("Part"), "Mast");
 }
 
-TEST(Selection, TheSceneIsSearchedOnceAndAgainOnlyOnRefresh) {
+TEST(Selection, TheSceneIsSearchedOnceAndAgainOnRefreshOrOnceAFoundOneIsGone) {
   struct Buoy : Component {};
   SceneObject::Create("North").Add<Buoy>();
   Ref<Buoy> buoy;
@@ -244,6 +244,14 @@ TEST(Selection, TheSceneIsSearchedOnceAndAgainOnlyOnRefresh) {
   ui.Click("Refresh List");
   EXPECT_TRUE(ui.Click("1: Buoy on South"));
   EXPECT_EQ(buoy->GetObject().Name(), "South");
+
+  // A scene built anew: the old buoys go, and the list offers the new ones without a refresh.
+  for (Buoy* old : Scene::Get().FindAll<Buoy>()) DestroyNow(old->GetObject());
+  buoy = &SceneObject::Create("East").Add<Buoy>();
+  SceneObject::Create("West").Add<Buoy>();
+  ui.Click(">Buoy on East [Show]");
+  EXPECT_TRUE(ui.Click("1: Buoy on West")) << ui.Text();
+  EXPECT_EQ(buoy->GetObject().Name(), "West");
 }
 
 TEST(Lookup, FindsReplacesAndCountsByIndexAndName) {

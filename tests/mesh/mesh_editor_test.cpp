@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
@@ -122,6 +123,53 @@ TEST(MeshEditorPicking, TheNumberKeyNamesAVertexOfTheNearestPoint) {
     EXPECT_EQ(manager.VertexToPoint(c.nearest), c.expected);
   }
   manager.ReadNumberKey(-1);
+  MeshEditorManager::editedMesh.reset();
+}
+
+// A point whose two vertices each serve a triangle of their own: its neighbours are those of the
+// vertex the pointer picks (the number keys choose it), not those of the other vertex.
+TEST(MeshEditorPicking, ThePointedVertexsOwnTrianglesNameItsNeighbours) {
+  MeshEditorManager& manager = MeshEditorManager::Inst();
+  auto mesh = std::make_shared<EditableMesh>();
+  MeshEditorManager::editedMesh = mesh;
+  const auto point = [&](Vec3 at) {
+    MeshPoint* made = mesh->NewPoint(at);
+    mesh->meshPoints.push_back(made);
+    return made;
+  };
+  MeshPoint* shared = point(Vec3(0));
+  Vertex* first = Vertex::Make(shared);
+  Vertex* second = Vertex::MakeCopy(first);
+  MeshPoint* a = point({1, 0, 0});
+  MeshPoint* b = point({0, 1, 0});
+  MeshPoint* c = point({-1, 0, 0});
+  MeshPoint* d = point({0, -1, 0});
+  MeshPoint* alone = point({5, 5, 0});
+  Vertex::Make(alone);
+  const std::array<Vertex*, 3> one{first, Vertex::Make(a), Vertex::Make(b)};
+  const std::array<Vertex*, 3> two{second, Vertex::Make(c), Vertex::Make(d)};
+  mesh->triangles.push_back(mesh->NewTriangle(one));
+  mesh->triangles.push_back(mesh->NewTriangle(two));
+
+  const struct {
+    Vertex* pointed;
+    MeshPoint* point;
+    bool neighbour;
+  } cases[] = {
+      {first, a, true},      {first, b, true},       {first, c, false},   {first, d, false},
+      {first, shared, true}, {first, alone, false},  {second, a, false},  {second, c, true},
+      {second, d, true},     {second, shared, true}, {nullptr, a, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "pointed "
+                 << (c.pointed == first    ? "first"
+                     : c.pointed == second ? "second"
+                                           : "none")
+                 << ", point at " << c.point->localPos.x << "," << c.point->localPos.y);
+    mesh->pointedUv = c.pointed;
+    EXPECT_EQ(manager.SameTriangleAsPointed(c.point), c.neighbour);
+  }
   MeshEditorManager::editedMesh.reset();
 }
 
@@ -446,6 +494,113 @@ TEST_F(MeshEditor, MarkersWidenForTheNewTriangleAndLightUpThePointedPointsNeighb
     }
   }
   EXPECT_EQ(shown, 6);
+}
+
+// The position tool in whole frames: quick clicks on three points make a triangle of them; a
+// longer press on one drags it over the grid, and the release rebuilds the engine mesh.
+TEST_F(MeshEditor, PositionToolClicksMakeATriangleAndADragMovesThePoint) {
+  TintwrightPainter& painter = Cube();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int before = cfg.meshTool;
+  cfg.meshTool = 0;
+  cfg.snapToGrid = false;
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  grid->gSide = Gridside::xy;
+  // Three loose points in front of the cube, seen by the camera at (0, 0, -5).
+  auto mesh = std::make_shared<EditableMesh>();
+  const Vec3 at[] = {{-1, -1, -1}, {1, -1, -1}, {0, 1, -1}};
+  std::vector<MeshPoint*> points;
+  for (const Vec3& position : at) {
+    points.push_back(mesh->NewPoint(position));
+    Vertex::Make(points.back());
+    mesh->meshPoints.push_back(points.back());
+  }
+  MeshEditorManager::editedMesh = mesh;
+  Time::SetReal(100);
+  const auto aim = [](Vec3 world) {
+    Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint(world)));
+    test::StepFrames(2);  // the first places the markers under the pointer
+  };
+  const auto button = [](bool down, float seconds = 1.0f / 60) {
+    Input::PostButton(MouseButton::Left, down);
+    test::StepFrames(1, seconds);
+  };
+
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(testing::Message() << "point " << i);
+    aim(at[i]);
+    ASSERT_EQ(mesh->PointedVertex(), points[i]);
+    button(true, 0.05f);
+    button(false);
+    EXPECT_EQ(points[i]->localPos, at[i]) << "a click moved the point";
+  }
+  ASSERT_EQ(mesh->triangles.size(), 1u) << "three clicked points make no triangle";
+  EXPECT_EQ(mesh->triVertices, 0);
+
+  const Vec3 to{0.3f, 1.2f, -1};
+  aim(at[2]);
+  button(true);
+  ASSERT_TRUE(Manager().Dragging());
+  test::StepFrames(1, 0.3f);  // the click window closes
+  Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint(to)));
+  test::StepFrames(3);
+  EXPECT_NEAR(glm::length(points[2]->localPos - to), 0, 1e-3f);
+  button(false);
+  EXPECT_FALSE(Manager().Dragging());
+  EXPECT_EQ(mesh->triVertices, 0) << "a drag collects nothing";
+  test::StepFrames(1, 0.3f);
+  EXPECT_FALSE(mesh->Dirty());
+  const std::vector<Vec3>& built = painter.SharedMesh()->Vertices();
+  EXPECT_NE(std::ranges::find_if(built, [&](Vec3 v) { return glm::length(v - to) < 1e-3f; }),
+            built.end())
+      << "the release did not rebuild the dragged point";
+  cfg.meshTool = before;
+}
+
+// A point behind another object of the scene shows no marker, unless that object is one of the
+// editor's own (a marker or a tool's component).
+TEST_F(MeshEditor, MarkersHideBehindSceneObjectsButNotBehindTheEditorsOwn) {
+  TintwrightPainter& painter = Cube();
+  Manager().EditMesh(painter, true);
+  PainterCamera::Data()->meshTool = 0;
+  // Two points in front of the cube, the camera at (0, 0, -5) looking along +z.
+  auto mesh = std::make_shared<EditableMesh>();
+  std::array<MeshPoint*, 2> points{};
+  for (int i = 0; i < 2; ++i) {
+    points[i] = mesh->NewPoint(Vec3(i == 0 ? -1.5f : 1.5f, 0, -1));
+    Vertex::Make(points[i]);
+    mesh->meshPoints.push_back(points[i]);
+  }
+  MeshEditorManager::editedMesh = mesh;
+  // A wall between the camera and the left point only.
+  SceneObject& wall = SceneObject::Create("Wall");
+  wall.GetTransform().SetPosition({-0.75f, 0, -3});
+  wall.Add<MeshCollider>(Mesh::Cube());
+
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  const auto shown = [&](const MeshPoint* point) {
+    for (const MarkerWithText* marker : {&grid->pointedVertex, &grid->selectedVertex}) {
+      if (marker->go && marker->go->IsActiveSelf() &&
+          glm::length(marker->go->GetTransform().Position() - point->WorldPos()) < 1e-4f)
+        return true;
+    }
+    return std::ranges::any_of(grid->vertices, [&](const MarkerWithText& marker) {
+      return marker.go->IsActiveSelf() &&
+             glm::length(marker.go->GetTransform().Position() - point->WorldPos()) < 1e-4f;
+    });
+  };
+  for (const std::string tag : {"Untagged", "VertexEd", "toolComponent"}) {
+    SCOPED_TRACE(tag);
+    wall.SetTag(tag);
+    Manager().SortAndUpdate();
+    EXPECT_EQ(shown(points[0]), tag != "Untagged");
+    EXPECT_TRUE(shown(points[1]));
+  }
+  DestroyNow(wall);
 }
 
 // Inside a triangle of the cube's face the pointer points at the triangle, and only close to an

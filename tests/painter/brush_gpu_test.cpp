@@ -133,6 +133,40 @@ TEST_F(GpuBrush, AMaskAddedInTheBrushInspectorShapesTheStroke) {
   cfg.masks = shipped;
 }
 
+TEST_F(GpuBrush, ASourceTextureAddedInTheCopySectionIsCopiedFrom) {
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const std::vector<std::shared_ptr<Texture>> shipped = cfg.sourceTextures;
+  ASSERT_FALSE(shipped.empty());
+  const auto source = Filled(4, test::kBlue);
+  source->SetName("Blue source");
+  Resources::Register("brush test sources/Blue source", source);
+
+  TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  Brush& brush = PainterSystem::GlobalBrush();
+  BlitModes::Base& copy = *BlitModes::Base::AllModes()[3];
+  ASSERT_TRUE(copy.UsingSourceTexture());
+  brush.SetBrushType(false, BrushTypes::Normal::Inst());
+  brush.SetBlitMode(false, copy);
+  brush.targetIsTex2D = false;
+  brush.brush2DRadius = 4;
+  Brush::_inspectedBrush = &brush;
+  test::InspectorDriver ui([&] { return copy.Inspect(brush); });
+  ui.Choose({shipped[0]->Name(), 1}, "Blue source");  // the list's selection, then the field
+  ASSERT_EQ(cfg.sourceTextures.size(), shipped.size() + 1);
+  EXPECT_EQ(cfg.sourceTextures.back(), source);
+  EXPECT_EQ(brush.selectedSourceTexture, std::ssize(shipped));
+
+  painter.stroke = Stroke(Vec2{0.5f, 0.5f});
+  brush.Paint(painter.PaintCommand());
+  EXPECT_GT(PixelOf(PainterCamera::FrontBuffer(), 128, 128).b, 0.3f) << "copied from the source";
+
+  Brush::_inspectedBrush = nullptr;
+  brush.SetBlitMode(false, *BlitModes::Base::AllModes()[0]);
+  brush.selectedSourceTexture = 0;
+  cfg.sourceTextures = shipped;
+}
+
 TEST_F(GpuBrush, TheCustomBlitAssetChosenInItsFieldPaints) {
   PainterDataAndConfig& cfg = *PainterCamera::Data();
   const auto shipped = cfg.customBlitModes;

@@ -430,6 +430,25 @@ TEST_F(PainterWithCamera, PlaybackPaintsWithThePainterOfTheUpdatedRecord) {
   EXPECT_TRUE(ImageMetaPaintingRecording::playbackMetas.empty()) << "the queue has drained";
 }
 
+// A playback whose record goes, as the records of a scene left for another do, leaves nothing
+// queued: the next recording played began with the rest of the old one.
+TEST_F(PainterWithCamera, APlaybackWhoseRecordIsGoneLeavesNothingForTheNext) {
+  auto gone = Record(Filled(8, kRed, "gone"));
+  ImageMetaPaintingRecording::playbackMetas = {gone};
+  ImageMetaPaintingRecording::playbackVectors = {"trg|1|C|", "trg|1|G|"};
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  auto next = Record(Filled(8, kBlue, "next"));
+  next->ManagedUpdate(&painter);  // takes the old recording's first stroke record
+  std::erase(config->imgMetas, gone);
+  gone.reset();
+
+  next->ManagedUpdate(&painter);
+  EXPECT_TRUE(ImageMetaPaintingRecording::playbackMetas.empty());
+  EXPECT_TRUE(ImageMetaPaintingRecording::playbackVectors.empty()) << "nothing of it waits";
+  const auto& playing = ImageMetaPaintingRecording::cody;
+  EXPECT_FALSE(playing && playing->GotData());
+}
+
 TEST_F(PainterWithCamera, UploadsCpuPaintingAfterTheDelayOrAtOnceOnRelease) {
   Time::SetReal(10);
   auto record = Record(Filled(4, kRed));

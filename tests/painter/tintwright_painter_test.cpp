@@ -29,6 +29,8 @@
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
+#include "painter/painting/brush_types.h"
+#include "painter/painting/image_meta_painting_recording.h"
 #include "serialisation/cfg/cfg_encoder.h"
 #include "support/cfg_mutation.h"
 #include "support/inspector_driver.h"
@@ -219,6 +221,51 @@ TEST_F(Painter, ANewTextureOfTheSameSizeUnderAnotherNameKeepsThePainting) {
   EXPECT_EQ(record->saveName, "Another name");
 }
 
+// A record on its GPU target that takes the new texture as its 2D texture (it had none, or its
+// name is the one asked for) stays on that target: its painting is copied into the texture, and
+// switching to the CPU afterwards lets the painting buffers go, so that whoever takes them next
+// leaves what is painted on the CPU alone.
+TEST_F(Painter, ARecordThatTakesANewTextureOfItsSizeKeepsItsGpuTarget) {
+  const struct {
+    const char* name;
+    bool ownRenderTexture;
+  } cases[] = {{"the buffers' user, same name", false}, {"own render texture, no 2D", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
+    if (c.ownRenderTexture)
+      painter.CreateRenderTexture(64, "Layer");
+    else
+      painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    const std::shared_ptr<TextureMeta> painted = painter.TexMeta();
+    ASSERT_NE(painted, nullptr);
+    ASSERT_EQ(painted->target, TexTarget::RenderTexture);
+    ASSERT_EQ(painted->texture2D == nullptr, c.ownRenderTexture);
+    PainterCamera::Inst()->Render(Color{0, 0, 1, 1}, TEF::CurrentRenderTexture(painted.get()));
+
+    const std::string name = c.ownRenderTexture ? "Another name" : painted->saveName;
+    painter.CreateTexture2D(64, name, true);
+    const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+    ASSERT_EQ(record, painted);
+    EXPECT_EQ(record->target, TexTarget::RenderTexture);
+    EXPECT_EQ(record->saveName, name);
+    ASSERT_NE(record->texture2D, nullptr);
+    EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}));
+
+    painter.UpdateOrSetTexTarget(TexTarget::Texture2D);
+    ASSERT_EQ(record->target, TexTarget::Texture2D);
+    EXPECT_NE(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
+    record->SetPixels(Color{1, 0, 0, 1});
+    record->SetAndApply(false);
+    TintwrightPainter& other = Quad(3, Filled(64, Color::White()));
+    other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{1, 0, 0, 1}))
+        << "the CPU painting was overwritten";
+    DestroyNow(other.GetObject());
+    DestroyNow(painter.GetObject());
+  }
+}
+
 /// A terrain of 5 x 5 height samples whose painter has `texture` selected as its height map.
 TintwrightPainter& TerrainPainter(const std::shared_ptr<TerrainData>& data,
                                   const std::shared_ptr<Texture2D>& texture) {
@@ -295,6 +342,54 @@ TEST_F(Painter, TheTerrainGoesIntoAHeightTextureOfItsOwnSize) {
   EXPECT_EQ(painter.terrainHeightTexture, record->texture2D);
   test::TakeLog(LogLevel::Info);
   EXPECT_EQ(test::TakeErrors(), std::vector<std::string>{});
+}
+
+// The record in the slot takes the new height texture and the name asked for; the texture it
+// held before is left without a record.
+TEST_F(Painter, ANewHeightTextureGoesToTheRecordInTheSlotUnderItsName) {
+  auto data = std::make_shared<TerrainData>();
+  auto old = Filled(4, Color{0, 0, 0, 1});
+  old->SetName("Old heights");
+  TintwrightPainter& painter = TerrainPainter(data, old);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+
+  painter.CreateTerrainHeightTexture("Heights");
+  EXPECT_EQ(painter.TexMeta(), record);
+  EXPECT_EQ(record->saveName, "Heights");
+  ASSERT_NE(record->texture2D, nullptr);
+  EXPECT_NE(record->texture2D, old);
+  EXPECT_EQ(record->texture2D->Name(), "Heights");
+  EXPECT_EQ(painter.terrainHeightTexture, record->texture2D);
+  EXPECT_EQ(TEF::GetImgDataIfExists(old), nullptr) << "a record was made for the old texture";
+  test::TakeLog(LogLevel::Info);
+}
+
+TEST_F(Painter, OnATerrainOnlyBrushTypesThatCanPaintItPaintAndTellTheTexture) {
+  const struct {
+    BrushTypes::Base& type;
+    bool paints;
+  } cases[] = {{BrushTypes::Normal::Inst(), true}, {BrushTypes::Decal::Inst(), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type.index);
+    TintwrightPainter& painter =
+        TerrainPainter(std::make_shared<TerrainData>(), Filled(16, Color{1, 0, 0, 1}));
+    painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+    ASSERT_NE(record, nullptr);
+    auto* recording = record->GetModule<ImageMetaPaintingRecording>();
+    ASSERT_NE(recording, nullptr);
+    recording->recording = true;
+    Brush& brush = TintwrightPainter::GlobalBrush();
+    brush.SetBrushType(false, c.type);
+    brush.Color = Color{0, 0, 1, 1};
+    painter.stroke = Stroke(Vec2{0.5f, 0.5f});
+    brush.Paint(painter.PaintCommand());
+    EXPECT_EQ(recording->recordedStrokes.empty(), !c.paints) << "the texture's modules hear of it";
+    EXPECT_EQ(record->SampleAt({0.5f, 0.5f}).b > 0.1f, c.paints);
+    brush.SetBrushType(false, BrushTypes::Normal::Inst());
+    DestroyNow(painter.GetObject());
+  }
 }
 
 TEST_F(Painter, ARecordReadAsAGpuTargetBringsItsImageIntoTheBuffers) {

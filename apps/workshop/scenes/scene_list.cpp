@@ -36,16 +36,17 @@ class SceneList final : public Component, public IKRIN {
 
  private:
   void OnGui() override {
-    // In the bottom right corner. Closed, a title and one line, over as little of the scene as can
-    // be; open, wide enough for a line a scene and tall enough for the whole list, as far as the
-    // screen allows; and there again when the window takes another size.
+    // In the bottom right corner. Closed, a title and one line against the corner, over as little
+    // of the scene as can be; open, wide enough for a line a scene and tall enough for the whole
+    // list, as far as the screen allows; and there again when the window takes another size.
     if (placedOpen_ != open_ || placedIn_ != Screen::Size()) {
       const auto screen = static_cast<float>(Screen::Height());
       const float width = open_ ? 470.0f : 190.0f;
       const float listHeight = 130 + 28 * static_cast<float>(Scenes().size());
-      const float height = open_ ? std::min(listHeight, screen - 20) : 102.0f;
-      window_.Place(
-          {static_cast<float>(Screen::Width()) - width - 10, screen - height - 10, width, height});
+      const float height = open_ ? std::min(listHeight, screen - 20) : 66.0f;
+      const float margin = open_ ? 10.0f : 2.0f;
+      window_.Place({static_cast<float>(Screen::Width()) - width - margin, screen - height - margin,
+                     width, height});
       placedOpen_ = open_;
       placedIn_ = Screen::Size();
     }

@@ -201,15 +201,12 @@ void MeshEditorManager::UpdateLocalSpaceMousePosition() {
 
 bool MeshEditorManager::SameTriangleAsPointed(const MeshPoint* point) const {
   const Vertex* pointed = PointedUv();
-  if (!pointed || !editedMesh) return false;
-  const MeshPoint* pointedPoint = pointed->meshPoint;
-  if (!pointedPoint) return false;
-  // Only the pointed point's own triangles can hold both: the markers and the feedback lines ask
-  // this for every point they show, every frame.
-  for (const Vertex* vertex : pointedPoint->vertices) {
-    for (const Triangle* triangle : vertex->triangles) {
-      if (triangle->Includes(point) && triangle->Includes(pointedPoint)) return true;
-    }
+  if (!pointed || !point || !editedMesh) return false;
+  // The pointed vertex's own triangles, not those of the point's other vertices: the number keys
+  // pick one vertex of a point, and its neighbours are what the markers and lines show. Its list
+  // is the short way there: the markers and the feedback lines ask for every point they show.
+  for (const Triangle* triangle : pointed->triangles) {
+    if (triangle->Includes(pointed) && triangle->Includes(point)) return true;
   }
   return false;
 }

@@ -55,12 +55,15 @@ void EdgeGradient(Grid& grid, int x, int y) {
   p.gradient = length > 0.00001f ? gradient / length : Vec2(0, 0);
 }
 
-void UpdateDistanceSafe(Grid& grid, Pixel& p, int x, int y, int oX, int oY) {
+[[gnu::always_inline]] inline void UpdateDistanceSafe(Grid& grid, Pixel& p, int x, int y, int oX,
+                                                      int oY) {
   const Pixel& n = At(grid, x + oX, y + oY);
-  const Pixel& c = At(grid, x + oX - n.dX, y + oY - n.dY);
-  if (&c == &p || c.originalValue == 0) return;
   const int dX = n.dX - oX;
   const int dY = n.dY - oY;
+  // Most neighbours lead to the edge cell that the cell already has, whose distance it holds.
+  if (dX == p.dX && dY == p.dY) return;
+  const Pixel& c = At(grid, x - dX, y - dY);
+  if (&c == &p || c.originalValue == 0) return;
   const float d = std::sqrt(static_cast<float>(dX * dX + dY * dY)) +
                   EdgeDelta(static_cast<float>(dX), static_cast<float>(dY), c.originalValue);
   if (d < p.distance) {
@@ -70,7 +73,7 @@ void UpdateDistanceSafe(Grid& grid, Pixel& p, int x, int y, int oX, int oY) {
   }
 }
 
-void UpdateDistanceSafe(Grid& grid, int x, int y, int sign) {
+[[gnu::always_inline]] inline void UpdateDistanceSafe(Grid& grid, int x, int y, int sign) {
   Pixel& p = At(grid, x, y);
   if (p.distance <= 0) return;
   UpdateDistanceSafe(grid, p, x, y, sign, 0);

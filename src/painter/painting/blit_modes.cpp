@@ -180,8 +180,9 @@ bool Base::Inspect(Brush&) {
 
   if (mode.UsingSourceTexture() && (!meta || meta->target == TexTarget::RenderTexture)) {
     if (PainterDataAndConfig* config = Cfg()) {
-      krin::write({LazyLocalization::GetText(MsgPainter::CopyFrom), 70});
-      changed |= krin::selectTexture(brush->selectedSourceTexture, config->sourceTextures).nl();
+      changed |= krin::selectOrAdd({LazyLocalization::GetText(MsgPainter::CopyFrom), 70},
+                                   brush->selectedSourceTexture, config->sourceTextures)
+                     .nl();
     }
   }
   return changed;

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/graphics/mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/terrain_collider.h"
@@ -47,6 +48,13 @@ Bounds RendererBounds(Renderer& renderer) {
   if (auto* plain = dynamic_cast<MeshRenderer*>(&renderer)) return plain->GetBounds();
   if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) return skinned->GetBounds();
   return {};
+}
+
+int TriangleCount(const Mesh& mesh) {
+  std::size_t indices = 0;
+  for (int submesh = 0; submesh < mesh.SubmeshCount(); ++submesh)
+    indices += mesh.Triangles(submesh).size();
+  return static_cast<int>(indices / 3);
 }
 
 }  // namespace
@@ -133,7 +141,10 @@ bool TintwrightPainter::ProcessHit(const RaycastHit& hit, morvaine::Stroke& st) 
                                      : static_cast<const Collider*>(terrainCollider.Get());
   if (!own || hit.collider.Get() != own) return false;
 
-  if (const std::shared_ptr<Mesh> mesh = TEF::GetMesh(this)) {
+  // A collider of another mesh than the painted one (the inspector warns of it) may report a
+  // triangle that the painted mesh lacks: its submesh cannot be told, and the slot stays.
+  if (const std::shared_ptr<Mesh> mesh = TEF::GetMesh(this);
+      mesh && hit.triangleIndex >= 0 && hit.triangleIndex < TriangleCount(*mesh)) {
     const int subMesh = BwEngine::GetSubMeshNumber(mesh, hit.triangleIndex);
     if (subMesh != selectedSubMesh && autoSelectMaterialByNumberOfPointedSubMesh) {
       SetOriginalShaderOnThis();

@@ -71,7 +71,9 @@ void TintwrightPainter::CreateTexture2D(int size, const std::string& textureName
 
   bool adopted = false;
   if (sameSize && (!previous->texture2D || previous->saveName == textureName)) {
-    previous->UseTex2D(texture);
+    // Only the 2D texture changes: the record stays on its GPU target, and stays the painting
+    // buffers' user when it is one, until it is switched through its own change of target.
+    previous->texture2D = texture;
     adopted = true;
   }
   // A record that does not adopt the texture still holds the painting: copy it across before the
@@ -158,12 +160,16 @@ void TintwrightPainter::CreateTerrainHeightTexture(const std::string& newName) {
   auto texture = std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, false,
                                              ColorConversion::Linear);
 
-  if (const std::shared_ptr<TextureMeta> current = TexMeta())
-    current->From(texture, false);
-  else
-    ChangeTexture(texture);
-
+  // The record in the slot takes the texture. The slot itself still shows the old texture until
+  // the texture is set below, so the record is kept here rather than looked up again: a look-up
+  // would make a new record for the old texture and name that one.
   std::shared_ptr<TextureMeta> record = TexMeta();
+  if (record) {
+    record->From(texture, false);
+  } else {
+    ChangeTexture(texture);
+    record = TexMeta();
+  }
   if (record) record->saveName = newName;
   texture->SetName(newName);
   texture->Apply(true);
