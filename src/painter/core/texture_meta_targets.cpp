@@ -76,6 +76,14 @@ void TextureMeta::RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& t
   texture2D->Apply(true);
 }
 
+bool TextureMeta::HoldsGpuImage() const {
+  return target == TexTarget::RenderTexture && (renderTexture || IsBufferUser(this));
+}
+
+void TextureMeta::DropEmptyGpuTarget() {
+  if (target == TexTarget::RenderTexture && !HoldsGpuImage()) target = TexTarget::Texture2D;
+}
+
 void TextureMeta::FromRenderTextureToNewTexture2D() {
   texture2D = std::make_shared<Texture2D>(width, height, TextureFormat::Rgba32, false,
                                           PainterCamera::Conversion(ColorConversion::Default));
@@ -136,6 +144,12 @@ void TextureMeta::Resize(int newWidth, int newHeight) {
   if (auto front = Buffers::GetPaintingBufferIfExist(0)) front->DiscardContents();
   Buffers::secondBufferUpdated = false;
   renderTexture = std::move(own);
+  // The own render texture takes the new size too, and the resized image: of its old size, every
+  // later copy between it and the CPU texture would cut the picture or leave part of it blank.
+  if (renderTexture && (renderTexture->Width() != width || renderTexture->Height() != height)) {
+    renderTexture->Resize(width, height);
+    TextureToRenderTexture(texture2D);
+  }
   if (wasGpu) ReturnToRenderTexture();
 }
 

@@ -235,6 +235,12 @@ void ImageMetaPaintingRecording::ManagedUpdate() {
   const std::shared_ptr<TextureMeta> served = playbackMetas.back().lock();
   if (!served) {
     playbackMetas.pop_back();
+    // With no playback left, what the gone record had queued would open the next one played.
+    if (playbackMetas.empty()) {
+      playbackVectors.clear();
+      cody.reset();
+      codyText.clear();
+    }
     return;
   }
   if (!served->GetModule<ImageMetaPaintingRecording>()) return;
