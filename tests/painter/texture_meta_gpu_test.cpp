@@ -449,6 +449,18 @@ TEST_F(PainterWithCamera, APlaybackWhoseRecordIsGoneLeavesNothingForTheNext) {
   EXPECT_FALSE(playing && playing->GotData());
 }
 
+// The playback is stepped by the module of whatever record the painter shows: when that is not
+// the record whose playback was asked for, the drained queue still ends the playback.
+TEST_F(PainterWithCamera, APlaybackEndsWhicheverRecordStepsIt) {
+  auto asked = Record(Filled(8, kRed, "asked"));
+  auto shown = Record(Filled(8, kBlue, "shown"));
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  asked->GetModule<ImageMetaPaintingRecording>()->PlayByFilename("missing");
+  ASSERT_EQ(ImageMetaPaintingRecording::playbackMetas.size(), 1u);
+  for (int frame = 0; frame < 3; ++frame) shown->ManagedUpdate(&painter);
+  EXPECT_TRUE(ImageMetaPaintingRecording::playbackMetas.empty());
+}
+
 TEST_F(PainterWithCamera, UploadsCpuPaintingAfterTheDelayOrAtOnceOnRelease) {
   Time::SetReal(10);
   auto record = Record(Filled(4, kRed));
@@ -528,6 +540,71 @@ TEST_F(PainterWithCamera, DamagedRecordingsPlayThroughThePainterWithoutHarm) {
     ASSERT_LT(frames, 1000);
   }
   test::TakeErrors();
+}
+
+TEST_F(PainterWithCamera, ResizingGivesTheOwnRenderTextureTheNewSizeAndImage) {
+  // Red on the left half and blue on the right, on the GPU in the record's own render texture.
+  auto halves = std::make_shared<Texture2D>(64, 64);
+  std::vector<Color> pixels(64 * 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) pixels[x + y * 64] = x < 32 ? kRed : kBlue;
+  halves->SetPixels(pixels);
+  halves->Apply();
+  auto record = Record(halves);
+  record->AddRenderTexture();
+  const std::shared_ptr<RenderTexture> own = record->renderTexture;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+
+  record->Resize(32, 32);
+  EXPECT_EQ(record->renderTexture, own) << "materials and globals that show it keep it";
+  EXPECT_EQ(own->Width(), 32);
+  EXPECT_EQ(own->Height(), 32);
+  EXPECT_THAT(PixelOf(own, 24, 16), IsColor(kBlue));
+  // The copy back to the CPU, as any switch or save makes it, keeps the whole picture.
+  record->RenderTexture_To_Texture2D();
+  EXPECT_THAT(record->texture2D->GetPixel(8, 16), IsColor(kRed));
+  EXPECT_THAT(record->texture2D->GetPixel(24, 16), IsColor(kBlue));
+}
+
+// A record read back from text on the GPU target has neither its own render texture nor the
+// buffers: its image is still its CPU texture, and the front buffer holds another's painting.
+TEST_F(PainterWithCamera, ARecordReadOnTheGpuTargetWorksOnItsCpuImageAndLeavesTheBuffersAlone) {
+  auto owner = Record(Filled(16, kRed, "owner"));
+  owner->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  PaintFrontBuffer(kGreen);
+  const auto readOnGpu = [&](std::string name) {
+    auto record = Record(Filled(16, kBlue, std::move(name)));
+    record->Decode(CfgEncoder().Add("dst", 1).Add("bu", "y").ToString());
+    EXPECT_EQ(record->target, TexTarget::RenderTexture);
+    return record;
+  };
+  const auto ownersPainting = [&] { return PixelOf(PainterCamera::FrontBuffer(), 3, 3); };
+
+  auto filled = readOnGpu("filled");
+  EXPECT_THAT(filled->SampleAt({0.5f, 0.5f}), IsColor(kBlue));
+  filled->FillWithColor(kRed);
+  EXPECT_THAT(filled->texture2D->GetPixel(3, 3), IsColor(kRed));
+  EXPECT_THAT(ownersPainting(), IsColor(kGreen));
+
+  // Undone before any stroke took the buffers: the CPU image comes back, on the CPU.
+  auto undone = readOnGpu("undone");
+  undone->OnStrokeMouseDown_CheckBackup();
+  undone->SetPixels(kRed);
+  undone->SetAndApply();
+  undone->cache->undo.ApplyTo(*undone);
+  EXPECT_THAT(undone->texture2D->GetPixel(3, 3), IsColor(kBlue));
+  EXPECT_THAT(ownersPainting(), IsColor(kGreen));
+
+  // Its first stroke backs up the CPU image, then takes the buffers as the brush does for it.
+  auto painted = readOnGpu("painted");
+  painted->OnStrokeMouseDown_CheckBackup();
+  camera->ChangeBufferTarget(painted, nullptr, nullptr, nullptr);
+  painted->TextureToRenderTexture(painted->texture2D);
+  PaintFrontBuffer(kRed);
+  painted->cache->undo.ApplyTo(*painted);
+  painted->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+  EXPECT_THAT(painted->texture2D->GetPixel(3, 3), IsColor(kBlue));
+  EXPECT_THAT(owner->texture2D->GetPixel(3, 3), IsColor(kGreen));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_brush.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/stroke.h"
@@ -291,6 +292,38 @@ TEST_F(Volumes, BrushSectionFlowIsTheBrushesOwnFlowSlider) {
   EXPECT_FLOAT_EQ(brush.Flow(), 4);
   TintwrightPainter::inspected = nullptr;
   test::TakeErrors();
+}
+
+TEST_F(Volumes, BrushSectionWarnsOfTheCpuSizeAndKeepsTheVolumeDetailsInReach) {
+  VolumeTexture& volume = Volume(64, 2);
+  volume.GetObject().SetName("Mist");
+  TintwrightPainter& painter = PaintedQuad(volume);
+  TintwrightPainter::inspected = &painter;
+  PainterDataAndConfig* cfg = PainterCamera::Data();
+  ASSERT_NE(cfg, nullptr);
+  cfg->showVolumeDetailsInPainter = true;
+  Brush brush;
+  InspectorDriver ui([&] { return module.BrushConfigKRIN(brush); });
+
+  // The CPU brush paints with at most 2.5% of the volume's width, and says so past it.
+  ASSERT_TRUE(Tex::TargetIsTexture2D(painter.TexMeta().get()));
+  brush.brush3DRadius = Module::BrushScaleMaxForCpu(volume) * 2;
+  EXPECT_TRUE(ui.Mentions("Size will be reduced when panting")) << ui.Text();
+
+  // The ray-trace camera's section, left open, is not drawn on the CPU to be closed: the details
+  // stay in sight. On the GPU it does not open while ray tracing is off, and hides nothing.
+  module._exploreRayTaceCamera = true;
+  EXPECT_TRUE(ui.Mentions("Mist")) << ui.Text();
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  ASSERT_FALSE(Tex::TargetIsTexture2D(painter.TexMeta().get()));
+  module._exploreRayTaceCamera = false;
+  ui.Click("Ray Trace Camera");
+  EXPECT_FALSE(module._exploreRayTaceCamera);
+  EXPECT_TRUE(ui.Mentions("Mist")) << ui.Text();
+
+  cfg->showVolumeDetailsInPainter = false;
+  TintwrightPainter::inspected = nullptr;
+  TakeErrors();
 }
 
 TEST_F(Volumes, RayTracedStrokeWaitsWithItsPainterAndPaintsOnceWithWhatWasSeen) {

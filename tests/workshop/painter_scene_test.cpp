@@ -342,6 +342,24 @@ TEST(PainterScene, AStrokeOnTheVolumeBlockColoursThePostWhereItStands) {
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
+// The painter's texture chooser lists every texture by its name: the box's detail and overlay
+// textures had none, and showed as bare numbers among the others.
+TEST(PainterScene, EveryTextureOfAPaintedMaterialHasAName) {
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  for (TintwrightPainter* painter : Scene::Get().FindAll<TintwrightPainter>()) {
+    for (const std::shared_ptr<Material>& material : painter->Materials()) {
+      if (!material || !material->GetShader()) continue;
+      for (const auto& property : material->GetShader()->Declaration().properties) {
+        if (property.kind != PropertyKind::Texture || !material->Find(property.id)) continue;
+        const std::shared_ptr<Texture> texture = material->GetTexture(property.id);
+        if (!texture) continue;
+        EXPECT_FALSE(texture->Name().empty()) << material->Name() << " " << property.id.Name();
+      }
+    }
+  }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
 TEST(PainterScene, TheMergedTerrainsLayersAreListedByNameAndRepeatAcrossIt) {
   Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
   SceneObject& merged = *Scene::Get().Find("Merged terrain");

@@ -254,10 +254,13 @@ void BuildPainterScene() {
   box.Add<MeshFilter>(TwoPartBox());
   auto sides =
       MaterialWith("Painter/Sample UV2", "Box sides", Checker(128, theme::kAmber, theme::kInk));
-  sides->SetTexture("_Detail_UV2", Checker(256, Color::White(), Color{0.8f, 0.85f, 1, 1}));
+  auto detail = Checker(256, Color::White(), Color{0.8f, 0.85f, 1, 1});
+  detail->SetName("Box detail");
+  sides->SetTexture("_Detail_UV2", detail);
   auto caps = MaterialWith("Painter/Sample Transparent Layer", "Box caps",
                            Checker(128, theme::kFoam, theme::kAmber));
   auto overlay = std::make_shared<Texture2D>(256, 256, TextureFormat::Rgba32, true);
+  overlay->SetName("Box overlay");
   overlay->Apply();
   caps->SetTexture("_OverlayTex", overlay);
   box.Add<MeshRenderer>().SetSharedMaterials({sides, caps});

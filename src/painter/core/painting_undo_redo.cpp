@@ -125,6 +125,9 @@ std::unique_ptr<Texture2DBackup> BackupsLineup::TakeTexture2D() {
 
 void BackupsLineup::ApplyTo(TextureMeta& record) {
   if (!GotData()) return;
+  // A GPU target that holds no image there is restored where its image is, on the CPU: the front
+  // buffer belongs to another record then.
+  record.DropEmptyGpuTarget();
   PainterCamera* camera = PainterCamera::GotBuffers() ? Rtp() : nullptr;
   // Pending alpha-buffer painting is part of the current image; left pending it would land again
   // on the restored one.

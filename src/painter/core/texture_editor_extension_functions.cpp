@@ -17,12 +17,6 @@ namespace {
 /// do not reorder the list on every lookup.
 constexpr std::ptrdiff_t kStaysInPlace = 4;
 
-bool IsBufferUser(const TextureMeta* record) {
-  if (!record || !PainterCamera::GotBuffers()) return false;
-  const PainterCamera* camera = PainterCamera::Inst();
-  return camera && camera->ImgMetaUsingRendTex() == record;
-}
-
 /// What a record shows: its `other` texture first, then its target's texture; a render-texture
 /// record without a render texture of its own shows what `withoutOwn` gives.
 template <class WithoutOwn>
@@ -92,8 +86,8 @@ bool ContainsDuplicant(std::vector<std::shared_ptr<TextureMeta>>& list,
 
 std::shared_ptr<Texture> CurrentTexture(TextureMeta* record) {
   return TextureOfTarget(record, [record]() -> std::shared_ptr<Texture> {
-    if (IsBufferUser(record)) return PainterCamera::FrontBuffer();
-    record->target = TexTarget::Texture2D;
+    if (record->HoldsGpuImage()) return PainterCamera::FrontBuffer();
+    record->DropEmptyGpuTarget();
     return record->texture2D;
   });
 }

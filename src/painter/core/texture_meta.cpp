@@ -207,6 +207,7 @@ void TextureMeta::SetAndApply(bool mipMaps) {
 }
 
 void TextureMeta::SetApplyUpdateRenderTexture(bool mipMaps) {
+  DropEmptyGpuTarget();
   SetAndApply(mipMaps);
   if (target == TexTarget::RenderTexture) TextureToRenderTexture(texture2D);
 }
@@ -217,11 +218,14 @@ void TextureMeta::OnStrokeMouseDown_CheckBackup() {
   if (backupManually) return;
   if (!cache) cache = std::make_unique<PaintingUndoRedo::UndoCache>();
   if (enableUndoRedo) {
+    // The backup is of wherever the image is now. A GPU target that holds none there paints into
+    // the buffers from this stroke on; until then its image is the CPU one.
+    const bool onGpu = HoldsGpuImage();
     // Alpha-buffer painting that is still pending belongs to the image before this stroke.
-    if (target == TexTarget::RenderTexture && PainterCamera::GotBuffers()) {
+    if (onGpu && PainterCamera::GotBuffers()) {
       if (PainterCamera* camera = PainterCamera::Inst()) camera->TryApplyBufferChangesTo(this);
     }
-    if (target == TexTarget::RenderTexture) {
+    if (onGpu) {
       if (_numberOfRenderTextureBackups > 0) {
         cache->undo.BackupRenderTexture(_numberOfRenderTextureBackups, *this);
       }

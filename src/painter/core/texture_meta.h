@@ -184,6 +184,12 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void RenderTexture_To_Texture2D();
   void RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& texture);
   void FromRenderTextureToNewTexture2D();
+  /// On the GPU target with the image there: in the own render texture or in the shared buffers
+  /// while this record uses them. A GPU target with neither (as read back from text) still has its
+  /// image in the CPU texture, and the front buffer, when there is one, is someone else's.
+  bool HoldsGpuImage() const;
+  /// A GPU target that holds no image there goes back to the CPU target, where the image is.
+  void DropEmptyGpuTarget();
   void ChangeDestination(TexTarget changeTo, const std::shared_ptr<MaterialMeta>& materialMeta,
                          const std::shared_ptr<ShaderProperty::TextureValue>& property,
                          TintwrightPainter* painter);

@@ -48,6 +48,7 @@ Vec2 TextureMeta::UVto01(Vec2 uv) {
 }
 
 Color TextureMeta::SampleAt(Vec2 uv) {
+  DropEmptyGpuTarget();
   if (target == TexTarget::RenderTexture) return SampleRenderTexture(uv);
   return PixelSafe_Slow(UvToPixelNumber(uv));
 }

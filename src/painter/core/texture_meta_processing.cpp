@@ -29,6 +29,7 @@ TextureMeta& TextureMeta::SetPixels(Color color, ColorMask mask) {
 }
 
 void TextureMeta::FillWithColor(Color color) {
+  DropEmptyGpuTarget();
   if (target == TexTarget::Texture2D) {
     SetPixels(color);
     SetAndApply(true);

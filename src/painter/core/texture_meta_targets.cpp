@@ -36,7 +36,15 @@ std::shared_ptr<RenderTexture> TextureMeta::AddRenderTexture(int newWidth, int n
                                                              ColorConversion conversion,
                                                              FilterMode filterMode,
                                                              std::string_view globalName) {
-  if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
+  if (IsBufferUser(this)) {
+    // With a render texture of its own the record needs the shared buffers no longer: it lets them
+    // go, its painting copied back. Kept, it would be their user still on the CPU target later,
+    // and the buffers' old picture would go over its CPU painting when another record took them.
+    PainterCamera::Inst()->EmptyBufferTarget();
+    target = TexTarget::RenderTexture;
+  } else if (target == TexTarget::RenderTexture) {
+    RenderTexture_To_Texture2D();
+  }
   SetSize(newWidth, newHeight);
   renderTexture = std::make_shared<RenderTexture>(newWidth, newHeight, 0, format,
                                                   PainterCamera::Conversion(conversion));
@@ -74,6 +82,14 @@ void TextureMeta::RenderTexture_To_Texture2D(const std::shared_ptr<Texture2D>& t
   // The pixel copy is of the record's own CPU texture; a copy into another texture leaves it be.
   if (texture == texture2D) PixelsFromTexture2D(texture, false);
   texture2D->Apply(true);
+}
+
+bool TextureMeta::HoldsGpuImage() const {
+  return target == TexTarget::RenderTexture && (renderTexture || IsBufferUser(this));
+}
+
+void TextureMeta::DropEmptyGpuTarget() {
+  if (target == TexTarget::RenderTexture && !HoldsGpuImage()) target = TexTarget::Texture2D;
 }
 
 void TextureMeta::FromRenderTextureToNewTexture2D() {
@@ -136,6 +152,12 @@ void TextureMeta::Resize(int newWidth, int newHeight) {
   if (auto front = Buffers::GetPaintingBufferIfExist(0)) front->DiscardContents();
   Buffers::secondBufferUpdated = false;
   renderTexture = std::move(own);
+  // The own render texture takes the new size too, and the resized image: of its old size, every
+  // later copy between it and the CPU texture would cut the picture or leave part of it blank.
+  if (renderTexture && (renderTexture->Width() != width || renderTexture->Height() != height)) {
+    renderTexture->Resize(width, height);
+    TextureToRenderTexture(texture2D);
+  }
   if (wasGpu) ReturnToRenderTexture();
 }
 
