@@ -177,6 +177,21 @@ TEST(EditableMesh, BadTextIsClampedOrDroppedAfterTheWholeRead) {
   ASSERT_EQ(odd.meshPoints.size(), 1u);
   EXPECT_EQ(odd.meshPoints[0]->vertices[0]->uvIndex, 0);
   EXPECT_EQ(odd.meshPoints[0]->vertices[0]->GetUv(0), Vec2(1));
+
+  // A second UV with no pair before it is reported, and the rest of the text is read.
+  const CfgEncoder stray = CfgEncoder()
+                               .Add("u1", Vec2(3))
+                               .Add("u0", Vec2(1))
+                               .Add("uvs", CfgEncoder().Add("e", vertex))
+                               .Add("pos", Vec3(1, 2, 3));
+  EditableMesh kept;
+  kept.Decode(CfgEncoder().Add("vrt", CfgEncoder().Add("e", stray).Add("e", point)).ToString());
+  EXPECT_EQ(test::TakeErrors().size(), 1u);
+  ASSERT_EQ(kept.meshPoints.size(), 2u);
+  EXPECT_EQ(kept.meshPoints[0]->localPos, Vec3(1, 2, 3));
+  ASSERT_EQ(kept.meshPoints[0]->sharedV2S.size(), 1u);
+  EXPECT_EQ(kept.meshPoints[0]->sharedV2S[0][1], Vec2(0));
+  EXPECT_EQ(kept.meshPoints[0]->vertices.size(), 1u);
 }
 
 TEST(EditableMesh, SubmeshListsFollowTheTrianglesAndBlendFramesMayBeMissing) {

@@ -156,6 +156,25 @@ TEST(EditableMesh, TopologyOperationsKeepTheMeshWhole) {
                                             m.triangles[0]->vertexes[0]->LocalPos());
        },
        14},
+      // A deleted triangle lingers in its corners' lists until they are refreshed; an insert
+      // must not split it back into the mesh.
+      {"delete a vertex, then insert into an edge of its triangle",
+       [](EditableMesh& m) {
+         Triangle* gone = m.triangles[0];
+         m.DeleteUv(gone->vertexes[0]);
+         MeshPoint* a = gone->vertexes[1]->meshPoint;
+         MeshPoint* b = gone->vertexes[2]->meshPoint;
+         m.InsertIntoLine(a, b, (a->localPos + b->localPos) * 0.5f);
+       },
+       11},  // only the live triangle across the edge is split
+      {"delete an edge, then insert into it",
+       [](EditableMesh& m) {
+         Triangle* gone = m.triangles[0];
+         m.DeleteLine(LineData(gone, gone->vertexes[0], gone->vertexes[1]));
+         m.InsertIntoLine(gone->vertexes[0]->meshPoint, gone->vertexes[1]->meshPoint,
+                          gone->vertexes[0]->LocalPos());
+       },
+       10},
       {"flip a diagonal",
        [](EditableMesh& m) {
          m.SwapLine(m.triangles[0]->vertexes[0]->meshPoint, m.triangles[0]->vertexes[2]->meshPoint);

@@ -6,6 +6,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/gui/recorder.h"
 #include "engine/scene/lighting.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/terrain.h"
@@ -19,6 +20,7 @@
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/modules/color_bleed_camera_module.h"
+#include "painter/modules/merging_terrain_controller.h"
 #include "painter/modules/terrain_modules.h"
 #include "painter/modules/ui_image_module.h"
 #include "painter/painting/tintwright_painter.h"
@@ -234,6 +236,29 @@ TEST_F(TerrainModules, OnlyTheFirstControlMapIsPublishedAndSplatTilingIsTheLayer
     EXPECT_EQ(meta->tiling, Vec2(1000.f / 12, 500.f / 20));
     EXPECT_EQ(meta->offset, Vec2(1, 2));
   }
+  TakeErrors();
+}
+
+TEST_F(TerrainModules, ControllerKeepsItsUpdateButtonInTheFrameOfAChange) {
+  auto& controller = terrain->GetObject().Add<MergingTerrainController>();
+  ASSERT_EQ(controller.painter.Get(), painter);
+  controller.mergeSubMasks.push_back(
+      std::make_shared<MergingTerrainController::ChannelSetsForDefaultMaps>());
+  const auto inspect = [&] { controller.Inspect(); };
+  const auto hasUpdate = [](const std::vector<Gui::Item>& frame) {
+    return std::ranges::any_of(frame, [](const Gui::Item& item) {
+      return item.kind == Gui::ItemKind::Button && item.text == "Update";
+    });
+  };
+  const std::vector<Gui::Item> quiet = Gui::Record(inspect);
+  ASSERT_TRUE(hasUpdate(quiet));
+  // Renaming the entry in its row is a change, which updates the textures at once; the button
+  // beside it must not vanish for that frame and shift what follows.
+  const auto name = std::ranges::find(quiet, Gui::ItemKind::TextField, &Gui::Item::kind);
+  ASSERT_NE(name, quiet.end());
+  const Gui::Action rename{name->Id(), Gui::Action::Type::Edit, "Grass"};
+  EXPECT_TRUE(hasUpdate(Gui::Record(inspect, &rename)));
+  EXPECT_EQ(controller.mergeSubMasks.front()->productName, "Grass");
   TakeErrors();
 }
 

@@ -449,6 +449,18 @@ TEST_F(PainterWithCamera, APlaybackWhoseRecordIsGoneLeavesNothingForTheNext) {
   EXPECT_FALSE(playing && playing->GotData());
 }
 
+// The playback is stepped by the module of whatever record the painter shows: when that is not
+// the record whose playback was asked for, the drained queue still ends the playback.
+TEST_F(PainterWithCamera, APlaybackEndsWhicheverRecordStepsIt) {
+  auto asked = Record(Filled(8, kRed, "asked"));
+  auto shown = Record(Filled(8, kBlue, "shown"));
+  TintwrightPainter& painter = SceneObject::Create("painted").Add<TintwrightPainter>();
+  asked->GetModule<ImageMetaPaintingRecording>()->PlayByFilename("missing");
+  ASSERT_EQ(ImageMetaPaintingRecording::playbackMetas.size(), 1u);
+  for (int frame = 0; frame < 3; ++frame) shown->ManagedUpdate(&painter);
+  EXPECT_TRUE(ImageMetaPaintingRecording::playbackMetas.empty());
+}
+
 TEST_F(PainterWithCamera, UploadsCpuPaintingAfterTheDelayOrAtOnceOnRelease) {
   Time::SetReal(10);
   auto record = Record(Filled(4, kRed));

@@ -266,6 +266,41 @@ TEST_F(Painter, ARecordThatTakesANewTextureOfItsSizeKeepsItsGpuTarget) {
   }
 }
 
+// A record that paints in the shared buffers and is given a render texture of its own lets the
+// buffers go, and its material shows the new render texture. Once that is removed again, what is
+// painted on the CPU stays when another record takes the buffers.
+TEST_F(Painter, ARecordGivenItsOwnRenderTextureLetsTheBuffersGo) {
+  PainterCamera& camera = *PainterCamera::Inst();
+  PainterCamera::Data()->allowExclusiveRenderTextures = true;
+  TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_EQ(camera.ImgMetaUsingRendTex(), record.get());
+  camera.Render(Color{0, 1, 0, 1}, PainterCamera::FrontBuffer());
+
+  test::InspectorDriver ui(painter);
+  ui.Click("Add Render Tex");
+  ASSERT_NE(record->renderTexture, nullptr);
+  EXPECT_EQ(record->target, TexTarget::RenderTexture);
+  EXPECT_EQ(camera.ImgMetaUsingRendTex(), nullptr);
+  EXPECT_EQ(painter.GetTextureOnMaterial(), record->renderTexture);
+  EXPECT_THAT(record->SampleAt({0.5f, 0.5f}), test::IsColor(Color{0, 1, 0, 1}));
+
+  camera.Render(Color{0, 0, 1, 1}, record->renderTexture);
+  ui.Click("Remove RendTex");
+  ASSERT_EQ(record->renderTexture, nullptr);
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}));
+  record->SetPixels(Color{1, 0, 0, 1});
+  record->SetAndApply(false);
+  TintwrightPainter& other = Quad(3, Filled(64, Color::White()));
+  other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{1, 0, 0, 1}))
+      << "the CPU painting was overwritten";
+  DestroyNow(other.GetObject());
+  DestroyNow(painter.GetObject());
+}
+
 /// A terrain of 5 x 5 height samples whose painter has `texture` selected as its height map.
 TintwrightPainter& TerrainPainter(const std::shared_ptr<TerrainData>& data,
                                   const std::shared_ptr<Texture2D>& texture) {

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_brush.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/stroke.h"
@@ -293,6 +294,38 @@ TEST_F(Volumes, BrushSectionFlowIsTheBrushesOwnFlowSlider) {
   test::TakeErrors();
 }
 
+TEST_F(Volumes, BrushSectionWarnsOfTheCpuSizeAndKeepsTheVolumeDetailsInReach) {
+  VolumeTexture& volume = Volume(64, 2);
+  volume.GetObject().SetName("Mist");
+  TintwrightPainter& painter = PaintedQuad(volume);
+  TintwrightPainter::inspected = &painter;
+  PainterDataAndConfig* cfg = PainterCamera::Data();
+  ASSERT_NE(cfg, nullptr);
+  cfg->showVolumeDetailsInPainter = true;
+  Brush brush;
+  InspectorDriver ui([&] { return module.BrushConfigKRIN(brush); });
+
+  // The CPU brush paints with at most 2.5% of the volume's width, and says so past it.
+  ASSERT_TRUE(Tex::TargetIsTexture2D(painter.TexMeta().get()));
+  brush.brush3DRadius = Module::BrushScaleMaxForCpu(volume) * 2;
+  EXPECT_TRUE(ui.Mentions("Size will be reduced when panting")) << ui.Text();
+
+  // The ray-trace camera's section, left open, is not drawn on the CPU to be closed: the details
+  // stay in sight. On the GPU it does not open while ray tracing is off, and hides nothing.
+  module._exploreRayTaceCamera = true;
+  EXPECT_TRUE(ui.Mentions("Mist")) << ui.Text();
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  ASSERT_FALSE(Tex::TargetIsTexture2D(painter.TexMeta().get()));
+  module._exploreRayTaceCamera = false;
+  ui.Click("Ray Trace Camera");
+  EXPECT_FALSE(module._exploreRayTaceCamera);
+  EXPECT_TRUE(ui.Mentions("Mist")) << ui.Text();
+
+  cfg->showVolumeDetailsInPainter = false;
+  TintwrightPainter::inspected = nullptr;
+  TakeErrors();
+}
+
 TEST_F(Volumes, RayTracedStrokeWaitsWithItsPainterAndPaintsOnceWithWhatWasSeen) {
   VolumeTexture& volume = Volume(64, 2);
   TintwrightPainter& painter = PaintedQuad(volume);
@@ -356,6 +389,18 @@ TEST_F(Volumes, InspectorUnlinksWhicheverVolumeThePainterHolds) {
   ASSERT_TRUE(ui.Click("Unlink")) << ui.Text();
   EXPECT_EQ(link->Volume(), nullptr);
   EXPECT_TRUE(ui.Shows("Assign volume texture to painter")) << ui.Text();
+  TakeErrors();
+}
+
+TEST_F(Volumes, PainterOfATexturedVolumeReportsNoChangeInAQuietFrame) {
+  VolumeTexture& volume = Volume(64, 2);
+  TintwrightPainter& painter = PaintedQuad(volume);
+  painter.GetModule<VolumeTextureComponentModule>()->volumeTexture = &volume;
+  CameraModuleBase::RefreshModules();
+  painter.SetIsCurrentTool(true);
+  InspectorDriver ui(painter);
+  ui.Draw();
+  EXPECT_FALSE(ui.Draw()) << ui.Text();
   TakeErrors();
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -508,7 +509,17 @@ std::span<const Rect> HiddenPixels() {
 
 void CheckTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount) {
   if (indices.size() % 3 != 0) throw std::invalid_argument("Triangle indices must come in threes");
-  if (!indices.empty() && std::ranges::max(indices) >= vertexCount) {
+  // Eight maxima side by side, so that each comparison waits only on the one eight indices back:
+  // a mesh of some 100,000 triangles is checked every time that it is built.
+  std::array<std::uint32_t, 8> largest{};
+  std::size_t i = 0;
+  for (; i + largest.size() <= indices.size(); i += largest.size()) {
+    for (std::size_t j = 0; j < largest.size(); ++j)
+      largest[j] = std::max(largest[j], indices[i + j]);
+  }
+  std::uint32_t top = std::ranges::max(largest);
+  for (; i < indices.size(); ++i) top = std::max(top, indices[i]);
+  if (!indices.empty() && top >= vertexCount) {
     throw std::out_of_range("A triangle names a vertex that does not exist");
   }
 }

@@ -222,6 +222,9 @@ MeshPoint* EditableMesh::InsertIntoLine(MeshPoint* a, MeshPoint* b, Vec3 pos) {
 
   for (Triangle* t : a->Triangles()) {
     if (!t->Includes(b)) continue;
+    // A deleted triangle stays in its corners' lists until they are refreshed. Splitting it
+    // would bring half of it back, perhaps on a vertex that is gone with it.
+    if (std::ranges::find(triangles, t) == triangles.end()) continue;
     Vertex* va = CornerOn(t, a);
     Vertex* vb = CornerOn(t, b);
     if (!va || !vb) {

@@ -818,10 +818,8 @@ void MeshConstructor::GenerateNormals() {
   }
   const std::vector<MeshPoint*>& points = edMesh->meshPoints;
   for (std::size_t p = 0; p < pointCount; ++p) {
-    if (p + kRecordsAhead < pointCount) {
-      __builtin_prefetch(&points[p + kRecordsAhead]->smoothNormal, 1);
-      __builtin_prefetch(&points[p + kRecordsAhead]->normal, 1);
-    }
+    // The normal and its flags share a line.
+    if (p + kRecordsAhead < pointCount) __builtin_prefetch(&points[p + kRecordsAhead]->normal, 1);
     MeshPoint* point = points[p];
     StoreIfOther(point->normalIsSet, static_cast<bool>(pointSet[p]));
     if (!point->smoothNormal) {

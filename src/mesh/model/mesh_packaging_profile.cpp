@@ -111,13 +111,37 @@ std::vector<Vector> CopyToSet(const std::vector<Vector>& array) {
   return copy;
 }
 
+/// Each component from its link's source. The sources that keep their data as arrays of vectors
+/// are read where they keep it, all in one pass over the vertices at the end; the others give
+/// their values through the shared scratch array, one component at a time.
 template <class Vector>
 void PackCustom(std::vector<VertexDataChannelLink>& links, std::vector<Vector>& array) {
+  struct InPlace {
+    int component;
+    const float* values;
+    std::size_t stride;
+  };
+  std::array<InPlace, Vector::length()> inPlace;
+  int inPlaceCount = 0;
   for (int c = 0; c < Vector::length() && c < std::ssize(links); ++c) {
-    const std::vector<float>* values = links[c].GetDataArray();
+    VertexDataSource* source = links[c].DataSource();
+    if (!source) continue;
+    source->GenerateIfNull();
+    std::size_t stride = 0;
+    if (const float* values = source->ValuesInPlace(links[c].dstIndex, array.size(), stride)) {
+      inPlace[inPlaceCount++] = {c, values, stride};
+      continue;
+    }
+    const std::vector<float>* values = source->GetValue(links[c].dstIndex);
     if (!values) continue;
     const std::size_t count = std::min(values->size(), array.size());
     for (std::size_t i = 0; i < count; ++i) array[i][c] = (*values)[i];
+  }
+  if (inPlaceCount == 0) return;
+  for (std::size_t i = 0; i < array.size(); ++i) {
+    Vector& element = array[i];
+    for (int j = 0; j < inPlaceCount; ++j)
+      element[inPlace[j].component] = inPlace[j].values[i * inPlace[j].stride];
   }
 }
 
@@ -141,8 +165,7 @@ void VertexDataLink::PackVector4() {
   VertexDataDestination& destination = *Destination();
   if (VertexDataSource* source = SameSizeValue()) {
     source->GenerateIfNull();
-    if (const std::vector<Vec4>* array = source->GetV4(destination))
-      destination.Set(CopyToSet(*array));
+    if (const std::vector<Vec4>* array = source->GetV4(destination)) destination.SetCopyOf(*array);
     return;
   }
   std::vector<Vec4> array = ArrayShelf<Vec4>::Take(VertexDataTypes::VCnt());

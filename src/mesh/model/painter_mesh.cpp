@@ -1,5 +1,7 @@
 #include "mesh/model/painter_mesh.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -552,8 +554,12 @@ bool MeshPoint::Decode(std::string_view tag, std::string_view data) {
   if (tag == "u0") {
     sharedV2S.push_back({ToVector2(data), Vec2(0)});
   } else if (tag == "u1") {
-    if (sharedV2S.empty()) throw std::invalid_argument("A second UV with no pair before it");
-    sharedV2S.back()[1] = ToVector2(data);
+    // Nothing to apply it to: the record is reported and the rest of the point is read.
+    if (sharedV2S.empty()) {
+      Log::Error(fmt::format("u1|{}\nA second UV with no pair before it", data));
+    } else {
+      sharedV2S.back()[1] = ToVector2(data);
+    }
   } else if (tag == "uvs") {
     MeshPoint* const previous = std::exchange(currentlyDecoded, this);
     std::vector<Vertex*> read;

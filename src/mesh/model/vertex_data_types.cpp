@@ -141,6 +141,12 @@ void VertexDataDestination::Set(std::vector<Vec4>) {
   Log::Error("Vector4[] input not implemented for array of " + ClassName(*this));
 }
 
+void VertexDataDestination::SetCopyOf(const std::vector<Vec4>& array) {
+  std::vector<Vec4> copy = ArrayShelf<Vec4>::Take(array.size());
+  copy.assign(array.begin(), array.end());
+  Set(std::move(copy));
+}
+
 void VertexDataDestination::SetDefaults(VertexDataLink& link) {
   for (std::size_t i = 0; i < link.links.size(); ++i) link.links[i].dstIndex = static_cast<int>(i);
 }
@@ -224,11 +230,14 @@ void VertexTangentTrg::SetDefaults(VertexDataLink& link) {
 }
 
 void VertexColorTrg::Set(std::vector<Vec4> array) {
+  SetCopyOf(array);
+  ArrayShelf<Vec4>::GiveBack(array);
+}
+void VertexColorTrg::SetCopyOf(const std::vector<Vec4>& array) {
   std::vector<Color> colours = ArrayShelf<Color>::Take(array.size());
   colours.reserve(array.size());
   for (const Vec4& colour : array) colours.emplace_back(colour);
   Build().mesh->SetColors(std::move(colours));
-  ArrayShelf<Vec4>::GiveBack(array);
 }
 void VertexColorTrg::SetDefaults(VertexDataLink& link) {
   VertexDataDestination::SetDefaults(link);
@@ -255,6 +264,7 @@ void VertexDataSource::GenerateIfNull() {
   Log::Error(ClassName(*this) + " does not generate any data");
 }
 const std::vector<float>* VertexDataSource::GetValue(int) { return nullptr; }
+const float* VertexDataSource::ValuesInPlace(int, std::size_t, std::size_t&) { return nullptr; }
 const std::vector<Vec2>* VertexDataSource::GetV2(VertexDataDestination&) {
   Log::Error("Mesh Data type " + ClassName(*this) + " does not provide Vector2 array");
   return nullptr;
@@ -279,6 +289,19 @@ const std::vector<float>* VertexVectorSource<Vector>::GetValue(int component) {
   const std::size_t count = std::min(medium.size(), data_->size());
   for (std::size_t i = 0; i < count; ++i) medium[i] = (*data_)[i][component];
   return &medium;
+}
+
+template <class Vector>
+const float* VertexVectorSource<Vector>::ValuesInPlace(int component, std::size_t count,
+                                                       std::size_t& stride) {
+  if (component < 0 || component >= Vector::length()) {
+    throw std::out_of_range("Component " + std::to_string(component) + " of a vector of " +
+                            std::to_string(Vector::length()));
+  }
+  static_assert(sizeof(Vector) == Vector::length() * sizeof(float));
+  if (!data_ || data_->size() < count) return nullptr;
+  stride = Vector::length();
+  return reinterpret_cast<const float*>(data_->data()) + component;
 }
 
 template class VertexVectorSource<Vec2>;

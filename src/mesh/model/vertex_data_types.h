@@ -31,6 +31,8 @@ class VertexDataDestination : public IGotDisplayName {
   /// The array is the destination's to keep.
   virtual void Set(std::vector<Vec3> array);
   virtual void Set(std::vector<Vec4> array);
+  /// A source's own array, which stays the source's: `Set` of a copy.
+  virtual void SetCopyOf(const std::vector<Vec4>& array);
   /// Channel i takes component i.
   virtual void SetDefaults(VertexDataLink& link);
   /// "x", "y", "z", "w" by the index modulo 4; "Error" for a negative one.
@@ -54,6 +56,10 @@ class VertexDataSource : public IGotDisplayName {
   /// One component of every vertex, in the registry's shared scratch array, which the next call
   /// of any source overwrites. Throws for a component past the source's vector size.
   virtual const std::vector<float>* GetValue(int component);
+  /// What `GetValue` would copy out for the first `count` vertices, read where the source keeps
+  /// it: component `component` of each, `stride` floats apart. Null when the source keeps no such
+  /// array of at least `count` (then `GetValue` gives it); throws as `GetValue` does.
+  virtual const float* ValuesInPlace(int component, std::size_t count, std::size_t& stride);
   virtual const std::vector<Vec2>* GetV2(VertexDataDestination& destination);
   virtual const std::vector<Vec3>* GetV3(VertexDataDestination& destination);
   virtual const std::vector<Vec4>* GetV4(VertexDataDestination& destination);
@@ -98,6 +104,8 @@ class VertexColorTrg final : public VertexDataDestination {
  public:
   std::string NameForDisplayKRIN() const override { return "color"; }
   void Set(std::vector<Vec4> array) override;
+  /// The colours straight from the source's array.
+  void SetCopyOf(const std::vector<Vec4>& array) override;
   using VertexDataDestination::Set;
   void SetDefaults(VertexDataLink& link) override;
   std::string GetFieldName(int index) const override;
@@ -115,6 +123,7 @@ class VertexVectorSource : public VertexDataSource {
     own_.reset();
   }
   const std::vector<float>* GetValue(int component) override;
+  const float* ValuesInPlace(int component, std::size_t count, std::size_t& stride) override;
 
  protected:
   /// The build's own array, or `own_`.

@@ -36,7 +36,15 @@ std::shared_ptr<RenderTexture> TextureMeta::AddRenderTexture(int newWidth, int n
                                                              ColorConversion conversion,
                                                              FilterMode filterMode,
                                                              std::string_view globalName) {
-  if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
+  if (IsBufferUser(this)) {
+    // With a render texture of its own the record needs the shared buffers no longer: it lets them
+    // go, its painting copied back. Kept, it would be their user still on the CPU target later,
+    // and the buffers' old picture would go over its CPU painting when another record took them.
+    PainterCamera::Inst()->EmptyBufferTarget();
+    target = TexTarget::RenderTexture;
+  } else if (target == TexTarget::RenderTexture) {
+    RenderTexture_To_Texture2D();
+  }
   SetSize(newWidth, newHeight);
   renderTexture = std::make_shared<RenderTexture>(newWidth, newHeight, 0, format,
                                                   PainterCamera::Conversion(conversion));

@@ -74,7 +74,9 @@ bool MergingTerrainController::Inspect() {
   if (inspectedElement == -1) {
     if (painter) krin::edit("Height Texture", painter->terrainHeightTexture).nl();
     krin::edit("Light Texture ", lightTexture).nl();
-    if (changed || krin::Click("Update").nl()) {
+    // Drawn in every frame, the one of a change too, so that it stays in its place.
+    const bool update = krin::Click("Update").nl();
+    if (changed || update) {
       UpdateTextures();
       if (painter) painter->UpdateModules();
     }

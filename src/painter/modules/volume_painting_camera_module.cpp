@@ -301,9 +301,9 @@ bool VolumePaintingCameraModule::ComponentInspector() {
   }
   auto* module = painter->GetModule<VolumeTextureComponentModule>();
   VolumeTexture* volume = module ? module->Volume() : nullptr;
-  if (!volume) return false;
-  if (volume->Texture()) return true;
-  krin::writeWarning("Volume has no texture");
+  // A volume with a texture needs no word, and changed nothing: the painter's inspector would
+  // report a change in every frame, and each would finish the alpha buffer's pending stroke.
+  if (volume && !volume->Texture()) krin::writeWarning("Volume has no texture");
   return false;
 }
 
@@ -321,8 +321,13 @@ bool VolumePaintingCameraModule::BrushConfigKRIN(Brush& brush) {
     krin::writeWarning("Volume has no texture");
   }
   const bool cpu = Tex::TargetIsTexture2D(meta.get());
+  brush.showingSize = cpu || !_enableRayTracing;
+  DepthProjectorCamera* projector = PainterCamera::depthProjectorCamera.Get();
+  // The camera's section opens only while it has something to show. Left open, it would hide the
+  // volume's details below, also on a CPU target, where it is not drawn to be closed again.
+  const bool rayTraceCameraShown = !cpu && _enableRayTracing && projector;
+  if (!rayTraceCameraShown) _exploreRayTaceCamera = false;
   if (!cpu) {
-    DepthProjectorCamera* projector = PainterCamera::depthProjectorCamera.Get();
     if (Brush::showAdvanced || _enableRayTracing) {
       krin::toggle("Ray-Tracing", _enableRayTracing).nl();
       if (brush.useAlphaBuffer) {
@@ -330,8 +335,9 @@ bool VolumePaintingCameraModule::BrushConfigKRIN(Brush& brush) {
             "Ray Tracing doesn't use Alpha buffer. Alpha buffer will be automatically disabled");
       }
     }
-    if (krin::enter("Ray Trace Camera", _exploreRayTaceCamera).nl() && _enableRayTracing &&
-        projector) {
+    const bool opened = krin::enter("Ray Trace Camera", _exploreRayTaceCamera).nl();
+    if (!rayTraceCameraShown) _exploreRayTaceCamera = false;
+    if (opened && rayTraceCameraShown) {
       krin::edit("Min", minFov, 60, maxFov - 1).nl();
       krin::edit("Max", maxFov, minFov + 1, 170).nl();
       rayTraceCameraConfiguration().Inspect();
@@ -384,12 +390,13 @@ bool VolumePaintingCameraModule::BrushConfigKRIN(Brush& brush) {
   // this range could neither show nor reach.
   float flow = std::sqrt(brush.Flow());
   if (krin::edit("Flow", flow, 0.01f, 4.5f).nl()) brush.SetFlow(flow * flow);
-  if (cpu || !_enableRayTracing) {
+  if (brush.showingSize) {
     const float S = static_cast<float>(volume->Width());
     krin::edit("Scale:", brush.brush3DRadius, volume->size * S * 4 * 0.001f,
                volume->size * S * 4 * 0.5f)
         .nl();
-    if (cpu && brush.brush3DRadius > BrushScaleMaxForCpu(*volume) && !_brushShaderFroRayTrace()) {
+    // Whenever the CPU brush will be made smaller, whichever shaders were found.
+    if (cpu && brush.brush3DRadius > BrushScaleMaxForCpu(*volume)) {
       krin::writeWarning(
           "Size will be reduced when panting due to low performance of the CPU brush for "
           "volumes");

@@ -265,13 +265,13 @@ void ImageMetaPaintingRecording::ManagedUpdate() {
     cody = std::make_unique<CfgDecoder>(codyText);
     return;
   }
-  if (parentMeta) {
-    const TextureMeta* self = parentMeta;
-    std::erase_if(playbackMetas, [&](const auto& entry) {
-      const auto record = entry.lock();
-      return record.get() == self;
-    });
-  }
+  // The queue is drained. The record served goes too: this module may belong to another record
+  // (the painter's texture changed while it played), and the playback would never end.
+  const TextureMeta* self = parentMeta;
+  std::erase_if(playbackMetas, [&](const auto& entry) {
+    const auto record = entry.lock();
+    return record == served || (self && record.get() == self);
+  });
 }
 
 // --- Undo and redo ------------------------------------------------------------------------------

@@ -718,6 +718,7 @@ bool TintwrightPainter::InspectSlotAndTexture() {
         } else if (!record->renderTexture) {
           if (krin::Click("Add Render Tex").nl()) {
             record->AddRenderTexture();
+            SetTextureOnMaterial(*record);
             changed = true;
           }
         } else {
