@@ -392,6 +392,18 @@ TEST_F(Volumes, InspectorUnlinksWhicheverVolumeThePainterHolds) {
   TakeErrors();
 }
 
+TEST_F(Volumes, PainterOfATexturedVolumeReportsNoChangeInAQuietFrame) {
+  VolumeTexture& volume = Volume(64, 2);
+  TintwrightPainter& painter = PaintedQuad(volume);
+  painter.GetModule<VolumeTextureComponentModule>()->volumeTexture = &volume;
+  CameraModuleBase::RefreshModules();
+  painter.SetIsCurrentTool(true);
+  InspectorDriver ui(painter);
+  ui.Draw();
+  EXPECT_FALSE(ui.Draw()) << ui.Text();
+  TakeErrors();
+}
+
 TEST_F(Volumes, ModuleInspectorListsTheEnabledVolumes) {
   VolumeTexture& volume = Volume(64, 2);
   volume.GetObject().SetName("Mist");

@@ -301,9 +301,9 @@ bool VolumePaintingCameraModule::ComponentInspector() {
   }
   auto* module = painter->GetModule<VolumeTextureComponentModule>();
   VolumeTexture* volume = module ? module->Volume() : nullptr;
-  if (!volume) return false;
-  if (volume->Texture()) return true;
-  krin::writeWarning("Volume has no texture");
+  // A volume with a texture needs no word, and changed nothing: the painter's inspector would
+  // report a change in every frame, and each would finish the alpha buffer's pending stroke.
+  if (volume && !volume->Texture()) krin::writeWarning("Volume has no texture");
   return false;
 }
 
