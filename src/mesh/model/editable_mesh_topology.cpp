@@ -149,7 +149,8 @@ bool EditableMesh::GiveTriangleUniqueVertices(Triangle* triangle) {
 }
 
 void EditableMesh::GiveLineUniqueVerticesRefreshTriangleListing(const LineData& line) {
-  const std::vector<Triangle*> both = line.GetAllTriangles();
+  std::vector<Triangle*> both = line.GetAllTriangles();
+  std::erase_if(both, [this](const Triangle* t) { return !HasTriangle(t); });
   if (both.size() != 2) return;
   line[0]->smoothNormal = true;
   line[1]->smoothNormal = true;
@@ -222,9 +223,8 @@ MeshPoint* EditableMesh::InsertIntoLine(MeshPoint* a, MeshPoint* b, Vec3 pos) {
 
   for (Triangle* t : a->Triangles()) {
     if (!t->Includes(b)) continue;
-    // A deleted triangle stays in its corners' lists until they are refreshed. Splitting it
-    // would bring half of it back, perhaps on a vertex that is gone with it.
-    if (std::ranges::find(triangles, t) == triangles.end()) continue;
+    // Splitting a deleted triangle would bring half of it back, perhaps on a vertex gone with it.
+    if (!HasTriangle(t)) continue;
     Vertex* va = CornerOn(t, a);
     Vertex* vb = CornerOn(t, b);
     if (!va || !vb) {
