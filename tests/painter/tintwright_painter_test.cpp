@@ -345,6 +345,38 @@ TEST_F(Painter, AnOperationOnAnotherRecordOnTheGpuLandsOnItsGpuImage) {
   DestroyNow(painter.GetObject());
 }
 
+// A stroke painted through the alpha buffer waits there while the preview shows it. Clearing
+// another painter's texture discards none of it: it still lands on its own texture.
+TEST_F(Painter, ClearingATextureLeavesAnotherTexturesPendingStroke) {
+  PainterCamera& camera = *PainterCamera::Inst();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  TintwrightPainter& painted = Quad(0, Filled(64, Color::White()));
+  painted.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> stroked = painted.TexMeta();
+  camera.Render(Color{1, 0, 0, 1}, PainterCamera::FrontBuffer());
+  RenderTextureBuffersManager::UpdateBufferTwo();
+  // What the stroke's segments leave: their coverage in the alpha buffer, the brush's globals.
+  camera.Render(Color::White(), PainterCamera::AlphaBuffer());
+  camera.AlphaBufferSetDirtyBeforeRender(stroked, cfg.multishadeBufferBlit);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.Color = Color{0, 0, 1, 1};
+  brush.mask = ColorMask::All;
+  namespace Globals = PainterShaderVariables;
+  Globals::BrushColorProperty.SetGlobal(brush.Color);
+  Globals::BrushMaskProperty.SetGlobal(Vec4(1));
+  Globals::DESTINATION_BUFFER.SetGlobal(PainterCamera::BackBuffer());
+
+  TintwrightPainter& cleared = Quad(3, Filled(64, Color::White()));
+  cfg.moreOptions = false;
+  test::InspectorDriver ui(cleared);
+  ui.Click("Clear channels which are not ignored");
+  painted.UpdateOrSetTexTarget(TexTarget::Texture2D);
+  EXPECT_THAT(stroked->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}))
+      << "the pending stroke was dropped";
+  DestroyNow(cleared.GetObject());
+  DestroyNow(painted.GetObject());
+}
+
 /// A terrain of 5 x 5 height samples whose painter has `texture` selected as its height map.
 TintwrightPainter& TerrainPainter(const std::shared_ptr<TerrainData>& data,
                                   const std::shared_ptr<Texture2D>& texture) {
