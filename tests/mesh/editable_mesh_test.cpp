@@ -302,6 +302,31 @@ TEST(EditableMesh, SharingAllVerticesMatchesTheOneByOneMoves) {
   for (const MeshPoint* p : cube->meshPoints) EXPECT_EQ(p->vertices.size(), 1u);
 }
 
+TEST(EditableMesh, AVertexInTwoCornersMovesFromBothAndStaysListedForEach) {
+  const auto mesh = Quad();
+  // A back face over the first triangle's points, on its vertices: flipping their shared edge
+  // leaves each of the two with one vertex in two corners.
+  Triangle* front = mesh->triangles[0];
+  Vertex* twice = front->vertexes[2];
+  mesh->triangles.push_back(
+      mesh->NewTriangle(std::array{twice, front->vertexes[1], front->vertexes[0]}));
+  mesh->SwapLine(front->vertexes[0]->meshPoint, front->vertexes[1]->meshPoint);
+  ASSERT_EQ(front->NumberOf(twice), 0);
+  ASSERT_EQ(front->vertexes[2], twice);
+
+  // Replacing one of the two corners leaves the triangle listed once, for the other.
+  mesh->RefreshVertexTriangleList();
+  front->Replace(0, Vertex::MakeCopy(twice));
+  EXPECT_EQ(std::ranges::count(twice->triangles, front), 1);
+
+  // The back face still holds it twice; both corners move.
+  ASSERT_TRUE(mesh->MoveTriangle(twice, Vertex::MakeCopy(twice)));
+  for (const Triangle* t : mesh->triangles) EXPECT_FALSE(t->Includes(twice));
+  const auto read = Reread(*mesh);
+  ASSERT_EQ(read->triangles.size(), 3u);
+  EXPECT_EQ(read->triangles[2]->vertexes[0], read->triangles[2]->vertexes[1]);
+}
+
 TEST(MeshPackagingProfile, NewProfileAndItsText) {
   MeshPackagingProfile profile;
   ASSERT_EQ(profile.dtaLnks.size(), 8u);

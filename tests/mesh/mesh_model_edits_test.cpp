@@ -210,5 +210,24 @@ TEST(EditableMesh, TopologyOperationsKeepTheMeshWhole) {
   }
 }
 
+TEST(EditableMesh, AnEdgeLeftWithOneTriangleIsNotSplitAgainstTheOneDeleted) {
+  const auto mesh = Cube();
+  mesh->AllVerticesShared();
+  mesh->RefreshVertexTriangleList();
+  Triangle* gone = mesh->triangles[0];
+  LineData edge(nullptr, gone->vertexes[1], gone->vertexes[2]);
+  mesh->DeleteUv(gone->vertexes[0]);             // the edge keeps the triangle across it
+  ASSERT_EQ(edge.GetAllTriangles().size(), 2u);  // one of them only in the stale lists
+  std::size_t vertices = 0;
+  for (const MeshPoint* p : mesh->meshPoints) vertices += p->vertices.size();
+  mesh->GiveLineUniqueVerticesRefreshTriangleListing(edge);
+  std::size_t after = 0;
+  for (const MeshPoint* p : mesh->meshPoints) after += p->vertices.size();
+  EXPECT_EQ(after, vertices);
+  EXPECT_FALSE(edge[0]->smoothNormal);
+  EXPECT_FALSE(edge[1]->smoothNormal);
+  EXPECT_FALSE(edge.GiveUniqueVerticesToTriangles());
+}
+
 }  // namespace
 }  // namespace morvaine::PainterMesh

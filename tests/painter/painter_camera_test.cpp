@@ -106,6 +106,25 @@ TEST_F(PainterCameraTest, TakesTheFirstConfigurationOfTheResourcesBeforeTheShipp
   EXPECT_EQ(PainterCamera::Data()->Name(), "Painter_Data");
 }
 
+// The configuration's lists live as long as the program: after a restart the recordings and
+// pictures saved before were still on disk, and the painter offered none of them.
+TEST_F(PainterCameraTest, TheShippedConfigurationOffersWhatEarlierRunsSaved) {
+  const Files::Path data = Files::PersistentFolder();
+  const std::string strokes =
+      CfgEncoder().Add("strokes", std::vector<std::string>{"s|2|Up|"}).ToString();
+  Files::Write(data / "Vectors" / "Wave.txt", strokes);
+  Files::Write(data / "Vectors" / "notes.md", "not a recording");
+  Files::Write(data / "Saved Images" / "Sea.png", Filled(2, 2, kBlue)->EncodePng());
+  Files::Write(data / "Saved Images" / "Sky.png.99.tmp", "what a killed save left");
+
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  EXPECT_EQ(cfg.recordingNames, std::vector<std::string>{"Wave"});
+  EXPECT_EQ(cfg.StrokeRecordingsFromFile("Wave"), std::vector<std::string>{"s|2|Up|"});
+  EXPECT_EQ(cfg.tintwrightSavedTextures,
+            std::vector<std::string>{(data / "Saved Images" / "Sea.png").string()});
+  EXPECT_TRUE(test::TakeErrors().empty());
+}
+
 TEST_F(PainterCameraTest, TheShippedConfigurationHoldsEveryShaderAndSomethingOfEachList) {
   const PainterDataAndConfig& cfg = *PainterCamera::Data();
   const std::shared_ptr<Shader> shaders[] = {cfg.additiveAlphaOutput,

@@ -317,6 +317,18 @@ TEST_F(PainterWithCamera, InLinearLightUndoOfAGpuBackupRestoresTheColoursOnEithe
   }
 }
 
+// A painter camera destroyed with its scene closes when it can draw nothing any more: the
+// buffers' painting still goes back into their user's CPU texture, and nothing else goes there.
+TEST_F(PainterWithCamera, ACameraDestroyedWithItsSceneCopiesTheBuffersUserBack) {
+  auto record = Record(Filled(16, kRed));
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  PaintFrontBuffer(kGreen);
+  DestroyNow(camera->GetObject());
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_THAT(record->texture2D->GetPixel(3, 3), IsColor(kGreen));
+  EXPECT_THAT(record->PixelUnSafe(3, 3), IsColor(kGreen));
+}
+
 TEST_F(PainterWithCamera, TheInspectorRemapsColoursThroughTheCameraCurve) {
   auto record = Record(Filled(4, Color(0.5f, 0.25f, 1, 1)));
   camera->tmpCurve = AnimationCurve({{0, 1, 0, 0}, {1, 0, 0, 0}});  // falls from 1 to 0

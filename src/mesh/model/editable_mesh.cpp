@@ -116,6 +116,10 @@ void EditableMesh::RemoveTriangle(Triangle* triangle) {
   Forget(triangle);
 }
 
+bool EditableMesh::HasTriangle(const Triangle* triangle) const {
+  return std::ranges::find(triangles, triangle) != triangles.end();
+}
+
 void EditableMesh::RemoveVertex(Vertex* vertex) {
   MeshPoint* point = vertex->meshPoint;
   Forget(vertex);

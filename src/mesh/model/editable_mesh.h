@@ -207,6 +207,9 @@ class EditableMesh final : public PainterSystemCfg, public virtual IKRIN {
   void RemoveTriangle(Triangle* triangle);
   /// Removes a vertex from its point; the point goes too when it has no vertices left.
   void RemoveVertex(Vertex* vertex);
+  /// Whether the triangle is still one of the mesh's. A removed one stays in its corners'
+  /// triangle lists until they are refreshed, and no edit may act on it.
+  bool HasTriangle(const Triangle* triangle) const;
 
  private:
   /// Back to the state of a new mesh; the pools stay.

@@ -17,6 +17,12 @@ Vertex* CornerOn(const Triangle* t, const MeshPoint* point) {
   return nullptr;
 }
 
+/// Every corner that is `from`: a triangle may hold a vertex twice (a flip of two faces over the
+/// same points leaves that), and must not keep the one that is then removed.
+void ReplaceEvery(Triangle* t, Vertex* from, Vertex* to) {
+  while (t->Includes(from)) t->Replace(from, to);
+}
+
 }  // namespace
 
 /// For every vertex, the triangles that have it as a corner, in the order of the triangle list.
@@ -62,7 +68,7 @@ bool EditableMesh::MoveTriangle(Vertex* from, Vertex* to, TriangleIndex* index) 
         index->users[from].assign(users.begin() + static_cast<std::ptrdiff_t>(k), users.end());
         return false;
       }
-      t->Replace(from, to);
+      ReplaceEvery(t, from, to);
       index->Add(to, t);
     }
     index->users.erase(from);
@@ -70,7 +76,7 @@ bool EditableMesh::MoveTriangle(Vertex* from, Vertex* to, TriangleIndex* index) 
     for (Triangle* t : triangles) {
       if (!t->Includes(from)) continue;
       if (t->Includes(to)) return false;
-      t->Replace(from, to);
+      ReplaceEvery(t, from, to);
     }
   }
   RemoveVertex(from);
@@ -149,7 +155,8 @@ bool EditableMesh::GiveTriangleUniqueVertices(Triangle* triangle) {
 }
 
 void EditableMesh::GiveLineUniqueVerticesRefreshTriangleListing(const LineData& line) {
-  const std::vector<Triangle*> both = line.GetAllTriangles();
+  std::vector<Triangle*> both = line.GetAllTriangles();
+  std::erase_if(both, [this](const Triangle* t) { return !HasTriangle(t); });
   if (both.size() != 2) return;
   line[0]->smoothNormal = true;
   line[1]->smoothNormal = true;
@@ -222,9 +229,8 @@ MeshPoint* EditableMesh::InsertIntoLine(MeshPoint* a, MeshPoint* b, Vec3 pos) {
 
   for (Triangle* t : a->Triangles()) {
     if (!t->Includes(b)) continue;
-    // A deleted triangle stays in its corners' lists until they are refreshed. Splitting it
-    // would bring half of it back, perhaps on a vertex that is gone with it.
-    if (std::ranges::find(triangles, t) == triangles.end()) continue;
+    // Splitting a deleted triangle would bring half of it back, perhaps on a vertex gone with it.
+    if (!HasTriangle(t)) continue;
     Vertex* va = CornerOn(t, a);
     Vertex* vb = CornerOn(t, b);
     if (!va || !vb) {

@@ -83,7 +83,10 @@ std::vector<Triangle*> LineData::GetAllTriangles() const {
 }
 
 bool LineData::GiveUniqueVerticesToTriangles() {
-  const std::vector<Triangle*> all = GetAllTriangles();
+  std::vector<Triangle*> all = GetAllTriangles();
+  if (const MeshPoint* end = (*this)[0]; end && end->owner) {
+    std::erase_if(all, [end](const Triangle* t) { return !end->owner->HasTriangle(t); });
+  }
   bool replaced = false;
   for (std::size_t i = 0; i < all.size(); ++i) {
     for (std::size_t j = i + 1; j < all.size(); ++j)

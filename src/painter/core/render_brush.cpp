@@ -15,6 +15,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
+#include "painter/core/render_texture_buffers_manager.h"
 
 namespace morvaine {
 
@@ -83,14 +84,23 @@ std::shared_ptr<RenderTexture> RenderBrush::CopyBuffer(const std::shared_ptr<Tex
   PainterShaderVariables::SourceTextureSize(source);
   PainterShaderVariables::BufferCopyAspectRatio.SetGlobal(1 / f);
 
-  if (IsAlive(material)) {
+  const PainterDataAndConfig* cfg = PainterCamera::Data();
+  if (!camera->IsObjectActiveInHierarchy()) {
+    // The camera draws nothing while its object is switched off or going (a scene that ends),
+    // yet its closing step still copies the buffers' painting back: the engine's blit copies.
+    namespace Buffers = RenderTextureBuffersManager;
+    if (IsAlive(material)) {
+      Buffers::Blit(source, target, material);
+    } else {
+      Buffers::Blit(source, target, shader ? shader : (cfg ? cfg->pixPerfectCopy : nullptr));
+    }
+  } else if (IsAlive(material)) {
     const std::vector<std::shared_ptr<Material>> previous = meshRenderer->SharedMaterials();
     Set(source);
     meshRenderer->SetSharedMaterial(material);
     camera->Render();
     meshRenderer->SetSharedMaterials(previous);
   } else {
-    const PainterDataAndConfig* cfg = PainterCamera::Data();
     Set(shader ? shader : (cfg ? cfg->pixPerfectCopy : nullptr));
     Set(source);
     camera->Render();

@@ -299,12 +299,10 @@ inline void TextureMeta::OnFreshPixels(Work&& work) {
     if (switched) ReturnToRenderTexture();
     return;
   }
-  if (switched) {
-    SetAndApply(true);
-    ReturnToRenderTexture();
-  } else {
-    SetApplyUpdateRenderTexture(true);
-  }
+  // The switch may have been of another record, the one that the inspected painter shows: one
+  // still on the GPU takes the result there as well.
+  SetApplyUpdateRenderTexture(true);
+  if (switched) ReturnToRenderTexture();
 }
 
 }  // namespace morvaine

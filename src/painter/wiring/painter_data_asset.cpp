@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
+#include "engine/platform/files.h"
 #include "engine/platform/resources.h"
 #include "painter/core/color_schemes.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
+#include "painter/core/texture_meta.h"
 #include "painter/core/volumetric_decal.h"
 #include "painter/painting/blit_modes.h"
 
@@ -155,6 +159,29 @@ void AddCustomBlitMode(PainterDataAndConfig& cfg) {
   cfg.customBlitModes.push_back(mode);
 }
 
+/// The files of one extension in a folder of the persistent data folder, by name; none when it
+/// cannot be read.
+std::vector<std::filesystem::path> FilesIn(std::string_view folder, std::string_view extension) {
+  std::vector<std::filesystem::path> found;
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Files::PersistentFolder() / folder, error)) {
+    if (entry.is_regular_file(error) && entry.path().extension() == extension)
+      found.push_back(entry.path());
+  }
+  std::ranges::sort(found);
+  return found;
+}
+
+/// What an earlier run saved, the recordings and the pictures, is offered again: the lists of the
+/// configuration live only as long as the program, and their files stayed out of reach.
+void ListSavedFiles(PainterDataAndConfig& cfg) {
+  for (const auto& file : FilesIn(cfg.vectorsFolderName, ".txt"))
+    cfg.recordingNames.push_back(file.stem().string());
+  for (const auto& file : FilesIn(TextureMeta::SavedImagesFolder, ".png"))
+    cfg.tintwrightSavedTextures.push_back(file.string());
+}
+
 std::shared_ptr<PainterDataAndConfig> MakePainterData() {
   auto cfg = std::make_shared<PainterDataAndConfig>();
   AssignShaders(*cfg);
@@ -163,6 +190,7 @@ std::shared_ptr<PainterDataAndConfig> MakePainterData() {
   AddDecals(*cfg);
   AddPalette(*cfg);
   AddCustomBlitMode(*cfg);
+  ListSavedFiles(*cfg);
   return cfg;
 }
 
