@@ -82,6 +82,15 @@ TEST_F(Packaging, OnlyTheEnabledChannelIsWrittenIntoANewTexture) {
   }
 }
 
+TEST_F(Packaging, ANewTextureHoldsLinearDataUnlessTheSetIsColour) {
+  for (const bool color : {false, true}) {
+    set->isColor = color;
+    profile->Combine(*set, nullptr);
+    ASSERT_NE(set->lastProduct, nullptr);
+    EXPECT_EQ(set->lastProduct->Conversion() == ColorConversion::Linear, !color) << color;
+  }
+}
+
 TEST_F(Packaging, AFlippedGlossAlphaIsInvertedAtEveryMipLevel) {
   set->gloss =
       Picture(8, 8, [](int x, int y) { return Color(0, 0, 0, (x + y) % 2 ? 1.0f : 0.5f); });
