@@ -302,29 +302,38 @@ TEST(EditableMesh, SharingAllVerticesMatchesTheOneByOneMoves) {
   for (const MeshPoint* p : cube->meshPoints) EXPECT_EQ(p->vertices.size(), 1u);
 }
 
+TEST(EditableMesh, TheEdgeOfTwoFacesOverTheSamePointsIsNotFlipped) {
+  const auto mesh = Quad();
+  // A back face on the first triangle's vertices: a flip would fold both onto one point each.
+  Triangle* front = mesh->triangles[0];
+  const std::array<Vertex*, 3> corners = front->vertexes;
+  Triangle* back = mesh->NewTriangle(std::array{corners[2], corners[1], corners[0]});
+  mesh->triangles.push_back(back);
+  mesh->SwapLine(corners[0]->meshPoint, corners[1]->meshPoint);
+  EXPECT_EQ(front->vertexes, corners);
+  EXPECT_EQ(back->vertexes, (std::array{corners[2], corners[1], corners[0]}));
+}
+
 TEST(EditableMesh, AVertexInTwoCornersMovesFromBothAndStaysListedForEach) {
   const auto mesh = Quad();
-  // A back face over the first triangle's points, on its vertices: flipping their shared edge
-  // leaves each of the two with one vertex in two corners.
+  // Triangles that name one vertex twice, as a stored text may.
   Triangle* front = mesh->triangles[0];
   Vertex* twice = front->vertexes[2];
-  mesh->triangles.push_back(
-      mesh->NewTriangle(std::array{twice, front->vertexes[1], front->vertexes[0]}));
-  mesh->SwapLine(front->vertexes[0]->meshPoint, front->vertexes[1]->meshPoint);
-  ASSERT_EQ(front->NumberOf(twice), 0);
-  ASSERT_EQ(front->vertexes[2], twice);
+  Triangle* folded = mesh->NewTriangle(std::array{twice, twice, front->vertexes[0]});
+  Triangle* again = mesh->NewTriangle(std::array{twice, front->vertexes[1], twice});
+  mesh->triangles.push_back(folded);
+  mesh->triangles.push_back(again);
 
   // Replacing one of the two corners leaves the triangle listed once, for the other.
-  mesh->RefreshVertexTriangleList();
-  front->Replace(0, Vertex::MakeCopy(twice));
-  EXPECT_EQ(std::ranges::count(twice->triangles, front), 1);
+  folded->Replace(0, Vertex::MakeCopy(twice));
+  EXPECT_EQ(std::ranges::count(twice->triangles, folded), 1);
 
-  // The back face still holds it twice; both corners move.
+  // Both corners move.
   ASSERT_TRUE(mesh->MoveTriangle(twice, Vertex::MakeCopy(twice)));
   for (const Triangle* t : mesh->triangles) EXPECT_FALSE(t->Includes(twice));
   const auto read = Reread(*mesh);
-  ASSERT_EQ(read->triangles.size(), 3u);
-  EXPECT_EQ(read->triangles[2]->vertexes[0], read->triangles[2]->vertexes[1]);
+  ASSERT_EQ(read->triangles.size(), 4u);
+  EXPECT_EQ(read->triangles[3]->vertexes[0], read->triangles[3]->vertexes[2]);
 }
 
 TEST(MeshPackagingProfile, NewProfileAndItsText) {

@@ -329,6 +329,23 @@ TEST_F(PainterWithCamera, ACameraDestroyedWithItsSceneCopiesTheBuffersUserBack) 
   EXPECT_THAT(record->PixelUnSafe(3, 3), IsColor(kGreen));
 }
 
+// The camera reads its records anew as it starts again, and a record's own render texture is not
+// in their text: what was painted there is in the record's CPU texture then.
+TEST_F(PainterWithCamera, APaintingInAnOwnRenderTextureOutlivesTheRecordsBeingReadAnew) {
+  const auto texture = Filled(16, kRed, "own");
+  auto record = Record(texture);
+  record->AddRenderTexture();
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  camera->Render(kGreen, record->renderTexture);
+  camera->SetEnabled(false);
+  camera->SetEnabled(true);
+  const auto again = Lookups::GetImgDataIfExists(texture);
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(again, record) << "read anew";
+  EXPECT_THAT(texture->GetPixel(3, 3), IsColor(kGreen));
+  EXPECT_THAT(again->PixelSafe_Slow(3, 3), IsColor(kGreen));
+}
+
 TEST_F(PainterWithCamera, TheInspectorRemapsColoursThroughTheCameraCurve) {
   auto record = Record(Filled(4, Color(0.5f, 0.25f, 1, 1)));
   camera->tmpCurve = AnimationCurve({{0, 1, 0, 0}, {1, 0, 0, 0}});  // falls from 1 to 0

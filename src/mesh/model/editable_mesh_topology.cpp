@@ -342,6 +342,9 @@ void EditableMesh::SwapLine(MeshPoint* a, MeshPoint* b) {
   if (both.size() < 2) return;
   Vertex* c0 = both[0]->GetNotOneOf(a, b);
   Vertex* c1 = both[1]->GetNotOneOf(a, b);
+  // Two faces over the same three points (the sides of a two-sided face) have no other diagonal:
+  // the flip would fold each onto a point it already has.
+  if (c0 && c1 && c0->meshPoint == c1->meshPoint) return;
   both[0]->Replace(CornerOn(both[0], a), c1);
   both[1]->Replace(CornerOn(both[1], b), c0);
 }
