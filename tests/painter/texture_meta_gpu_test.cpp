@@ -163,6 +163,16 @@ TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer)
   EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
 }
 
+TEST_F(PainterWithCamera, ResizingKeepsCpuPaintingThatWasNotUploadedYet) {
+  auto record = Record(Filled(16, kRed));
+  // What a CPU stroke leaves until the repaint delay has passed: the copy ahead of the texture.
+  record->SetPixels(kGreen);
+  record->pixelsDirty = true;
+  record->Resize(32, 32);
+  EXPECT_THAT(record->PixelUnSafe(20, 20), IsColor(kGreen));
+  EXPECT_THAT(record->texture2D->GetPixel(20, 20), IsColor(kGreen));
+}
+
 TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {
   auto record = Record(Filled(8, kBlue));
   record->enableUndoRedo = true;
