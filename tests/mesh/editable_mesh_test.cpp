@@ -302,6 +302,40 @@ TEST(EditableMesh, SharingAllVerticesMatchesTheOneByOneMoves) {
   for (const MeshPoint* p : cube->meshPoints) EXPECT_EQ(p->vertices.size(), 1u);
 }
 
+TEST(EditableMesh, TheEdgeOfTwoFacesOverTheSamePointsIsNotFlipped) {
+  const auto mesh = Quad();
+  // A back face on the first triangle's vertices: a flip would fold both onto one point each.
+  Triangle* front = mesh->triangles[0];
+  const std::array<Vertex*, 3> corners = front->vertexes;
+  Triangle* back = mesh->NewTriangle(std::array{corners[2], corners[1], corners[0]});
+  mesh->triangles.push_back(back);
+  mesh->SwapLine(corners[0]->meshPoint, corners[1]->meshPoint);
+  EXPECT_EQ(front->vertexes, corners);
+  EXPECT_EQ(back->vertexes, (std::array{corners[2], corners[1], corners[0]}));
+}
+
+TEST(EditableMesh, AVertexInTwoCornersMovesFromBothAndStaysListedForEach) {
+  const auto mesh = Quad();
+  // Triangles that name one vertex twice, as a stored text may.
+  Triangle* front = mesh->triangles[0];
+  Vertex* twice = front->vertexes[2];
+  Triangle* folded = mesh->NewTriangle(std::array{twice, twice, front->vertexes[0]});
+  Triangle* again = mesh->NewTriangle(std::array{twice, front->vertexes[1], twice});
+  mesh->triangles.push_back(folded);
+  mesh->triangles.push_back(again);
+
+  // Replacing one of the two corners leaves the triangle listed once, for the other.
+  folded->Replace(0, Vertex::MakeCopy(twice));
+  EXPECT_EQ(std::ranges::count(twice->triangles, folded), 1);
+
+  // Both corners move.
+  ASSERT_TRUE(mesh->MoveTriangle(twice, Vertex::MakeCopy(twice)));
+  for (const Triangle* t : mesh->triangles) EXPECT_FALSE(t->Includes(twice));
+  const auto read = Reread(*mesh);
+  ASSERT_EQ(read->triangles.size(), 4u);
+  EXPECT_EQ(read->triangles[3]->vertexes[0], read->triangles[3]->vertexes[2]);
+}
+
 TEST(MeshPackagingProfile, NewProfileAndItsText) {
   MeshPackagingProfile profile;
   ASSERT_EQ(profile.dtaLnks.size(), 8u);

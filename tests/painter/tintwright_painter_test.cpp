@@ -36,6 +36,7 @@
 #include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
+#include "utilities/bw_async.h"
 
 namespace morvaine {
 namespace {
@@ -299,6 +300,81 @@ TEST_F(Painter, ARecordGivenItsOwnRenderTextureLetsTheBuffersGo) {
       << "the CPU painting was overwritten";
   DestroyNow(other.GetObject());
   DestroyNow(painter.GetObject());
+}
+
+// An operation on a record seen in the configuration's list switches the texture of the
+// inspected painter to the CPU and back; a record that stays on the GPU meanwhile, with a render
+// texture of its own, takes the result there too, where its image is.
+TEST_F(Painter, AnOperationOnAnotherRecordOnTheGpuLandsOnItsGpuImage) {
+  TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> shown = painter.TexMeta();
+  auto other = TEF::GetTextureMeta(Filled(32, Color{1, 0, 0, 1}));
+  other->AddRenderTexture();
+  other->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+
+  TintwrightPainter::inspected = &painter;
+  other->RemapColor([](float v) { return 1 - v; });
+  TintwrightPainter::inspected = nullptr;
+  EXPECT_EQ(shown->target, TexTarget::RenderTexture) << "switched back";
+  ASSERT_EQ(other->target, TexTarget::RenderTexture);
+  EXPECT_THAT(other->SampleAt({0.5f, 0.5f}), test::IsColor(Color{0, 1, 1, 1}));
+  other->RenderTexture_To_Texture2D();
+  EXPECT_THAT(other->texture2D->GetPixel(3, 3), test::IsColor(Color{0, 1, 1, 1}))
+      << "the GPU image would have been copied over the result";
+
+  // The distance field, over frames, starts from the GPU image too: all black, it stays black.
+  PainterCamera::Inst()->Render(Color::Black(), other->renderTexture);
+  test::InspectorDriver ui([&] {
+    TintwrightPainter::inspected = &painter;
+    const bool changed = other->Inspect();
+    TintwrightPainter::inspected = nullptr;
+    return changed;
+  });
+  ui.Click("Texture Processors");
+  ui.Click("Signed Distance Filelds generator");
+  ui.Click("Generate Assync");
+  for (int frame = 0; frame < 20000 && other->ProcessEnumerator(); ++frame) {
+    test::StepFrames();
+    BwAsync::UpdateManagedRoutines();
+  }
+  ASSERT_EQ(other->ProcessEnumerator(), nullptr);
+  EXPECT_EQ(other->target, TexTarget::RenderTexture);
+  EXPECT_LT(other->PixelUnSafe(3, 3).r, 0.01f);
+  EXPECT_LT(other->SampleAt({0.5f, 0.5f}).r, 0.01f);
+  DestroyNow(painter.GetObject());
+}
+
+// A stroke painted through the alpha buffer waits there while the preview shows it. Clearing
+// another painter's texture discards none of it: it still lands on its own texture.
+TEST_F(Painter, ClearingATextureLeavesAnotherTexturesPendingStroke) {
+  PainterCamera& camera = *PainterCamera::Inst();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  TintwrightPainter& painted = Quad(0, Filled(64, Color::White()));
+  painted.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> stroked = painted.TexMeta();
+  camera.Render(Color{1, 0, 0, 1}, PainterCamera::FrontBuffer());
+  RenderTextureBuffersManager::UpdateBufferTwo();
+  // What the stroke's segments leave: their coverage in the alpha buffer, the brush's globals.
+  camera.Render(Color::White(), PainterCamera::AlphaBuffer());
+  camera.AlphaBufferSetDirtyBeforeRender(stroked, cfg.multishadeBufferBlit);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.Color = Color{0, 0, 1, 1};
+  brush.mask = ColorMask::All;
+  namespace Globals = PainterShaderVariables;
+  Globals::BrushColorProperty.SetGlobal(brush.Color);
+  Globals::BrushMaskProperty.SetGlobal(Vec4(1));
+  Globals::DESTINATION_BUFFER.SetGlobal(PainterCamera::BackBuffer());
+
+  TintwrightPainter& cleared = Quad(3, Filled(64, Color::White()));
+  cfg.moreOptions = false;
+  test::InspectorDriver ui(cleared);
+  ui.Click("Clear channels which are not ignored");
+  painted.UpdateOrSetTexTarget(TexTarget::Texture2D);
+  EXPECT_THAT(stroked->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}))
+      << "the pending stroke was dropped";
+  DestroyNow(cleared.GetObject());
+  DestroyNow(painted.GetObject());
 }
 
 /// A terrain of 5 x 5 height samples whose painter has `texture` selected as its height map.

@@ -211,11 +211,14 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
     const std::shared_ptr<TextureMeta> self = weak_from_this().lock();
     if (self && !ProcessEnumerator() && krin::Click("Generate Assync").nl()) {
       const bool wasGpu = WasRenderTexture();
+      // As for the other operations: a record still on the GPU starts from its GPU image there
+      // and takes the field back there.
+      if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
       _processEnumerator = BwAsync::StartManagedRoutine(
           DistanceFieldProcessor::Generate(self, sdfMaxInside, sdfMaxOutside,
                                            sdfPostProcessDistance),
           [self, wasGpu] {
-            self->SetAndApply(true);
+            self->SetApplyUpdateRenderTexture(true);
             if (wasGpu) self->ReturnToRenderTexture();
           });
     }

@@ -435,7 +435,8 @@ bool TintwrightPainter::InspectTextureSettings() {
     if (krin::Click(icon::Clear, "Clear channels which are not ignored").nl()) {
       Brush& brush = GlobalBrush();
       if (brush.PaintingAllChannels()) {
-        PainterCamera::Inst()->DiscardAlphaBuffer();
+        // Only this texture's pending stroke goes under the fill; another's still lands on it.
+        PainterCamera::Inst()->TryDiscardBufferChangesTo(record.get());
         record->FillWithColor(record->clearColor);
       } else {
         const bool wasGpu = record->target == TexTarget::RenderTexture;
