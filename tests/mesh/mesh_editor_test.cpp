@@ -804,14 +804,13 @@ TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
 TEST_F(MeshEditor, TheUv2DistributionToggleSwitchesTheRowBothWays) {
   TintwrightPainter& target = Cube();
   std::vector<Ref<TintwrightPainter>> group;
-  for (int i = 0; i < 9; ++i) group.emplace_back(&Cube(Vec3(3.0f * static_cast<float>(i + 1), 0, 0)));
+  for (int i = 0; i < 9; ++i)
+    group.emplace_back(&Cube(Vec3(3.0f * static_cast<float>(i + 1), 0, 0)));
   Manager().EditMesh(target, true);
   TintwrightPainter::_inspectedMeshEditorItems = 2;
   Manager()._inspectedMeshItems = 3;
   test::InspectorDriver ui([] { return Manager().MeshOptionsInspect(); });
-  const struct {
-    int row, expected;
-  } cases[] = {{0, 3}, {1, 0}};
+  const struct { int row, expected; } cases[] = {{0, 3}, {1, 0}};
   for (const auto& c : cases) {
     MeshEditorManager::SelectedForMergePainters = group;
     MeshEditorManager::editedMesh->uv2DistributeRow = c.row;
