@@ -799,6 +799,29 @@ TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
   EXPECT_FALSE(member.GetObject().IsActiveSelf());
 }
 
+// The distribution's toggle stands for the row while that is 0 or 1: switching it on sizes the
+// grid by the group, and switching it off turns the row to 0 (it kept a row of 1, shown on).
+TEST_F(MeshEditor, TheUv2DistributionToggleSwitchesTheRowBothWays) {
+  TintwrightPainter& target = Cube();
+  std::vector<Ref<TintwrightPainter>> group;
+  for (int i = 0; i < 9; ++i)
+    group.emplace_back(&Cube(Vec3(3.0f * static_cast<float>(i + 1), 0, 0)));
+  Manager().EditMesh(target, true);
+  TintwrightPainter::_inspectedMeshEditorItems = 2;
+  Manager()._inspectedMeshItems = 3;
+  test::InspectorDriver ui([] { return Manager().MeshOptionsInspect(); });
+  const struct { int row, expected; } cases[] = {{0, 3}, {1, 0}};
+  for (const auto& c : cases) {
+    MeshEditorManager::SelectedForMergePainters = group;
+    MeshEditorManager::editedMesh->uv2DistributeRow = c.row;
+    ASSERT_TRUE(ui.Click("Enable EV2 Distribution")) << ui.Text();
+    EXPECT_EQ(MeshEditorManager::editedMesh->uv2DistributeRow, c.expected) << "from " << c.row;
+  }
+  MeshEditorManager::SelectedForMergePainters.clear();
+  TintwrightPainter::_inspectedMeshEditorItems = -1;
+  Manager()._inspectedMeshItems = -1;
+}
+
 TEST_F(MeshEditor, ScrollingUpOnTheFlatGridTurnsItUpright) {
   GridNavigator* grid = GridNavigator::Inst();
   ASSERT_NE(grid, nullptr);

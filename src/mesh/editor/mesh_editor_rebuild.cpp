@@ -305,12 +305,11 @@ bool MeshEditorManager::MeshOptionsInspect() {
         int& current = editedMesh->uv2DistributeCurrent;
         const int groupSize = static_cast<int>(SelectedForMergePainters.size());
         if (row <= 1) {
-          int on = row;
           if (krin::toggleInt({"Enable EV2 Distribution",
                                "Each mesh's UV2 will be modified to use a unique portion of a "
                                "texture."},
-                              on) &&
-              on) {
+                              row) &&
+              row) {
             row = std::max(2, static_cast<int>(std::sqrt(static_cast<float>(groupSize))));
           }
         } else if (current < 1) {
