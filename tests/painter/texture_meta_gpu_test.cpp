@@ -173,6 +173,16 @@ TEST_F(PainterWithCamera, ResizingKeepsCpuPaintingThatWasNotUploadedYet) {
   EXPECT_THAT(record->texture2D->GetPixel(20, 20), IsColor(kGreen));
 }
 
+TEST_F(PainterWithCamera, ASwitchToTheGpuTakesCpuPaintingThatWasNotUploadedYet) {
+  auto record = Record(Filled(16, kRed));
+  record->SetPixels(kGreen);
+  record->pixelsDirty = true;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  EXPECT_THAT(record->SampleAt({0.5f, 0.5f}), IsColor(kGreen));
+  record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+  EXPECT_THAT(record->PixelUnSafe(8, 8), IsColor(kGreen)) << "the copy back kept it";
+}
+
 TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {
   auto record = Record(Filled(8, kBlue));
   record->enableUndoRedo = true;
