@@ -401,6 +401,63 @@ TEST_F(MeshEditor, UndoKeepsTheTenNewestSnapshotsAndRedoComesBack) {
   EXPECT_EQ(MeshEditorManager::UndoMoves.size(), MeshEditorManager::MaxUndoMoves - 1);
 }
 
+// The snapshots hold no blend-shape names or weights: an undo or a redo that took the decoded
+// mesh as it stands built the engine mesh without its shapes.
+TEST_F(MeshEditor, UndoAndRedoKeepTheBlendShapes) {
+  TintwrightPainter& painter = Cube();
+  const std::shared_ptr<Mesh> engine = painter.SharedMesh();
+  engine->AddBlendShapeFrame("swell", 100, engine->Vertices());
+  PainterCamera::Data()->saveMeshUndos = true;
+  Manager().EditMesh(painter, true);
+  ASSERT_EQ(painter.SharedMesh()->BlendShapeCount(), 1);
+  MeshEditorManager::editedMesh->meshPoints.front()->localPos.x += 1;
+  MeshEditorManager::editedMesh->SetDirty(true);
+  Manager().RebuildStep();
+
+  for (const bool undo : {true, false}) {
+    const char* step = undo ? "undo" : "redo";
+    ASSERT_TRUE(undo ? Manager().Undo() : Manager().Redo()) << step;
+    const std::shared_ptr<Mesh> built = painter.SharedMesh();
+    ASSERT_EQ(built->BlendShapeCount(), 1) << step;
+    EXPECT_EQ(built->GetBlendShapeName(0), "swell") << step;
+    ASSERT_EQ(built->BlendShapes()[0].frames.size(), 1u) << step;
+    EXPECT_EQ(built->BlendShapes()[0].frames[0].weight, 100) << step;
+  }
+  PainterCamera::Data()->saveMeshUndos = false;
+}
+
+// An edit made within the rebuild delay has no snapshot yet: an undo then stepped back past it
+// to the state before the last rebuild, and a redo brought back that rebuild, never the edit.
+TEST_F(MeshEditor, AnEditStillWaitingForItsRebuildComesBackWithRedo) {
+  TintwrightPainter& painter = Cube();
+  PainterCamera::Data()->saveMeshUndos = true;
+  Manager().EditMesh(painter, true);
+  const auto firstX = [] { return MeshEditorManager::editedMesh->meshPoints.front()->localPos.x; };
+  const auto moveFirstPoint = [] {
+    MeshEditorManager::editedMesh->meshPoints.front()->localPos.x += 1;
+    MeshEditorManager::editedMesh->SetDirty(true);
+  };
+  const float start = firstX();
+  moveFirstPoint();
+  Manager().RebuildStep();
+  moveFirstPoint();
+
+  ASSERT_TRUE(Manager().Undo());
+  EXPECT_EQ(firstX(), start + 1) << "the undo went past the last rebuild";
+  ASSERT_TRUE(Manager().Redo());
+  EXPECT_EQ(firstX(), start + 2) << "the edit waiting for its rebuild is lost";
+  EXPECT_FALSE(MeshEditorManager::editedMesh->Dirty());
+
+  // One waiting at a redo ends the redo history and stays.
+  ASSERT_TRUE(Manager().Undo());
+  moveFirstPoint();
+  moveFirstPoint();
+  EXPECT_FALSE(Manager().Redo());
+  EXPECT_EQ(firstX(), start + 3);
+  EXPECT_TRUE(MeshEditorManager::RedoMoves.empty());
+  PainterCamera::Data()->saveMeshUndos = false;
+}
+
 TEST_F(MeshEditor, GridAndNewPointsConvertBetweenTargetAndWorldSpace) {
   TintwrightPainter& painter = Cube(Vec3(3, 2, 1));
   Transform& transform = painter.GetTransform();
@@ -740,6 +797,29 @@ TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
   for (const Triangle* triangle : MeshEditorManager::editedMesh->triangles)
     EXPECT_EQ(triangle->subMeshIndex, 0);
   EXPECT_FALSE(member.GetObject().IsActiveSelf());
+}
+
+// The distribution's toggle stands for the row while that is 0 or 1: switching it on sizes the
+// grid by the group, and switching it off turns the row to 0 (it kept a row of 1, shown on).
+TEST_F(MeshEditor, TheUv2DistributionToggleSwitchesTheRowBothWays) {
+  TintwrightPainter& target = Cube();
+  std::vector<Ref<TintwrightPainter>> group;
+  for (int i = 0; i < 9; ++i)
+    group.emplace_back(&Cube(Vec3(3.0f * static_cast<float>(i + 1), 0, 0)));
+  Manager().EditMesh(target, true);
+  TintwrightPainter::_inspectedMeshEditorItems = 2;
+  Manager()._inspectedMeshItems = 3;
+  test::InspectorDriver ui([] { return Manager().MeshOptionsInspect(); });
+  const struct { int row, expected; } cases[] = {{0, 3}, {1, 0}};
+  for (const auto& c : cases) {
+    MeshEditorManager::SelectedForMergePainters = group;
+    MeshEditorManager::editedMesh->uv2DistributeRow = c.row;
+    ASSERT_TRUE(ui.Click("Enable EV2 Distribution")) << ui.Text();
+    EXPECT_EQ(MeshEditorManager::editedMesh->uv2DistributeRow, c.expected) << "from " << c.row;
+  }
+  MeshEditorManager::SelectedForMergePainters.clear();
+  TintwrightPainter::_inspectedMeshEditorItems = -1;
+  Manager()._inspectedMeshItems = -1;
 }
 
 TEST_F(MeshEditor, ScrollingUpOnTheFlatGridTurnsItUpright) {

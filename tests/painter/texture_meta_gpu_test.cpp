@@ -163,6 +163,26 @@ TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer)
   EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
 }
 
+TEST_F(PainterWithCamera, ResizingKeepsCpuPaintingThatWasNotUploadedYet) {
+  auto record = Record(Filled(16, kRed));
+  // What a CPU stroke leaves until the repaint delay has passed: the copy ahead of the texture.
+  record->SetPixels(kGreen);
+  record->pixelsDirty = true;
+  record->Resize(32, 32);
+  EXPECT_THAT(record->PixelUnSafe(20, 20), IsColor(kGreen));
+  EXPECT_THAT(record->texture2D->GetPixel(20, 20), IsColor(kGreen));
+}
+
+TEST_F(PainterWithCamera, ASwitchToTheGpuTakesCpuPaintingThatWasNotUploadedYet) {
+  auto record = Record(Filled(16, kRed));
+  record->SetPixels(kGreen);
+  record->pixelsDirty = true;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  EXPECT_THAT(record->SampleAt({0.5f, 0.5f}), IsColor(kGreen));
+  record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+  EXPECT_THAT(record->PixelUnSafe(8, 8), IsColor(kGreen)) << "the copy back kept it";
+}
+
 TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {
   auto record = Record(Filled(8, kBlue));
   record->enableUndoRedo = true;
@@ -384,6 +404,29 @@ TEST_F(PainterWithCamera, LoadingAPictureReleasesTheSharedBuffers) {
   EXPECT_EQ(camera->ImgMetaUsingRendTex(), nullptr);
   EXPECT_EQ(record->width, 8);
   EXPECT_THAT(record->PixelUnSafe(1, 1), IsColor(kBlue));
+}
+
+// A picture of another size loaded into a record with a render texture of its own: that takes
+// the picture and its size, so that a copy back from it later keeps the whole picture.
+TEST_F(PainterWithCamera, LoadingAPictureGivesTheOwnRenderTextureItsSizeAndPicture) {
+  auto halves = std::make_shared<Texture2D>(8, 8);
+  std::vector<Color> pixels(64);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) pixels[x + y * 8] = x < 4 ? kBlue : kGreen;
+  halves->SetPixels(pixels);
+  const auto file = Files::PersistentFolder() / "halves.png";
+  Files::Write(file, halves->EncodePng());
+  auto record = Record(Filled(16, kRed));
+  record->AddRenderTexture();
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  record->LoadInPlayer(file.string());
+  EXPECT_EQ(record->width, 8);
+  EXPECT_EQ(record->renderTexture->Width(), 8);
+  EXPECT_THAT(PixelOf(record->renderTexture, 6, 4), IsColor(kGreen)) << "shown where it is";
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  record->RenderTexture_To_Texture2D();
+  EXPECT_THAT(record->texture2D->GetPixel(6, 4), IsColor(kGreen));
+  EXPECT_THAT(record->texture2D->GetPixel(1, 4), IsColor(kBlue));
 }
 
 TEST_F(PainterWithCamera, PendingAlphaBufferPaintingIsAppliedBeforeTheBackup) {

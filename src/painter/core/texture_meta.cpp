@@ -305,6 +305,7 @@ void TextureMeta::LoadInPlayer(const std::string& path) {
     ForgetStampedBox();
     errorWhileReading = false;
     Init(texture2D);
+    FitOwnRenderTexture();
   } else {
     krin::GameView::ShowNotification("Couldn't Load Image ");
   }

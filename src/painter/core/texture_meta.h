@@ -266,6 +266,10 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void InspectProcessors(PainterDataAndConfig* config);
   /// Every size change goes through here: backups of the old size cannot be restored.
   void SetSize(int newWidth, int newHeight);
+  /// The own render texture, when there is one, takes the record's size and the CPU texture's
+  /// picture. Of another size, every later copy between the two would cut the picture or leave
+  /// part of it blank.
+  void FitOwnRenderTexture();
   /// Forgets a pixel copy that no longer has its CPU texture's size (that texture was given another
   /// size or image from outside), so that the next use reads the texture anew.
   void DropPixelsOfAnotherSize();
