@@ -252,6 +252,39 @@ TEST(MeshConstructor, AssignsTheBuiltMeshOnlyOnceItHasTriangles) {
   EXPECT_EQ(collider.SharedMesh(), nullptr);
 }
 
+/// The tangent source's own array, sent to a channel other than the tangents: where the UVs give
+/// no direction, the tangent is still a unit vector across the normal.
+TEST(MeshConstructor, TangentsOfUvsWithoutAreaStandAcrossTheNormal) {
+  const auto mesh = Quad();
+  for (MeshPoint* point : mesh->meshPoints) point->sharedV2S[0][0] = Vec2(0.5f);
+  auto profile = std::make_shared<MeshPackagingProfile>();
+  profile->dtaLnks[2].enabled = true;
+  profile->dtaLnks[2].sameSizeDataIndex = VertexTangent::inst->myIndex;
+  const auto built = MeshConstructor(mesh, profile, nullptr).Construct();
+  ASSERT_EQ(built->Uvs(1).size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const Vec3 tangent(built->Uvs(1)[k]);
+    EXPECT_NEAR(glm::length(tangent), 1, 1e-6) << k;
+    EXPECT_NEAR(glm::dot(tangent, built->Normals()[k]), 0, 1e-6) << k;
+  }
+}
+
+/// Frames that the engine mesh would refuse are left out, and the build goes on: a shape named
+/// twice (its second frame's weight is not above the first's) and a weight that is not finite.
+TEST(MeshConstructor, BlendFramesTheEngineRefusesAreLeftOut) {
+  const auto mesh = Quad();
+  mesh->shapes = {"smile", "smile", "frown"};
+  mesh->blendWeights = {{100}, {100}, {std::numeric_limits<float>::infinity()}};
+  std::shared_ptr<Mesh> built;
+  EXPECT_NO_THROW(
+      built = MeshConstructor(mesh, std::make_shared<MeshPackagingProfile>(), nullptr).Construct());
+  ASSERT_TRUE(built);
+  ASSERT_EQ(built->BlendShapeCount(), 1);
+  EXPECT_EQ(built->GetBlendShapeFrameCount(0), 1);
+  EXPECT_EQ(test::TakeLog(LogLevel::Warning).size(), 2u);
+  EXPECT_EQ(built->Name(), mesh->meshName);
+}
+
 TEST(Triangle, CopiesAndTurnsKeepEachCornersData) {
   const auto mesh = Quad();
   Triangle* a = mesh->triangles[0];

@@ -163,6 +163,48 @@ TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer)
   EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
 }
 
+TEST_F(PainterWithCamera, ResizingKeepsCpuPaintingThatWasNotUploadedYet) {
+  auto record = Record(Filled(16, kRed));
+  // What a CPU stroke leaves until the repaint delay has passed: the copy ahead of the texture.
+  record->SetPixels(kGreen);
+  record->pixelsDirty = true;
+  record->Resize(32, 32);
+  EXPECT_THAT(record->PixelUnSafe(20, 20), IsColor(kGreen));
+  EXPECT_THAT(record->texture2D->GetPixel(20, 20), IsColor(kGreen));
+}
+
+TEST_F(PainterWithCamera, ASwitchToTheGpuTakesCpuPaintingThatWasNotUploadedYet) {
+  auto record = Record(Filled(16, kRed));
+  record->SetPixels(kGreen);
+  record->pixelsDirty = true;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  EXPECT_THAT(record->SampleAt({0.5f, 0.5f}), IsColor(kGreen));
+  record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+  EXPECT_THAT(record->PixelUnSafe(8, 8), IsColor(kGreen)) << "the copy back kept it";
+}
+
+TEST_F(PainterWithCamera, TheResizeButtonSaysWhichWayTheSizeGoes) {
+  const struct {
+    int width, height;
+    const char* label;
+  } cases[] = {{512, 128, "Rescale"}, {512, 256, "Upscale"}, {128, 128, "Downscale"}};
+  const auto index = [](int side) {
+    int i = 0;
+    while (PainterDataAndConfig::SizeIndexToSize(i) < side) ++i;
+    return i;
+  };
+  for (const auto& c : cases) {
+    auto record = Record(Filled(256, kRed, c.label));
+    config->selectedWidthIndex = index(c.width);
+    config->selectedHeightIndex = index(c.height);
+    test::InspectorDriver ui(*record);
+    ui.Click("Texture Processors");
+    ui.Click(fmt::format("Resize (256*256) => ({}*{})", c.width, c.height));
+    ui.Click(c.label);
+    EXPECT_EQ(Vec2Int(record->width, record->height), Vec2Int(c.width, c.height)) << c.label;
+  }
+}
+
 TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {
   auto record = Record(Filled(8, kBlue));
   record->enableUndoRedo = true;
