@@ -20,12 +20,15 @@
 #include "mesh/editor/mesh_tool_base.h"
 #include "mesh/editor/tools/vertex_color_tool.h"
 #include "mesh/editor/tools/vertex_position_tool.h"
+#include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
+#include "shader_properties/shader_property.h"
 #include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
@@ -820,6 +823,44 @@ TEST_F(MeshEditor, TheUv2DistributionToggleSwitchesTheRowBothWays) {
   MeshEditorManager::SelectedForMergePainters.clear();
   TintwrightPainter::_inspectedMeshEditorItems = -1;
   Manager()._inspectedMeshItems = -1;
+}
+
+TEST_F(MeshEditor, MergingSubmeshesTurnsTheChosenMaterialsColourIntoVertexColour) {
+  TintwrightPainter& painter = Cube();
+  const std::shared_ptr<Material> red = Material::Create("Painter/Default");
+  const std::shared_ptr<Material> blue = Material::Create("Painter/Default");
+  ShaderProperty::ColorFloat4Value colour("_Color");
+  colour.SetOn(red, Color(1, 0, 0, 1));
+  colour.SetOn(blue, Color(0, 0, 1, 1));
+  TextureEditorExtensionFunctions::GetMaterialPainterMeta(red)->colorToVertexColorOnMerge = true;
+  painter.SetMaterials({blue, red});
+  Manager().EditMesh(painter, true);
+  // Two triangles of points of their own, in submeshes 0 and 1.
+  auto separate = std::make_shared<EditableMesh>();
+  for (int t = 0; t < 2; ++t) {
+    std::array<Vertex*, 3> corners{};
+    for (int c = 0; c < 3; ++c) {
+      MeshPoint* point = separate->NewPoint(Vec3(static_cast<float>(t), static_cast<float>(c), 0));
+      separate->meshPoints.push_back(point);
+      corners[static_cast<std::size_t>(c)] = Vertex::Make(point);
+    }
+    separate->triangles.push_back(separate->NewTriangle(corners));
+    separate->triangles.back()->subMeshIndex = t;
+  }
+  separate->subMeshCount = 2;
+  MeshEditorManager::editedMesh = separate;
+  EditableMesh& mesh = *separate;
+
+  Manager().MergeSubMeshes();
+  ASSERT_EQ(painter.Materials().size(), 1u);
+  EXPECT_EQ(painter.Materials()[0], blue);
+  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+    EXPECT_EQ(mesh.triangles[i]->subMeshIndex, 0);
+    const Color expected = i % 2 ? Color(1, 0, 0, 1) : Color::White();
+    for (const Vertex* corner : mesh.triangles[i]->vertexes)
+      EXPECT_EQ(corner->color, expected) << i;
+  }
+  EXPECT_TRUE(mesh.Dirty());
 }
 
 TEST_F(MeshEditor, ScrollingUpOnTheFlatGridTurnsItUpright) {

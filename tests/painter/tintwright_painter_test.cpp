@@ -345,6 +345,36 @@ TEST_F(Painter, AnOperationOnAnotherRecordOnTheGpuLandsOnItsGpuImage) {
   DestroyNow(painter.GetObject());
 }
 
+// A record with only a render texture has no pixels to loop over: its inspector offers no pixel
+// loop, and one called all the same leaves the inspected painter's texture on the GPU.
+TEST_F(Painter, APixelLoopWithoutPixelsLeavesTheInspectedPainterOnTheGpu) {
+  TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> shown = painter.TexMeta();
+  auto gpuOnly = std::make_shared<TextureMeta>();
+  gpuOnly->Init(16);
+
+  TintwrightPainter::inspected = &painter;
+  gpuOnly->ColorToAlpha();
+  TintwrightPainter::inspected = nullptr;
+  EXPECT_EQ(shown->target, TexTarget::RenderTexture);
+
+  test::InspectorDriver ui(*gpuOnly);
+  ui.Click("Texture Processors");
+  ui.Click("Color to Alpha");
+  EXPECT_FALSE(ui.Shows("Color from Alpha"));
+  ui.Click("Color to Alpha");
+  ui.Click("Curves");
+  EXPECT_FALSE(ui.Shows("Remap Alpha"));
+  ui.Click("Curves");
+  auto cpu = TEF::GetTextureMeta(Filled(16, Color::White()));
+  test::InspectorDriver cpuUi(*cpu);
+  cpuUi.Click("Texture Processors");
+  cpuUi.Click("Curves");
+  EXPECT_TRUE(cpuUi.Shows("Remap Alpha"));
+  DestroyNow(painter.GetObject());
+}
+
 // A stroke painted through the alpha buffer waits there while the preview shows it. Clearing
 // another painter's texture discards none of it: it still lands on its own texture.
 TEST_F(Painter, ClearingATextureLeavesAnotherTexturesPendingStroke) {

@@ -251,6 +251,10 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void SetNameForKRIN(std::string name) override { saveName = std::move(name); }
   std::optional<std::string> NeedAttention() const override;
   bool InspectInList(IInspectedList& list, int ind, int& edited) override;
+  /// A pixel copy is there or can be read from the CPU texture; no read is made.
+  bool PixelsCanBeRead() const {
+    return !_pixels.empty() || (texture2D && !texture2D->IsDestroyed() && !errorWhileReading);
+  }
   /// The running processing routine; forgotten once it has finished.
   std::shared_ptr<BwAsync::TimedEnumeration> ProcessEnumerator();
 
@@ -298,8 +302,7 @@ inline void TextureMeta::OnFreshPixels(Work&& work) {
   const bool switched = WasRenderTexture();
   // Still on the GPU without an inspected painter: its image is what the CPU copy must start from.
   if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
-  if (Pixels().empty()) return;
-  if (!work()) {
+  if (Pixels().empty() || !work()) {
     if (switched) ReturnToRenderTexture();
     return;
   }
