@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "mesh/model/mesh_constructor.h"
 #include "mesh/model/mesh_packaging_profile.h"
+#include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
 namespace morvaine::PainterMesh {
@@ -482,6 +483,31 @@ TEST(MeshPackagingProfile, WorkshopMeshesSurviveTheirTextAndEveryProfile) {
         EXPECT_NEAR(glm::length(built->Normals()[used]), 1, 1e-4) << where;
     }
   }
+}
+
+/// A link read with more channel links than its destination has components fits no same-size
+/// choice: its drop-down shows "Custom", and the link is then custom.
+TEST(MeshPackagingProfile, TheInspectorTakesTheSameSizeChoiceThatItShows) {
+  const int colour = VertexDataTypes::Source(6)->myIndex;
+  VertexDataLink link;
+  link.Decode(CfgEncoder()
+                  .Add_Bool("en", true)
+                  .Add("t", 1)
+                  .Add("vals", CfgEncoder()
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder()))
+                  .Add("sameSize", colour)
+                  .ToString());
+  ASSERT_TRUE(link.enabled);
+  ASSERT_EQ(link.sameSizeDataIndex, colour);
+  test::InspectorDriver ui(link);
+  EXPECT_TRUE(ui.Draw());  // a change, for the mesh to be built anew
+  EXPECT_TRUE(ui.Shows("Custom"));
+  EXPECT_EQ(link.sameSizeDataIndex, -1);
+  EXPECT_FALSE(ui.Draw());
 }
 
 TEST(MeshPackagingProfile, EveryDefaultProfileBuildsTheSameShape) {
