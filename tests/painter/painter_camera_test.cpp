@@ -395,6 +395,8 @@ TEST_F(PainterCameraTest, TheBuffersDeleteButtonCopiesTheOwnersPaintingBackFirst
 
   test::InspectorDriver ui([] { return Buffers::Inspect(); });
   ui.Click("Panting Buffers");
+  // The alpha buffer is listed beside the two big ones.
+  EXPECT_TRUE(ui.Shows("Depth")) << ui.Text();
   ui.Click("Delete");
 
   EXPECT_FALSE(Buffers::GotPaintingBuffers());

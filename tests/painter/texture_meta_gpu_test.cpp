@@ -183,6 +183,28 @@ TEST_F(PainterWithCamera, ASwitchToTheGpuTakesCpuPaintingThatWasNotUploadedYet) 
   EXPECT_THAT(record->PixelUnSafe(8, 8), IsColor(kGreen)) << "the copy back kept it";
 }
 
+TEST_F(PainterWithCamera, TheResizeButtonSaysWhichWayTheSizeGoes) {
+  const struct {
+    int width, height;
+    const char* label;
+  } cases[] = {{512, 128, "Rescale"}, {512, 256, "Upscale"}, {128, 128, "Downscale"}};
+  const auto index = [](int side) {
+    int i = 0;
+    while (PainterDataAndConfig::SizeIndexToSize(i) < side) ++i;
+    return i;
+  };
+  for (const auto& c : cases) {
+    auto record = Record(Filled(256, kRed, c.label));
+    config->selectedWidthIndex = index(c.width);
+    config->selectedHeightIndex = index(c.height);
+    test::InspectorDriver ui(*record);
+    ui.Click("Texture Processors");
+    ui.Click(fmt::format("Resize (256*256) => ({}*{})", c.width, c.height));
+    ui.Click(c.label);
+    EXPECT_EQ(Vec2Int(record->width, record->height), Vec2Int(c.width, c.height)) << c.label;
+  }
+}
+
 TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {
   auto record = Record(Filled(8, kBlue));
   record->enableUndoRedo = true;
