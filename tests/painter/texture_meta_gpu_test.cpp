@@ -163,14 +163,23 @@ TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer)
   EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
 }
 
-TEST_F(PainterWithCamera, ResizingKeepsCpuPaintingThatWasNotUploadedYet) {
-  auto record = Record(Filled(16, kRed));
+TEST_F(PainterWithCamera, ResizingAndSavingKeepCpuPaintingThatWasNotUploadedYet) {
   // What a CPU stroke leaves until the repaint delay has passed: the copy ahead of the texture.
-  record->SetPixels(kGreen);
-  record->pixelsDirty = true;
-  record->Resize(32, 32);
-  EXPECT_THAT(record->PixelUnSafe(20, 20), IsColor(kGreen));
-  EXPECT_THAT(record->texture2D->GetPixel(20, 20), IsColor(kGreen));
+  const auto paintedNotUploaded = [&](std::string name) {
+    auto record = Record(Filled(16, kRed, std::move(name)));
+    record->SetPixels(kGreen);
+    record->pixelsDirty = true;
+    return record;
+  };
+  auto resized = paintedNotUploaded("resized");
+  resized->Resize(32, 32);
+  EXPECT_THAT(resized->PixelUnSafe(20, 20), IsColor(kGreen));
+  EXPECT_THAT(resized->texture2D->GetPixel(20, 20), IsColor(kGreen));
+
+  auto saved = paintedNotUploaded("saved");
+  Texture2D file(2, 2);
+  ASSERT_TRUE(file.LoadPng(Files::Read(saved->SaveInPlayer()).value_or("")));
+  EXPECT_THAT(file.GetPixel(3, 3), IsColor(kGreen));
 }
 
 TEST_F(PainterWithCamera, ASwitchToTheGpuTakesCpuPaintingThatWasNotUploadedYet) {
@@ -181,6 +190,28 @@ TEST_F(PainterWithCamera, ASwitchToTheGpuTakesCpuPaintingThatWasNotUploadedYet) 
   EXPECT_THAT(record->SampleAt({0.5f, 0.5f}), IsColor(kGreen));
   record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
   EXPECT_THAT(record->PixelUnSafe(8, 8), IsColor(kGreen)) << "the copy back kept it";
+}
+
+TEST_F(PainterWithCamera, TheResizeButtonSaysWhichWayTheSizeGoes) {
+  const struct {
+    int width, height;
+    const char* label;
+  } cases[] = {{512, 128, "Rescale"}, {512, 256, "Upscale"}, {128, 128, "Downscale"}};
+  const auto index = [](int side) {
+    int i = 0;
+    while (PainterDataAndConfig::SizeIndexToSize(i) < side) ++i;
+    return i;
+  };
+  for (const auto& c : cases) {
+    auto record = Record(Filled(256, kRed, c.label));
+    config->selectedWidthIndex = index(c.width);
+    config->selectedHeightIndex = index(c.height);
+    test::InspectorDriver ui(*record);
+    ui.Click("Texture Processors");
+    ui.Click(fmt::format("Resize (256*256) => ({}*{})", c.width, c.height));
+    ui.Click(c.label);
+    EXPECT_EQ(Vec2Int(record->width, record->height), Vec2Int(c.width, c.height)) << c.label;
+  }
 }
 
 TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {

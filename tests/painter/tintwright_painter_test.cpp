@@ -857,5 +857,20 @@ TEST_F(Painter, TheMeshProfileIsChosenAddedAndWarnedOfWhenMissing) {
   EXPECT_EQ(profiles.size(), count + 1) << "only the profile of that name goes";
 }
 
+// The channel buttons end their own row: the record's clear colour after them read as the colour
+// of the alpha channel.
+TEST_F(Painter, TheClearColourHasARowApartFromTheChannelButtons) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  PainterCamera::Data()->moreOptions = false;
+  TintwrightPainter::GlobalBrush().mask = ColorMask::Color;
+  test::InspectorDriver ui(painter);
+  const std::string text = ui.Text();
+  const std::size_t clear = text.find("Clear channels which are not ignored");
+  ASSERT_NE(clear, std::string::npos) << text;
+  const std::size_t rowStart = text.rfind('\n', clear);
+  EXPECT_EQ(text.substr(rowStart, clear - rowStart).find("channel ignored"), std::string::npos)
+      << text;
+}
+
 }  // namespace
 }  // namespace morvaine
