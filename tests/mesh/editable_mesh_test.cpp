@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "mesh/model/mesh_constructor.h"
 #include "mesh/model/mesh_packaging_profile.h"
+#include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
 namespace morvaine::PainterMesh {
@@ -45,6 +48,43 @@ std::shared_ptr<EditableMesh> Quad() {
   mesh->triangles.push_back(mesh->NewTriangle(std::array{v[0], v[1], v[2]}));
   mesh->triangles.push_back(mesh->NewTriangle(std::array{v[0], v[2], v[3]}));
   return mesh;
+}
+
+// What the text writes, and when: the records of the mesh tools that keep data per mesh follow.
+TEST(EditableMesh, TextWritesEachRecordOnlyWhenItsValueIsThere) {
+  const auto text = [](const std::function<void(EditableMesh&)>& set) {
+    EditableMesh mesh;
+    set(mesh);
+    return mesh.Encode().ToString();
+  };
+  const std::string fresh = text([](EditableMesh&) {});
+  EXPECT_EQ(fresh.rfind("n|7|unnamed|sub|1|1|bv|0||gcls|0||", 0), 0u) << fresh;
+  const struct {
+    const char* what;
+    std::function<void(EditableMesh&)> set;
+    const char* written;  ///< Null: the text is that of a new mesh.
+  } cases[] = {
+      {"bone weights", [](EditableMesh& m) { m.gotBoneWeights = true; }, "wei|1|y|"},
+      {"empty bind poses", [](EditableMesh& m) { m.bindPoses.emplace(); }, "biP|8|len|1|0||"},
+      {"row 1", [](EditableMesh& m) { m.uv2DistributeRow = 1; }, "UV2dR|1|1|UV2cur|1|0|"},
+      {"row 0", [](EditableMesh& m) { m.uv2DistributeCurrent = 3; }, nullptr},
+      {"group 2", [](EditableMesh& m) { m.maxGroupIndex = 2; }, "grM|1|2|"},
+  };
+  for (const auto& c : cases) {
+    const std::string written = text(c.set);
+    if (c.written)
+      EXPECT_NE(written.find(c.written), std::string::npos) << c.what << ": " << written;
+    else
+      EXPECT_EQ(written, fresh) << c.what;
+  }
+
+  // The selection is read as the first vertex of the selected vertex's point.
+  const auto cube = FromEngine(Mesh::Cube());
+  cube->selectedUv = cube->meshPoints[5]->vertices[2];
+  cube->selectedTriangle = cube->triangles[7];
+  const auto read = Reread(*cube);
+  EXPECT_EQ(read->selectedUv, read->meshPoints[5]->vertices[0]);
+  EXPECT_EQ(read->selectedTriangle, read->triangles[7]);
 }
 
 /// Going with its mesh, an element still lets go of what it holds: the token an inspector took of
@@ -482,6 +522,31 @@ TEST(MeshPackagingProfile, WorkshopMeshesSurviveTheirTextAndEveryProfile) {
         EXPECT_NEAR(glm::length(built->Normals()[used]), 1, 1e-4) << where;
     }
   }
+}
+
+/// A link read with more channel links than its destination has components fits no same-size
+/// choice: its drop-down shows "Custom", and the link is then custom.
+TEST(MeshPackagingProfile, TheInspectorTakesTheSameSizeChoiceThatItShows) {
+  const int colour = VertexDataTypes::Source(6)->myIndex;
+  VertexDataLink link;
+  link.Decode(CfgEncoder()
+                  .Add_Bool("en", true)
+                  .Add("t", 1)
+                  .Add("vals", CfgEncoder()
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder()))
+                  .Add("sameSize", colour)
+                  .ToString());
+  ASSERT_TRUE(link.enabled);
+  ASSERT_EQ(link.sameSizeDataIndex, colour);
+  test::InspectorDriver ui(link);
+  EXPECT_TRUE(ui.Draw());  // a change, for the mesh to be built anew
+  EXPECT_TRUE(ui.Shows("Custom"));
+  EXPECT_EQ(link.sameSizeDataIndex, -1);
+  EXPECT_FALSE(ui.Draw());
 }
 
 TEST(MeshPackagingProfile, EveryDefaultProfileBuildsTheSameShape) {

@@ -195,7 +195,7 @@ TEST(MeshBuildValues, ImportAndEveryProfileGiveTheFiguresOfTheWalks) {
 
 /// The build gives each triangle its area-weighted normal in the walk that lists the triangles,
 /// before the profile asks for normals; a profile that never asks leaves the old ones in place,
-/// also on a triangle that the list holds twice.
+/// also on a triangle that the list holds twice. The tangents ask for them.
 TEST(MeshBuildValues, OnlyABuildThatMakesNormalsChangesTheTrianglesNormals) {
   auto edited = std::make_shared<EditableMesh>();
   edited->BreakMesh(SeamySphere());
@@ -211,6 +211,15 @@ TEST(MeshBuildValues, OnlyABuildThatMakesNormalsChangesTheTrianglesNormals) {
   ASSERT_GT(MeshConstructor(edited, positionsOnly, nullptr).Construct()->VertexCount(), 0);
   for (std::size_t i = 0; i < edited->triangles.size(); ++i)
     EXPECT_EQ(edited->triangles[i]->sharpNormal, before[i]) << i;
+
+  // The tangent source reads the normals, also when the engine is left to make the tangents.
+  auto tangentsWithoutNormals = std::make_shared<MeshPackagingProfile>(*positionsOnly);
+  tangentsWithoutNormals->dtaLnks[6].enabled = true;
+  MeshConstructor(edited, tangentsWithoutNormals, nullptr).Construct();
+  std::vector<Vec3> made;
+  for (const Triangle* t : edited->triangles) made.push_back(t->sharpNormal);
+  for (std::size_t i = 0; i < edited->triangles.size(); ++i)
+    EXPECT_EQ(made[i], edited->triangles[i]->GetNormalByArea()) << i;
 
   MeshConstructor(edited, std::make_shared<MeshPackagingProfile>(), nullptr).Construct();
   std::vector<Vec3> built;

@@ -163,14 +163,23 @@ TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer)
   EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
 }
 
-TEST_F(PainterWithCamera, ResizingKeepsCpuPaintingThatWasNotUploadedYet) {
-  auto record = Record(Filled(16, kRed));
+TEST_F(PainterWithCamera, ResizingAndSavingKeepCpuPaintingThatWasNotUploadedYet) {
   // What a CPU stroke leaves until the repaint delay has passed: the copy ahead of the texture.
-  record->SetPixels(kGreen);
-  record->pixelsDirty = true;
-  record->Resize(32, 32);
-  EXPECT_THAT(record->PixelUnSafe(20, 20), IsColor(kGreen));
-  EXPECT_THAT(record->texture2D->GetPixel(20, 20), IsColor(kGreen));
+  const auto paintedNotUploaded = [&](std::string name) {
+    auto record = Record(Filled(16, kRed, std::move(name)));
+    record->SetPixels(kGreen);
+    record->pixelsDirty = true;
+    return record;
+  };
+  auto resized = paintedNotUploaded("resized");
+  resized->Resize(32, 32);
+  EXPECT_THAT(resized->PixelUnSafe(20, 20), IsColor(kGreen));
+  EXPECT_THAT(resized->texture2D->GetPixel(20, 20), IsColor(kGreen));
+
+  auto saved = paintedNotUploaded("saved");
+  Texture2D file(2, 2);
+  ASSERT_TRUE(file.LoadPng(Files::Read(saved->SaveInPlayer()).value_or("")));
+  EXPECT_THAT(file.GetPixel(3, 3), IsColor(kGreen));
 }
 
 TEST_F(PainterWithCamera, ASwitchToTheGpuTakesCpuPaintingThatWasNotUploadedYet) {
