@@ -19,6 +19,8 @@
 #include "engine/scene/skinned_mesh_renderer.h"
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "mesh/model/mesh_packaging_profile.h"
 #include "painter/core/color_schemes.h"
 #include "painter/core/material_meta.h"
@@ -870,6 +872,18 @@ TEST_F(Painter, TheClearColourHasARowApartFromTheChannelButtons) {
   const std::size_t rowStart = text.rfind('\n', clear);
   EXPECT_EQ(text.substr(rowStart, clear - rowStart).find("channel ignored"), std::string::npos)
       << text;
+}
+
+// A UI image draws with a material that no renderer holds; the material field still names it.
+TEST_F(Painter, TheMaterialFieldNamesTheMaterialOfAUiImage) {
+  SceneObject& object = SceneObject::Create<RectTransform>("Raw");
+  object.Add<RawImage>().SetTexture(Filled(8, Color::White()));
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  const std::shared_ptr<Material> material = painter.Material();
+  ASSERT_TRUE(material);
+  test::InspectorDriver ui(painter);
+  EXPECT_TRUE(ui.Mentions("Material [>" + material->Name() + " [Show]]")) << ui.Text();
 }
 
 }  // namespace
