@@ -483,11 +483,16 @@ struct PlainWalk {
 
 /// Every source, through a same-size link where a channel has its size and through a custom link
 /// of its components, gives to the bit what a plain walk over the elements gives; and the walks
-/// leave the triangles and points the normals that the plain walk gives them.
-TEST(MeshBuildValues, EverySourceGivesWhatAPlainWalkOverTheElementsGives) {
+/// leave the triangles and points the normals that the plain walk gives them. With dominant
+/// corners, and without: then the build takes the normals the short way.
+void CheckEverySource(bool dominantCorners) {
+  SCOPED_TRACE(dominantCorners ? "dominant corners" : "no dominant corner");
   auto edited = std::make_shared<EditableMesh>();
   edited->BreakMesh(SeamySphere());
   Edit(*edited);
+  if (!dominantCorners) {
+    for (Triangle* t : edited->triangles) t->dominantCorner = {};
+  }
   MeshConstructor(edited, std::make_shared<MeshPackagingProfile>(), nullptr).Construct();
   const PlainWalk plain(*edited);
   for (const Triangle* t : edited->triangles)
@@ -530,6 +535,11 @@ TEST(MeshBuildValues, EverySourceGivesWhatAPlainWalkOverTheElementsGives) {
       }
     }
   }
+}
+
+TEST(MeshBuildValues, EverySourceGivesWhatAPlainWalkOverTheElementsGives) {
+  CheckEverySource(true);
+  CheckEverySource(false);
 }
 
 }  // namespace
