@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "mesh/model/mesh_constructor.h"
 #include "mesh/model/mesh_packaging_profile.h"
+#include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
 namespace morvaine::PainterMesh {
@@ -45,6 +48,43 @@ std::shared_ptr<EditableMesh> Quad() {
   mesh->triangles.push_back(mesh->NewTriangle(std::array{v[0], v[1], v[2]}));
   mesh->triangles.push_back(mesh->NewTriangle(std::array{v[0], v[2], v[3]}));
   return mesh;
+}
+
+// What the text writes, and when: the records of the mesh tools that keep data per mesh follow.
+TEST(EditableMesh, TextWritesEachRecordOnlyWhenItsValueIsThere) {
+  const auto text = [](const std::function<void(EditableMesh&)>& set) {
+    EditableMesh mesh;
+    set(mesh);
+    return mesh.Encode().ToString();
+  };
+  const std::string fresh = text([](EditableMesh&) {});
+  EXPECT_EQ(fresh.rfind("n|7|unnamed|sub|1|1|bv|0||gcls|0||", 0), 0u) << fresh;
+  const struct {
+    const char* what;
+    std::function<void(EditableMesh&)> set;
+    const char* written;  ///< Null: the text is that of a new mesh.
+  } cases[] = {
+      {"bone weights", [](EditableMesh& m) { m.gotBoneWeights = true; }, "wei|1|y|"},
+      {"empty bind poses", [](EditableMesh& m) { m.bindPoses.emplace(); }, "biP|8|len|1|0||"},
+      {"row 1", [](EditableMesh& m) { m.uv2DistributeRow = 1; }, "UV2dR|1|1|UV2cur|1|0|"},
+      {"row 0", [](EditableMesh& m) { m.uv2DistributeCurrent = 3; }, nullptr},
+      {"group 2", [](EditableMesh& m) { m.maxGroupIndex = 2; }, "grM|1|2|"},
+  };
+  for (const auto& c : cases) {
+    const std::string written = text(c.set);
+    if (c.written)
+      EXPECT_NE(written.find(c.written), std::string::npos) << c.what << ": " << written;
+    else
+      EXPECT_EQ(written, fresh) << c.what;
+  }
+
+  // The selection is read as the first vertex of the selected vertex's point.
+  const auto cube = FromEngine(Mesh::Cube());
+  cube->selectedUv = cube->meshPoints[5]->vertices[2];
+  cube->selectedTriangle = cube->triangles[7];
+  const auto read = Reread(*cube);
+  EXPECT_EQ(read->selectedUv, read->meshPoints[5]->vertices[0]);
+  EXPECT_EQ(read->selectedTriangle, read->triangles[7]);
 }
 
 /// Going with its mesh, an element still lets go of what it holds: the token an inspector took of
@@ -252,6 +292,39 @@ TEST(MeshConstructor, AssignsTheBuiltMeshOnlyOnceItHasTriangles) {
   EXPECT_EQ(collider.SharedMesh(), nullptr);
 }
 
+/// The tangent source's own array, sent to a channel other than the tangents: where the UVs give
+/// no direction, the tangent is still a unit vector across the normal.
+TEST(MeshConstructor, TangentsOfUvsWithoutAreaStandAcrossTheNormal) {
+  const auto mesh = Quad();
+  for (MeshPoint* point : mesh->meshPoints) point->sharedV2S[0][0] = Vec2(0.5f);
+  auto profile = std::make_shared<MeshPackagingProfile>();
+  profile->dtaLnks[2].enabled = true;
+  profile->dtaLnks[2].sameSizeDataIndex = VertexTangent::inst->myIndex;
+  const auto built = MeshConstructor(mesh, profile, nullptr).Construct();
+  ASSERT_EQ(built->Uvs(1).size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const Vec3 tangent(built->Uvs(1)[k]);
+    EXPECT_NEAR(glm::length(tangent), 1, 1e-6) << k;
+    EXPECT_NEAR(glm::dot(tangent, built->Normals()[k]), 0, 1e-6) << k;
+  }
+}
+
+/// Frames that the engine mesh would refuse are left out, and the build goes on: a shape named
+/// twice (its second frame's weight is not above the first's) and a weight that is not finite.
+TEST(MeshConstructor, BlendFramesTheEngineRefusesAreLeftOut) {
+  const auto mesh = Quad();
+  mesh->shapes = {"smile", "smile", "frown"};
+  mesh->blendWeights = {{100}, {100}, {std::numeric_limits<float>::infinity()}};
+  std::shared_ptr<Mesh> built;
+  EXPECT_NO_THROW(
+      built = MeshConstructor(mesh, std::make_shared<MeshPackagingProfile>(), nullptr).Construct());
+  ASSERT_TRUE(built);
+  ASSERT_EQ(built->BlendShapeCount(), 1);
+  EXPECT_EQ(built->GetBlendShapeFrameCount(0), 1);
+  EXPECT_EQ(test::TakeLog(LogLevel::Warning).size(), 2u);
+  EXPECT_EQ(built->Name(), mesh->meshName);
+}
+
 TEST(Triangle, CopiesAndTurnsKeepEachCornersData) {
   const auto mesh = Quad();
   Triangle* a = mesh->triangles[0];
@@ -300,6 +373,40 @@ TEST(EditableMesh, SharingAllVerticesMatchesTheOneByOneMoves) {
   }
   EXPECT_EQ(cube->Encode().ToString(), slow->Encode().ToString());
   for (const MeshPoint* p : cube->meshPoints) EXPECT_EQ(p->vertices.size(), 1u);
+}
+
+TEST(EditableMesh, TheEdgeOfTwoFacesOverTheSamePointsIsNotFlipped) {
+  const auto mesh = Quad();
+  // A back face on the first triangle's vertices: a flip would fold both onto one point each.
+  Triangle* front = mesh->triangles[0];
+  const std::array<Vertex*, 3> corners = front->vertexes;
+  Triangle* back = mesh->NewTriangle(std::array{corners[2], corners[1], corners[0]});
+  mesh->triangles.push_back(back);
+  mesh->SwapLine(corners[0]->meshPoint, corners[1]->meshPoint);
+  EXPECT_EQ(front->vertexes, corners);
+  EXPECT_EQ(back->vertexes, (std::array{corners[2], corners[1], corners[0]}));
+}
+
+TEST(EditableMesh, AVertexInTwoCornersMovesFromBothAndStaysListedForEach) {
+  const auto mesh = Quad();
+  // Triangles that name one vertex twice, as a stored text may.
+  Triangle* front = mesh->triangles[0];
+  Vertex* twice = front->vertexes[2];
+  Triangle* folded = mesh->NewTriangle(std::array{twice, twice, front->vertexes[0]});
+  Triangle* again = mesh->NewTriangle(std::array{twice, front->vertexes[1], twice});
+  mesh->triangles.push_back(folded);
+  mesh->triangles.push_back(again);
+
+  // Replacing one of the two corners leaves the triangle listed once, for the other.
+  folded->Replace(0, Vertex::MakeCopy(twice));
+  EXPECT_EQ(std::ranges::count(twice->triangles, folded), 1);
+
+  // Both corners move.
+  ASSERT_TRUE(mesh->MoveTriangle(twice, Vertex::MakeCopy(twice)));
+  for (const Triangle* t : mesh->triangles) EXPECT_FALSE(t->Includes(twice));
+  const auto read = Reread(*mesh);
+  ASSERT_EQ(read->triangles.size(), 4u);
+  EXPECT_EQ(read->triangles[3]->vertexes[0], read->triangles[3]->vertexes[2]);
 }
 
 TEST(MeshPackagingProfile, NewProfileAndItsText) {
@@ -415,6 +522,31 @@ TEST(MeshPackagingProfile, WorkshopMeshesSurviveTheirTextAndEveryProfile) {
         EXPECT_NEAR(glm::length(built->Normals()[used]), 1, 1e-4) << where;
     }
   }
+}
+
+/// A link read with more channel links than its destination has components fits no same-size
+/// choice: its drop-down shows "Custom", and the link is then custom.
+TEST(MeshPackagingProfile, TheInspectorTakesTheSameSizeChoiceThatItShows) {
+  const int colour = VertexDataTypes::Source(6)->myIndex;
+  VertexDataLink link;
+  link.Decode(CfgEncoder()
+                  .Add_Bool("en", true)
+                  .Add("t", 1)
+                  .Add("vals", CfgEncoder()
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder())
+                                   .Add("e", CfgEncoder()))
+                  .Add("sameSize", colour)
+                  .ToString());
+  ASSERT_TRUE(link.enabled);
+  ASSERT_EQ(link.sameSizeDataIndex, colour);
+  test::InspectorDriver ui(link);
+  EXPECT_TRUE(ui.Draw());  // a change, for the mesh to be built anew
+  EXPECT_TRUE(ui.Shows("Custom"));
+  EXPECT_EQ(link.sameSizeDataIndex, -1);
+  EXPECT_FALSE(ui.Draw());
 }
 
 TEST(MeshPackagingProfile, EveryDefaultProfileBuildsTheSameShape) {

@@ -20,12 +20,15 @@
 #include "mesh/editor/mesh_tool_base.h"
 #include "mesh/editor/tools/vertex_color_tool.h"
 #include "mesh/editor/tools/vertex_position_tool.h"
+#include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/tintwright_painter.h"
+#include "shader_properties/shader_property.h"
 #include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
@@ -401,6 +404,63 @@ TEST_F(MeshEditor, UndoKeepsTheTenNewestSnapshotsAndRedoComesBack) {
   EXPECT_EQ(MeshEditorManager::UndoMoves.size(), MeshEditorManager::MaxUndoMoves - 1);
 }
 
+// The snapshots hold no blend-shape names or weights: an undo or a redo that took the decoded
+// mesh as it stands built the engine mesh without its shapes.
+TEST_F(MeshEditor, UndoAndRedoKeepTheBlendShapes) {
+  TintwrightPainter& painter = Cube();
+  const std::shared_ptr<Mesh> engine = painter.SharedMesh();
+  engine->AddBlendShapeFrame("swell", 100, engine->Vertices());
+  PainterCamera::Data()->saveMeshUndos = true;
+  Manager().EditMesh(painter, true);
+  ASSERT_EQ(painter.SharedMesh()->BlendShapeCount(), 1);
+  MeshEditorManager::editedMesh->meshPoints.front()->localPos.x += 1;
+  MeshEditorManager::editedMesh->SetDirty(true);
+  Manager().RebuildStep();
+
+  for (const bool undo : {true, false}) {
+    const char* step = undo ? "undo" : "redo";
+    ASSERT_TRUE(undo ? Manager().Undo() : Manager().Redo()) << step;
+    const std::shared_ptr<Mesh> built = painter.SharedMesh();
+    ASSERT_EQ(built->BlendShapeCount(), 1) << step;
+    EXPECT_EQ(built->GetBlendShapeName(0), "swell") << step;
+    ASSERT_EQ(built->BlendShapes()[0].frames.size(), 1u) << step;
+    EXPECT_EQ(built->BlendShapes()[0].frames[0].weight, 100) << step;
+  }
+  PainterCamera::Data()->saveMeshUndos = false;
+}
+
+// An edit made within the rebuild delay has no snapshot yet: an undo then stepped back past it
+// to the state before the last rebuild, and a redo brought back that rebuild, never the edit.
+TEST_F(MeshEditor, AnEditStillWaitingForItsRebuildComesBackWithRedo) {
+  TintwrightPainter& painter = Cube();
+  PainterCamera::Data()->saveMeshUndos = true;
+  Manager().EditMesh(painter, true);
+  const auto firstX = [] { return MeshEditorManager::editedMesh->meshPoints.front()->localPos.x; };
+  const auto moveFirstPoint = [] {
+    MeshEditorManager::editedMesh->meshPoints.front()->localPos.x += 1;
+    MeshEditorManager::editedMesh->SetDirty(true);
+  };
+  const float start = firstX();
+  moveFirstPoint();
+  Manager().RebuildStep();
+  moveFirstPoint();
+
+  ASSERT_TRUE(Manager().Undo());
+  EXPECT_EQ(firstX(), start + 1) << "the undo went past the last rebuild";
+  ASSERT_TRUE(Manager().Redo());
+  EXPECT_EQ(firstX(), start + 2) << "the edit waiting for its rebuild is lost";
+  EXPECT_FALSE(MeshEditorManager::editedMesh->Dirty());
+
+  // One waiting at a redo ends the redo history and stays.
+  ASSERT_TRUE(Manager().Undo());
+  moveFirstPoint();
+  moveFirstPoint();
+  EXPECT_FALSE(Manager().Redo());
+  EXPECT_EQ(firstX(), start + 3);
+  EXPECT_TRUE(MeshEditorManager::RedoMoves.empty());
+  PainterCamera::Data()->saveMeshUndos = false;
+}
+
 TEST_F(MeshEditor, GridAndNewPointsConvertBetweenTargetAndWorldSpace) {
   TintwrightPainter& painter = Cube(Vec3(3, 2, 1));
   Transform& transform = painter.GetTransform();
@@ -740,6 +800,67 @@ TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
   for (const Triangle* triangle : MeshEditorManager::editedMesh->triangles)
     EXPECT_EQ(triangle->subMeshIndex, 0);
   EXPECT_FALSE(member.GetObject().IsActiveSelf());
+}
+
+// The distribution's toggle stands for the row while that is 0 or 1: switching it on sizes the
+// grid by the group, and switching it off turns the row to 0 (it kept a row of 1, shown on).
+TEST_F(MeshEditor, TheUv2DistributionToggleSwitchesTheRowBothWays) {
+  TintwrightPainter& target = Cube();
+  std::vector<Ref<TintwrightPainter>> group;
+  for (int i = 0; i < 9; ++i)
+    group.emplace_back(&Cube(Vec3(3.0f * static_cast<float>(i + 1), 0, 0)));
+  Manager().EditMesh(target, true);
+  TintwrightPainter::_inspectedMeshEditorItems = 2;
+  Manager()._inspectedMeshItems = 3;
+  test::InspectorDriver ui([] { return Manager().MeshOptionsInspect(); });
+  const struct { int row, expected; } cases[] = {{0, 3}, {1, 0}};
+  for (const auto& c : cases) {
+    MeshEditorManager::SelectedForMergePainters = group;
+    MeshEditorManager::editedMesh->uv2DistributeRow = c.row;
+    ASSERT_TRUE(ui.Click("Enable EV2 Distribution")) << ui.Text();
+    EXPECT_EQ(MeshEditorManager::editedMesh->uv2DistributeRow, c.expected) << "from " << c.row;
+  }
+  MeshEditorManager::SelectedForMergePainters.clear();
+  TintwrightPainter::_inspectedMeshEditorItems = -1;
+  Manager()._inspectedMeshItems = -1;
+}
+
+TEST_F(MeshEditor, MergingSubmeshesTurnsTheChosenMaterialsColourIntoVertexColour) {
+  TintwrightPainter& painter = Cube();
+  const std::shared_ptr<Material> red = Material::Create("Painter/Default");
+  const std::shared_ptr<Material> blue = Material::Create("Painter/Default");
+  ShaderProperty::ColorFloat4Value colour("_Color");
+  colour.SetOn(red, Color(1, 0, 0, 1));
+  colour.SetOn(blue, Color(0, 0, 1, 1));
+  TextureEditorExtensionFunctions::GetMaterialPainterMeta(red)->colorToVertexColorOnMerge = true;
+  painter.SetMaterials({blue, red});
+  Manager().EditMesh(painter, true);
+  // Two triangles of points of their own, in submeshes 0 and 1.
+  auto separate = std::make_shared<EditableMesh>();
+  for (int t = 0; t < 2; ++t) {
+    std::array<Vertex*, 3> corners{};
+    for (int c = 0; c < 3; ++c) {
+      MeshPoint* point = separate->NewPoint(Vec3(static_cast<float>(t), static_cast<float>(c), 0));
+      separate->meshPoints.push_back(point);
+      corners[static_cast<std::size_t>(c)] = Vertex::Make(point);
+    }
+    separate->triangles.push_back(separate->NewTriangle(corners));
+    separate->triangles.back()->subMeshIndex = t;
+  }
+  separate->subMeshCount = 2;
+  MeshEditorManager::editedMesh = separate;
+  EditableMesh& mesh = *separate;
+
+  Manager().MergeSubMeshes();
+  ASSERT_EQ(painter.Materials().size(), 1u);
+  EXPECT_EQ(painter.Materials()[0], blue);
+  for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+    EXPECT_EQ(mesh.triangles[i]->subMeshIndex, 0);
+    const Color expected = i % 2 ? Color(1, 0, 0, 1) : Color::White();
+    for (const Vertex* corner : mesh.triangles[i]->vertexes)
+      EXPECT_EQ(corner->color, expected) << i;
+  }
+  EXPECT_TRUE(mesh.Dirty());
 }
 
 TEST_F(MeshEditor, ScrollingUpOnTheFlatGridTurnsItUpright) {

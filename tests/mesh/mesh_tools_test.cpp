@@ -256,10 +256,33 @@ TEST_F(MeshTools, InspectorsDrawAndTheirButtonsAct) {
     EXPECT_TRUE(ui.Shows(c.shows)) << c.tool->NameForDisplayKRIN() << "\n" << ui.Text();
   }
 
-  for (MeshPoint* p : mesh->meshPoints) p->smoothNormal = true;
-  test::InspectorDriver(position).Click("Sharp All");
-  for (MeshPoint* p : mesh->meshPoints) EXPECT_FALSE(p->smoothNormal);
-  EXPECT_FALSE(PainterSystem::Cfg()->newVerticesSmooth);
+  // The position tool and the smoothing tool share their bulk buttons.
+  PainterDataAndConfig& cfg = *PainterSystem::Cfg();
+  const auto sharesAVertex = [this] {
+    for (const Vertex* a : mesh->triangles[0]->vertexes) {
+      if (std::ranges::find(mesh->triangles[1]->vertexes, a) != mesh->triangles[1]->vertexes.end())
+        return true;
+    }
+    return false;
+  };
+  for (MeshToolBase* tool : std::initializer_list<MeshToolBase*>{&position, &smoothing}) {
+    const std::string name = tool->NameForDisplayKRIN();
+    for (const bool smooth : {false, true}) {
+      for (MeshPoint* p : mesh->meshPoints) p->smoothNormal = !smooth;
+      cfg.newVerticesSmooth = !smooth;
+      mesh->SetDirty(false);
+      test::InspectorDriver(*tool).Click(smooth ? "Smooth All" : "Sharp All");
+      for (MeshPoint* p : mesh->meshPoints) EXPECT_EQ(p->smoothNormal, smooth) << name;
+      EXPECT_EQ(cfg.newVerticesSmooth, smooth) << name;
+      EXPECT_TRUE(mesh->Dirty()) << name;
+    }
+    for (const bool unique : {true, false}) {
+      cfg.newVerticesUnique = !unique;
+      test::InspectorDriver(*tool).Click(unique ? "All unique" : "All shared");
+      EXPECT_EQ(sharesAVertex(), !unique) << name;
+      EXPECT_EQ(cfg.newVerticesUnique, unique) << name;
+    }
+  }
 
   mesh->triangles[1]->subMeshIndex = 2;
   test::InspectorDriver(subMeshes).Click("Make all 0");

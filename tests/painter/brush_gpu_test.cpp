@@ -64,6 +64,30 @@ TEST_F(GpuBrush, BringsTheImageOfARecordReadAsAGpuTargetIntoTheBuffers) {
   EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 3, 3), IsColor(test::kRed));
 }
 
+// Its first stroke's undo brings back its own image, not what the buffers held for another.
+TEST_F(GpuBrush, TheFirstStrokeOfARecordReadAsAGpuTargetUndoesToItsOwnImage) {
+  TintwrightPainter& other = Quad(Filled(16, test::kGreen));
+  other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  record->target = TexTarget::RenderTexture;  // as a stored record comes back
+  record->enableUndoRedo = true;
+
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Normal::Inst());
+  brush.brush2DRadius = 4;
+  brush.Color = test::kBlue;
+  painter.stroke = Stroke(Vec2{0.5f, 0.5f});
+  record->OnStrokeMouseDown_CheckBackup();
+  brush.Paint(painter.PaintCommand());
+  ASSERT_EQ(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
+  ASSERT_GT(PixelOf(PainterCamera::FrontBuffer(), 128, 128).b, 0.3f);
+
+  record->cache->undo.ApplyTo(*record);
+  EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 128, 128), IsColor(test::kRed));
+  EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 3, 3), IsColor(test::kRed));
+}
+
 TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
   const struct {
     BrushTypes::Base& type;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -19,6 +22,7 @@
 #include "support/cfg_mutation.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
+#include "utilities/bw_engine/textures.h"
 
 namespace morvaine {
 namespace {
@@ -79,6 +83,15 @@ TEST_F(Packaging, OnlyTheEnabledChannelIsWrittenIntoANewTexture) {
     EXPECT_EQ(c.g, 0);
     EXPECT_EQ(c.b, 0);
     EXPECT_EQ(c.a, 0);
+  }
+}
+
+TEST_F(Packaging, ANewTextureHoldsLinearDataUnlessTheSetIsColour) {
+  for (const bool color : {false, true}) {
+    set->isColor = color;
+    profile->Combine(*set, nullptr);
+    ASSERT_NE(set->lastProduct, nullptr);
+    EXPECT_EQ(set->lastProduct->Conversion() == ColorConversion::Linear, !color) << color;
   }
 }
 
@@ -177,6 +190,64 @@ TEST_F(Packaging, MipChainsAreBoxFilteredDownToOnePixel) {
   std::vector<Color> wide(24, Color(1, 1, 1, 1));
   for (const auto& level : TextureRole::BoxFilteredChain(wide, 6, 4)) {
     for (const Color& c : level) EXPECT_FLOAT_EQ(c.r, 1);
+  }
+}
+
+TEST_F(Packaging, BlocksOfOtherSizesAreTheirSumDividedByTheirCount) {
+  // Sides whose blocks are not powers of two: each level is read straight from the base, and
+  // the sums are divided (multiplying by a rounded 1 / n differs in the last bits).
+  std::uint32_t seed = 11;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>((seed >> 8) % 256) / 255.0f;
+  };
+  for (const int side : {3, 5, 18}) {
+    const auto random = [&](int, int) { return Color(next(), next(), next(), next()); };
+    set->width = set->height = side;
+    set->gloss = Picture(side, side, random);
+    set->heightMap = Picture(side, side, random);
+    profile->glossNoiseFromHeight = true;
+    profile->bumpNoiseInGlossFraction = 1;
+    TextureRole::Clear();
+    TextureRole& gloss = *TextureRole::At(6);
+    const std::vector<Color>& base = gloss.GetPixels(*set, nullptr);
+    const std::vector<Color> heights = BwEngine::GetPixels(*set->heightMap, side, side);
+    const auto chain = TextureRole::BoxFilteredChain(base, side, side);
+    const auto& noisy = gloss.GetMipPixels(*set, nullptr);
+    const auto sizes = TextureRole::MipSizes(side, side);
+    ASSERT_EQ(chain.size(), sizes.size());
+    ASSERT_EQ(noisy.size(), sizes.size());
+    for (std::size_t m = 0; m < sizes.size(); ++m) {
+      const auto [w, h] = sizes[m];
+      const int bw = side / w, bh = side / h;
+      const float n = static_cast<float>(bw * bh);
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          Color sum{0, 0, 0, 0};
+          float heightSum = 0;
+          for (int by = y * bh; by < y * bh + bh; ++by) {
+            for (int bx = x * bw; bx < x * bw + bw; ++bx) {
+              const Color& c = base[static_cast<std::size_t>(by * side + bx)];
+              sum = Color(sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a);
+              heightSum += heights[static_cast<std::size_t>(by * side + bx)].r;
+            }
+          }
+          const Color mean(sum.r / n, sum.g / n, sum.b / n, sum.a / n);
+          float deviation = 0;
+          for (int by = y * bh; by < y * bh + bh; ++by) {
+            for (int bx = x * bw; bx < x * bw + bw; ++bx) {
+              deviation +=
+                  std::fabs(heights[static_cast<std::size_t>(by * side + bx)].r - heightSum / n);
+            }
+          }
+          const std::size_t i = static_cast<std::size_t>(y * w + x);
+          EXPECT_EQ(chain[m][i], mean) << side << " level " << m << " pixel " << i;
+          EXPECT_EQ(noisy[m][i].r, mean.r) << side << " level " << m << " pixel " << i;
+          EXPECT_EQ(noisy[m][i].a, Clamp(mean.a - deviation / n * 1, 0.01f, 0.99f))
+              << side << " level " << m << " pixel " << i;
+        }
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/shader.h"
 #include "engine/platform/files.h"
@@ -394,6 +395,8 @@ TEST_F(PainterCameraTest, TheBuffersDeleteButtonCopiesTheOwnersPaintingBackFirst
 
   test::InspectorDriver ui([] { return Buffers::Inspect(); });
   ui.Click("Panting Buffers");
+  // The alpha buffer is listed beside the two big ones.
+  EXPECT_TRUE(ui.Shows("Depth")) << ui.Text();
   ui.Click("Delete");
 
   EXPECT_FALSE(Buffers::GotPaintingBuffers());
@@ -614,6 +617,40 @@ TEST_F(PainterCameraTest, PendingAlphaBufferPaintingIsCompositedBeforeAnotherTar
 
   camera.TryDiscardBufferChangesTo(second.get());
   EXPECT_EQ(camera.alphaBufferDataTarget.lock(), nullptr);
+}
+
+// While the button is held the preview fades out at 4 a second; once gone it still follows the
+// texture position, but its world position stays where the fade ended until it shows again.
+TEST_F(PainterCameraTest, AHiddenPreviewFadesOutThenStopsFollowingTheBrushInTheWorld) {
+  Painter();
+  namespace G = PainterShaderVariables;
+  PainterCamera::_previewAlpha = 1;
+  PainterCamera::_prevPosPreview = Vec3(0);
+  Stroke stroke;
+  stroke.uvFrom = Vec2(0.25f, 0.5f);
+  stroke.uvTo = Vec2(0.75f, 0.5f);
+  stroke.posTo = Vec3(0, 3, 4);
+  Time::BeginFrame(0.1f);
+
+  PainterCamera::SHADER_POSITION_AND_PREVIEW_UPDATE(stroke, true, 2);
+  EXPECT_EQ(G::BRUSH_UV_POS_FROM.GlobalValue(), Vec4(0.25f, 0.5f, 0, 1)) << "alpha before the fade";
+  EXPECT_EQ(G::BRUSH_UV_POS_TO.GlobalValue(), Vec4(0.75f, 0.5f, 0, 1));
+  EXPECT_FLOAT_EQ(PainterCamera::_previewAlpha, 0.6f);
+  EXPECT_EQ(G::BRUSH_WORLD_POS_FROM.GlobalValue(), Vec4(0, 0, 0, 2)) << "the last position, size";
+  EXPECT_EQ(G::BRUSH_WORLD_POS_TO.GlobalValue(), Vec4(0, 3, 4, 5)) << "position, distance";
+
+  PainterCamera::SHADER_POSITION_AND_PREVIEW_UPDATE(stroke, true, 2);
+  PainterCamera::SHADER_POSITION_AND_PREVIEW_UPDATE(stroke, true, 2);
+  EXPECT_EQ(PainterCamera::_previewAlpha, 0);
+  stroke.uvTo = Vec2(0.5f, 1);
+  stroke.posTo = Vec3(9, 9, 9);
+  PainterCamera::SHADER_POSITION_AND_PREVIEW_UPDATE(stroke, true, 2);
+  EXPECT_EQ(G::BRUSH_UV_POS_TO.GlobalValue(), Vec4(0.5f, 1, 0, 0));
+  EXPECT_EQ(G::BRUSH_WORLD_POS_TO.GlobalValue().x, 0) << "hidden: the world position stays";
+
+  PainterCamera::SHADER_POSITION_AND_PREVIEW_UPDATE(stroke, false, 2);
+  EXPECT_FLOAT_EQ(PainterCamera::_previewAlpha, 0.4f);
+  EXPECT_EQ(Vec3(G::BRUSH_WORLD_POS_TO.GlobalValue()), Vec3(9, 9, 9));
 }
 
 TEST_F(PainterCameraTest, ABorrowedMeshIsDrawnWithItsWholeWorldPlacement) {

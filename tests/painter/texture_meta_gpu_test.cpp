@@ -163,6 +163,57 @@ TEST_F(PainterWithCamera, ResizingCopiesTheGpuImageBackBeforeBorrowingTheBuffer)
   EXPECT_THAT(painted->texture2D->GetPixel(4, 4), IsColor(kRed));
 }
 
+TEST_F(PainterWithCamera, ResizingAndSavingKeepCpuPaintingThatWasNotUploadedYet) {
+  // What a CPU stroke leaves until the repaint delay has passed: the copy ahead of the texture.
+  const auto paintedNotUploaded = [&](std::string name) {
+    auto record = Record(Filled(16, kRed, std::move(name)));
+    record->SetPixels(kGreen);
+    record->pixelsDirty = true;
+    return record;
+  };
+  auto resized = paintedNotUploaded("resized");
+  resized->Resize(32, 32);
+  EXPECT_THAT(resized->PixelUnSafe(20, 20), IsColor(kGreen));
+  EXPECT_THAT(resized->texture2D->GetPixel(20, 20), IsColor(kGreen));
+
+  auto saved = paintedNotUploaded("saved");
+  Texture2D file(2, 2);
+  ASSERT_TRUE(file.LoadPng(Files::Read(saved->SaveInPlayer()).value_or("")));
+  EXPECT_THAT(file.GetPixel(3, 3), IsColor(kGreen));
+}
+
+TEST_F(PainterWithCamera, ASwitchToTheGpuTakesCpuPaintingThatWasNotUploadedYet) {
+  auto record = Record(Filled(16, kRed));
+  record->SetPixels(kGreen);
+  record->pixelsDirty = true;
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  EXPECT_THAT(record->SampleAt({0.5f, 0.5f}), IsColor(kGreen));
+  record->ChangeDestination(TexTarget::Texture2D, nullptr, nullptr, nullptr);
+  EXPECT_THAT(record->PixelUnSafe(8, 8), IsColor(kGreen)) << "the copy back kept it";
+}
+
+TEST_F(PainterWithCamera, TheResizeButtonSaysWhichWayTheSizeGoes) {
+  const struct {
+    int width, height;
+    const char* label;
+  } cases[] = {{512, 128, "Rescale"}, {512, 256, "Upscale"}, {128, 128, "Downscale"}};
+  const auto index = [](int side) {
+    int i = 0;
+    while (PainterDataAndConfig::SizeIndexToSize(i) < side) ++i;
+    return i;
+  };
+  for (const auto& c : cases) {
+    auto record = Record(Filled(256, kRed, c.label));
+    config->selectedWidthIndex = index(c.width);
+    config->selectedHeightIndex = index(c.height);
+    test::InspectorDriver ui(*record);
+    ui.Click("Texture Processors");
+    ui.Click(fmt::format("Resize (256*256) => ({}*{})", c.width, c.height));
+    ui.Click(c.label);
+    EXPECT_EQ(Vec2Int(record->width, record->height), Vec2Int(c.width, c.height)) << c.label;
+  }
+}
+
 TEST_F(PainterWithCamera, AddingEdgesFramesTheImageAndForgetsBackupsOfTheOldSize) {
   auto record = Record(Filled(8, kBlue));
   record->enableUndoRedo = true;
@@ -329,6 +380,23 @@ TEST_F(PainterWithCamera, ACameraDestroyedWithItsSceneCopiesTheBuffersUserBack) 
   EXPECT_THAT(record->PixelUnSafe(3, 3), IsColor(kGreen));
 }
 
+// The camera reads its records anew as it starts again, and a record's own render texture is not
+// in their text: what was painted there is in the record's CPU texture then.
+TEST_F(PainterWithCamera, APaintingInAnOwnRenderTextureOutlivesTheRecordsBeingReadAnew) {
+  const auto texture = Filled(16, kRed, "own");
+  auto record = Record(texture);
+  record->AddRenderTexture();
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  camera->Render(kGreen, record->renderTexture);
+  camera->SetEnabled(false);
+  camera->SetEnabled(true);
+  const auto again = Lookups::GetImgDataIfExists(texture);
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(again, record) << "read anew";
+  EXPECT_THAT(texture->GetPixel(3, 3), IsColor(kGreen));
+  EXPECT_THAT(again->PixelSafe_Slow(3, 3), IsColor(kGreen));
+}
+
 TEST_F(PainterWithCamera, TheInspectorRemapsColoursThroughTheCameraCurve) {
   auto record = Record(Filled(4, Color(0.5f, 0.25f, 1, 1)));
   camera->tmpCurve = AnimationCurve({{0, 1, 0, 0}, {1, 0, 0, 0}});  // falls from 1 to 0
@@ -367,6 +435,29 @@ TEST_F(PainterWithCamera, LoadingAPictureReleasesTheSharedBuffers) {
   EXPECT_EQ(camera->ImgMetaUsingRendTex(), nullptr);
   EXPECT_EQ(record->width, 8);
   EXPECT_THAT(record->PixelUnSafe(1, 1), IsColor(kBlue));
+}
+
+// A picture of another size loaded into a record with a render texture of its own: that takes
+// the picture and its size, so that a copy back from it later keeps the whole picture.
+TEST_F(PainterWithCamera, LoadingAPictureGivesTheOwnRenderTextureItsSizeAndPicture) {
+  auto halves = std::make_shared<Texture2D>(8, 8);
+  std::vector<Color> pixels(64);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) pixels[x + y * 8] = x < 4 ? kBlue : kGreen;
+  halves->SetPixels(pixels);
+  const auto file = Files::PersistentFolder() / "halves.png";
+  Files::Write(file, halves->EncodePng());
+  auto record = Record(Filled(16, kRed));
+  record->AddRenderTexture();
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  record->LoadInPlayer(file.string());
+  EXPECT_EQ(record->width, 8);
+  EXPECT_EQ(record->renderTexture->Width(), 8);
+  EXPECT_THAT(PixelOf(record->renderTexture, 6, 4), IsColor(kGreen)) << "shown where it is";
+  record->ChangeDestination(TexTarget::RenderTexture, nullptr, nullptr, nullptr);
+  record->RenderTexture_To_Texture2D();
+  EXPECT_THAT(record->texture2D->GetPixel(6, 4), IsColor(kGreen));
+  EXPECT_THAT(record->texture2D->GetPixel(1, 4), IsColor(kBlue));
 }
 
 TEST_F(PainterWithCamera, PendingAlphaBufferPaintingIsAppliedBeforeTheBackup) {

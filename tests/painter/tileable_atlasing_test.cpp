@@ -75,6 +75,47 @@ TEST(AtlasRecords, AnUnusedFieldStaysUnusedAndTheMappingRefusesANegativeBuilder)
   test::TakeLog(LogLevel::Warning);
 }
 
+TEST(AtlasRecords, TheAtlasIsBuiltTileByTileFromTheBottomRow) {
+  AtlasTextureCreator builder;
+  builder._atlasSize = 4;
+  builder._textureSize = 2;
+  builder._sRgb = false;
+  builder.textures.clear();  // as after a decode that held fewer fields
+  builder.aTexture = std::make_shared<Texture2D>(8, 8);
+  // Field 0: a 4 x 4 picture, sampled nearest to the 2 x 2 tile; field 1 a colour; field 2 unused.
+  auto picture = std::make_shared<Texture2D>(4, 4, TextureFormat::Rgba32);
+  std::vector<Color> pixels;
+  for (int i = 0; i < 16; ++i) pixels.emplace_back((i % 4) / 4.0f, (i / 4) / 4.0f, 1, 1);
+  picture->SetPixels(pixels);
+  builder.textures.push_back(std::make_shared<AtlasTextureField>(picture, Color(0, 0, 0, 1)));
+  builder.textures.push_back(std::make_shared<AtlasTextureField>(nullptr, Color(1, 0, 0, 1)));
+  builder.textures.push_back(std::make_shared<AtlasTextureField>(nullptr, Color(0, 1, 0, 1)));
+  builder.textures[2]->used = false;
+  builder.ReconstructAtlas();
+
+  ASSERT_NE(builder.aTexture, nullptr);
+  const Texture2D& atlas = *builder.aTexture;
+  EXPECT_EQ(atlas.Width(), 4) << "an atlas of another size is made anew";
+  EXPECT_EQ(atlas.Conversion(), ColorConversion::Linear);
+  EXPECT_EQ(builder.textures.size(), 4u) << "the missing field is added";
+  const struct {
+    int x, y;
+    Color expected;
+  } cases[] = {
+      {1, 1, Color(0.5f, 0.5f, 1, 1)},        // tile 0, from the picture's pixel (2, 2)
+      {2, 0, Color(1, 0, 0, 1)},              // tile 1: column 1 of the bottom row
+      {0, 3, Color(0.5f, 0.5f, 0.5f, 0.5f)},  // tile 2 is unused
+      {3, 2, Color(0.5f, 0.5f, 0.5f, 1)},     // tile 3: the grey field that was added
+  };
+  for (const auto& c : cases) {
+    const Color got = atlas.GetPixel(c.x, c.y);
+    EXPECT_NEAR(got.r, c.expected.r, 0.01f) << c.x << "," << c.y;
+    EXPECT_NEAR(got.g, c.expected.g, 0.01f) << c.x << "," << c.y;
+    EXPECT_NEAR(got.b, c.expected.b, 0.01f) << c.x << "," << c.y;
+    EXPECT_NEAR(got.a, c.expected.a, 0.01f) << c.x << "," << c.y;
+  }
+}
+
 TEST(AtlasRecords, SmoothingMakesEachTilesOppositeBordersEqual) {
   Texture2D atlas(8, 8, TextureFormat::Rgba32, true);
   std::vector<Color> pixels;
@@ -183,7 +224,6 @@ TEST_F(Atlasing, ACpuDabWrapsAroundItsTileAndBadTilesAreRefused) {
   module->_inAtlasIndex = 3;
   ASSERT_TRUE(module->PaintTexture2D(command));
   EXPECT_EQ(TileableAtlasingComponentModule::sectorSize, 8);
-  std::cerr << "half " << BlitFunctions::half << "\n";
   EXPECT_LT(record->PixelUnSafe(8, 11).g, 0.5f) << "continued at the tile's left border";
   EXPECT_FLOAT_EQ(record->PixelUnSafe(0, 11).g, 1) << "the neighbouring tile is untouched";
 

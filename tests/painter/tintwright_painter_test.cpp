@@ -19,6 +19,8 @@
 #include "engine/scene/skinned_mesh_renderer.h"
 #include "engine/scene/terrain.h"
 #include "engine/scene/terrain_data.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "mesh/model/mesh_packaging_profile.h"
 #include "painter/core/color_schemes.h"
 #include "painter/core/material_meta.h"
@@ -343,6 +345,68 @@ TEST_F(Painter, AnOperationOnAnotherRecordOnTheGpuLandsOnItsGpuImage) {
   EXPECT_LT(other->PixelUnSafe(3, 3).r, 0.01f);
   EXPECT_LT(other->SampleAt({0.5f, 0.5f}).r, 0.01f);
   DestroyNow(painter.GetObject());
+}
+
+// A record with only a render texture has no pixels to loop over: its inspector offers no pixel
+// loop, and one called all the same leaves the inspected painter's texture on the GPU.
+TEST_F(Painter, APixelLoopWithoutPixelsLeavesTheInspectedPainterOnTheGpu) {
+  TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> shown = painter.TexMeta();
+  auto gpuOnly = std::make_shared<TextureMeta>();
+  gpuOnly->Init(16);
+
+  TintwrightPainter::inspected = &painter;
+  gpuOnly->ColorToAlpha();
+  TintwrightPainter::inspected = nullptr;
+  EXPECT_EQ(shown->target, TexTarget::RenderTexture);
+
+  test::InspectorDriver ui(*gpuOnly);
+  ui.Click("Texture Processors");
+  ui.Click("Color to Alpha");
+  EXPECT_FALSE(ui.Shows("Color from Alpha"));
+  ui.Click("Color to Alpha");
+  ui.Click("Curves");
+  EXPECT_FALSE(ui.Shows("Remap Alpha"));
+  ui.Click("Curves");
+  auto cpu = TEF::GetTextureMeta(Filled(16, Color::White()));
+  test::InspectorDriver cpuUi(*cpu);
+  cpuUi.Click("Texture Processors");
+  cpuUi.Click("Curves");
+  EXPECT_TRUE(cpuUi.Shows("Remap Alpha"));
+  DestroyNow(painter.GetObject());
+}
+
+// A stroke painted through the alpha buffer waits there while the preview shows it. Clearing
+// another painter's texture discards none of it: it still lands on its own texture.
+TEST_F(Painter, ClearingATextureLeavesAnotherTexturesPendingStroke) {
+  PainterCamera& camera = *PainterCamera::Inst();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  TintwrightPainter& painted = Quad(0, Filled(64, Color::White()));
+  painted.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> stroked = painted.TexMeta();
+  camera.Render(Color{1, 0, 0, 1}, PainterCamera::FrontBuffer());
+  RenderTextureBuffersManager::UpdateBufferTwo();
+  // What the stroke's segments leave: their coverage in the alpha buffer, the brush's globals.
+  camera.Render(Color::White(), PainterCamera::AlphaBuffer());
+  camera.AlphaBufferSetDirtyBeforeRender(stroked, cfg.multishadeBufferBlit);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.Color = Color{0, 0, 1, 1};
+  brush.mask = ColorMask::All;
+  namespace Globals = PainterShaderVariables;
+  Globals::BrushColorProperty.SetGlobal(brush.Color);
+  Globals::BrushMaskProperty.SetGlobal(Vec4(1));
+  Globals::DESTINATION_BUFFER.SetGlobal(PainterCamera::BackBuffer());
+
+  TintwrightPainter& cleared = Quad(3, Filled(64, Color::White()));
+  cfg.moreOptions = false;
+  test::InspectorDriver ui(cleared);
+  ui.Click("Clear channels which are not ignored");
+  painted.UpdateOrSetTexTarget(TexTarget::Texture2D);
+  EXPECT_THAT(stroked->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}))
+      << "the pending stroke was dropped";
+  DestroyNow(cleared.GetObject());
+  DestroyNow(painted.GetObject());
 }
 
 /// A terrain of 5 x 5 height samples whose painter has `texture` selected as its height map.
@@ -821,6 +885,33 @@ TEST_F(Painter, TheMeshProfileIsChosenAddedAndWarnedOfWhenMissing) {
   EXPECT_TRUE(ui.Shows("Mesh profile not found, using default one")) << ui.Text();
   ui.Click("Delete this profile");
   EXPECT_EQ(profiles.size(), count + 1) << "only the profile of that name goes";
+}
+
+// The channel buttons end their own row: the record's clear colour after them read as the colour
+// of the alpha channel.
+TEST_F(Painter, TheClearColourHasARowApartFromTheChannelButtons) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  PainterCamera::Data()->moreOptions = false;
+  TintwrightPainter::GlobalBrush().mask = ColorMask::Color;
+  test::InspectorDriver ui(painter);
+  const std::string text = ui.Text();
+  const std::size_t clear = text.find("Clear channels which are not ignored");
+  ASSERT_NE(clear, std::string::npos) << text;
+  const std::size_t rowStart = text.rfind('\n', clear);
+  EXPECT_EQ(text.substr(rowStart, clear - rowStart).find("channel ignored"), std::string::npos)
+      << text;
+}
+
+// A UI image draws with a material that no renderer holds; the material field still names it.
+TEST_F(Painter, TheMaterialFieldNamesTheMaterialOfAUiImage) {
+  SceneObject& object = SceneObject::Create<RectTransform>("Raw");
+  object.Add<RawImage>().SetTexture(Filled(8, Color::White()));
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  const std::shared_ptr<Material> material = painter.Material();
+  ASSERT_TRUE(material);
+  test::InspectorDriver ui(painter);
+  EXPECT_TRUE(ui.Mentions("Material [>" + material->Name() + " [Show]]")) << ui.Text();
 }
 
 }  // namespace

@@ -144,7 +144,9 @@ class MeshEditorManager final : public PainterSystemKeepUnrecognizedCfg, public 
   void Redraw();
   /// The delayed rebuild: ends the redo history, keeps a snapshot when undos are on, rebuilds.
   void RebuildStep();
+  /// Steps back one snapshot; an edit still waiting for its rebuild is taken as one first.
   bool Undo();
+  /// Steps forward one snapshot; an edit still waiting for its rebuild ends the redo history.
   bool Redo();
   bool UndoRedoInspect() override;
 

@@ -19,9 +19,7 @@ using namespace PainterMesh;
 namespace {
 
 constexpr Color kCyan{0, 1, 1, 1};
-constexpr Color kGray{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kBlue{0, 0, 1, 1};
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kYellow{1, 0.92f, 0.016f, 1};
 constexpr Color kRed{1, 0, 0, 1};
@@ -198,8 +196,8 @@ void MeshEditorManager::DRAW_Lines(bool isGizmoCall) {
     Triangle* pointed = PointedTriangle();
     Triangle* selected = SelectedTriangle();
     if (pointed && !(pointed == selected && tool->ShowSelectedTriangle()))
-      OutlineTriangle(*pointed, kCyan, kGray);
-    if (selected && tool->ShowSelectedTriangle()) OutlineTriangle(*selected, kBlue, kWhite);
+      OutlineTriangle(*pointed, kCyan, Color::Grey());
+    if (selected && tool->ShowSelectedTriangle()) OutlineTriangle(*selected, kBlue, Color::White());
   }
 
   if (tool->ShowLines()) {

@@ -38,9 +38,12 @@ void TintMarkers(MeshToolBase* tool) {
     ColorProperty().SetOn(grid->vertexPointMaterial, tool->VertexColor());
 }
 
-std::shared_ptr<EditableMesh> Decoded(const std::string& text) {
+/// A snapshot read into a new mesh. The text holds no blend-shape names or weights, so they
+/// come from the mesh it replaces, or the rebuild would drop every shape.
+std::shared_ptr<EditableMesh> Decoded(const std::string& text, const EditableMesh* replaced) {
   auto mesh = std::make_shared<EditableMesh>();
   mesh->Decode(text);
+  if (replaced) mesh->CarryBlendShapesFrom(*replaced);
   return mesh;
 }
 
@@ -75,17 +78,23 @@ void MeshEditorManager::RebuildStep() {
 }
 
 bool MeshEditorManager::Undo() {
+  // An edit still waiting for its rebuild has no snapshot: take it now, so that the undo steps
+  // back over that edit alone and a redo brings it back.
+  if (editedMesh && editedMesh->Dirty()) RebuildStep();
   if (UndoMoves.size() < 2) return false;
   RedoMoves.push_back(std::move(UndoMoves.back()));
   UndoMoves.pop_back();
-  editedMesh = Decoded(UndoMoves.back());
+  editedMesh = Decoded(UndoMoves.back(), editedMesh.get());
   Redraw();
   return true;
 }
 
 bool MeshEditorManager::Redo() {
+  // An edit still waiting for its rebuild is a new change: it ends the redo history rather than
+  // being replaced by it.
+  if (editedMesh && editedMesh->Dirty()) RebuildStep();
   if (RedoMoves.empty()) return false;
-  editedMesh = Decoded(RedoMoves.back());
+  editedMesh = Decoded(RedoMoves.back(), editedMesh.get());
   UndoMoves.push_back(std::move(RedoMoves.back()));
   RedoMoves.pop_back();
   Redraw();
@@ -296,12 +305,11 @@ bool MeshEditorManager::MeshOptionsInspect() {
         int& current = editedMesh->uv2DistributeCurrent;
         const int groupSize = static_cast<int>(SelectedForMergePainters.size());
         if (row <= 1) {
-          int on = row;
           if (krin::toggleInt({"Enable EV2 Distribution",
                                "Each mesh's UV2 will be modified to use a unique portion of a "
                                "texture."},
-                              on) &&
-              on) {
+                              row) &&
+              row) {
             row = std::max(2, static_cast<int>(std::sqrt(static_cast<float>(groupSize))));
           }
         } else if (current < 1) {

@@ -17,6 +17,12 @@ Vertex* CornerOn(const Triangle* t, const MeshPoint* point) {
   return nullptr;
 }
 
+/// Every corner that is `from`: a triangle may hold a vertex twice (a flip of two faces over the
+/// same points leaves that), and must not keep the one that is then removed.
+void ReplaceEvery(Triangle* t, Vertex* from, Vertex* to) {
+  while (t->Includes(from)) t->Replace(from, to);
+}
+
 }  // namespace
 
 /// For every vertex, the triangles that have it as a corner, in the order of the triangle list.
@@ -62,7 +68,7 @@ bool EditableMesh::MoveTriangle(Vertex* from, Vertex* to, TriangleIndex* index) 
         index->users[from].assign(users.begin() + static_cast<std::ptrdiff_t>(k), users.end());
         return false;
       }
-      t->Replace(from, to);
+      ReplaceEvery(t, from, to);
       index->Add(to, t);
     }
     index->users.erase(from);
@@ -70,7 +76,7 @@ bool EditableMesh::MoveTriangle(Vertex* from, Vertex* to, TriangleIndex* index) 
     for (Triangle* t : triangles) {
       if (!t->Includes(from)) continue;
       if (t->Includes(to)) return false;
-      t->Replace(from, to);
+      ReplaceEvery(t, from, to);
     }
   }
   RemoveVertex(from);
@@ -336,6 +342,9 @@ void EditableMesh::SwapLine(MeshPoint* a, MeshPoint* b) {
   if (both.size() < 2) return;
   Vertex* c0 = both[0]->GetNotOneOf(a, b);
   Vertex* c1 = both[1]->GetNotOneOf(a, b);
+  // Two faces over the same three points (the sides of a two-sided face) have no other diagonal:
+  // the flip would fold each onto a point it already has.
+  if (c0 && c1 && c0->meshPoint == c1->meshPoint) return;
   both[0]->Replace(CornerOn(both[0], a), c1);
   both[1]->Replace(CornerOn(both[1], b), c0);
 }

@@ -101,12 +101,6 @@ void UnitAll(std::vector<Vec3>& vectors) {
   for (; i < vectors.size(); ++i) vectors[i] = Unit(vectors[i]);
 }
 
-/// Gram-Schmidt: the tangent made square to the normal, both of unit length.
-void OrthoNormalize(Vec3& n, Vec3& t) {
-  n = Unit(n);
-  t = Unit(t - n * glm::dot(n, t));
-}
-
 /// Gives `array` room for `count` from the shelf, when it has less.
 template <class T>
 void Borrow(std::vector<T>& array, std::size_t count) {
@@ -237,7 +231,11 @@ std::shared_ptr<Mesh> MeshConstructor::Construct() {
   const int n = mesh->VertexCount();
   for (std::size_t s = 0; s < edMesh->shapes.size(); ++s) {
     const std::size_t frames = s < edMesh->blendWeights.size() ? edMesh->blendWeights[s].size() : 0;
-    float lastWeight = -std::numeric_limits<float>::infinity();
+    // A shape named twice goes on from the frames that its name already has.
+    const int known = mesh->GetBlendShapeIndex(edMesh->shapes[s]);
+    float lastWeight =
+        known >= 0 ? mesh->GetBlendShapeFrameWeight(known, mesh->GetBlendShapeFrameCount(known) - 1)
+                   : -std::numeric_limits<float>::infinity();
     for (std::size_t f = 0; f < frames; ++f) {
       std::vector<Vec3> positions(n, Vec3(0));
       std::vector<Vec3> normals(n, Vec3(0));
@@ -253,10 +251,10 @@ std::shared_ptr<Mesh> MeshConstructor::Construct() {
         tangentsOfFrame[i] = frame.deltaTangent;
       }
       const float weight = edMesh->blendWeights[s][f];
-      if (!(weight > lastWeight)) {
-        Log::Warning(
-            fmt::format("Blend shape {} has a frame weight out of order; the frame is left out",
-                        edMesh->shapes[s]));
+      if (!(weight > lastWeight) || !std::isfinite(weight)) {
+        Log::Warning(fmt::format(
+            "Blend shape {} has a frame weight out of order or not finite; the frame is left out",
+            edMesh->shapes[s]));
         continue;
       }
       lastWeight = weight;

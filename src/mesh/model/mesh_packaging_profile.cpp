@@ -243,8 +243,13 @@ bool VertexDataLink::Inspect() {
       if (sameSize[i]->myIndex == sameSizeDataIndex) choice = static_cast<int>(i);
     }
     names.emplace_back("Custom");
-    if (krin::select(choice, names)) {
-      sameSizeDataIndex = choice < std::ssize(sameSize) ? sameSize[choice]->myIndex : -1;
+    // The link takes what the drop-down shows, also a "Custom" shown for a source that fits no
+    // choice.
+    krin::select(choice, names);
+    const int chosen = choice < std::ssize(sameSize) ? sameSize[choice]->myIndex : -1;
+    if (chosen != sameSizeDataIndex) {
+      sameSizeDataIndex = chosen;
+      krin::change();
     }
     krin::nl();
   }

@@ -153,7 +153,12 @@ void Triangle::Replace(Vertex* point, Vertex* with) {
 }
 
 void Triangle::Replace(int i, Vertex* with) {
-  if (vertexes[i]) erase(vertexes[i]->triangles, this);
+  if (vertexes[i]) {
+    // One entry: a corner that the vertex holds twice still lists this triangle once after.
+    InlineList<Triangle*, 6>& listed = vertexes[i]->triangles;
+    if (const auto found = std::ranges::find(listed, this); found != listed.end())
+      listed.erase(found);
+  }
   vertexes[i] = with;
   if (with) with->triangles.push_back(this);
 }

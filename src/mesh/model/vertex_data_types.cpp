@@ -328,8 +328,12 @@ const std::vector<Vec3>* VertexNormal::GetV3(VertexDataDestination&) {
 }
 
 // The tangents are computed only when a link reads them: a link that sends them to the tangent
-// channel leaves them to the engine, so computing them first would only be thrown away.
-void VertexTangent::GenerateIfNull() {}
+// channel leaves them to the engine, so computing them first would only be thrown away. The
+// normals that they stand on are made all the same, with what making them gives the mesh's
+// triangles and points.
+void VertexTangent::GenerateIfNull() {
+  if (!data_) Build().Normals();
+}
 
 const std::vector<float>* VertexTangent::GetValue(int component) {
   if (!data_) data_ = &Build().Tangents();

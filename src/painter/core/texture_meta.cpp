@@ -267,6 +267,8 @@ std::string TextureMeta::SaveInPlayer() {
     return std::string(failed);
   }
   if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
+  // CPU painting that still waits for its upload goes into the file too; the upload keeps its time.
+  if (pixelsDirty) SetPixelsInRam();
   const Files::Path path =
       Files::PersistentFolder() / SavedImagesFolder / BwUtils::F("{0}.png", saveName);
   try {
@@ -305,6 +307,7 @@ void TextureMeta::LoadInPlayer(const std::string& path) {
     ForgetStampedBox();
     errorWhileReading = false;
     Init(texture2D);
+    FitOwnRenderTexture();
   } else {
     krin::GameView::ShowNotification("Couldn't Load Image ");
   }

@@ -252,6 +252,10 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void SetNameForKRIN(std::string name) override { saveName = std::move(name); }
   std::optional<std::string> NeedAttention() const override;
   bool InspectInList(IInspectedList& list, int ind, int& edited) override;
+  /// A pixel copy is there or can be read from the CPU texture; no read is made.
+  bool PixelsCanBeRead() const {
+    return !_pixels.empty() || (texture2D && !texture2D->IsDestroyed() && !errorWhileReading);
+  }
   /// The running processing routine; forgotten once it has finished.
   std::shared_ptr<BwAsync::TimedEnumeration> ProcessEnumerator();
 
@@ -267,6 +271,10 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void InspectProcessors(PainterDataAndConfig* config);
   /// Every size change goes through here: backups of the old size cannot be restored.
   void SetSize(int newWidth, int newHeight);
+  /// The own render texture, when there is one, takes the record's size and the CPU texture's
+  /// picture. Of another size, every later copy between the two would cut the picture or leave
+  /// part of it blank.
+  void FitOwnRenderTexture();
   /// Forgets a pixel copy that no longer has its CPU texture's size (that texture was given another
   /// size or image from outside), so that the next use reads the texture anew.
   void DropPixelsOfAnotherSize();
@@ -295,8 +303,7 @@ inline void TextureMeta::OnFreshPixels(Work&& work) {
   const bool switched = WasRenderTexture();
   // Still on the GPU without an inspected painter: its image is what the CPU copy must start from.
   if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
-  if (Pixels().empty()) return;
-  if (!work()) {
+  if (Pixels().empty() || !work()) {
     if (switched) ReturnToRenderTexture();
     return;
   }

@@ -4,27 +4,15 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
-#include "utilities/bw_math.h"
+#include "utilities/color_mask.h"
 
 namespace morvaine {
-namespace {
-
-/// The channels of `mask` take `color`'s.
-void SetChannels(Color& pixel, const Color& color, ColorMask mask) {
-  if (BwMath::HasFlag(mask, ColorMask::R)) pixel.r = color.r;
-  if (BwMath::HasFlag(mask, ColorMask::G)) pixel.g = color.g;
-  if (BwMath::HasFlag(mask, ColorMask::B)) pixel.b = color.b;
-  if (BwMath::HasFlag(mask, ColorMask::A)) pixel.a = color.a;
-}
-
-}  // namespace
-
 void TextureMeta::SetPixels(Color color) {
   for (Color& pixel : Pixels()) pixel = color;
 }
 
 TextureMeta& TextureMeta::SetPixels(Color color, ColorMask mask) {
-  for (Color& pixel : Pixels()) SetChannels(pixel, color, mask);
+  for (Color& pixel : Pixels()) BwMath::SetValuesOn(mask, pixel, color);
   return *this;
 }
 
@@ -44,12 +32,12 @@ void TextureMeta::SetEdges(Color color, ColorMask mask) {
   std::vector<Color>& pixels = Pixels();
   if (pixels.empty() || static_cast<int>(pixels.size()) < width * height) return;
   for (int y = 0; y < height; ++y) {
-    SetChannels(pixels[y * width], color, mask);
-    SetChannels(pixels[width - 1 + y * width], color, mask);
+    BwMath::SetValuesOn(mask, pixels[y * width], color);
+    BwMath::SetValuesOn(mask, pixels[width - 1 + y * width], color);
   }
   for (int x = 0; x < width; ++x) {
-    SetChannels(pixels[x], color, mask);
-    SetChannels(pixels[x + (height - 1) * width], color, mask);
+    BwMath::SetValuesOn(mask, pixels[x], color);
+    BwMath::SetValuesOn(mask, pixels[x + (height - 1) * width], color);
   }
 }
 

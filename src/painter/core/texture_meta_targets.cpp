@@ -92,6 +92,12 @@ void TextureMeta::DropEmptyGpuTarget() {
   if (target == TexTarget::RenderTexture && !HoldsGpuImage()) target = TexTarget::Texture2D;
 }
 
+void TextureMeta::FitOwnRenderTexture() {
+  if (!renderTexture) return;
+  renderTexture->Resize(width, height);
+  TextureToRenderTexture(texture2D);
+}
+
 void TextureMeta::FromRenderTextureToNewTexture2D() {
   texture2D = std::make_shared<Texture2D>(width, height, TextureFormat::Rgba32, false,
                                           PainterCamera::Conversion(ColorConversion::Default));
@@ -128,6 +134,11 @@ void TextureMeta::Resize(int newWidth, int newHeight) {
   if (newWidth < 8 || newHeight < 8 || newWidth > 4096 || newHeight > 4096) return;
   if (newWidth == width && newHeight == height) return;
   if (!texture2D) return;
+  // CPU painting that still waits for its upload is part of the picture that is resampled.
+  if (pixelsDirty) {
+    SetAndApply(true);
+    pixelsDirty = false;
+  }
   // The resampling borrows the front painting buffer. Whatever it holds is copied back to its
   // owner first, and a GPU image of this record is copied back so that the CPU texture is fresh.
   const bool wasGpu = WasRenderTexture();
@@ -152,12 +163,7 @@ void TextureMeta::Resize(int newWidth, int newHeight) {
   if (auto front = Buffers::GetPaintingBufferIfExist(0)) front->DiscardContents();
   Buffers::secondBufferUpdated = false;
   renderTexture = std::move(own);
-  // The own render texture takes the new size too, and the resized image: of its old size, every
-  // later copy between it and the CPU texture would cut the picture or leave part of it blank.
-  if (renderTexture && (renderTexture->Width() != width || renderTexture->Height() != height)) {
-    renderTexture->Resize(width, height);
-    TextureToRenderTexture(texture2D);
-  }
+  FitOwnRenderTexture();
   if (wasGpu) ReturnToRenderTexture();
 }
 

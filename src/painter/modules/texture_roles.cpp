@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
@@ -43,6 +44,9 @@ int Wrap(int value, int size) {
   const int r = value % size;
   return r < 0 ? r + size : r;
 }
+
+/// Whether dividing by n is the same as multiplying by 1 / n, bit for bit.
+bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 }  // namespace
 
@@ -139,30 +143,45 @@ std::vector<TextureRole::Pixels> TextureRole::BoxFilteredChain(const Pixels& bas
     const int bw = width / w, bh = height / h;
     Pixels level(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     // Where the blocks of this level are whole blocks of the level above, the mean of their
-    // means is the mean of the block, at a fraction of the cost.
-    const bool fromPrevious = !chain.empty() && bw % prevBw == 0 && bh % prevBh == 0 &&
-                              w * (bw / prevBw) == prevW && h * (bh / prevBh) == prevH;
+    // means is the mean of the block, at a fraction of the cost; that holds only while the
+    // means above were exact, that is divided by a power of two.
+    const bool fromPrevious = !chain.empty() && PowerOfTwo(prevBw * prevBh) && bw % prevBw == 0 &&
+                              bh % prevBh == 0 && w * (bw / prevBw) == prevW &&
+                              h * (bh / prevBh) == prevH;
     const Pixels& source = fromPrevious ? chain.back() : base;
     const int sourceW = fromPrevious ? prevW : width;
     const int fx = fromPrevious ? bw / prevBw : bw;
     const int fy = fromPrevious ? bh / prevBh : bh;
-    const float scale = 1.0f / static_cast<float>(fx * fy);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        Color sum{0, 0, 0, 0};
-        for (int by = 0; by < fy; ++by) {
-          const Color* row = &source[static_cast<std::size_t>(y * fy + by) * sourceW +
-                                     static_cast<std::size_t>(x) * fx];
-          for (int bx = 0; bx < fx; ++bx) {
-            sum.r += row[bx].r;
-            sum.g += row[bx].g;
-            sum.b += row[bx].b;
-            sum.a += row[bx].a;
+    const auto fill = [&](auto exactScale) {
+      const float count = static_cast<float>(fx * fy);
+      const float scale = 1.0f / count;
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          Color sum{0, 0, 0, 0};
+          for (int by = 0; by < fy; ++by) {
+            const Color* row = &source[static_cast<std::size_t>(y * fy + by) * sourceW +
+                                       static_cast<std::size_t>(x) * fx];
+            for (int bx = 0; bx < fx; ++bx) {
+              sum.r += row[bx].r;
+              sum.g += row[bx].g;
+              sum.b += row[bx].b;
+              sum.a += row[bx].a;
+            }
+          }
+          if constexpr (decltype(exactScale)::value) {
+            level[static_cast<std::size_t>(y) * w + x] =
+                Color(sum.r * scale, sum.g * scale, sum.b * scale, sum.a * scale);
+          } else {
+            level[static_cast<std::size_t>(y) * w + x] =
+                Color(sum.r / count, sum.g / count, sum.b / count, sum.a / count);
           }
         }
-        level[static_cast<std::size_t>(y) * w + x] =
-            Color(sum.r * scale, sum.g * scale, sum.b * scale, sum.a * scale);
       }
+    };
+    if (PowerOfTwo(fx * fy)) {
+      fill(std::true_type{});
+    } else {
+      fill(std::false_type{});
     }
     chain.push_back(std::move(level));
     prevW = w;
@@ -306,16 +325,16 @@ void TextureRole_Gloss::GlossMipmapsFromHeightNoise(const std::shared_ptr<Textur
             mean += heights[i].r;
           }
         }
-        const float inv = 1.0f / static_cast<float>(n);
-        avg = Color(avg.r * inv, avg.g * inv, avg.b * inv, avg.a * inv);
-        mean *= inv;
+        const float count = static_cast<float>(n);
+        avg = Color(avg.r / count, avg.g / count, avg.b / count, avg.a / count);
+        mean /= count;
         float deviation = 0;
         for (int by = y * bh; by < y * bh + bh; ++by) {
           for (int bx = x * bw; bx < x * bw + bw; ++bx) {
             deviation += std::fabs(heights[static_cast<std::size_t>(by) * width + bx].r - mean);
           }
         }
-        avg.a = Clamp(avg.a - deviation * inv * strength, 0.01f, 0.99f);
+        avg.a = Clamp(avg.a - deviation / count * strength, 0.01f, 0.99f);
         level[static_cast<std::size_t>(y) * w + x] = avg;
       }
     }

@@ -310,6 +310,8 @@ bool Brush::ColorSliders_TintwrightPainter() {
       ChannelSlider(ColorMask::A, Color, {}, slider);
     }
   }
+  // A channel shown without its slider leaves its row open; what follows starts a row of its own.
+  krin::nl();
 
   if (meta && meta->isATransparentLayer && !editingMesh) {
     bool erase = Color.a < 0.5f;

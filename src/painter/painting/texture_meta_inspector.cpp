@@ -6,7 +6,6 @@
 
 #include "engine/math/animation_curve.h"
 #include "engine/platform/files.h"
-#include "inspector_gui/curve_editor.h"
 #include "inspector_gui/krin.h"
 #include "painter/core/distance_field_processor.h"
 #include "painter/core/painter_camera.h"
@@ -189,11 +188,14 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
 
   if (krin::enter("Color to Alpha", _inspectedProcess, ColorToAlphaProcess).nl()) {
     krin::edit("Background Color", clearColor).nl();
-    if (krin::Click("Color to Alpha", "Will Convert Background Color with transparency").nl()) {
-      ColorToAlpha();
-    }
-    if (krin::Click("Color from Alpha", "Will subtract background color from transparency").nl()) {
-      ColorFromAlpha();
+    if (PixelsCanBeRead()) {
+      if (krin::Click("Color to Alpha", "Will Convert Background Color with transparency").nl()) {
+        ColorToAlpha();
+      }
+      if (krin::Click("Color from Alpha", "Will subtract background color from transparency")
+              .nl()) {
+        ColorFromAlpha();
+      }
     }
   }
 
@@ -226,11 +228,12 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
 
   if (krin::enter("Curves", _inspectedProcess, Curves).nl()) {
     if (PainterCamera* camera = PainterCamera::Inst()) {
-      AnimationCurve& curve = camera->tmpCurve;
-      krin::edit("Channel", curve).nl();
+      const AnimationCurve& curve = camera->InspectAnimationCurve("Channel");
       const auto evaluate = [&curve](float value) { return curve.Evaluate(value); };
-      if (krin::Click("Remap Alpha").nl()) RemapAlpha(evaluate);
-      if (krin::Click("Remap Color").nl()) RemapColor(evaluate);
+      if (PixelsCanBeRead()) {
+        if (krin::Click("Remap Alpha").nl()) RemapAlpha(evaluate);
+        if (krin::Click("Remap Color").nl()) RemapColor(evaluate);
+      }
     }
   }
 
@@ -270,7 +273,8 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
 
   if (krin::enter("Add Background", _inspectedProcess, Background).nl()) {
     krin::edit("Background Color", clearColor).nl();
-    if (krin::Click("Add Background",
+    if (PixelsCanBeRead() &&
+        krin::Click("Add Background",
                     "Will Add Beckground color and make everything non transparent")
             .nl()) {
       AddBackground();

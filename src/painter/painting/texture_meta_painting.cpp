@@ -29,6 +29,11 @@ void TextureMeta::ChangeDestination(TexTarget changeTo,
       camera->ChangeBufferTarget(self, materialMeta, property ? *property : noProperty, painter);
     }
     target = changeTo;
+    // CPU painting that still waits for its upload is part of the picture that moves to the GPU.
+    if (pixelsDirty && texture2D) {
+      SetAndApply(!dontRedoMipMaps);
+      pixelsDirty = false;
+    }
     TextureToRenderTexture(texture2D);
   } else {
     if (!texture2D) return;

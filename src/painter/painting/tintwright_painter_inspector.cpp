@@ -92,14 +92,17 @@ std::vector<std::shared_ptr<Texture>> PickableTextures(PainterDataAndConfig* cfg
   return found;
 }
 
-/// Every material that the scene's renderers draw with, and the configuration's default.
-std::vector<std::shared_ptr<Material>> PickableMaterials(PainterDataAndConfig* cfg) {
+/// Every material that the scene's renderers draw with, the material in use (a UI image's is held
+/// by no renderer) and the configuration's default.
+std::vector<std::shared_ptr<Material>> PickableMaterials(const std::shared_ptr<Material>& current,
+                                                         PainterDataAndConfig* cfg) {
   std::vector<std::shared_ptr<Material>> found;
   const auto add = [&](const std::shared_ptr<Material>& material) {
     if (material && std::ranges::find(found, material) == found.end()) found.push_back(material);
   };
   for (Renderer* renderer : SceneRenderers())
     for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) add(material);
+  add(current);
   if (cfg) add(cfg->defaultMaterial);
   return found;
 }
@@ -435,7 +438,8 @@ bool TintwrightPainter::InspectTextureSettings() {
     if (krin::Click(icon::Clear, "Clear channels which are not ignored").nl()) {
       Brush& brush = GlobalBrush();
       if (brush.PaintingAllChannels()) {
-        PainterCamera::Inst()->DiscardAlphaBuffer();
+        // Only this texture's pending stroke goes under the fill; another's still lands on it.
+        PainterCamera::Inst()->TryDiscardBufferChangesTo(record.get());
         record->FillWithColor(record->clearColor);
       } else {
         const bool wasGpu = record->target == TexTarget::RenderTexture;
@@ -567,8 +571,9 @@ bool TintwrightPainter::InspectSlotAndTexture() {
   }
 
   {
-    const std::vector<std::shared_ptr<morvaine::Material>> materials = PickableMaterials(cfg);
     const std::shared_ptr<morvaine::Material> current = GetMaterial(false);
+    const std::vector<std::shared_ptr<morvaine::Material>> materials =
+        PickableMaterials(current, cfg);
     int index = static_cast<int>(std::ranges::find(materials, current) - materials.begin());
     krin::write("Material");
     if (krin::select(index, NamesOf(materials)) && index >= 0 &&

@@ -66,6 +66,8 @@ bool RenderTextureBuffersManager::Inspect() {
       Preview(bigRtPair[0]);
       Preview(bigRtPair[1]);
     }
+    krin::write("Depth");
+    Preview(alphaBufferTexture);
   }
 
   bool floatChanged = false;

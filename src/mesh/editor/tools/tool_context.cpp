@@ -6,6 +6,7 @@
 #include "inspector_gui/editor_input_manager.h"
 #include "mesh/model/editable_mesh.h"
 #include "mesh/model/mesh_edit_context.h"
+#include "painter/core/painter_data_and_config.h"
 #include "painter/painting/brush.h"
 
 namespace morvaine::MeshToolContext {
@@ -27,6 +28,28 @@ void ApplyBrushColor(Color& target) { BwMath::SetValuesOn(BrushMask(), target, B
 void ApplyBrushColorToPoint(PainterMesh::Vertex& anyVertexOfPoint) {
   if (!anyVertexOfPoint.meshPoint) return;
   for (PainterMesh::Vertex* v : anyVertexOfPoint.meshPoint->vertices) ApplyBrushColor(v->color);
+}
+
+void SetAllSmooth(bool smooth) {
+  if (PainterMesh::EditableMesh* mesh = PainterMesh::MeshEditContext::editedMesh.get()) {
+    for (PainterMesh::MeshPoint* point : mesh->meshPoints) point->smoothNormal = smooth;
+    mesh->SetDirty(true);
+  }
+  if (PainterDataAndConfig* cfg = PainterSystem::Cfg()) cfg->newVerticesSmooth = smooth;
+}
+
+void SetAllUnique(bool unique) {
+  if (PainterMesh::EditableMesh* mesh = PainterMesh::MeshEditContext::editedMesh.get()) {
+    if (unique) {
+      // Each call marks the mesh dirty when it changes something.
+      for (PainterMesh::Triangle* t : std::vector<PainterMesh::Triangle*>(mesh->triangles))
+        mesh->GiveTriangleUniqueVertices(t);
+    } else {
+      mesh->AllVerticesShared();
+      mesh->SetDirty(true);
+    }
+  }
+  if (PainterDataAndConfig* cfg = PainterSystem::Cfg()) cfg->newVerticesUnique = unique;
 }
 
 bool EditDetectionMode(std::string_view label, int width, MeshToolBase::DetectionMode& mode) {

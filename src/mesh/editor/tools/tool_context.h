@@ -31,6 +31,13 @@ void ApplyBrushColor(Color& target);
 /// The same for every vertex of the point.
 void ApplyBrushColorToPoint(PainterMesh::Vertex& anyVertexOfPoint);
 
+/// "Sharp All" and "Smooth All": every point of the edited mesh, when there is one, and the
+/// points made from now on take the smoothed-normal flag.
+void SetAllSmooth(bool smooth);
+/// "All shared" and "All unique": the edited mesh's vertices, when there is one, and those of
+/// triangles made from now on are shared by their triangles or given one each.
+void SetAllUnique(bool unique);
+
 /// The detection mode as a choice of its three names.
 bool EditDetectionMode(std::string_view label, int width, MeshToolBase::DetectionMode& mode);
 

@@ -80,28 +80,11 @@ bool SmoothingTool::Inspect() {
           .nl()) {
     _mergeUnMerge = !_mergeUnMerge;
   }
-  EditableMesh* mesh = MeshEditContext::editedMesh.get();
-  PainterDataAndConfig* cfg = Cfg();
-  if (!mesh || !cfg) return false;
-  if (krin::Click("Sharp All")) {
-    for (MeshPoint* p : mesh->meshPoints) p->smoothNormal = false;
-    mesh->SetDirty(true);
-    cfg->newVerticesSmooth = false;
-  }
-  if (krin::Click("Smooth All").nl()) {
-    for (MeshPoint* p : mesh->meshPoints) p->smoothNormal = true;
-    mesh->SetDirty(true);
-    cfg->newVerticesSmooth = true;
-  }
-  if (krin::Click("All shared")) {
-    mesh->AllVerticesShared();
-    mesh->SetDirty(true);
-    cfg->newVerticesUnique = false;
-  }
-  if (krin::Click("All unique").nl()) {
-    for (Triangle* t : std::vector<Triangle*>(mesh->triangles)) mesh->GiveTriangleUniqueVertices(t);
-    cfg->newVerticesUnique = true;
-  }
+  if (!MeshEditContext::editedMesh || !Cfg()) return false;
+  if (krin::Click("Sharp All")) Ctx::SetAllSmooth(false);
+  if (krin::Click("Smooth All").nl()) Ctx::SetAllSmooth(true);
+  if (krin::Click("All shared")) Ctx::SetAllUnique(false);
+  if (krin::Click("All unique").nl()) Ctx::SetAllUnique(true);
   return false;
 }
 

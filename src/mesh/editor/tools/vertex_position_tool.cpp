@@ -279,40 +279,18 @@ bool VertexPositionTool::Inspect() {
   changed |= krin::toggle(krin::Caption("Add Smooth:"), cfg->newVerticesSmooth).nl();
   EditableMesh* mesh = MeshEditContext::editedMesh.get();
   if (krin::Click("Sharp All")) {
-    if (mesh) {
-      for (MeshPoint* p : mesh->meshPoints) p->smoothNormal = false;
-      mesh->SetDirty(true);
-    }
-    cfg->newVerticesSmooth = false;
+    Ctx::SetAllSmooth(false);
     changed = true;
   }
-  if (krin::Click("Smooth All").nl()) {
-    if (mesh) {
-      for (MeshPoint* p : mesh->meshPoints) p->smoothNormal = true;
-      mesh->SetDirty(true);
-    }
-    cfg->newVerticesSmooth = true;
-  }
+  if (krin::Click("Smooth All").nl()) Ctx::SetAllSmooth(true);
   krin::toggle(krin::Caption("Add Unique:"), cfg->newVerticesUnique).nl();
   if (mesh &&
       krin::Click("All shared if same UV", "Will only merge vertices if they have same UV").nl()) {
     mesh->AllVerticesSharedIfSameUV();
     mesh->SetDirty(true);
   }
-  if (krin::Click("All shared")) {
-    if (mesh) {
-      mesh->AllVerticesShared();
-      mesh->SetDirty(true);
-    }
-    cfg->newVerticesUnique = false;
-  }
-  if (krin::Click("All unique").nl()) {
-    if (mesh) {
-      for (Triangle* t : std::vector<Triangle*>(mesh->triangles))
-        mesh->GiveTriangleUniqueVertices(t);
-    }
-    cfg->newVerticesUnique = true;
-  }
+  if (krin::Click("All shared")) Ctx::SetAllUnique(false);
+  if (krin::Click("All unique").nl()) Ctx::SetAllUnique(true);
   if (mesh && krin::Click("Auto Bevel")) SharpFacesTool::AutoAssignDominantNormalsForBeveling();
   krin::edit(krin::Caption("Sensitivity", 60), cfg->bevelDetectionSensitivity, 3.0f, 30.0f).nl();
   return changed;
