@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/mesh.h"
@@ -320,6 +322,224 @@ TEST(MeshBuildValues, ARebuildAfterTopologyEditsListsAndNumbersAfresh) {
   edited->RefreshVertexTriangleList();
   edited->AssignIndexes();
   EXPECT_EQ(built, state());
+}
+
+}  // namespace
+}  // namespace morvaine::PainterMesh
+
+namespace morvaine::PainterMesh {
+namespace {
+
+/// Every source's values, walked element by element as the mesh describes them, by final index.
+struct PlainWalk {
+  std::vector<Vec3> normals, sharp, byWeight;
+  std::array<std::vector<Vec3>, 3> edgeNormals;
+  std::vector<Vec4> tangents, edges;
+  std::unordered_map<const MeshPoint*, Vec3> pointNormal;
+  std::unordered_map<const MeshPoint*, bool> pointSet;
+  std::unordered_map<const Triangle*, Vec3> areaNormal;
+
+  explicit PlainWalk(const EditableMesh& mesh) {
+    const std::size_t n = static_cast<std::size_t>(mesh.vertexCount);
+    normals.assign(n, Vec3(0));
+    sharp.assign(n, Vec3(0));
+    std::vector<bool> dominated(n, false);
+    std::vector<int> uses(n, 0);
+    for (const Triangle* t : mesh.triangles) {
+      const Vec3 a = t->vertexes[0]->meshPoint->localPos * 1000.0f;
+      const Vec3 b = t->vertexes[1]->meshPoint->localPos * 1000.0f;
+      const Vec3 c = t->vertexes[2]->meshPoint->localPos * 1000.0f;
+      const Vec3 area =
+          Normalized(glm::cross(b - a, c - a)) * glm::length(glm::cross(a - b, a - c));
+      areaNormal[t] = area;
+      for (int corner = 0; corner < 3; ++corner) {
+        const Vertex* v = t->vertexes[corner];
+        const auto k = static_cast<std::size_t>(v->finalIndex);
+        const MeshPoint* p = v->meshPoint;
+        ++uses[k];
+        sharp[k] = area;
+        if (!t->dominantCorner[corner]) {
+          if (!dominated[k]) normals[k] = area;
+          if (!pointSet[p]) pointNormal[p] += area;
+        } else {
+          normals[k] = area;
+          dominated[k] = true;
+          pointNormal[p] = pointSet[p] ? pointNormal[p] + area : area;
+          pointSet[p] = true;
+        }
+      }
+    }
+    for (Vec3& v : normals) v = Normalized(v);
+    for (Vec3& v : sharp) v = Normalized(v);
+    for (const MeshPoint* p : mesh.meshPoints) {
+      if (!p->smoothNormal) continue;
+      pointNormal[p] = Normalized(pointNormal[p]);
+      for (const Vertex* v : p->vertices)
+        normals[static_cast<std::size_t>(v->finalIndex)] = pointNormal[p];
+    }
+
+    for (int j = 0; j < 3; ++j) {
+      std::vector<Vec3>& out = edgeNormals[static_cast<std::size_t>(j)];
+      out.assign(n, Vec3(0));
+      for (const Triangle* t : mesh.triangles) {
+        const auto own = static_cast<std::size_t>(t->vertexes[j]->finalIndex);
+        out[own] = sharp[own];
+        const MeshPoint* from = (*t)[(j + 1) % 3];
+        const MeshPoint* to = (*t)[(j + 2) % 3];
+        Vec3 sum(0);
+        for (const Triangle* across : from->GetTrianglesFromLine(to)) sum += areaNormal[across];
+        const Vec3 smooth = glm::length(sum) < 0.00001f ? Vec3(0) : glm::normalize(sum);
+        for (const int c : {(j + 1) % 3, (j + 2) % 3})
+          out[static_cast<std::size_t>(t->vertexes[c]->finalIndex)] = smooth;
+      }
+    }
+
+    std::vector<Vec3> alongU(n, Vec3(0));
+    std::vector<Vec3> alongV(n, Vec3(0));
+    for (const Triangle* t : mesh.triangles) {
+      const Vec3 p0 = t->vertexes[0]->meshPoint->localPos;
+      const Vec3 e1 = t->vertexes[1]->meshPoint->localPos - p0;
+      const Vec3 e2 = t->vertexes[2]->meshPoint->localPos - p0;
+      const Vec2 w0 = t->vertexes[0]->GetUv(0);
+      const float s1 = t->vertexes[1]->GetUv(0).x - w0.x;
+      const float s2 = t->vertexes[2]->GetUv(0).x - w0.x;
+      const float t1 = t->vertexes[1]->GetUv(0).y - w0.y;
+      const float t2 = t->vertexes[2]->GetUv(0).y - w0.y;
+      const float r = 1 / (s1 * t2 - s2 * t1);
+      if (!std::isfinite(r)) continue;  // UVs without area give no direction
+      for (const Vertex* v : t->vertexes) {
+        alongU[static_cast<std::size_t>(v->finalIndex)] += (t2 * e1 - t1 * e2) * r;
+        alongV[static_cast<std::size_t>(v->finalIndex)] += (s1 * e2 - s2 * e1) * r;
+      }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+      Vec3 normal = normals[k];
+      Vec3 tangent = alongU[k];
+      OrthoNormalize(normal, tangent);
+      tangents.emplace_back(tangent,
+                            glm::dot(glm::cross(normal, tangent), alongV[k]) < 0 ? -1.0f : 1.0f);
+    }
+
+    edges.assign(n, Vec4(0));
+    byWeight.assign(n, Vec3(0));
+    for (const Triangle* t : mesh.triangles) {
+      for (int c = 0; c < 3; ++c) {
+        const Vertex* v = t->vertexes[c];
+        const auto k = static_cast<std::size_t>(v->finalIndex);
+        const float alone = uses[k] == 1 ? 1.0f : 0.0f;
+        edges[k] = Vec4(alone, alone, alone, v->meshPoint->edgeStrength);
+        edges[k][c] = 0;
+        Vec3 weighted(t->edgeWeight[0], t->edgeWeight[1], t->edgeWeight[2]);
+        weighted[c] = 0;
+        if (glm::length(weighted) < 0.3f) weighted[(c + 1) % 3] = v->meshPoint->edgeStrength;
+        byWeight[k] = weighted;
+      }
+    }
+  }
+
+  /// Component `c` of the source's value at final index `k`.
+  float Value(const EditableMesh& mesh, int source, int k, int c) const {
+    const Vertex* v = mesh.uvsByFinalIndex[static_cast<std::size_t>(k)];
+    const auto at = static_cast<std::size_t>(k);
+    switch (source) {
+      case 0:
+        return v->meshPoint->localPos[c];
+      case 1:
+        return v->GetUv(0)[c];
+      case 2:
+        return v->GetUv(1)[c];
+      case 3:
+        return normals[at][c];
+      case 4:
+        return tangents[at][c];
+      case 5:
+        return sharp[at][c];
+      case 6:
+        return v->color.ToVec4()[c];
+      case 7:
+        return static_cast<float>(v->meshPoint->index);
+      case 8:
+        return v->meshPoint->shadowBake[c];
+      case 9: {
+        float last = 0;
+        for (const Triangle* t : mesh.triangles) {
+          if (t->Includes(v)) last = t->textureNo[c];
+        }
+        return last;
+      }
+      case 10:
+        return 0;
+      case 11:
+        return edges[at][c];
+      case 12:
+      case 13:
+      case 14:
+        return edgeNormals[static_cast<std::size_t>(source - 12)][at][c];
+      default:
+        return byWeight[at][c];
+    }
+  }
+};
+
+/// Every source, through a same-size link where a channel has its size and through a custom link
+/// of its components, gives to the bit what a plain walk over the elements gives; and the walks
+/// leave the triangles and points the normals that the plain walk gives them. With dominant
+/// corners, and without: then the build takes the normals the short way.
+void CheckEverySource(bool dominantCorners) {
+  SCOPED_TRACE(dominantCorners ? "dominant corners" : "no dominant corner");
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(SeamySphere());
+  Edit(*edited);
+  if (!dominantCorners) {
+    for (Triangle* t : edited->triangles) t->dominantCorner = {};
+  }
+  MeshConstructor(edited, std::make_shared<MeshPackagingProfile>(), nullptr).Construct();
+  const PlainWalk plain(*edited);
+  for (const Triangle* t : edited->triangles)
+    ASSERT_TRUE(SameBits(t->sharpNormal, plain.areaNormal.at(t)));
+  for (const MeshPoint* p : edited->meshPoints) {
+    ASSERT_TRUE(SameBits(p->normal, plain.pointNormal.at(p)));
+    ASSERT_EQ(p->normalIsSet, plain.pointSet.at(p));
+  }
+
+  const auto same = [&](float built, int source, int k, int c) {
+    const float expected = plain.Value(*edited, source, k, c);
+    return std::bit_cast<std::uint32_t>(built) == std::bit_cast<std::uint32_t>(expected);
+  };
+  for (int source = 0; source < VertexDataTypes::kSources; ++source) {
+    const int need = VertexDataTypes::Source(source)->channelsNeed;
+    auto profile = std::make_shared<MeshPackagingProfile>();
+    VertexDataLink& custom = profile->dtaLnks[3];  // UV2
+    custom.enabled = true;
+    for (int c = 0; c < 4; ++c) custom.links[static_cast<std::size_t>(c)] = {};
+    for (int c = 0; c < 4; ++c) {
+      custom.links[static_cast<std::size_t>(c)].srcIndex = source;
+      custom.links[static_cast<std::size_t>(c)].dstIndex = c % need;
+    }
+    VertexDataLink& whole = profile->dtaLnks[need == 3 ? 5 : 2];  // normal, or UV1
+    if (need >= 3) {
+      whole.enabled = true;
+      whole.sameSizeDataIndex = source;
+    }
+    const auto built = MeshConstructor(edited, profile, nullptr).Construct();
+    ASSERT_TRUE(test::TakeErrors().empty()) << source;
+    const int n = edited->vertexCount;
+    ASSERT_EQ(built->Uvs(2).size(), static_cast<std::size_t>(n)) << source;
+    for (int k = 0; k < n; ++k) {
+      for (int c = 0; c < 4; ++c)
+        ASSERT_TRUE(same(built->Uvs(2)[k][c], source, k, c % need))
+            << source << " " << k << " " << c;
+      for (int c = 0; need >= 3 && c < need; ++c) {
+        const float value = need == 3 ? built->Normals()[k][c] : built->Uvs(1)[k][c];
+        ASSERT_TRUE(same(value, source, k, c)) << source << " whole " << k << " " << c;
+      }
+    }
+  }
+}
+
+TEST(MeshBuildValues, EverySourceGivesWhatAPlainWalkOverTheElementsGives) {
+  CheckEverySource(true);
+  CheckEverySource(false);
 }
 
 }  // namespace
