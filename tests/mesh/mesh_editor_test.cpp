@@ -384,8 +384,9 @@ TEST_F(MeshEditor, UndoKeepsTheTenNewestSnapshotsAndRedoComesBack) {
     Manager().RebuildStep();
   }
   ASSERT_EQ(MeshEditorManager::UndoMoves.size(), MeshEditorManager::MaxUndoMoves);
-  const std::string newest = MeshEditorManager::UndoMoves.back();
-  const std::string before = MeshEditorManager::UndoMoves[MeshEditorManager::UndoMoves.size() - 2];
+  const std::string newest = MeshEditorManager::UndoMoves.back().mesh;
+  const std::string before =
+      MeshEditorManager::UndoMoves[MeshEditorManager::UndoMoves.size() - 2].mesh;
 
   EXPECT_TRUE(Manager().Undo());
   EXPECT_EQ(MeshEditorManager::editedMesh->Encode().ToString(), before);
@@ -850,6 +851,9 @@ TEST_F(MeshEditor, MergingSubmeshesTurnsTheChosenMaterialsColourIntoVertexColour
   separate->subMeshCount = 2;
   MeshEditorManager::editedMesh = separate;
   EditableMesh& mesh = *separate;
+  PainterCamera::Data()->saveMeshUndos = true;
+  separate->SetDirty(true);
+  Manager().RebuildStep();
 
   Manager().MergeSubMeshes();
   ASSERT_EQ(painter.Materials().size(), 1u);
@@ -861,6 +865,16 @@ TEST_F(MeshEditor, MergingSubmeshesTurnsTheChosenMaterialsColourIntoVertexColour
       EXPECT_EQ(corner->color, expected) << i;
   }
   EXPECT_TRUE(mesh.Dirty());
+
+  // The undo brings the second submesh back on its own material, or it is not drawn; the redo
+  // merges again.
+  ASSERT_TRUE(Manager().Undo());
+  EXPECT_EQ(MeshEditorManager::editedMesh->triangles.at(1)->subMeshIndex, 1);
+  EXPECT_EQ(painter.Materials(), (std::vector<std::shared_ptr<Material>>{blue, red}));
+  ASSERT_TRUE(Manager().Redo());
+  EXPECT_EQ(MeshEditorManager::editedMesh->triangles.at(1)->subMeshIndex, 0);
+  EXPECT_EQ(painter.Materials(), std::vector<std::shared_ptr<Material>>{blue});
+  PainterCamera::Data()->saveMeshUndos = false;
 }
 
 TEST_F(MeshEditor, ScrollingUpOnTheFlatGridTurnsItUpright) {

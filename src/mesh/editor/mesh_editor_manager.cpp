@@ -124,7 +124,7 @@ void MeshEditorManager::EditMesh(TintwrightPainter& painter, bool editCopy) {
   InitGridIfNull();
   UndoMoves.clear();
   RedoMoves.clear();
-  UndoMoves.push_back(editedMesh->Encode().ToString());
+  UndoMoves.push_back({editedMesh->Encode().ToString(), painter.Materials()});
   if (MeshToolBase* tool = MeshTool()) tool->OnSelectTool();
 }
 

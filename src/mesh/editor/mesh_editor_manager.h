@@ -22,6 +22,7 @@
 
 namespace morvaine {
 
+class Material;
 class MeshToolBase;
 class TintwrightPainter;
 class Transform;
@@ -53,8 +54,14 @@ class MeshEditorManager final : public PainterSystemKeepUnrecognizedCfg, public 
   static inline std::shared_ptr<EditableMesh>& editedMesh =
       PainterMesh::MeshEditContext::editedMesh;
   static inline std::shared_ptr<EditableMesh> previewEdMesh;
-  static inline std::vector<std::string> UndoMoves;
-  static inline std::vector<std::string> RedoMoves;
+  /// One undo step: the mesh's text, and the edited renderer's materials, which the text does not
+  /// hold and merging the submeshes shortens.
+  struct MeshSnapshot {
+    std::string mesh;
+    std::vector<std::shared_ptr<Material>> materials;
+  };
+  static inline std::vector<MeshSnapshot> UndoMoves;
+  static inline std::vector<MeshSnapshot> RedoMoves;
   static inline std::vector<Ref<TintwrightPainter>> SelectedForMergePainters;
   static inline std::vector<std::string> meshEditorIgnore{std::string(VertexEditorUiElementTag),
                                                           std::string(ToolComponentTag)};

@@ -47,6 +47,14 @@ std::shared_ptr<EditableMesh> Decoded(const std::string& text, const EditableMes
   return mesh;
 }
 
+/// The snapshot's mesh in place of the edited one, on the materials it was drawn with: a merge
+/// of the submeshes leaves one material, and a submesh brought back without its own is not drawn.
+void Restore(const MeshEditorManager::MeshSnapshot& step) {
+  MeshEditorManager::editedMesh = Decoded(step.mesh, MeshEditorManager::editedMesh.get());
+  if (MeshEditorManager::target && !step.materials.empty())
+    MeshEditorManager::target->SetMaterials(step.materials);
+}
+
 }  // namespace
 
 // ---- Rebuild.
@@ -70,7 +78,8 @@ void MeshEditorManager::RebuildStep() {
   RedoMoves.clear();
   PainterDataAndConfig* cfg = Cfg();
   if (cfg && cfg->saveMeshUndos && editedMesh) {
-    UndoMoves.push_back(editedMesh->Encode().ToString());
+    UndoMoves.push_back({editedMesh->Encode().ToString(),
+                         target ? target->Materials() : std::vector<std::shared_ptr<Material>>{}});
     if (UndoMoves.size() > MaxUndoMoves) UndoMoves.erase(UndoMoves.begin());
   }
   Redraw();
@@ -84,7 +93,7 @@ bool MeshEditorManager::Undo() {
   if (UndoMoves.size() < 2) return false;
   RedoMoves.push_back(std::move(UndoMoves.back()));
   UndoMoves.pop_back();
-  editedMesh = Decoded(UndoMoves.back(), editedMesh.get());
+  Restore(UndoMoves.back());
   Redraw();
   return true;
 }
@@ -94,7 +103,7 @@ bool MeshEditorManager::Redo() {
   // being replaced by it.
   if (editedMesh && editedMesh->Dirty()) RebuildStep();
   if (RedoMoves.empty()) return false;
-  editedMesh = Decoded(RedoMoves.back(), editedMesh.get());
+  Restore(RedoMoves.back());
   UndoMoves.push_back(std::move(RedoMoves.back()));
   RedoMoves.pop_back();
   Redraw();
