@@ -979,5 +979,22 @@ TEST_F(Painter, TheMaterialFieldNamesTheMaterialOfAUiImage) {
   EXPECT_TRUE(ui.Mentions("Material [>" + material->Name() + " [Show]]")) << ui.Text();
 }
 
+// Whatever changes in the panel, the painting still waiting in the alpha buffer lands first: the
+// configuration shown in the component's place, or the tool turned off, would leave it waiting.
+TEST_F(Painter, AChangeInThePanelCompositesThePendingAlphaBufferPainting) {
+  TintwrightPainter& painter = Quad(0, Filled(16, Color::White()));
+  PainterCamera& camera = *PainterCamera::Inst();
+  test::InspectorDriver ui(painter);
+  for (const char* control : {"Tool Configuration", "Click to Disable Tool"}) {
+    PainterCamera::Data()->showConfig = false;
+    PainterDataAndConfig::toolEnabled = true;
+    painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    camera.AlphaBufferSetDirtyBeforeRender(painter.TexMeta(),
+                                           PainterCamera::Data()->multishadeBufferBlit);
+    ui.Click(control);
+    EXPECT_EQ(camera.alphaBufferDataTarget.lock(), nullptr) << control;
+  }
+}
+
 }  // namespace
 }  // namespace morvaine
