@@ -229,5 +229,41 @@ TEST(EditableMesh, AnEdgeLeftWithOneTriangleIsNotSplitAgainstTheOneDeleted) {
   EXPECT_FALSE(edge.GiveUniqueVerticesToTriangles());
 }
 
+// "All unique" gives every triangle its own corners in turn, and U gives one triangle one corner:
+// the vertex left behind must not count the triangles it gave away, or the last of them takes a
+// copy too and the vertex stays in the mesh with no triangle.
+TEST(EditableMesh, GivingTrianglesTheirOwnCornersLeavesNoVertexUnused) {
+  const auto unused = [](const EditableMesh& mesh) {
+    std::set<const Vertex*> used;
+    for (const Triangle* t : mesh.triangles) used.insert(t->vertexes.begin(), t->vertexes.end());
+    int count = 0;
+    for (const MeshPoint* p : mesh.meshPoints) {
+      for (const Vertex* v : p->vertices) count += used.contains(v) ? 0 : 1;
+    }
+    return count;
+  };
+  const auto shared = [] {
+    auto mesh = Cube();
+    mesh->AllVerticesShared();
+    mesh->RefreshVertexTriangleList();
+    return mesh;
+  };
+
+  const auto all = shared();
+  for (Triangle* t : std::vector<Triangle*>(all->triangles)) all->GiveTriangleUniqueVertices(t);
+  EXPECT_EQ(unused(*all), 0);
+  for (const MeshPoint* p : all->meshPoints) {
+    for (const Vertex* v : p->vertices) EXPECT_EQ(v->triangles.size(), 1u);
+  }
+
+  const auto one = shared();
+  MeshPoint* corner = one->triangles[0]->vertexes[0]->meshPoint;
+  const std::vector<Triangle*> around = corner->Triangles();
+  ASSERT_GT(around.size(), 2u);
+  for (Triangle* t : around) t->MakeTriangleVertexUnique(t->GetByVertex(corner));
+  EXPECT_EQ(unused(*one), 0);
+  EXPECT_EQ(corner->vertices.size(), around.size());
+}
+
 }  // namespace
 }  // namespace morvaine::PainterMesh

@@ -276,11 +276,21 @@ TEST_F(MeshTools, InspectorsDrawAndTheirButtonsAct) {
       EXPECT_EQ(cfg.newVerticesSmooth, smooth) << name;
       EXPECT_TRUE(mesh->Dirty()) << name;
     }
+    const auto vertices = [this] {
+      std::size_t count = 0;
+      for (const MeshPoint* p : mesh->meshPoints) count += p->vertices.size();
+      return count;
+    };
     for (const bool unique : {true, false}) {
       cfg.newVerticesUnique = !unique;
+      // The corners that b and c shared become their own, with no spare left in no triangle.
+      const std::size_t expected = vertices() + 2;
       test::InspectorDriver(*tool).Click(unique ? "All unique" : "All shared");
       EXPECT_EQ(sharesAVertex(), !unique) << name;
       EXPECT_EQ(cfg.newVerticesUnique, unique) << name;
+      if (unique) {
+        EXPECT_EQ(vertices(), expected) << name;
+      }
     }
   }
 

@@ -133,24 +133,23 @@ void EditableMesh::AllVerticesSharedIfSameUV() {
 // Splitting vertices.
 
 void EditableMesh::MakeTriangleVertUnique(Triangle* triangle, Vertex* vertex) {
-  if (vertex->triangles.size() == 1) return;
-  triangle->Replace(vertex, Vertex::Make(vertex->meshPoint, vertex));
+  const int corner = triangle->NumberOf(vertex);
+  if (corner < 0 || vertex->triangles.size() == 1) return;
+  triangle->Replace(corner, Vertex::Make(vertex->meshPoint, vertex));
   SetDirty(true);
 }
 
 bool EditableMesh::GiveTriangleUniqueVertices(Triangle* triangle) {
-  std::array<Vertex*, 3> corners = triangle->vertexes;
   bool changed = false;
-  for (Vertex*& corner : corners) {
-    if (corner && corner->triangles.size() > 1) {
-      corner = Vertex::MakeCopy(corner);
-      changed = true;
-    }
+  for (int i = 0; i < 3; ++i) {
+    Vertex* corner = triangle->vertexes[i];
+    if (!corner || corner->triangles.size() <= 1) continue;
+    // Through the lists: the vertex left behind no longer counts this triangle, so the last
+    // triangle that holds it keeps it instead of taking a copy and leaving it unused.
+    triangle->Replace(i, Vertex::MakeCopy(corner));
+    changed = true;
   }
-  if (changed) {
-    triangle->Set(corners);
-    SetDirty(true);
-  }
+  if (changed) SetDirty(true);
   return changed;
 }
 

@@ -181,7 +181,10 @@ void Triangle::MergeAround(Triangle* other, const MeshPoint* vrt) {
 
 void Triangle::MakeTriangleVertexUnique(Vertex* pnt) {
   if (!pnt || pnt->triangles.size() <= 1) return;
-  Replace(pnt, Vertex::MakeCopy(pnt));
+  const int corner = NumberOf(pnt);
+  if (corner < 0) return;
+  // Through the lists, so that the vertex left behind counts only the triangles still on it.
+  Replace(corner, Vertex::MakeCopy(pnt));
   // The copy was made in the pools of the point's mesh, which is this triangle's.
   pnt->meshPoint->owner->SetDirty(true);
 }

@@ -41,6 +41,8 @@ void SetAllSmooth(bool smooth) {
 void SetAllUnique(bool unique) {
   if (PainterMesh::EditableMesh* mesh = PainterMesh::MeshEditContext::editedMesh.get()) {
     if (unique) {
+      // The lists tell which corners are shared; a sharing just before leaves them behind.
+      mesh->RefreshVertexTriangleList();
       // Each call marks the mesh dirty when it changes something.
       for (PainterMesh::Triangle* t : std::vector<PainterMesh::Triangle*>(mesh->triangles))
         mesh->GiveTriangleUniqueVertices(t);
