@@ -595,6 +595,34 @@ TEST_F(Painter, RecentTexturesNameTheRecordsReadAnew) {
   EXPECT_TRUE(old.expired());
 }
 
+// A scene left for another destroys its materials and textures, and the painter's records of them
+// go when the painter closes: each visit of a scene added its textures to the texture chooser for
+// good, with their pixel copies.
+TEST_F(Painter, RecordsOfDestroyedTexturesGoWhenThePainterCloses) {
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const std::shared_ptr<Texture2D> kept = Filled(16, Color::White());
+  ASSERT_NE(Quad(-3, kept).TexMeta(), nullptr);
+  std::weak_ptr<Texture2D> gone;
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE(visit);
+    std::shared_ptr<Texture2D> texture = Filled(16, Color::Black());
+    TintwrightPainter& painter = Quad(3, texture);
+    ASSERT_NE(painter.TexMeta(), nullptr);
+    gone = texture;
+    DestroyNow(*painter.Material());
+    DestroyNow(painter.GetObject());
+    DestroyNow(*texture);
+    texture.reset();
+    test::StepFrames(1);
+
+    PainterCamera::Inst()->SetEnabled(false);
+    PainterCamera::Inst()->SetEnabled(true);
+    ASSERT_EQ(cfg.imgMetas.size(), 1u) << "only the record of the texture still shown";
+    EXPECT_EQ(cfg.imgMetas.front()->texture2D, kept);
+    EXPECT_TRUE(gone.expired()) << "the configuration keeps no reference to it";
+  }
+}
+
 TEST_F(Painter, CfgWritesTheInvertedRayOnlyWhenSet) {
   TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
   EXPECT_EQ(painter.Encode().ToString().find("invCast"), std::string::npos);
@@ -883,6 +911,23 @@ TEST_F(Painter, TheMaterialFieldNamesTheMaterialOfAUiImage) {
   ASSERT_TRUE(material);
   test::InspectorDriver ui(painter);
   EXPECT_TRUE(ui.Mentions("Material [>" + material->Name() + " [Show]]")) << ui.Text();
+}
+
+// Whatever changes in the panel, the painting still waiting in the alpha buffer lands first: the
+// configuration shown in the component's place, or the tool turned off, would leave it waiting.
+TEST_F(Painter, AChangeInThePanelCompositesThePendingAlphaBufferPainting) {
+  TintwrightPainter& painter = Quad(0, Filled(16, Color::White()));
+  PainterCamera& camera = *PainterCamera::Inst();
+  test::InspectorDriver ui(painter);
+  for (const char* control : {"Tool Configuration", "Click to Disable Tool"}) {
+    PainterCamera::Data()->showConfig = false;
+    PainterDataAndConfig::toolEnabled = true;
+    painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    camera.AlphaBufferSetDirtyBeforeRender(painter.TexMeta(),
+                                           PainterCamera::Data()->multishadeBufferBlit);
+    ui.Click(control);
+    EXPECT_EQ(camera.alphaBufferDataTarget.lock(), nullptr) << control;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "mesh/model/painter_mesh.h"
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
+#include "painter/core/painter_data_and_config.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/brush_types.h"
@@ -357,6 +358,36 @@ TEST(PainterScene, EveryTextureOfAPaintedMaterialHasAName) {
       }
     }
   }
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// The scene list opens a scene anew by destroying what the old one shows. Each visit added its
+// textures to the painter's texture chooser for good, with their pixel copies, and every other
+// visit had no painter camera at all: the camera that went stopped the making of a new one.
+TEST(PainterScene, AVisitLeavesNoRecordsOfTheVisitsBefore) {
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  const auto quad = [] { return Scene::Get().Find("Quad")->Get<TintwrightPainter>()->TexMeta(); };
+  const std::weak_ptr<Texture> first = quad()->texture2D;
+  std::size_t records = 0;
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE(visit);
+    std::vector<SceneObject*> old;
+    for (Transform* root : Scene::Get().Roots()) old.push_back(&root->GetObject());
+    for (SceneObject* object : old) DestroyNow(*object);
+    workshop::BuildPainterScene();
+    driver.Step(3);
+    ASSERT_NE(quad(), nullptr) << "the scene has a painter camera";
+    const auto& listed = PainterCamera::Data()->imgMetas;
+    EXPECT_EQ(std::ranges::count_if(listed,
+                                    [](const std::shared_ptr<TextureMeta>& record) {
+                                      return record && IsAlive(record->texture2D.get()) &&
+                                             record->texture2D->Name() == "Quad";
+                                    }),
+              1);
+    if (visit == 0) records = listed.size();
+    EXPECT_EQ(listed.size(), records);
+  }
+  EXPECT_TRUE(first.expired()) << "the first visit's texture is freed";
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 

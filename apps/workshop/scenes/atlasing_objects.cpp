@@ -33,7 +33,8 @@ std::shared_ptr<Texture2D> StripedAtlas() {
                            {0.55f, 0.75f, 0.3f, 1},
                            {0.75f, 0.35f, 0.55f, 1}};
   const int side = kTile * kRows;
-  auto texture = std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, true);
+  auto texture =
+      KeptWithScene(std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, true));
   std::vector<Color> pixels(static_cast<std::size_t>(side) * side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
@@ -80,7 +81,7 @@ void AddAtlasingObjects(SceneObject& stage) {
   strip.GetTransform().SetLocalScale(Vec3(0.9f));
   const std::shared_ptr<Mesh> mesh = TwoTileStrip();
   strip.Add<MeshFilter>(mesh);
-  auto material = Material::Create("Painter/Atlased");
+  auto material = KeptWithScene(Material::Create("Painter/Atlased"));
   material->SetName("Atlased Strip");
   material->SetTexture(PropertyId("_MainTex_ATL"), StripedAtlas());
   material->SetFloat(PropertyId("_bwTp_AtlasTextures"), kRows);

@@ -28,7 +28,8 @@ std::shared_ptr<Texture2D> SpriteSheet() {
                            {0.75f, 0.4f, 0.3f, 1},
                            {0.35f, 0.65f, 0.4f, 1},
                            {0.85f, 0.75f, 0.35f, 1}};
-  auto texture = std::make_shared<Texture2D>(kSide, kSide, TextureFormat::Rgba32, true);
+  auto texture =
+      KeptWithScene(std::make_shared<Texture2D>(kSide, kSide, TextureFormat::Rgba32, true));
   texture->SetName("Sprite sheet");
   std::vector<Color> pixels(static_cast<size_t>(kSide) * kSide);
   const int half = kSide / 2;
@@ -48,7 +49,8 @@ std::shared_ptr<Texture2D> SpriteSheet() {
 
 /// Rings about the middle, of which the raw image shows the inner half.
 std::shared_ptr<Texture2D> Rings() {
-  auto texture = std::make_shared<Texture2D>(kSide, kSide, TextureFormat::Rgba32, true);
+  auto texture =
+      KeptWithScene(std::make_shared<Texture2D>(kSide, kSide, TextureFormat::Rgba32, true));
   texture->SetName("Rings");
   std::vector<Color> pixels(static_cast<size_t>(kSide) * kSide);
   for (int y = 0; y < kSide; ++y) {

@@ -28,7 +28,8 @@ namespace morvaine::workshop {
 namespace {
 
 std::shared_ptr<Texture2D> Plain(int side, Color color) {
-  auto texture = std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, true);
+  auto texture =
+      KeptWithScene(std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, true));
   texture->SetPixels(std::vector<Color>(static_cast<size_t>(side) * side, color));
   texture->Apply();
   return texture;
@@ -36,7 +37,8 @@ std::shared_ptr<Texture2D> Plain(int side, Color color) {
 
 /// Stripes, so that a painted sprite's rectangle shows inside its sheet.
 std::shared_ptr<Texture2D> Stripes(int side, Color a, Color b) {
-  auto texture = std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, true);
+  auto texture =
+      KeptWithScene(std::make_shared<Texture2D>(side, side, TextureFormat::Rgba32, true));
   std::vector<Color> pixels(static_cast<size_t>(side) * side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) pixels[x + y * side] = (x / 8 + y / 8) % 2 ? a : b;
@@ -66,7 +68,7 @@ void AddVolume(SceneObject& stage) {
   auto cells = Plain(256, Color{0.5f, 0.5f, 0.55f, 1});
   cells->SetName("Volume cells");
   volume.SetTexture(cells);
-  auto material = Material::Create("Painter/Sample Volume");
+  auto material = KeptWithScene(Material::Create("Painter/Sample Volume"));
   material->SetName("Volume block");
   material->SetColor("_Color", Color{0.5f, 0.5f, 0.55f, 1});
   // The collider is the shown mesh itself, or the painter warns that the two differ.
@@ -85,7 +87,7 @@ void AddVolume(SceneObject& stage) {
   SceneObject& post = SceneObject::Create("Volume post", &stage);
   post.GetTransform().SetLocalPosition({1.4f, 0.625f, -0.53f});
   post.GetTransform().SetLocalScale({0.2f, 1.05f, 0.2f});
-  auto postMaterial = Material::Create("Painter/Sample Volume");
+  auto postMaterial = KeptWithScene(Material::Create("Painter/Sample Volume"));
   postMaterial->SetName("Volume post");
   postMaterial->SetColor("_Color", Color{0.5f, 0.5f, 0.55f, 1});
   post.Add<MeshFilter>(Mesh::Cube());
@@ -121,7 +123,7 @@ void AddMergedTerrain(SceneObject& stage) {
   SceneObject& object = SceneObject::Create("Merged terrain", &stage);
   object.GetTransform().SetLocalPosition({0.3f, -1.8f, -0.5f});
   auto& terrain = object.Add<Terrain>(data);
-  terrain.SetMaterialTemplate(Material::Create("Painter/Merged Terrain"));
+  terrain.SetMaterialTemplate(KeptWithScene(Material::Create("Painter/Merged Terrain")));
   object.Add<TerrainCollider>(data);
   TintwrightPainter& painter = PainterOn(object);
   auto& merging = object.Add<MergingTerrainController>();

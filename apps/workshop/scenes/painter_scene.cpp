@@ -33,7 +33,8 @@ namespace {
 
 /// A checker of two colours with a border, so that strokes and seams are easy to see.
 std::shared_ptr<Texture2D> Checker(int size, Color a, Color b) {
-  auto texture = std::make_shared<Texture2D>(size, size, TextureFormat::Rgba32, true);
+  auto texture =
+      KeptWithScene(std::make_shared<Texture2D>(size, size, TextureFormat::Rgba32, true));
   std::vector<Color> pixels(static_cast<size_t>(size) * size);
   const int cell = std::max(1, size / 8);
   for (int y = 0; y < size; ++y) {
@@ -50,7 +51,7 @@ std::shared_ptr<Texture2D> Checker(int size, Color a, Color b) {
 
 std::shared_ptr<Material> MaterialWith(std::string_view shader, std::string name,
                                        std::shared_ptr<Texture> texture) {
-  auto material = Material::Create(shader);
+  auto material = KeptWithScene(Material::Create(shader));
   // The painter's window shows the texture by its name, and saves it under that name.
   if (texture && texture->Name().empty()) texture->SetName(name);
   material->SetName(std::move(name));
@@ -223,6 +224,9 @@ void BuildPainterScene() {
   camera.fieldOfView = 45;
   camera.backgroundColor = theme::kAbyss;
 
+  // The painter camera of a scene left before stopped the making of a new one, as a program that
+  // quits does; this scene brings its own.
+  PainterSystem::applicationIsQuitting = false;
   // The painter's window shows in play, for the object last clicked with the right button.
   if (PainterCamera* painter = PainterCamera::Inst()) {
     painter->SetMainCamera(&camera);
@@ -236,6 +240,7 @@ void BuildPainterScene() {
   PainterDataAndConfig::toolEnabled = true;
 
   SceneObject& stage = SceneObject::Create("Stage");
+  KeepSceneAssetsOn(stage);
 
   // A quad in the default material.
   SceneObject& quad = SceneObject::Create("Quad", &stage);
@@ -259,7 +264,7 @@ void BuildPainterScene() {
   sides->SetTexture("_Detail_UV2", detail);
   auto caps = MaterialWith("Painter/Sample Transparent Layer", "Box caps",
                            Checker(128, theme::kFoam, theme::kAmber));
-  auto overlay = std::make_shared<Texture2D>(256, 256, TextureFormat::Rgba32, true);
+  auto overlay = KeptWithScene(std::make_shared<Texture2D>(256, 256, TextureFormat::Rgba32, true));
   overlay->SetName("Box overlay");
   overlay->Apply();
   caps->SetTexture("_OverlayTex", overlay);
@@ -285,6 +290,7 @@ void BuildPainterScene() {
   Captions(stage);
 
   quadPainter.FocusOnThisObject();
+  StopKeepingSceneAssets();
 }
 
 }  // namespace morvaine::workshop

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/platform/screen.h"
@@ -54,11 +55,14 @@ class SceneList final : public Component, public IKRIN {
                    shown_.empty() ? std::string("Workshop") : fmt::format("Workshop: {}", shown_));
   }
 
-  /// The old scene goes at the end of this frame; the new one is built beside it at once.
+  /// The old scene goes at once, before the new one is built: a tool of the old scene that the new
+  /// one finds would be built on, and go with the old at the end of the frame.
   void Open(const SceneEntry& scene) {
+    std::vector<SceneObject*> old;
     for (Transform* root : Scene::Get().Roots()) {
-      if (&root->GetObject() != &GetObject()) Destroy(root->GetObject());
+      if (&root->GetObject() != &GetObject()) old.push_back(&root->GetObject());
     }
+    for (SceneObject* object : old) DestroyNow(*object);
     // The painter's scene, say, in an upright window would show a corner of itself.
     const Vec2Int wanted = DefaultSize(scene.shape);
     if (resize_ && (wanted.x > wanted.y) != (Screen::Width() > Screen::Height())) resize_(wanted);

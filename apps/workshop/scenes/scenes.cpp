@@ -1,6 +1,38 @@
 #include "workshop/scenes/scenes.h"
 
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+
 namespace morvaine::workshop {
+namespace {
+
+class SceneAssets final : public Component {
+ public:
+  void Keep(std::shared_ptr<Object> asset) { assets_.push_back(std::move(asset)); }
+
+ private:
+  void OnDestroy() override {
+    for (const std::shared_ptr<Object>& asset : assets_) {
+      if (IsAlive(asset.get())) DestroyNow(*asset);
+    }
+  }
+
+  std::vector<std::shared_ptr<Object>> assets_;
+};
+
+SceneAssets* keeper = nullptr;
+
+}  // namespace
+
+void KeepSceneAssetsOn(SceneObject& holder) { keeper = &holder.Add<SceneAssets>(); }
+
+void StopKeepingSceneAssets() { keeper = nullptr; }
+
+void KeepWithScene(std::shared_ptr<Object> asset) {
+  if (keeper && asset) keeper->Keep(std::move(asset));
+}
 
 std::span<const SceneEntry> Scenes() {
   static constexpr SceneEntry kScenes[] = {

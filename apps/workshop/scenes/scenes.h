@@ -1,9 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
+#include "engine/core/object.h"
 #include "engine/math/vector.h"
 
 namespace morvaine {
@@ -32,6 +35,18 @@ Vec2Int DefaultSize(Shape shape);
 /// `resize`, a scene that wants a wide window while the window is upright, or the other way round,
 /// has it given its shape's default size first.
 void AddSceneList(std::string_view shown, std::function<void(Vec2Int)> resize = {});
+
+/// From now on the assets given to `KeptWithScene` are destroyed when `holder` goes, until
+/// `StopKeepingSceneAssets`: each visit of a scene makes its own, and a tool that keeps records of
+/// assets, as the painter does of textures, lets go of the destroyed ones.
+void KeepSceneAssetsOn(SceneObject& holder);
+void StopKeepingSceneAssets();
+void KeepWithScene(std::shared_ptr<Object> asset);
+template <std::derived_from<Object> T>
+std::shared_ptr<T> KeptWithScene(std::shared_ptr<T> asset) {
+  KeepWithScene(asset);
+  return asset;
+}
 
 void BuildMeshScene();
 void BuildUiScene();

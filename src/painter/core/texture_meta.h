@@ -242,7 +242,8 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   CfgEncoder Encode() override;
   void Decode(std::string_view data) override;
   bool Decode(std::string_view tag, std::string_view data) override;
-  bool NeedsToBeSaved() const { return texture2D || renderTexture; }
+  /// A destroyed texture is gone, although the record still points at it.
+  bool NeedsToBeSaved() const { return IsAlive(texture2D.get()) || IsAlive(renderTexture.get()); }
   bool IsDefault() const override { return !NeedsToBeSaved(); }
   void Rename(const std::string& name);
   bool Contains(const Texture* texture) const;

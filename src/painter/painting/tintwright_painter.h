@@ -298,6 +298,8 @@ class TintwrightPainter final : public Component,
   /// Ends this component's stroke when its button is no longer held, or was released where no
   /// stroke step saw it. True when it ended one.
   bool EndStrokeIfReleased();
+  /// The panel that `Inspect` draws; true when anything changed.
+  bool InspectPanel();
   bool InspectTextureMode();
   bool InspectMeshMode();
   bool InspectTextureSettings();

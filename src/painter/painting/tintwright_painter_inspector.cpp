@@ -148,6 +148,15 @@ bool TintwrightPainter::Inspect() {
     ~ClearInspected() { inspected = nullptr; }
   } clearInspected;
 
+  if (!InspectPanel()) return false;
+  // Every way out of the panel passes here, so that no change leaves painting in the alpha buffer
+  // or the preview showing the brush as it was.
+  if (PainterCamera* camera = PainterCamera::Inst()) camera->FinalizePreviousAlphaDataTarget();
+  Update_Brush_Parameters_For_Preview_Shader();
+  return true;
+}
+
+bool TintwrightPainter::InspectPanel() {
   const krin::ChangeWatch changed;
   bool anyChange = false;
 
@@ -294,12 +303,7 @@ bool TintwrightPainter::Inspect() {
   for (IPainterManagerModuleComponentKRIN* plugin : CameraModuleBase::ComponentInspectionPlugins())
     anyChange |= plugin->ComponentInspector();
 
-  if (changed || anyChange) {
-    camera->FinalizePreviousAlphaDataTarget();
-    Update_Brush_Parameters_For_Preview_Shader();
-    return true;
-  }
-  return false;
+  return changed || anyChange;
 }
 
 bool TintwrightPainter::InspectMeshMode() {

@@ -44,6 +44,9 @@ void PainterDataAndConfig::ManagedEnable() {
 void PainterDataAndConfig::ManagedDisable() {
   // Without a tool list (none is made while quitting) the stored settings stay as they are.
   if (!MeshToolBase::AllTools().empty()) meshToolsStd = MeshToolBase::EncodeAllSettings();
+  // The text written now names every object it needs afresh; the references of earlier texts
+  // would keep the objects of scenes long gone.
+  nestedReferences.clear();
   StdExtensions::SaveCfgData(*this);
   systemLanguage = LazyLocalization::systemLanguage();
 }
@@ -58,6 +61,13 @@ CfgEncoder PainterDataAndConfig::Encode() {
   std::erase_if(imgMetas, [](const std::shared_ptr<TextureMeta>& record) {
     return !record || !record->NeedsToBeSaved();
   });
+  // A recent texture that is gone is no way back to anything, and its record holds a pixel copy.
+  for (auto& [property, records] : recentTextures) {
+    std::erase_if(records, [](const std::shared_ptr<TextureMeta>& record) {
+      return !record || (!IsAlive(record->texture2D.get()) &&
+                         !IsAlive(record->renderTexture.get()) && !IsAlive(record->other.get()));
+    });
+  }
   std::erase_if(matMetas, [](const std::shared_ptr<MaterialMeta>& record) {
     return !record || !BwEngine::SavedAsAsset(record->material);
   });
