@@ -83,6 +83,17 @@ class Painter : public testing::Test {
     return painter;
   }
 
+  /// Paints the record red on the CPU and has another quad take the shared buffers: the red stays.
+  void ExpectCpuPaintingOutlivesATakeover(TextureMeta& record) {
+    record.SetPixels(Color{1, 0, 0, 1});
+    record.SetAndApply(false);
+    TintwrightPainter& other = Quad(3, Filled(64, Color::White()));
+    other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    EXPECT_THAT(record.texture2D->GetPixel(32, 32), test::IsColor(Color{1, 0, 0, 1}))
+        << "the CPU painting was overwritten";
+    DestroyNow(other.GetObject());
+  }
+
   Window window{{.title = "Test", .size = {64, 64}}};
 };
 
@@ -259,13 +270,7 @@ TEST_F(Painter, ARecordThatTakesANewTextureOfItsSizeKeepsItsGpuTarget) {
     painter.UpdateOrSetTexTarget(TexTarget::Texture2D);
     ASSERT_EQ(record->target, TexTarget::Texture2D);
     EXPECT_NE(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
-    record->SetPixels(Color{1, 0, 0, 1});
-    record->SetAndApply(false);
-    TintwrightPainter& other = Quad(3, Filled(64, Color::White()));
-    other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
-    EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{1, 0, 0, 1}))
-        << "the CPU painting was overwritten";
-    DestroyNow(other.GetObject());
+    ExpectCpuPaintingOutlivesATakeover(*record);
     DestroyNow(painter.GetObject());
   }
 }
@@ -295,13 +300,7 @@ TEST_F(Painter, ARecordGivenItsOwnRenderTextureLetsTheBuffersGo) {
   ASSERT_EQ(record->renderTexture, nullptr);
   EXPECT_EQ(record->target, TexTarget::Texture2D);
   EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}));
-  record->SetPixels(Color{1, 0, 0, 1});
-  record->SetAndApply(false);
-  TintwrightPainter& other = Quad(3, Filled(64, Color::White()));
-  other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
-  EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{1, 0, 0, 1}))
-      << "the CPU painting was overwritten";
-  DestroyNow(other.GetObject());
+  ExpectCpuPaintingOutlivesATakeover(*record);
   DestroyNow(painter.GetObject());
 }
 
