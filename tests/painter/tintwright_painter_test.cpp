@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/render_texture.h"
@@ -80,6 +81,17 @@ class Painter : public testing::Test {
     auto& painter = object.Add<TintwrightPainter>();
     painter.InitIfNotInitialized();
     return painter;
+  }
+
+  /// Paints the record red on the CPU and has another quad take the shared buffers: the red stays.
+  void ExpectCpuPaintingOutlivesATakeover(TextureMeta& record) {
+    record.SetPixels(Color{1, 0, 0, 1});
+    record.SetAndApply(false);
+    TintwrightPainter& other = Quad(3, Filled(64, Color::White()));
+    other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    EXPECT_THAT(record.texture2D->GetPixel(32, 32), test::IsColor(Color{1, 0, 0, 1}))
+        << "the CPU painting was overwritten";
+    DestroyNow(other.GetObject());
   }
 
   Window window{{.title = "Test", .size = {64, 64}}};
@@ -258,13 +270,7 @@ TEST_F(Painter, ARecordThatTakesANewTextureOfItsSizeKeepsItsGpuTarget) {
     painter.UpdateOrSetTexTarget(TexTarget::Texture2D);
     ASSERT_EQ(record->target, TexTarget::Texture2D);
     EXPECT_NE(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
-    record->SetPixels(Color{1, 0, 0, 1});
-    record->SetAndApply(false);
-    TintwrightPainter& other = Quad(3, Filled(64, Color::White()));
-    other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
-    EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{1, 0, 0, 1}))
-        << "the CPU painting was overwritten";
-    DestroyNow(other.GetObject());
+    ExpectCpuPaintingOutlivesATakeover(*record);
     DestroyNow(painter.GetObject());
   }
 }
@@ -294,13 +300,7 @@ TEST_F(Painter, ARecordGivenItsOwnRenderTextureLetsTheBuffersGo) {
   ASSERT_EQ(record->renderTexture, nullptr);
   EXPECT_EQ(record->target, TexTarget::Texture2D);
   EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}));
-  record->SetPixels(Color{1, 0, 0, 1});
-  record->SetAndApply(false);
-  TintwrightPainter& other = Quad(3, Filled(64, Color::White()));
-  other.UpdateOrSetTexTarget(TexTarget::RenderTexture);
-  EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{1, 0, 0, 1}))
-      << "the CPU painting was overwritten";
-  DestroyNow(other.GetObject());
+  ExpectCpuPaintingOutlivesATakeover(*record);
   DestroyNow(painter.GetObject());
 }
 
@@ -622,6 +622,70 @@ TEST_F(Painter, RecordsOfDestroyedTexturesGoWhenThePainterCloses) {
     EXPECT_EQ(cfg.imgMetas.front()->texture2D, kept);
     EXPECT_TRUE(gone.expired()) << "the configuration keeps no reference to it";
   }
+}
+
+// A stroke recorded, saved and played back on the cleared texture paints where the stroke painted,
+// with the brush it was painted with, whatever the brush became since. The recording keeps a
+// point every ten texels or so where the stroke painted a segment a frame, and both the dabs of a
+// segment and their strength follow its length and the frame's: the two are alike, not equal.
+TEST_F(Painter, AReplayedStrokePaintsWhatTheStrokePainted) {
+  Time::SetReal(100);  // the uploads of the painted pixels wait on this clock
+  const auto frame = [] {
+    Time::BeginFrame(1.0f / 60);
+    Input::BeginFrame();
+  };
+  TintwrightPainter& painter = Quad(0, Filled(128, Color::Black()));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+  Brush& brush = TintwrightPainter::GlobalBrush();
+  brush.brush2DRadius = 6;
+  brush.hardness = 4;
+  brush.Color = Color::White();
+  auto& recording = *record->GetModule<ImageMetaPaintingRecording>();
+  recording.StartRecording();
+  const Vec2 from{0.2f, 0.3f}, to{0.8f, 0.6f};
+  constexpr int kFrames = 60;
+  for (int f = 0; f <= kFrames + 1; ++f) {
+    const bool press = f == 0, release = f == kFrames + 1;
+    if (press || release) Input::PostButton(MouseButton::Left, press);
+    frame();
+    painter.stroke.SetMouseDownEvent(press);
+    if (!press) painter.stroke.SetMouseUpEvent(release);
+    painter.stroke.uvTo = from + (to - from) * (static_cast<float>(std::min(f, kFrames)) / kFrames);
+    painter.ProcessStrokeState();
+    record->ManagedUpdate(&painter);
+  }
+  const std::vector<Color> painted = record->Pixels();
+  record->saveName = "Replayed";
+  ASSERT_TRUE(recording.SaveRecording());
+  EXPECT_LT(recording.recordedStrokes.size(), kFrames / 2u) << "the recording is reduced";
+
+  record->SetPixels(Color::Black());
+  brush.brush2DRadius = 30;
+  brush.hardness = 1;
+  brush.Color = Color{1, 0, 0, 1};
+  recording.PlayByFilename("Replayed");
+  for (int f = 0; f < 1000 && !ImageMetaPaintingRecording::playbackMetas.empty(); ++f) {
+    frame();
+    record->ManagedUpdate(&painter);
+  }
+  ASSERT_TRUE(ImageMetaPaintingRecording::playbackMetas.empty()) << "the playback ended";
+  EXPECT_FLOAT_EQ(brush.brush2DRadius, 6);
+  EXPECT_FLOAT_EQ(brush.hardness, 4);
+  EXPECT_EQ(brush.Color, Color::White());
+
+  const std::vector<Color> replayed = record->Pixels();
+  ASSERT_EQ(replayed.size(), painted.size());
+  int both = 0, either = 0;
+  for (std::size_t i = 0; i < painted.size(); ++i) {
+    ASSERT_EQ(replayed[i].r, replayed[i].g) << "painted in the recorded colour";
+    const bool was = painted[i].g > 0.25f, is = replayed[i].g > 0.25f;
+    both += was && is;
+    either += was || is;
+  }
+  EXPECT_GT(both, 300) << "the stroke painted";
+  EXPECT_GT(static_cast<float>(both) / static_cast<float>(either), 0.9f)
+      << both << " of " << either;
 }
 
 TEST_F(Painter, CfgWritesTheInvertedRayOnlyWhenSet) {

@@ -393,9 +393,9 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     // utilities' JSON viewer says where typed text stops being JSON.
     for (const char* complaint :
          {"Got no data for mesh regeneration", "Pixels are null", " leads out of ",
-          "Couldn't add some of the elements", "Is not collection. First symbol: ",
-          "Was expecting variable name: ", "End of collection detected a bit too early",
-          "Was Expecting two dots "}) {
+          ": the name must be a plain file name", "Couldn't add some of the elements",
+          "Is not collection. First symbol: ", "Was expecting variable name: ",
+          "End of collection detected a bit too early", "Was Expecting two dots "}) {
       std::erase_if(errors, [&](const std::string& error) {
         return error.find(complaint) != std::string::npos;
       });
