@@ -206,6 +206,11 @@ void TextureMeta::SetAndApply(bool mipMaps) {
   ApplyToTexture2D(mipMaps);
 }
 
+void TextureMeta::UploadWaitingPixels() {
+  if (pixelsDirty && texture2D) SetAndApply(!dontRedoMipMaps);
+  pixelsDirty = false;
+}
+
 void TextureMeta::SetApplyUpdateRenderTexture(bool mipMaps) {
   DropEmptyGpuTarget();
   SetAndApply(mipMaps);

@@ -145,6 +145,8 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   void SetPixelsInRam();
   void ApplyToTexture2D(bool mipMaps = true);
   void SetAndApply(bool mipMaps = true);
+  /// CPU painting that still waits for its upload, after a stroke, goes into the CPU texture now.
+  void UploadWaitingPixels();
   /// `SetAndApply`, then for a GPU target the CPU texture is copied into the render texture.
   void SetApplyUpdateRenderTexture(bool mipMaps = true);
 

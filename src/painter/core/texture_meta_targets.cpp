@@ -135,10 +135,7 @@ void TextureMeta::Resize(int newWidth, int newHeight) {
   if (newWidth == width && newHeight == height) return;
   if (!texture2D) return;
   // CPU painting that still waits for its upload is part of the picture that is resampled.
-  if (pixelsDirty) {
-    SetAndApply(true);
-    pixelsDirty = false;
-  }
+  UploadWaitingPixels();
   // The resampling borrows the front painting buffer. Whatever it holds is copied back to its
   // owner first, and a GPU image of this record is copied back so that the CPU texture is fresh.
   const bool wasGpu = WasRenderTexture();

@@ -30,10 +30,7 @@ void TextureMeta::ChangeDestination(TexTarget changeTo,
     }
     target = changeTo;
     // CPU painting that still waits for its upload is part of the picture that moves to the GPU.
-    if (pixelsDirty && texture2D) {
-      SetAndApply(!dontRedoMipMaps);
-      pixelsDirty = false;
-    }
+    UploadWaitingPixels();
     TextureToRenderTexture(texture2D);
   } else {
     if (!texture2D) return;
@@ -69,8 +66,7 @@ void TextureMeta::ManagedUpdate(TintwrightPainter* painter) {
     const double now = BwEngine::TimeSinceStartup();
     const bool releasing = painter && painter->stroke.MouseUpEvent();
     if (now - _repaintTime < _repaintDelay && !releasing) return;
-    if (texture2D) SetAndApply(!dontRedoMipMaps);
-    pixelsDirty = false;
+    UploadWaitingPixels();
     _repaintTime = now;
   }
   // Modules that paint (the stroke playback) do so through the painter of this update.
