@@ -218,6 +218,36 @@ TEST_F(GpuBrush, TheCustomBlitAssetChosenInItsFieldPaints) {
   cfg.customBlitModes = shipped;
 }
 
+// The brush-type list offers the sphere with the custom mode too: the mode's shader then draws
+// the object's own mesh, laid out on its texture, and takes the sphere's reach from the world.
+TEST_F(GpuBrush, TheShippedCustomModePaintsWithTheSphere) {
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  ASSERT_FALSE(cfg.customBlitModes.empty());
+  cfg.selectedCustomBlitMode = 0;
+  ASSERT_TRUE(BlitModes::Custom::IsBlitReady());
+  BlitModes::Base& custom = *BlitModes::Base::AllModes()[11];
+
+  TintwrightPainter& painter = Quad(Filled(16, test::kRed));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Sphere::Inst());
+  brush.SetBlitMode(false, custom);
+  brush.brush3DRadius = 0.3f;
+  ASSERT_TRUE(painter.Is3DBrush());
+
+  painter.stroke = Stroke(Vec3{0, 0, 0});  // the press, at the quad's middle
+  brush.Paint(painter.PaintCommand());
+  painter.stroke.SetMouseDownEvent(false);
+  painter.stroke.posTo = {0.1f, 0, 0};
+  brush.Paint(painter.PaintCommand());
+
+  EXPECT_GT(PixelOf(PainterCamera::FrontBuffer(), 128, 128).g, 0.1f) << "turned toward cyan";
+  EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 10, 10), IsColor(test::kRed));
+
+  brush.SetBrushType(false, BrushTypes::Normal::Inst());
+  brush.SetBlitMode(false, *BlitModes::Base::AllModes()[0]);
+}
+
 TEST_F(GpuBrush, SpherePaintsFromTheFirstMoveOn) {
   TintwrightPainter& painter = Quad(Filled(16, test::kRed));
   painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
