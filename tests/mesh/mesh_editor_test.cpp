@@ -703,6 +703,73 @@ TEST_F(MeshEditor, AnEdgeIsPointedOnlyCloseToIt) {
   cfg.meshTool = before;
 }
 
+// Past a mesh's outer edge the pointer is on no triangle: a click aimed at the edge that landed a
+// pixel outside it was a click on nothing, and in insert mode it added a loose point beside it.
+TEST_F(MeshEditor, TheBandAroundAnOuterEdgeReachesOutAsFarAsIn) {
+  TintwrightPainter& painter = Cube();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int before = cfg.meshTool;
+  cfg.meshTool = 0;
+  cfg.snapToGrid = false;
+  auto& tool = static_cast<VertexPositionTool&>(*Manager().MeshTool());
+  tool._addToTrianglesAndLines = true;
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  // One triangle facing the camera at (0, 0, -5), its bottom edge at y = -1. The band around an
+  // edge is a hundredth of the view's distance: 0.04 here.
+  auto mesh = std::make_shared<EditableMesh>();
+  std::array<Vertex*, 3> corners{};
+  const Vec3 at[] = {{-1, -1, -1}, {0, 1, -1}, {1, -1, -1}};
+  for (int i = 0; i < 3; ++i) {
+    MeshPoint* point = mesh->NewPoint(at[i]);
+    mesh->meshPoints.push_back(point);
+    corners[static_cast<std::size_t>(i)] = Vertex::Make(point);
+  }
+  mesh->triangles.push_back(mesh->NewTriangle(corners));
+  MeshEditorManager::editedMesh = mesh;
+  Manager().Redraw();
+  Time::SetReal(100);
+  const auto point = [](Vec3 world) {
+    Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint(world)));
+    test::StepFrames(2);
+  };
+  const auto onBottomEdge = [&] {
+    return mesh->pointedLine && mesh->pointedLine->Includes(corners[0]->meshPoint) &&
+           mesh->pointedLine->Includes(corners[2]->meshPoint);
+  };
+
+  const struct {
+    float below;
+    bool onEdge;
+  } cases[] = {
+      {-0.02f, true},  // inside the triangle
+      {0.02f, true},   // outside it, as near
+      {0.1f, false},   // past the band
+  };
+  for (const auto& c : cases) {
+    point(Vec3(0.2f, -1 - c.below, -1));
+    EXPECT_EQ(onBottomEdge(), c.onEdge) << c.below << " below the edge";
+  }
+  // Nor is an edge pointed through something in front of it.
+  SceneObject& wall = SceneObject::Create("Wall");
+  wall.GetTransform().SetPosition({0.1f, -0.5f, -3});
+  wall.Add<MeshCollider>(Mesh::Cube());
+  point(Vec3(0.2f, -1.02f, -1));
+  EXPECT_FALSE(mesh->pointedLine) << "an edge behind a wall";
+  DestroyNow(wall);
+
+  // A quick click just outside the edge splits it, and adds no point of its own.
+  point(Vec3(0.2f, -1.02f, -1));
+  Input::PostButton(MouseButton::Left, true);
+  test::StepFrames(1, 0.05f);
+  Input::PostButton(MouseButton::Left, false);
+  test::StepFrames(1);
+  EXPECT_EQ(mesh->triangles.size(), 2u) << "the click split no edge";
+  EXPECT_EQ(mesh->meshPoints.size(), 4u);
+  tool._addToTrianglesAndLines = false;
+  cfg.meshTool = before;
+}
+
 // Keys typed into a text field of the inspector are the field's: an X in a profile's name laid the
 // grid flat, and a Backspace there took away the triangle under the pointer.
 TEST_F(MeshEditor, KeysTypedIntoAFieldReachNeitherTheGridNorTheTools) {

@@ -154,9 +154,11 @@ float GridNavigator::PerpendicularToPlaneVector(Vec3 v) const {
 
 // ---- The pointer.
 
-std::optional<RaycastHit> GridNavigator::RaycastMouse() {
-  return Physics::Raycast(EditorInputManager::GetScreenMousePositionRay(PainterMainCamera()));
+Ray GridNavigator::MouseRay() {
+  return EditorInputManager::GetScreenMousePositionRay(PainterMainCamera());
 }
+
+std::optional<RaycastHit> GridNavigator::RaycastMouse() { return Physics::Raycast(MouseRay()); }
 
 bool GridNavigator::RaycastMouse(RaycastHit& hit) {
   const std::optional<RaycastHit> found = RaycastMouse();
