@@ -154,11 +154,9 @@ float GridNavigator::PerpendicularToPlaneVector(Vec3 v) const {
 
 // ---- The pointer.
 
-Ray GridNavigator::MouseRay() {
-  return EditorInputManager::GetScreenMousePositionRay(PainterMainCamera());
+std::optional<RaycastHit> GridNavigator::RaycastMouse() {
+  return Physics::Raycast(EditorInputManager::GetScreenMousePositionRay(PainterMainCamera()));
 }
-
-std::optional<RaycastHit> GridNavigator::RaycastMouse() { return Physics::Raycast(MouseRay()); }
 
 bool GridNavigator::RaycastMouse(RaycastHit& hit) {
   const std::optional<RaycastHit> found = RaycastMouse();

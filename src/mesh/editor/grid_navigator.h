@@ -72,9 +72,7 @@ class GridNavigator final : public PainterSystemComponent {
   Vec3 PlaneToWorldVector(Vec2 w) const;
   float PerpendicularToPlaneVector(Vec3 v) const;
 
-  /// The ray through the pointer from the painter's main camera.
-  static Ray MouseRay();
-  /// That ray against every collider.
+  /// The ray through the pointer from the painter's main camera, against every collider.
   static std::optional<RaycastHit> RaycastMouse();
   static bool RaycastMouse(RaycastHit& hit);
   /// Both positions to the surface point under the pointer; nothing on a miss.

@@ -3,7 +3,6 @@
 #include "mesh/editor/mesh_editor_manager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/graphics/mesh.h"
@@ -405,8 +404,7 @@ bool MeshEditorManager::RayCastVertexIsPointed() {
   if (alt) GridNavigator::collisionPos = GridNavigator::onGridPos;
 
   bool result = false;
-  const Ray ray = GridNavigator::MouseRay();
-  if (const std::optional<RaycastHit> hit = Physics::Raycast(ray)) {
+  if (const std::optional<RaycastHit> hit = GridNavigator::RaycastMouse()) {
     const Collider* collider = hit->collider.Get();
     result = collider && collider->GetObject().Tag() == VertexEditorUiElementTag;
     if (!alt) {
@@ -419,11 +417,8 @@ bool MeshEditorManager::RayCastVertexIsPointed() {
         UpdateLocalSpaceMousePosition();
         editedMesh->SortAround(collisionPosLocal, true);
         GetPointedTriangleOrLine();
-        if (!PointedTriangle()) PointEdgeNextToRay(ray, hit->distance);
       }
     }
-  } else if (!alt) {
-    PointEdgeNextToRay(ray, std::numeric_limits<float>::infinity());
   }
   UpdateLocalSpaceMousePosition();
   return result;
@@ -471,61 +466,6 @@ bool MeshEditorManager::ProcessLinesOnTriangle(Triangle* triangle) {
     }
   }
   return false;
-}
-
-bool MeshEditorManager::PointEdgeNextToRay(const Ray& ray, float before) {
-  MeshToolBase* tool = MeshTool();
-  if (!editedMesh || !tool || !tool->ShowLines()) return false;
-  const Transform* view = CurrentViewTransform();
-  const Vec3 viewPos = view ? view->Position() : ray.origin;
-  Triangle* nearest = nullptr;
-  Vertex* nearestA = nullptr;
-  Vertex* nearestB = nullptr;
-  Vec3 onNearest(0);
-  float nearestShare = 1;  // of the band; an edge farther than its band is none
-  for (Triangle* triangle : editedMesh->triangles) {
-    for (int i = 0; i < 3; ++i) {
-      Vertex* a = triangle->vertexes[static_cast<std::size_t>(i)];
-      Vertex* b = triangle->vertexes[static_cast<std::size_t>((i + 1) % 3)];
-      if (!a || !b || !a->meshPoint || !b->meshPoint) continue;
-      const Vec3 from = a->meshPoint->WorldPos();
-      const Vec3 edge = b->meshPoint->WorldPos() - from;
-      const float length2 = glm::dot(edge, edge);
-      if (!(length2 > 0)) continue;
-      // The closest points of the ray and the segment: along the edge first, then along the ray
-      // from there, and along the edge again where the ray could not go back behind its origin.
-      const Vec3 r = ray.origin - from;
-      const float b2 = glm::dot(ray.direction, edge);
-      const float d = glm::dot(ray.direction, r);
-      const float f = glm::dot(edge, r);
-      const float denominator = length2 - b2 * b2;
-      float u = denominator > 1e-12f * length2 ? std::clamp((f - d * b2) / denominator, 0.0f, 1.0f)
-                                               : 0.0f;
-      const float along = std::max(0.0f, u * b2 - d);
-      u = std::clamp((f + along * b2) / length2, 0.0f, 1.0f);
-      const Vec3 onEdge = from + edge * u;
-      const float reach = 0.01f * glm::length(viewPos - onEdge);
-      if (!(reach > 0) || along > before + reach) continue;
-      const float share = glm::length(ray.GetPoint(along) - onEdge) / reach;
-      if (share >= nearestShare) continue;
-      nearest = triangle;
-      nearestA = a;
-      nearestB = b;
-      onNearest = onEdge;
-      nearestShare = share;
-    }
-  }
-  if (!nearest) return false;
-  GridNavigator::collisionPos = onNearest;
-  UpdateLocalSpaceMousePosition();
-  editedMesh->SortAround(collisionPosLocal, true);
-  if (EditorInputManager::GetMouseButtonDown(0)) {
-    SetSelectedTriangle(nearest);
-    AssignSelected(nearest->GetClosestTo(collisionPosLocal));
-  }
-  SetPointedTriangle(nearest);
-  ProcessPointOnALine(nearestA, nearestB, nearest);
-  return true;
 }
 
 void MeshEditorManager::ProcessPointOnALine(Vertex* a, Vertex* b, Triangle* triangle) {

@@ -145,11 +145,6 @@ class MeshEditorManager final : public PainterSystemKeepUnrecognizedCfg, public 
   bool RayCastVertexIsPointed();
   void GetPointedTriangleOrLine();
   bool ProcessLinesOnTriangle(Triangle* triangle);
-  /// Where no triangle is under the pointer: the edge that the pointer ray passes within an
-  /// edge's band of, nearest first, and no farther along the ray than `before`, where something
-  /// hides what lies behind. The band reaches out past a mesh's outer edges as far as it reaches
-  /// in, or a click aimed at such an edge that landed a pixel off it was a click on nothing.
-  bool PointEdgeNextToRay(const Ray& ray, float before);
   void ProcessPointOnALine(Vertex* a, Vertex* b, Triangle* triangle);
   /// The vertex of the nearest point that the pointer picks: the selected one when it is there
   /// and no number key is held, else the one the number key names; null when none is named.
