@@ -7,8 +7,11 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "painter/core/camera_module_base.h"
 #include "painter/core/painter_camera.h"
+#include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
+#include "support/temporary_type.h"
 #include "support/test_environment.h"
 
 namespace morvaine {
@@ -35,6 +38,9 @@ TEST(ProjectorCameraConfiguration, ClampsTheClipPlanesAndStoresLocalOnlyWhenSet)
   EXPECT_TRUE(read.localTransform) << "a text without \"l\" leaves the flag as it was";
   EXPECT_EQ(read.rotation, Quat(1, 0, 0, 0));
 
+  read.position = {1, 2, 3};
+  EXPECT_TRUE(test::InspectorDriver(read).Shows("Position: (1.0, 2.0, 3.0)"));
+
   const Vec4 clip = CameraMatrixParameters::ClipPrecompute(0.1f, 100);
   EXPECT_NEAR(clip.x, -999, 1e-3);
   EXPECT_NEAR(clip.y, 1000, 1e-3);
@@ -45,10 +51,11 @@ TEST(ProjectorCameraConfiguration, ClampsTheClipPlanesAndStoresLocalOnlyWhenSet)
 /// A user that offers a target but no pose.
 class LostUser final : public IUseDepthProjector {
  public:
-  bool ProjectorReady() override { return true; }
+  bool ProjectorReady() override { return ready; }
   CameraMatrixParameters* GetGlobalCameraMatrixParameters() override { return nullptr; }
   ProjectorCameraConfiguration* GetProjectorCameraConfiguration() override { return nullptr; }
   void AfterCameraRender(std::shared_ptr<RenderTexture>) override { ++handedBack; }
+  bool ready = true;
   std::shared_ptr<RenderTexture> GetTargetTexture() override { return nullptr; }
   int GetMode() override { return 0; }
   int handedBack = 0;
@@ -56,7 +63,10 @@ class LostUser final : public IUseDepthProjector {
 
 class DepthProjector : public test::PixelTest {
  protected:
-  void SetUp() override { PainterSystem::applicationIsQuitting = true; }
+  void SetUp() override {
+    PainterSystem::applicationIsQuitting = true;
+    DepthProjectorCamera::depthUsers().clear();  // an earlier test's, in the same process
+  }
 };
 
 TEST_F(DepthProjector, AUserWithoutAPoseIsDroppedAndThePainterGetsItsMatrices) {
@@ -77,6 +87,10 @@ TEST_F(DepthProjector, AUserWithoutAPoseIsDroppedAndThePainterGetsItsMatrices) {
   EXPECT_FALSE(DepthProjectorCamera::TrySubscribeToDepthCamera(&user));
   projector.TryGetNextUser();
   EXPECT_EQ(projector.userToGetUpdate, &user);
+  user.ready = false;
+  projector.lastUpdatedUser = 0;
+  projector.TryGetNextUser();
+  EXPECT_EQ(projector.userToGetUpdate, nullptr) << "a scan takes no user that is not ready";
   EXPECT_TRUE(test::TakeErrors().empty());
 }
 
@@ -121,6 +135,46 @@ TEST_F(DepthProjector, AUserGetsItsPictureAndThePoseReturnsUnlessPaused) {
     EXPECT_EQ(projector.userToGetUpdate, nullptr);
   }
   EXPECT_TRUE(test::TakeErrors().empty());
+}
+
+/// A camera module that wants a picture only when subscribed.
+class Watcher final : public CameraModuleBase, public IUseDepthProjector {
+ public:
+  bool ProjectorReady() override { return false; }
+  CameraMatrixParameters* GetGlobalCameraMatrixParameters() override { return nullptr; }
+  ProjectorCameraConfiguration* GetProjectorCameraConfiguration() override { return nullptr; }
+  void AfterCameraRender(std::shared_ptr<RenderTexture>) override {}
+  std::shared_ptr<RenderTexture> GetTargetTexture() override { return nullptr; }
+  int GetMode() override { return 0; }
+};
+
+TEST_F(DepthProjector, InspectorPausesLinksAndSubscribesAModuleThatLeavesAnEmptyPlaceWhenGone) {
+  test::UnregisterDerived(TypeOf<CameraModuleBase>());
+  const test::TemporaryType<Watcher, CameraModuleBase> watcher({.tag = "Wtch"});
+  CameraModuleBase::RefreshModules();
+  auto& projector = SceneObject::Create("Projector").Add<DepthProjectorCamera>();
+  test::InspectorDriver ui(projector);
+  ui.Click(icon::Pause);
+  EXPECT_TRUE(projector.pauseAutoUpdates);
+  EXPECT_TRUE(ui.Shows("Resume Updates")) << ui.Text();
+  ui.Click(icon::Play);
+  EXPECT_FALSE(projector.pauseAutoUpdates);
+
+  test::InspectorDriver shortcut([&] { return projector.Inspect_PainterShortcut(); });
+  shortcut.Click("Link Projector Camera to Main Camera camera");
+  EXPECT_TRUE(projector._projectFromMainCamera);
+  EXPECT_TRUE(shortcut.Shows(icon::Link)) << shortcut.Text();
+
+  ui.Click(icon::Add);
+  ui.Choose("...", "Watcher");
+  auto& users = DepthProjectorCamera::depthUsers();
+  ASSERT_EQ(users.size(), 1u);
+  EXPECT_EQ(users[0], CameraModuleBase::GetModule<Watcher>());
+
+  CameraModuleBase::DeleteModules();
+  EXPECT_EQ(users, std::vector<IUseDepthProjector*>{nullptr}) << "nothing points at the module";
+  projector.TryGetNextUser();
+  EXPECT_TRUE(users.empty());
 }
 
 }  // namespace

@@ -344,5 +344,31 @@ TEST_F(Lighting, WeatherWithoutFogLeavesTheFogTargetsAndSwitchesFogOff) {
   EXPECT_FLOAT_EQ(SceneLighting::shadowDistance, 77);
 }
 
+TEST_F(Lighting, OnlyANewConfigurationTakesThePresentValuesAndBecomesActive) {
+  ColorBleedCameraModule module;
+  values.brightness.SetTargetValue(2);
+  module.weatherConfigurations.push_back(std::make_shared<ColorBleedCameraModule::WeatherConfig>());
+  const std::string bright = module.weatherConfigurations[0]->data =
+      ColorBleedCameraModule::EncodeWeather().ToString();
+  values.brightness.SetTargetValue(1);
+
+  InspectorDriver ui(module);
+  ui.Click("Organize collection elements");
+  ui.Click("Select All");
+  ui.Click("Copy selected elements");
+  ui.Click(icon::Paste);
+  ASSERT_EQ(module.weatherConfigurations.size(), 2u);
+  EXPECT_EQ(module.weatherConfigurations[1]->data, bright) << "a copy keeps what it stored";
+  EXPECT_EQ(ColorBleedCameraModule::WeatherConfig::activeConfiguration, nullptr);
+  ui.Click("Finish moving");
+
+  ui.Click("Add New element to a list");
+  ASSERT_EQ(module.weatherConfigurations.size(), 3u);
+  EXPECT_EQ(ColorBleedCameraModule::WeatherConfig::activeConfiguration,
+            module.weatherConfigurations[2].get());
+  EXPECT_EQ(module.weatherConfigurations[2]->data,
+            ColorBleedCameraModule::EncodeWeather().ToString());
+}
+
 }  // namespace
 }  // namespace morvaine::test

@@ -15,12 +15,14 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "inspector_gui/krin.h"
+#include "painter/core/camera_module_base.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/stroke.h"
 #include "serialisation/cfg/value_codecs.h"
 #include "utilities/bw_engine/objects.h"
+#include "utilities/display_name.h"
 
 namespace morvaine {
 namespace {
@@ -115,8 +117,8 @@ bool ProjectorCameraConfiguration::Inspect() {
   changed |=
       krin::toggleIcon({"Local", "Use local Position and rotation of the camera."}, localTransform)
           .nl();
-  krin::nl(fmt::format("Position: {} {} {}", position.x, position.y, position.z));
-  krin::nl(fmt::format("Rotation: {} {} {} {}", rotation.x, rotation.y, rotation.z, rotation.w));
+  krin::nl(fmt::format("Position: {}", naming::ValueText(position)));
+  krin::nl(fmt::format("Rotation: {}", naming::ValueText(rotation)));
   changed |= krin::edit("FOV", fieldOfView, 60.0f, 180.0f).nl();
   changed |= krin::edit_Range("Range", nearPlane, farPlane).nl();
   changed |= krin::selectInScene("Tmp Camera", inspectedCamera).nl();
@@ -160,9 +162,16 @@ DepthProjectorCamera::~DepthProjectorCamera() {
   if (PainterCamera::depthProjectorCamera.Get() == this) PainterCamera::depthProjectorCamera = {};
 }
 
+// Never destroyed: the camera modules that subscribe are static too, and may go after it.
 std::vector<IUseDepthProjector*>& DepthProjectorCamera::depthUsers() {
-  static std::vector<IUseDepthProjector*> users;
-  return users;
+  static auto* users = new std::vector<IUseDepthProjector*>;
+  return *users;
+}
+
+IUseDepthProjector::~IUseDepthProjector() {
+  for (IUseDepthProjector*& user : DepthProjectorCamera::depthUsers()) {
+    if (user == this) user = nullptr;
+  }
 }
 
 DepthProjectorCamera* DepthProjectorCamera::Instance() {
@@ -210,6 +219,7 @@ void DepthProjectorCamera::TryGetNextUser() {
     lastUpdatedUser = 0;
     return;
   }
+  userToGetUpdate = nullptr;
   bool metLost = false;
   while (lastUpdatedUser < std::ssize(users)) {
     IUseDepthProjector* user = users[lastUpdatedUser];
@@ -343,7 +353,7 @@ void DepthProjectorCamera::OnDisable() { triedToFindDepthCamera = false; }
 bool DepthProjectorCamera::Inspect_PainterShortcut() {
   bool changed = false;
   const std::string tip = fmt::format("Link Projector Camera to {} camera", "Main Camera");
-  changed |= krin::toggleIcon({"Project from Camera", tip}, _projectFromMainCamera).nl();
+  changed |= krin::toggle(_projectFromMainCamera, icon::Link, icon::UnLinked, tip).nl();
   if (_projectFromMainCamera) {
     changed |= krin::toggleIcon({"Follow the mouse"}, _centerOnMousePosition).nl();
     if (_centerOnMousePosition) {
@@ -351,16 +361,20 @@ bool DepthProjectorCamera::Inspect_PainterShortcut() {
       changed |= krin::edit("Off Y", _fromMouseOffset.y, -1.0f, 1.0f).nl();
     }
   }
+  krin::ClickHighlight(*this);
   return changed;
 }
 
 bool DepthProjectorCamera::Inspect() {
-  bool changed = false;
+  bool changed = krin::toggleDefaultInspector(*this);
   if (krin::Click(icon::Delete, "Delete Projector Camera").nl()) {
     Destroy(GetObject());
     return true;
   }
-  changed |= krin::toggleIcon("Pause Updates", pauseAutoUpdates, "Resume Updates").nl();
+  const std::string_view updates = pauseAutoUpdates ? "Resume Updates" : "Pause Updates";
+  changed |= krin::toggle(pauseAutoUpdates, icon::Play, icon::Pause, updates);
+  krin::write(updates);
+  krin::nl();
   if (Buffers::InspectDepthTarget()) {
     UpdateDepthCamera();
     changed = true;
@@ -376,7 +390,14 @@ bool DepthProjectorCamera::Inspect() {
     }
     changed |= krin::edit("FOV", camera->fieldOfView, 0.1f, 180.0f).nl();
   }
-  krin::nl(fmt::format("Requested updates: {}", depthUsers().size()));
+  // Any camera module that is a user can be subscribed here; nothing else subscribes.
+  std::vector<IUseDepthProjector*> users;
+  if (const auto& modules = CameraModuleBase::modules()) {
+    for (const auto& module : *modules) {
+      if (auto* user = dynamic_cast<IUseDepthProjector*>(module.get())) users.push_back(user);
+    }
+  }
+  changed |= krin::edit_List_UObj("Requested updates", depthUsers(), _inspectedUser, users).nl();
   return changed;
 }
 

@@ -74,7 +74,8 @@ class CameraMatrixParameters {
 
 class IUseDepthProjector {
  public:
-  virtual ~IUseDepthProjector() = default;
+  /// A user that goes while subscribed leaves an empty place, which the next scan removes.
+  virtual ~IUseDepthProjector();
   /// Wants a render now.
   virtual bool ProjectorReady() = 0;
   /// Filled from the camera before rendering; may be null.

@@ -210,12 +210,16 @@ bool ColorBleedCameraModule::Inspect() {
       krin::edit("Light Color", v.mainLightColor.targetValue).nl();
     }
   }
-  const std::size_t before = weatherConfigurations.size();
-  krin::edit_List("Configurations", weatherConfigurations, _inspectedConfiguration).nl();
-  if (weatherConfigurations.size() > before && weatherConfigurations.back()) {
+  // Only a new configuration takes the present values: one that was pasted or moved in keeps the
+  // targets it stored.
+  const krin::ListResult list =
+      krin::edit_List("Configurations", weatherConfigurations, _inspectedConfiguration);
+  list.nl();
+  if (list.added >= 0 && weatherConfigurations.at(list.added)) {
+    WeatherConfig& added = *weatherConfigurations.at(list.added);
     ReadCurrentValues();
-    weatherConfigurations.back()->data = EncodeWeather().ToString();
-    weatherConfigurations.back()->SetAsCurrent();
+    added.data = EncodeWeather().ToString();
+    added.SetAsCurrent();
   }
   if (ld.MinPortion() < 1) {
     krin::write(BwUtils::F("Lerping {0}", ld.dominantParameter));
