@@ -153,6 +153,23 @@ TEST(EditableMesh, TextSurvivesAnEditThatMadeVertices) {
   EXPECT_EQ(read->Encode().ToString(), edited->Encode().ToString());
 }
 
+// Three collected vertices whose points already carry a triangle give that triangle their order
+// and add none; any other three make a new one.
+TEST(EditableMesh, CollectingTheCornersOfATriangleRewritesItAndAddsNone) {
+  const auto mesh = Quad();
+  const auto vertex = [&](int i) {
+    return mesh->meshPoints[static_cast<std::size_t>(i)]->vertices[0];
+  };
+  for (const int i : {0, 2, 1}) mesh->AddToTrisSet(vertex(i));
+  ASSERT_EQ(mesh->triangles.size(), 2u);
+  EXPECT_EQ(mesh->triangles[0]->vertexes, (std::array{vertex(0), vertex(2), vertex(1)}));
+  EXPECT_EQ(mesh->triVertices, 0);
+
+  for (const int i : {1, 2, 3}) mesh->AddToTrisSet(vertex(i));
+  ASSERT_EQ(mesh->triangles.size(), 3u);
+  EXPECT_TRUE(mesh->triangles[2]->IsSamePoints(std::array{vertex(1), vertex(2), vertex(3)}));
+}
+
 TEST(EditableMesh, RemovedElementsLeaveNoSelectionBehind) {
   const auto mesh = Quad();
   Vertex* lone = mesh->meshPoints[1]->vertices[0];

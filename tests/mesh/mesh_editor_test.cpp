@@ -803,6 +803,52 @@ TEST_F(MeshEditor, MergingSkipsMembersThatAreGoneAndSharesMaterials) {
   EXPECT_FALSE(member.GetObject().IsActiveSelf());
 }
 
+// A merge hides its members, their meshes now the target's: an undo brought back the target's old
+// mesh and left them hidden, so their meshes were nowhere to be seen and could not be had back.
+TEST_F(MeshEditor, UndoingAMergeShowsItsMembersAgainAndRedoingItHidesThem) {
+  TintwrightPainter& target = Cube();
+  TintwrightPainter& member = Cube(Vec3(3, 0, 0));
+  TintwrightPainter& destroyed = Cube(Vec3(-3, 0, 0));
+  PainterCamera::Data()->saveMeshUndos = true;
+  Manager().EditMesh(target, true);
+  const std::string before = MeshEditorManager::editedMesh->Encode().ToString();
+  const std::size_t trianglesBefore = MeshEditorManager::editedMesh->triangles.size();
+  MeshEditorManager::SelectedForMergePainters = {Ref<TintwrightPainter>(&target),
+                                                 Ref<TintwrightPainter>(&member),
+                                                 Ref<TintwrightPainter>(&destroyed)};
+  Manager().MergeSelected();
+  const std::string merged = MeshEditorManager::editedMesh->Encode().ToString();
+  ASSERT_EQ(MeshEditorManager::editedMesh->triangles.size(), 3 * trianglesBefore);
+  ASSERT_FALSE(member.GetObject().IsActiveSelf());
+  DestroyNow(destroyed.GetObject());
+
+  // Undone at once, while the merge still waits for its rebuild, and again after a redo.
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(Manager().Undo()) << round;
+    EXPECT_EQ(MeshEditorManager::editedMesh->Encode().ToString(), before) << round;
+    EXPECT_TRUE(member.GetObject().IsActiveSelf()) << round;
+    ASSERT_TRUE(Manager().Redo()) << round;
+    EXPECT_EQ(MeshEditorManager::editedMesh->Encode().ToString(), merged) << round;
+    EXPECT_FALSE(member.GetObject().IsActiveSelf()) << round;
+  }
+
+  // A member hidden by a merge that made no snapshot of its own comes back all the same when an
+  // undo steps back past it.
+  Manager().Undo();
+  PainterCamera::Data()->saveMeshUndos = false;
+  MeshEditorManager::SelectedForMergePainters = {Ref<TintwrightPainter>(&target),
+                                                 Ref<TintwrightPainter>(&member)};
+  Manager().MergeSelected();
+  Manager().RebuildStep();
+  PainterCamera::Data()->saveMeshUndos = true;
+  MeshEditorManager::editedMesh->meshPoints.front()->localPos.x += 1;
+  MeshEditorManager::editedMesh->SetDirty(true);
+  ASSERT_TRUE(Manager().Undo());
+  EXPECT_EQ(MeshEditorManager::editedMesh->Encode().ToString(), before);
+  EXPECT_TRUE(member.GetObject().IsActiveSelf());
+  PainterCamera::Data()->saveMeshUndos = false;
+}
+
 // The distribution's toggle stands for the row while that is 0 or 1: switching it on sizes the
 // grid by the group, and switching it off turns the row to 0 (it kept a row of 1, shown on).
 TEST_F(MeshEditor, TheUv2DistributionToggleSwitchesTheRowBothWays) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "painter/core/texture_meta.h"
 #include "support/test_environment.h"
 #include "utilities/bw_async.h"
@@ -26,21 +23,10 @@ std::shared_ptr<TextureMeta> Picture(int width, int height, std::vector<Vec2Int>
   return record;
 }
 
-/// Steps the managed routines until none is left.
-void RunRoutines() {
-  // Each frame has its own budget; the passes finish on the thread pool meanwhile.
-  for (int i = 0; i < 20000 && BwAsync::GetActiveRoutinesCount() > 0; ++i) {
-    test::StepFrames();
-    BwAsync::UpdateManagedRoutines();
-    if (i > 100) std::this_thread::sleep_for(std::chrono::microseconds(100));
-  }
-  ASSERT_EQ(BwAsync::GetActiveRoutinesCount(), 0);
-}
-
 void Generate(const std::shared_ptr<TextureMeta>& record, float inside, float outside,
               float post = 1) {
   BwAsync::StartManagedRoutine(Sdf::Generate(record, inside, outside, post));
-  RunRoutines();
+  ASSERT_TRUE(test::RunManagedRoutines());
 }
 
 float At(TextureMeta& record, int x, int y) { return record.PixelUnSafe(x, y).r; }
@@ -98,13 +84,17 @@ TEST(DistanceField, RunsKeepTheirOwnStateAndStopWhenTheirRecordIsResized) {
   auto first = Picture(9, 9, {{4, 4}});
   auto second = Picture(5, 5, {{0, 0}});
   auto resized = Picture(9, 9, {{4, 4}});
-  BwAsync::StartManagedRoutine(Sdf::Generate(first, 4, 4, 1));
-  BwAsync::StartManagedRoutine(Sdf::Generate(second, 4, 4, 1));
-  BwAsync::StartManagedRoutine(Sdf::Generate(resized, 4, 4, 1));
-  BwAsync::UpdateManagedRoutines();
+  // The last run takes its record's size before the record shrinks. A frame's budget can see a
+  // small run through, so the run is stepped by hand to its first yield.
+  BwAsync::Enumerator shrinking = Sdf::Generate(resized, 4, 4, 1);
+  ASSERT_TRUE(shrinking.MoveNext());
   resized->width = resized->height = 3;
   resized->SetPixels(std::vector<Color>(9, Color(0.2f, 0.2f, 0.2f, 1)));
-  RunRoutines();
+  BwAsync::StartManagedRoutine(Sdf::Generate(first, 4, 4, 1));
+  BwAsync::StartManagedRoutine(Sdf::Generate(second, 4, 4, 1));
+  BwAsync::StartManagedRoutine(std::move(shrinking));
+  BwAsync::UpdateManagedRoutines();
+  ASSERT_TRUE(test::RunManagedRoutines());
 
   EXPECT_NEAR(At(*first, 3, 4), 0.5625f, 1e-4f);
   EXPECT_NEAR(At(*second, 1, 0), 0.5625f, 1e-4f);

@@ -39,7 +39,6 @@
 #include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
-#include "utilities/bw_async.h"
 
 namespace morvaine {
 namespace {
@@ -336,10 +335,7 @@ TEST_F(Painter, AnOperationOnAnotherRecordOnTheGpuLandsOnItsGpuImage) {
   ui.Click("Texture Processors");
   ui.Click("Signed Distance Filelds generator");
   ui.Click("Generate Assync");
-  for (int frame = 0; frame < 20000 && other->ProcessEnumerator(); ++frame) {
-    test::StepFrames();
-    BwAsync::UpdateManagedRoutines();
-  }
+  ASSERT_TRUE(test::RunManagedRoutines());
   ASSERT_EQ(other->ProcessEnumerator(), nullptr);
   EXPECT_EQ(other->target, TexTarget::RenderTexture);
   EXPECT_LT(other->PixelUnSafe(3, 3).r, 0.01f);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "engine/core/random.h"
 #include "engine/core/task.h"
@@ -171,6 +173,19 @@ void StepFrames(int count, float seconds) {
     Input::BeginFrame();
     Scene::Get().Update();
   }
+}
+
+bool RunManagedRoutines(double mostSeconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::duration<double>(mostSeconds);
+  for (int frame = 0; BwAsync::GetActiveRoutinesCount() > 0; ++frame) {
+    if (Clock::now() > deadline) return false;
+    StepFrames();
+    BwAsync::UpdateManagedRoutines();
+    // Past the first frames the routines mostly wait for the pool: leave it the cores.
+    if (frame > 100) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return true;
 }
 
 }  // namespace morvaine::test

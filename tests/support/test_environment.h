@@ -31,4 +31,9 @@ const std::vector<std::string>& OpenedTargets();
 /// make an `Application`, which opens offscreen, and call its `Step`.
 void StepFrames(int count = 1, float seconds = 1.0f / 60);
 
+/// Steps frames and the managed routines until no routine is left, or until `mostSeconds` of the
+/// wall clock have passed: work that a routine hands to the task pool finishes in its own time,
+/// however many frames go by meanwhile. Returns whether every routine ended.
+bool RunManagedRoutines(double mostSeconds = 60);
+
 }  // namespace morvaine::test

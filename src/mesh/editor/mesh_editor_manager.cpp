@@ -124,7 +124,8 @@ void MeshEditorManager::EditMesh(TintwrightPainter& painter, bool editCopy) {
   InitGridIfNull();
   UndoMoves.clear();
   RedoMoves.clear();
-  UndoMoves.push_back({editedMesh->Encode().ToString(), painter.Materials()});
+  MergedMembers.clear();
+  UndoMoves.push_back({editedMesh->Encode().ToString(), painter.Materials(), {}});
   if (MeshToolBase* tool = MeshTool()) tool->OnSelectTool();
 }
 
@@ -143,6 +144,7 @@ void MeshEditorManager::StopEditingMesh() {
   }
   UndoMoves.clear();
   RedoMoves.clear();
+  MergedMembers.clear();
 }
 
 void MeshEditorManager::SetEditedMeshDirty() {

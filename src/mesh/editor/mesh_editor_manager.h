@@ -24,6 +24,7 @@ namespace morvaine {
 
 class Material;
 class MeshToolBase;
+class SceneObject;
 class TintwrightPainter;
 class Transform;
 
@@ -54,15 +55,20 @@ class MeshEditorManager final : public PainterSystemKeepUnrecognizedCfg, public 
   static inline std::shared_ptr<EditableMesh>& editedMesh =
       PainterMesh::MeshEditContext::editedMesh;
   static inline std::shared_ptr<EditableMesh> previewEdMesh;
-  /// One undo step: the mesh's text, and the edited renderer's materials, which the text does not
-  /// hold and merging the submeshes shortens.
+  /// One undo step: the mesh's text, and what the text does not hold: the edited renderer's
+  /// materials, which merging the submeshes shortens, and the objects whose meshes this editing's
+  /// merges had taken in (and hidden) by then.
   struct MeshSnapshot {
     std::string mesh;
     std::vector<std::shared_ptr<Material>> materials;
+    std::vector<Ref<SceneObject>> merged;
   };
   static inline std::vector<MeshSnapshot> UndoMoves;
   static inline std::vector<MeshSnapshot> RedoMoves;
   static inline std::vector<Ref<TintwrightPainter>> SelectedForMergePainters;
+  /// The scene objects of the members merged into the edited mesh since editing began, each
+  /// deactivated by its merge; an undo past a merge shows its members again.
+  static inline std::vector<Ref<SceneObject>> MergedMembers;
   static inline std::vector<std::string> meshEditorIgnore{std::string(VertexEditorUiElementTag),
                                                           std::string(ToolComponentTag)};
 

@@ -1,6 +1,7 @@
 // The manager's side that turns edits into the engine mesh and back: rebuilds, undo snapshots,
 // merging, its Cfg text and the inspectors the painter component shows while a mesh is edited.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/material.h"
@@ -49,10 +50,24 @@ std::shared_ptr<EditableMesh> Decoded(const std::string& text, const EditableMes
 
 /// The snapshot's mesh in place of the edited one, on the materials it was drawn with: a merge
 /// of the submeshes leaves one material, and a submesh brought back without its own is not drawn.
+/// A member merged in since that step is shown again, its mesh being its own once more, and one
+/// merged in by then is hidden again; a member destroyed meanwhile is passed over.
 void Restore(const MeshEditorManager::MeshSnapshot& step) {
   MeshEditorManager::editedMesh = Decoded(step.mesh, MeshEditorManager::editedMesh.get());
   if (MeshEditorManager::target && !step.materials.empty())
     MeshEditorManager::target->SetMaterials(step.materials);
+  std::vector<Ref<SceneObject>>& merged = MeshEditorManager::MergedMembers;
+  for (const Ref<SceneObject>& member : merged) {
+    if (SceneObject* object = member.Get();
+        object && std::ranges::find(step.merged, member) == step.merged.end())
+      object->SetActive(true);
+  }
+  for (const Ref<SceneObject>& member : step.merged) {
+    if (SceneObject* object = member.Get();
+        object && std::ranges::find(merged, member) == merged.end())
+      object->SetActive(false);
+  }
+  merged = step.merged;
 }
 
 }  // namespace
@@ -79,7 +94,8 @@ void MeshEditorManager::RebuildStep() {
   PainterDataAndConfig* cfg = Cfg();
   if (cfg && cfg->saveMeshUndos && editedMesh) {
     UndoMoves.push_back({editedMesh->Encode().ToString(),
-                         target ? target->Materials() : std::vector<std::shared_ptr<Material>>{}});
+                         target ? target->Materials() : std::vector<std::shared_ptr<Material>>{},
+                         MergedMembers});
     if (UndoMoves.size() > MaxUndoMoves) UndoMoves.erase(UndoMoves.begin());
   }
   Redraw();
@@ -152,6 +168,7 @@ void MeshEditorManager::MergeSelected() {
     other.AfterRemappingTriangleSubMeshIndexes();
     editedMesh->MergeWith(other, *member);
     member->GetObject().SetActive(false);
+    MergedMembers.emplace_back(&member->GetObject());
   }
   editedMesh->SetDirty(true);
   editedMesh->subMeshCount = static_cast<int>(materials.size());

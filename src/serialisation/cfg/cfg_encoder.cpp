@@ -226,7 +226,9 @@ CfgEncoder& CfgEncoder::Lock(UnrecognizedTagsList& tags) {
   return *this;
 }
 
-char* CfgEncoder::StartRecord(Tag tag, std::size_t room, std::size_t& tagUnits) {
+// Inlined in each kind of record's writer, most of which ask for a room known as they are built.
+[[gnu::always_inline]] inline char* CfgEncoder::StartRecord(Tag tag, std::size_t room,
+                                                            std::size_t& tagUnits) {
   const std::size_t start = _builder.size();
   _builder.resize(start + room);
   char* const afterTag = WriteTag(_builder.data() + start, tag, tagUnits);
@@ -302,6 +304,52 @@ CfgEncoder& CfgEncoder::AppendNumber(Tag tag, const char* text, std::size_t size
   CopyWord<std::uint64_t>(out + 8, text + 8);
   out += size;
   *out++ = Splitter;
+  _builder.resize(static_cast<std::size_t>(out - _builder.data()));
+  return *this;
+}
+
+CfgEncoder& CfgEncoder::AddVector(Tag tag, std::span<const float> components) {
+  constexpr std::string_view kAxes = "xyzw";
+  // A component's tag and separator, a length of up to two digits and its separator, the room
+  // that a float's text may use, and the terminator.
+  constexpr std::size_t kComponentRoom = 2 + 3 + sizeof(cfg_numbers::Buffer) + 1;
+  // The longest component text: its tag, a two-digit length, 16 bytes of number and the separators.
+  constexpr std::size_t kLongestComponent = 1 + 2 + 16 + 3;
+  static_assert(kLongestComponent * kAxes.size() < 100, "the data's length has two digits at most");
+  std::size_t tagUnits = 0;
+  char* const lengthAt = StartRecord(
+      tag, tag.size() + sizeof(std::uint64_t) + 3 + kComponentRoom * components.size() + 1,
+      tagUnits);
+  if (!lengthAt) return *this;
+  // Written after room for a length of two digits, and moved back by one when it has one.
+  char* const dataAt = lengthAt + 3;
+  char* out = dataAt;
+  for (std::size_t i = 0; i < components.size() && i < kAxes.size(); ++i) {
+    // Rounded, and then rounded again by `Add_IfNotEpsilon`.
+    const float value = RoundTo6Dec(components[i]);
+    if (!(std::abs(value) > kEpsilon)) continue;
+    out[0] = kAxes[i];
+    out[1] = Splitter;
+    char* text = out + 4;
+    const std::size_t size = cfg_numbers::WriteFloat(RoundTo6Dec(value), text);
+    if (size >= 10) {
+      std::memmove(text + 1, text, size);
+      ++text;
+    }
+    text[-1] = Splitter;
+    WriteLength(out + 2, size);
+    text[size] = Splitter;
+    out = text + size + 1;
+  }
+  const auto dataBytes = static_cast<std::size_t>(out - dataAt);
+  char* const lengthEnd = WriteLength(lengthAt, dataBytes);
+  if (dataBytes < 10) {
+    std::memmove(lengthEnd + 1, dataAt, dataBytes);
+    out -= 1;
+  }
+  *lengthEnd = Splitter;
+  *out++ = Splitter;
+  units_ += tagUnits + static_cast<std::size_t>(lengthEnd - lengthAt) + dataBytes + 3;
   _builder.resize(static_cast<std::size_t>(out - _builder.data()));
   return *this;
 }

@@ -316,6 +316,10 @@ class CfgEncoder {
   CfgEncoder& AppendRecord(Tag tag, std::string_view data, std::size_t dataUnits);
   /// A record of a number's ASCII text, at most 16 bytes, in a buffer that holds 16 at least.
   CfgEncoder& AppendNumber(Tag tag, const char* text, std::size_t size);
+  /// A record of a vector's components under "x", "y", "z" and "w", each rounded to 6 decimals
+  /// and then added by `Add_IfNotEpsilon`: the text of a nested record of those, made in one go,
+  /// since its parts are all short ASCII and its tags are known to be sound.
+  CfgEncoder& AddVector(Tag tag, std::span<const float> components);
   CfgEncoder& AddGuarded(Tag tag, ICfg* other);
   CfgEncoder& AddTagged(Tag tag, IGotClassTag* object);
   CfgEncoder& AddMissingElement(const ListMetaData& ld, int index);

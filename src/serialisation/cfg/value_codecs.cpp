@@ -114,15 +114,9 @@ CfgEncoder& CfgEncoder::Add(Tag tag, const Vec3& val, int precision) {
   return Add(tag, EncodeExtensions::Encode(val, precision));
 }
 
-CfgEncoder& CfgEncoder::Add(Tag tag, const Vec2& val) {
-  return AddNested(tag, [&] { AppendComponents(*this, val, kAxes, RoundTo6Dec); });
-}
-CfgEncoder& CfgEncoder::Add(Tag tag, const Vec3& val) {
-  return AddNested(tag, [&] { AppendComponents(*this, val, kAxes, RoundTo6Dec); });
-}
-CfgEncoder& CfgEncoder::Add(Tag tag, const Vec4& val) {
-  return AddNested(tag, [&] { AppendComponents(*this, val, kAxes, RoundTo6Dec); });
-}
+CfgEncoder& CfgEncoder::Add(Tag tag, const Vec2& val) { return AddVector(tag, {&val.x, 2}); }
+CfgEncoder& CfgEncoder::Add(Tag tag, const Vec3& val) { return AddVector(tag, {&val.x, 3}); }
+CfgEncoder& CfgEncoder::Add(Tag tag, const Vec4& val) { return AddVector(tag, {&val.x, 4}); }
 CfgEncoder& CfgEncoder::Add(Tag tag, const Quat& val) {
   return Add(tag, EncodeExtensions::Encode(val));
 }

@@ -49,6 +49,45 @@ TEST(CfgEncoder, WritesTheStoredFormat) {
   for (const auto& c : cases) EXPECT_EQ(c.cody.ToString(), c.text);
 }
 
+TEST(CfgEncoder, WritesAVectorAsTheRecordOfItsComponents) {
+  // Beside the encoder of the components alone, which adds them one by one: components that round
+  // to nothing, texts of ten bytes and more, and data of one digit's length and of two.
+  const Vec4 cases[] = {
+      {0, -0.0f, 4e-7f, 1e-43f},
+      {5e-7f, -5e-7f, 0, 0},
+      {0, 0, 1234, 0},
+      {0, 0, 12345, 0},
+      {1, 0, 0, 0},
+      {-0.0001235f, 1e7f, -12345678, 3e38f},
+      {NAN, INFINITY, -INFINITY, 1},
+      {-1.5e-5f, 9999999, -0.99999994f, 123.4567f},
+  };
+  const auto check = [](const Vec4& v) {
+    const Vec3 v3(v);
+    const Vec2 v2(v);
+    ASSERT_EQ(CfgEncoder().Add("v", v).ToString(),
+              CfgEncoder().Add("v", EncodeExtensions::Encode(v)).ToString());
+    ASSERT_EQ(CfgEncoder().Add("é", v3).Add("a", 1).ToString(),
+              CfgEncoder().Add("é", EncodeExtensions::Encode(v3)).Add("a", 1).ToString());
+    ASSERT_EQ(CfgEncoder().Add("pos", v2).ToString(),
+              CfgEncoder().Add("pos", EncodeExtensions::Encode(v2)).ToString());
+  };
+  for (const Vec4& v : cases) check(v);
+  std::mt19937 random(1);
+  const auto anyFloat = [&] { return std::bit_cast<float>(static_cast<std::uint32_t>(random())); };
+  for (int i = 0; i < 20'000; ++i) check({anyFloat(), anyFloat(), anyFloat(), anyFloat()});
+  std::uniform_real_distribution<float> coordinate(-1000, 1000);
+  for (int i = 0; i < 20'000; ++i) {
+    check({coordinate(random), coordinate(random), coordinate(random), coordinate(random)});
+  }
+
+  // The units of a nested vector count in its parent's length, and a bad tag leaves no record.
+  EXPECT_EQ(CfgEncoder().Add("o", CfgEncoder().Add("é", Vec2(1, 0))).ToString(),
+            "o|11|é|6|x|1|1|||");
+  EXPECT_EQ(CfgEncoder().Add("a|b", Vec3(1)).ToString(), "");
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
 TEST(CfgEncoder, ANestedListHasTheLengthOfItsTextWhateverItsDigits) {
   for (const std::size_t count : {0, 1, 3, 40, 400, 4000}) {
     const std::vector<std::string> words(count, "ab");
