@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
@@ -16,6 +20,25 @@ MATCHER_P(IsColor, expected, "is near #" + ToHexRgba(expected)) {
   const Vec4 error = glm::abs(arg.ToVec4() - expected.ToVec4());
   return glm::all(glm::lessThan(error, Vec4(0.012f)));
 }
+
+/// The largest difference of one colour channel, in steps of 255.
+inline int StepsApart(Color32 a, Color32 b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+/// The largest difference of one colour channel between two pictures of the same size.
+inline int LargestStep(const Bitmap& a, const Bitmap& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i)
+    largest = std::max(largest, StepsApart(a.pixels[i], b.pixels[i]));
+  return largest;
+}
+
+/// How far apart two ways of drawing one picture may come out: a quad or the pieces it is cut
+/// into, a kept picture or the draws made anew. Each piece's corners start the driver's
+/// interpolation afresh, and some drivers then round a sample or a blend one step apart (the plain
+/// software one that the 32-bit ARM build draws with under emulation does); more is a fault.
+inline constexpr int kRoundingSteps = 1;
 
 /// A pixel of the current target.
 inline Color PixelAt(float x, float y) { return graphics::ReadColors({x, y, 1, 1}).front(); }

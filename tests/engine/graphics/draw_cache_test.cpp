@@ -8,18 +8,6 @@
 namespace morvaine::test {
 namespace {
 
-/// The largest difference of one channel between two pictures of the same size, in steps of 255.
-int LargestStep(const Bitmap& a, const Bitmap& b) {
-  int largest = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-    const Color32 x = a.pixels[i], y = b.pixels[i];
-    for (const auto& [p, q] : {std::pair(x.r, y.r), {x.g, y.g}, {x.b, y.b}}) {
-      largest = std::max(largest, std::abs(int{p} - int{q}));
-    }
-  }
-  return largest;
-}
-
 /// A list of draws over the whole screen: a picture, then a tint that a material value, a shader
 /// global and a property block decide. Optionally an opaque picture comes first.
 struct Draws {
@@ -110,10 +98,10 @@ TEST_F(DrawCacheTest, ShowsEveryChangeAtOnce) {
       const Bitmap drawn = draws.Frame(&cache, opaqueFirst);
       const Bitmap expected = draws.Frame(nullptr, opaqueFirst);
       ASSERT_GT(LargestStep(expected, before), 8) << "the change shows";
-      EXPECT_EQ(LargestStep(drawn, expected), 0);
+      EXPECT_LE(LargestStep(drawn, expected), kRoundingSteps);
       for (int frame = 0; frame < 2; ++frame) draws.Frame(&cache, opaqueFirst);
       EXPECT_TRUE(cache.LastDrawUsedCache());
-      EXPECT_LE(LargestStep(draws.Frame(&cache, opaqueFirst), expected), 1);
+      EXPECT_LE(LargestStep(draws.Frame(&cache, opaqueFirst), expected), kRoundingSteps);
     }
   }
 }

@@ -121,7 +121,7 @@ TEST_F(Drawing, LeavesOutHiddenPixelsAndKeepsTheRestAsItWas) {
       if (isHidden && !underTurned) {
         ASSERT_EQ(drawn.At(x, y), ToColor32(kBlue));
       } else if (!isHidden) {
-        ASSERT_EQ(drawn.At(x, y), whole.At(x, y));
+        ASSERT_LE(StepsApart(drawn.At(x, y), whole.At(x, y)), kRoundingSteps);
       }
       turnedLeftOut += isHidden && underTurned && drawn.At(x, y) == ToColor32(kBlue);
     }

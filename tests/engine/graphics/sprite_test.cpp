@@ -109,7 +109,7 @@ TEST_F(Atlas, AQuadBelowHiddenPixelsLeavesOutWhereItsSpriteIsClear) {
   EXPECT_EQ(triangles, 2);
   const Bitmap cut = draw(true);
   EXPECT_GT(triangles, 8);
-  EXPECT_TRUE(cut.pixels == whole.pixels);
+  EXPECT_LE(LargestStep(cut, whole), kRoundingSteps);
 }
 
 TEST(Sprite, AMissingPictureIsLoggedOnce) {

@@ -20,6 +20,7 @@
 #include "game/presentation/skeletal_controllers.h"
 #include "game/screens/onboarding/comic_window_view.h"
 #include "support/mix_level.h"
+#include "support/pixel_fixture.h"
 
 namespace morvaine::test {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(Sea, TheArrangeScreenSkipsWhatTheCanvasCoversAndLooksTheSame) {
   const Bitmap full = render(ClearMode::DepthOnly, whole);
   camera.clearMode = ClearMode::SolidColor;
   EXPECT_GT(cut, whole) << "the quads below the cards are cut";
-  EXPECT_TRUE(skipping.pixels == full.pixels);
+  EXPECT_LE(LargestStep(skipping, full), kRoundingSteps);
 }
 
 TEST_F(Sea, TheSameMobTwiceInARowAppearsTwice) {
