@@ -47,7 +47,13 @@ std::shared_ptr<Material> TintwrightPainter::GetMaterial(bool restoreOriginalSha
     BwMath::ClampIndexToCount(materials, selectedSubMesh, 0);
     return materials[selectedSubMesh];
   }
-  if (uiGraphic) return uiGraphic->GetMaterial();
+  if (uiGraphic) {
+    // A graphic without a material of its own draws with the one that every sprite shares, the
+    // inspector's window among them: the preview shader and the tiling go on a copy of its own.
+    if (uiGraphic->GetMaterial() == Material::DefaultSprite())
+      uiGraphic->SetMaterial(Material::DefaultSprite()->Clone());
+    return uiGraphic->GetMaterial();
+  }
   if (terrain) return terrain->MaterialTemplate();
   return nullptr;
 }
