@@ -100,5 +100,16 @@ TEST_F(BrushShaders, DoubleBufferBlendsMatchTheCpuStamp) {
   }
 }
 
+// A UI graphic's vertices carry no normal: the preview shows its texture as it is, not in the
+// shade that a surface turned away from the light would get.
+TEST_F(BrushShaders, ThePreviewShowsAMeshWithoutNormalsUnshaded) {
+  const auto material = std::make_shared<Material>(Shader::Find("Painter/Preview Brush"));
+  material->SetTexture("_bwTp_PreviewTex", Filled(Color::White()));
+  Shader::Globals().SetVector("_bwTp_brushUvPosTo", Vec4(0));  // no brush shown
+  graphics::DrawQuad(kScreen, {.material = material.get()});
+  EXPECT_THAT(PixelAt(32, 32), IsColor(Color::White()));
+  for (const std::string& error : TakeErrors()) ADD_FAILURE() << error;
+}
+
 }  // namespace
 }  // namespace morvaine::test

@@ -100,6 +100,35 @@ TEST_F(ExtensionModules, UiTilingIsThePaintedRectangleSoStrokesLandUnderThePoint
   TakeErrors();
 }
 
+// The graphic's vertices carry the texture's own coordinates, the sprite's part of it: the
+// preview takes them as they are, while strokes still map the rectangle onto that part.
+TEST_F(ExtensionModules, TheUiPreviewShowsTheSpriteWhereTheImageDoes) {
+  SceneObject& object = SceneObject::Create<RectTransform>("Image");
+  auto& image = object.Add<Image>();
+  SpriteLayout layout;
+  layout.size = {32, 32};
+  layout.trim = {0, 0, 32, 32};
+  layout.textureRect = {16, 32, 32, 32};
+  image.SetSprite(std::make_shared<Sprite>(Picture(), layout));
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  const auto& names = painter.GetAllTextureNames();
+  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+    if (*names[i] == PainterComponentUiModule::textureName()) painter.SetSelectedTexture(i);
+  }
+  ASSERT_NE(painter.TexMeta(), nullptr);
+
+  painter.SetPreviewShader();
+  ASSERT_FALSE(painter.NotUsingPreview());
+  const auto& preview = Shaders::PreviewTexture;
+  EXPECT_EQ(preview.GetTiling(painter.Material()), Vec2(1, 1));
+  EXPECT_EQ(preview.GetOffset(painter.Material()), Vec2(0, 0));
+  painter.UpdateTilingFromMaterial();
+  EXPECT_EQ(painter.TexMeta()->tiling, Vec2(0.5f, 0.5f));
+  EXPECT_EQ(painter.TexMeta()->offset, Vec2(0.25f, 0.5f));
+  TintwrightPainter::CheckSetOriginalShader();
+}
+
 // --- Terrain
 
 TEST(TerrainPropertyIndex, ReadsTheWholeLeadingNumber) {

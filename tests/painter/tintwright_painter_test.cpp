@@ -31,6 +31,7 @@
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
+#include "painter/modules/ui_image_module.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/brush_types.h"
 #include "painter/painting/image_meta_painting_recording.h"
@@ -972,6 +973,34 @@ TEST_F(Painter, TheMaterialFieldNamesTheMaterialOfAUiImage) {
   ASSERT_TRUE(material);
   test::InspectorDriver ui(painter);
   EXPECT_TRUE(ui.Mentions("Material [>" + material->Name() + " [Show]]")) << ui.Text();
+}
+
+// A UI graphic without a material of its own draws with the material that every sprite shares,
+// the inspector's window among them: the painter gives it its own before changing anything on it.
+TEST_F(Painter, APreviewOnAUiImageLeavesTheSharedSpriteMaterialBe) {
+  const std::shared_ptr<Shader> spriteShader = Material::DefaultSprite()->GetShader();
+  SceneObject& object = SceneObject::Create<RectTransform>("Raw");
+  RawImage& image = object.Add<RawImage>();
+  image.SetTexture(Filled(8, Color::White()));
+  SceneObject& other = SceneObject::Create<RectTransform>("Other");
+  const RawImage& otherImage = other.Add<RawImage>();
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  const auto& names = painter.GetAllTextureNames();
+  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+    if (*names[i] == PainterComponentUiModule::textureName()) painter.SetSelectedTexture(i);
+  }
+  ASSERT_TRUE(painter.TexMeta());
+
+  painter.SetPreviewShader();
+  ASSERT_FALSE(painter.NotUsingPreview());
+  EXPECT_NE(image.GetMaterial().get(), Material::DefaultSprite().get());
+  EXPECT_EQ(Material::DefaultSprite()->GetShader().get(), spriteShader.get());
+  EXPECT_EQ(otherImage.GetMaterial()->GetShader().get(), spriteShader.get());
+  EXPECT_NE(painter.Material()->GetShader().get(), spriteShader.get());
+
+  TintwrightPainter::CheckSetOriginalShader();
+  EXPECT_EQ(painter.Material()->GetShader().get(), spriteShader.get()) << "drawn as before";
 }
 
 // Whatever changes in the panel, the painting still waiting in the alpha buffer lands first: the

@@ -55,7 +55,8 @@ void main() {
 @fragment
 void main() {
   vec4 color = texture(_bwTp_PreviewTex, vUv0.xy);
-  color.rgb *= Light(vNormal);
+  // A mesh without normals, such as a UI graphic's, shows its texture unshaded.
+  if (dot(vNormal, vNormal) > 1e-8) color.rgb *= Light(vNormal);
   fragColor = WithBrush(color, vUv0.xy, vWorld);
 }
 

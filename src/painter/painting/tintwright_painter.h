@@ -241,6 +241,9 @@ class TintwrightPainter final : public Component,
   std::shared_ptr<TextureMeta> SetTextureOnMaterial(TextureMeta& record);
   void RemoveTextureFromMaterial();
   void SetTextureOnPreview(const std::shared_ptr<Texture>& texture);
+  /// The tiling and offset of the preview's texture for the record.
+  Vec2 PreviewTiling(const TextureMeta& record) const;
+  Vec2 PreviewOffset(const TextureMeta& record) const;
   void ChangeTexture(const std::shared_ptr<Texture>& texture);
   void ChangeTexture(TextureMeta& record);
   void OnChangedTexture_OnMaterial();

@@ -47,7 +47,13 @@ std::shared_ptr<Material> TintwrightPainter::GetMaterial(bool restoreOriginalSha
     BwMath::ClampIndexToCount(materials, selectedSubMesh, 0);
     return materials[selectedSubMesh];
   }
-  if (uiGraphic) return uiGraphic->GetMaterial();
+  if (uiGraphic) {
+    // A graphic without a material of its own draws with the one that every sprite shares, the
+    // inspector's window among them: the preview shader and the tiling go on a copy of its own.
+    if (uiGraphic->GetMaterial() == Material::DefaultSprite())
+      uiGraphic->SetMaterial(Material::DefaultSprite()->Clone());
+    return uiGraphic->GetMaterial();
+  }
   if (terrain) return terrain->MaterialTemplate();
   return nullptr;
 }
@@ -241,9 +247,19 @@ void TintwrightPainter::SetTextureOnPreview(const std::shared_ptr<Texture>& text
   const std::shared_ptr<TextureMeta> record = TEF::GetTextureMeta(texture);
   PreviewTextureProperty().SetOn(material, TEF::CurrentTexture(record.get()));
   if (record && material) {
-    PreviewTextureProperty().SetOffset(material, record->offset);
-    PreviewTextureProperty().SetTiling(material, record->tiling);
+    PreviewTextureProperty().SetOffset(material, PreviewOffset(*record));
+    PreviewTextureProperty().SetTiling(material, PreviewTiling(*record));
   }
+}
+
+// A UI graphic's vertices carry the texture's own coordinates, those of the sprite's part of it,
+// so the preview takes them as they are; the record's tiling maps the graphic's rectangle.
+Vec2 TintwrightPainter::PreviewTiling(const TextureMeta& record) const {
+  return IsUiGraphicPainter() ? Vec2(1, 1) : record.tiling;
+}
+
+Vec2 TintwrightPainter::PreviewOffset(const TextureMeta& record) const {
+  return IsUiGraphicPainter() ? Vec2(0, 0) : record.offset;
 }
 
 void TintwrightPainter::ChangeTexture(const std::shared_ptr<Texture>& texture) {
@@ -278,7 +294,7 @@ void TintwrightPainter::OnChangedTexture_OnMaterial() {
 void TintwrightPainter::UpdateTilingFromMaterial() {
   const std::shared_ptr<TextureMeta> record = TexMeta();
   const std::shared_ptr<morvaine::Material> material = GetMaterial(false);
-  if (NotUsingPreview() || terrain) {
+  if (NotUsingPreview() || terrain || IsUiGraphicPainter()) {
     const TextureProperty property = GetMaterialTextureProperty();
     if (!property) return;
     for (const std::shared_ptr<ComponentModuleBase>& module : Modules()) {
@@ -304,8 +320,8 @@ void TintwrightPainter::UpdateTilingToMaterial() {
     property->SetTiling(material, record->tiling);
     property->SetOffset(material, record->offset);
   } else {
-    PreviewTextureProperty().SetTiling(material, record->tiling);
-    PreviewTextureProperty().SetOffset(material, record->offset);
+    PreviewTextureProperty().SetTiling(material, PreviewTiling(*record));
+    PreviewTextureProperty().SetOffset(material, PreviewOffset(*record));
   }
 }
 
