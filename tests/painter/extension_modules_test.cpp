@@ -44,21 +44,26 @@ class ExtensionModules : public testing::Test {
     texture->Apply();
     return texture;
   }
+
+  /// A UI image of a sprite that takes the upper middle quarter of its picture, and its painter.
+  static TintwrightPainter& SpriteImage() {
+    SceneObject& object = SceneObject::Create<RectTransform>("Image");
+    Image* image = &object.Add<Image>();
+    SpriteLayout layout;
+    layout.size = {32, 32};
+    layout.trim = {0, 0, 32, 32};
+    layout.textureRect = {16, 32, 32, 32};
+    image->SetSprite(std::make_shared<Sprite>(Picture(), layout));
+    auto& painter = object.Add<TintwrightPainter>();
+    painter.InitIfNotInitialized();
+    return painter;
+  }
 };
 
 // --- UI image
 
 TEST_F(ExtensionModules, UiTilingIsThePaintedRectangleSoStrokesLandUnderThePointer) {
-  const auto texture = Picture();
-  SceneObject& imageObject = SceneObject::Create<RectTransform>("Image");
-  auto& image = imageObject.Add<Image>();
-  SpriteLayout layout;
-  layout.size = {32, 32};
-  layout.trim = {0, 0, 32, 32};
-  layout.textureRect = {16, 32, 32, 32};
-  image.SetSprite(std::make_shared<Sprite>(texture, layout));
-  auto& imagePainter = imageObject.Add<TintwrightPainter>();
-  imagePainter.InitIfNotInitialized();
+  TintwrightPainter& imagePainter = SpriteImage();
 
   SceneObject& rawObject = SceneObject::Create<RectTransform>("Raw");
   auto& raw = rawObject.Add<RawImage>();
@@ -91,7 +96,7 @@ TEST_F(ExtensionModules, UiTilingIsThePaintedRectangleSoStrokesLandUnderThePoint
   }
 
   // An image without a sprite offers nothing.
-  image.SetSprite(nullptr);
+  imagePainter.GetObject().Get<Image>()->SetSprite(nullptr);
   PainterComponentUiModule module;
   module.painter = &imagePainter;
   std::vector<ShaderProperty::TextureValue> names;
@@ -103,15 +108,7 @@ TEST_F(ExtensionModules, UiTilingIsThePaintedRectangleSoStrokesLandUnderThePoint
 // The graphic's vertices carry the texture's own coordinates, the sprite's part of it: the
 // preview takes them as they are, while strokes still map the rectangle onto that part.
 TEST_F(ExtensionModules, TheUiPreviewShowsTheSpriteWhereTheImageDoes) {
-  SceneObject& object = SceneObject::Create<RectTransform>("Image");
-  auto& image = object.Add<Image>();
-  SpriteLayout layout;
-  layout.size = {32, 32};
-  layout.trim = {0, 0, 32, 32};
-  layout.textureRect = {16, 32, 32, 32};
-  image.SetSprite(std::make_shared<Sprite>(Picture(), layout));
-  auto& painter = object.Add<TintwrightPainter>();
-  painter.InitIfNotInitialized();
+  TintwrightPainter& painter = SpriteImage();
   const auto& names = painter.GetAllTextureNames();
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
     if (*names[i] == PainterComponentUiModule::textureName()) painter.SetSelectedTexture(i);
