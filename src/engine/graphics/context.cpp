@@ -115,12 +115,37 @@ StateScope::~StateScope() {
 
 void Clear(std::optional<Color> color, bool depth) {
   if (!HasContext()) return;
+  Context& context = GetContext();
+  // Only a draw that tests depth reads the screen's depth, and most frames have none: the clear
+  // waits for the first such draw into the screen. A render texture is cleared at once, since its
+  // depth may be sampled or it may be gone by then.
+  if (depth && !context.target) {
+    const std::optional<Rect>& pixels = context.viewport;
+    // A clear that waits already, and that this one covers, has nothing left to do.
+    std::erase_if(context.waitingDepthClears, [&](const std::optional<Rect>& waiting) {
+      return !pixels || (waiting && pixels->Intersection(*waiting) == *waiting);
+    });
+    context.waitingDepthClears.push_back(pixels);
+    depth = false;
+  }
+  if (!color && !depth) return;
   glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer());
-  ApplyScissor(GetContext().viewport);
+  ApplyScissor(context.viewport);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   if (color) glClearColor(color->r, color->g, color->b, color->a);
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void ClearWaitingDepth() {
+  Context& context = GetContext();
+  if (context.target) return;
+  for (const std::optional<Rect>& pixels : context.waitingDepthClears) {
+    ApplyScissor(pixels);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  context.waitingDepthClears.clear();
 }
 
 void Finish() {

@@ -34,6 +34,9 @@ struct Context {
   std::vector<Rect> hiddenPixels;
   std::shared_ptr<RenderTexture> hiddenIn;
   Statistics statistics;
+  /// The pixels of the screen whose depth `Clear` left for the first draw into it that tests
+  /// depth; none is the whole screen.
+  std::vector<std::optional<Rect>> waitingDepthClears;
 };
 
 Context& GetContext();
@@ -46,6 +49,9 @@ int ContextNumber();
 
 /// The framebuffer of the current target. Making it may change the texture bindings.
 GLuint TargetFramebuffer();
+/// Makes the depth clears that wait, when the current target is the screen and its framebuffer is
+/// bound. It changes the scissor and the depth mask.
+void ClearWaitingDepth();
 /// Sets GL's scissor test; none turns it off.
 void ApplyScissor(const std::optional<Rect>& pixels);
 void ApplyViewport();

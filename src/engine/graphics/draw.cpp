@@ -146,10 +146,11 @@ bool BeginDraw(const DrawOptions& options, std::size_t indexCount) {
   const GLuint framebuffer = TargetFramebuffer();
   program->Use(*shader, material, options);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  const ShaderDeclaration& declaration = shader->Declaration();
+  if (declaration.depth != DepthMode::Off) ClearWaitingDepth();
   ApplyViewport();
   ApplyScissor(options.scissor);
 
-  const ShaderDeclaration& declaration = shader->Declaration();
   ApplyBlend(declaration, options.opaque);
   ApplyCull(declaration.cull);
   ApplyDepth(declaration.depth);

@@ -61,7 +61,9 @@ class StateScope {
   bool invertCulling_;
 };
 
-/// Fills the viewport's colour, if one is given, and resets its depth.
+/// Fills the viewport's colour, if one is given, and resets its depth. The screen's depth is reset
+/// when the next draw into the screen that tests depth comes, so that a frame that has none spares
+/// it.
 void Clear(std::optional<Color> color, bool depth = true);
 
 struct DrawOptions {

@@ -351,6 +351,28 @@ TEST_F(Drawing, ADepthTextureSamplesAsTheNearestDepth) {
   EXPECT_NEAR(PixelAt(9, 9).r, 0.25f, 0.01f);
 }
 
+TEST_F(Drawing, ADepthTestSeesEachDepthClearWhereItWasAsked) {
+  // A depth clear waits for the first draw that tests depth, past draws into other targets.
+  const auto solid = Material::Create("Unlit/Texture");
+  const auto at = [](float z) { return Trs({0, 0, z}, {}, Vec3(1)); };
+  graphics::DrawQuad(kScreen, {.material = solid.get(), .model = at(-500)});  // white, near
+  const auto other = std::make_shared<RenderTexture>(8, 8, 24);
+  graphics::SetTarget(other);
+  graphics::Clear(kGreen);
+  graphics::SetTarget(nullptr);
+  graphics::SetViewProjection(graphics::Orthographic(kScreen));
+  graphics::SetViewport({0, 0, 32, 64});
+  graphics::Clear(std::nullopt);
+  graphics::SetViewport(kScreen);
+  graphics::DrawQuad(kScreen,
+                     {.material = solid.get(), .texture = FourColors().get(), .model = at(500)});
+  EXPECT_THAT(PixelAt(5, 5), IsColor(kRed));  // cleared: the far quad shows
+  EXPECT_THAT(PixelAt(5, 60), IsColor(kBlue));
+  EXPECT_THAT(PixelAt(60, 5), IsColor(Color::White()));  // the near one hides it
+  graphics::SetTarget(other);
+  EXPECT_THAT(PixelAt(1, 1), IsColor(kGreen));
+}
+
 TEST_F(Drawing, TheScreenFollowsAResizeAndIsCapturedAtPresent) {
   window.Resize({200, 100});
   EXPECT_EQ(Screen::Size(), Vec2Int(200, 100));
