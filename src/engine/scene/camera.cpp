@@ -48,7 +48,6 @@ void Camera::Render() {
   static const PropertyId kCameraPosition("_CameraPosition");
   const graphics::StateScope scope;
   graphics::SetTarget(IsAlive(target) ? target : nullptr);
-  ClearTarget();
   graphics::SetViewProjection(ProjectionMatrix() * ViewMatrix());
   SceneLighting::Publish();
   Shader::Globals().SetVector(kCameraPosition, {GetTransform().Position(), 1});
@@ -174,7 +173,7 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
   return {origin, Normalized(ScreenToWorldPoint({screen, farPlane}) - origin)};
 }
 
-void Camera::ClearTarget() const {
+void Camera::ClearTarget(bool color) const {
   const Rect whole = ViewportPixels();
   const Rect view = PixelRect();
   const bool sideBars = view.width < whole.width;
@@ -188,7 +187,8 @@ void Camera::ClearTarget() const {
   }
 
   graphics::SetViewport(view);
-  if (clearMode == ClearMode::SolidColor) graphics::Clear(backgroundColor);
+  if (clearMode == ClearMode::SolidColor)
+    graphics::Clear(color ? backgroundColor : std::optional<Color>());
   if (clearMode == ClearMode::DepthOnly) graphics::Clear(std::nullopt);
 }
 
@@ -206,6 +206,9 @@ void Camera::DrawRenderers() const {
     items.push_back({{renderer->SortingOrder(), renderer->RenderQueue(), -distance}, renderer});
   }
   std::ranges::stable_sort(items, {}, &Item::key);
+  // The renderers see the viewport that they draw in.
+  const Rect pixels = PixelRect();
+  graphics::SetViewport(pixels);
   // The last renderer that covers pixels with opaque colour spares those before it drawing there,
   // when the camera starts from a clear target, and so can start again.
   std::size_t cover = items.size();
@@ -218,13 +221,27 @@ void Camera::DrawRenderers() const {
     }
   }
   if (covered.empty()) cover = items.size();
+  // When the first renderer covers the whole view, and what it leaves out for the last one that
+  // covers is covered by that one, no pixel shows the colour that the view is cleared to.
+  const auto coversView = [&](std::span<const Rect> rects) {
+    return std::ranges::any_of(
+        rects, [&](const Rect& rect) { return rect.Intersection(pixels) == pixels; });
+  };
+  bool firstCovers = cover == 0 && coversView(covered);
+  // Each renderer is asked once a frame; when none covers anything, each has been.
+  if (cover > 0 && cover < items.size() && items[0].renderer) {
+    Log::Guard([&] { firstCovers = coversView(items[0].renderer->OpaquePixels(*this)); });
+  }
+  ClearTarget(!firstCovers);
   graphics::SetHiddenPixels(covered);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i == cover) graphics::SetHiddenPixels({});
     if (items[i].renderer) Log::Guard([&] { items[i].renderer->Draw(*this); });
   }
-  if (cover < items.size() &&
-      !(items[cover].renderer && items[cover].renderer->CoveredOpaquePixels())) {
+  const auto failed = [&](std::size_t i) {
+    return !(items[i].renderer && items[i].renderer->CoveredOpaquePixels());
+  };
+  if ((cover < items.size() && failed(cover)) || (firstCovers && failed(0))) {
     // What it was to cover changed in between: everything is drawn again, in full.
     ClearTarget();
     for (const Item& item : items) {

@@ -96,7 +96,9 @@ class Camera : public Component {
   /// In view space, the points of the near and far planes at a point of the custom projection's
   /// device square (-1 to 1 on both axes).
   std::pair<Vec3, Vec3> ViewLineThrough(Vec2 device) const;
-  void ClearTarget() const;
+  /// Clears the bars and the view; the view's colour only when `color`.
+  void ClearTarget(bool color = true) const;
+  /// Clears the target, then draws.
   void DrawRenderers() const;
 
   std::optional<Mat4> customProjection_;

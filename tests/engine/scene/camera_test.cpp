@@ -115,6 +115,53 @@ TEST_F(Cameras, KeepAFixedAspectBetweenBars) {
   }
 }
 
+TEST_F(Cameras, LeaveTheViewsColourUnclearedOnlyUnderAFirstRendererThatCoversItAll) {
+  // Draws nothing, so that what the screen held before shows wherever the camera did not clear.
+  struct Promise final : Renderer {
+    void Draw(const Camera& /*camera*/) override { ++draws; }
+    std::vector<Rect> OpaquePixels(const Camera& /*camera*/) override {
+      ++asked;
+      return pixels;
+    }
+    bool CoveredOpaquePixels() const override { return kept; }
+    std::vector<Rect> pixels;
+    bool kept = true;
+    int draws = 0;
+    int asked = 0;  ///< A canvas chooses what it keeps when it is asked: once a frame.
+  };
+  const Rect left{0, 0, 32, 64};
+  const struct {
+    std::vector<Rect> first, last;
+    bool firstKept;
+    Color seen;  ///< Right of `left`.
+    int firstDraws;
+  } cases[] = {{{kScreen}, {}, true, kRed, 1},
+               {{left}, {}, true, Color::Black(), 1},
+               {{kScreen}, {}, false, Color::Black(), 2},
+               {{kScreen}, {left}, true, kRed, 1},
+               {{kScreen}, {left}, false, Color::Black(), 2},
+               {{left}, {kScreen}, true, Color::Black(), 1},
+               {{}, {}, true, Color::Black(), 1}};
+  camera.backgroundColor = Color::Black();
+  for (const auto& c : cases) {
+    SceneObject& object = SceneObject::Create("Promises");
+    auto& first = object.Add<Promise>();
+    first.pixels = c.first;
+    first.kept = c.firstKept;
+    auto& last = SceneObject::Create("Last", &object).Add<Promise>();
+    last.pixels = c.last;
+    last.SetSortingOrder(1);
+    graphics::Clear(kRed);
+    camera.Render();
+    const std::string name = fmt::format("case {}", &c - cases);
+    EXPECT_THAT(PixelAt(48, 32), IsColor(c.seen)) << name;
+    EXPECT_EQ(first.draws, c.firstDraws) << name;
+    EXPECT_EQ(first.asked, 1) << name;
+    EXPECT_EQ(last.asked, 1) << name;
+    DestroyNow(object);
+  }
+}
+
 TEST_F(Cameras, ADisabledOneRendersOnRequestAndCallsBackOnItsTarget) {
   struct Grabber : Component {
     void OnAfterRender() override { seen.push_back(PixelAt(0, 0)); }

@@ -13,6 +13,9 @@ namespace {
 /// The height, in fractions of the view, where the water's shader starts the web of light.
 constexpr float kWebStart = 0.68f;
 
+/// The canvas's area, in the world, which the water fills.
+Rect Area() { return Rect::FromMinMax(-Canvas::kSize / 2.0f, Canvas::kSize / 2.0f); }
+
 }  // namespace
 
 WaterBackdrop::WaterBackdrop(std::shared_ptr<Material> material) {
@@ -39,8 +42,17 @@ std::vector<Rect> WaterBackdrop::HiddenTexels(const Camera& camera, const Rect& 
   return texels;
 }
 
+std::vector<Rect> WaterBackdrop::OpaquePixels(const Camera& camera) {
+  const Rect area = Area();
+  const auto at = [&](float x, float y) { return Vec2(camera.WorldToScreenPoint({x, y, 0})); };
+  const Vec2 a = at(area.x, area.y), b = at(area.x, area.Max().y);
+  const Vec2 c = at(area.Max().x, area.Max().y), d = at(area.Max().x, area.y);
+  if (a.x != b.x || c.x != d.x || a.y != d.y || b.y != c.y) return {};
+  return {Rect::FromMinMax(glm::min(a, c), glm::max(a, c))};
+}
+
 void WaterBackdrop::Draw(const Camera& camera) {
-  const Rect area = Rect::FromMinMax(-Canvas::kSize / 2.0f, Canvas::kSize / 2.0f);
+  const Rect area = Area();
   const std::vector<Rect> hiddenTexels = HiddenTexels(camera, area);
   const std::shared_ptr<Material> material = SharedMaterial();
   if (material && material != deepOf_.lock()) {

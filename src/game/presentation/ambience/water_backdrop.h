@@ -15,6 +15,8 @@ class WaterBackdrop final : public Renderer {
   explicit WaterBackdrop(std::shared_ptr<Material> material);
 
   void Draw(const Camera& camera) override;
+  /// The whole area, where the camera sees it upright: the enlarged picture is drawn opaque.
+  std::vector<Rect> OpaquePixels(const Camera& camera) override;
 
  private:
   /// The texels of the picture that no pixel left to draw samples, once it is stretched over
