@@ -8,6 +8,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/system.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -492,6 +493,27 @@ TEST(PainterScene, TheSceneListAsksBeforeClosingUnsavedWork) {
     // An editing still in progress let go of its object with it; the next painter camera's frame
     // step read the destroyed one.
     EXPECT_EQ(MeshEditorManager::Inst().Target(), nullptr);
+    Scene::Get().Clear();
+  }
+
+  // Closing the window asks the same, in the list.
+  {
+    Driver driver({.size = {1280, 720}}, [] {
+      workshop::BuildPainterScene();
+      workshop::AddSceneList("painter");
+    });
+    driver.Step(2);
+    const Vec2 middle = OnScreen(*Scene::Get().Find("Quad"));
+    driver.DragAt(middle - Vec2(30, 0), middle + Vec2(30, 0));
+    driver.Step(2);
+    for (const char* answer : {"Stay", "Quit"}) {
+      System::RequestClose();
+      driver.Step(2);
+      EXPECT_FALSE(System::QuitRequested()) << "the window closed without asking";
+      driver.Tap(answer);
+      driver.Step(2);
+    }
+    EXPECT_TRUE(System::QuitRequested()) << "the person chose to quit";
     Scene::Get().Clear();
   }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "inspector_gui/krin.h"
@@ -48,21 +49,41 @@ void ForgetUnsavedWork() {
 class SceneList final : public Component, public IKRIN {
  public:
   SceneList(std::string_view shown, std::function<void(Vec2Int)> resize)
-      : shown_(shown), open_(shown.empty()), resize_(std::move(resize)) {}
+      : shown_(shown), open_(shown.empty()), resize_(std::move(resize)) {
+    // Closing the window asks too, here in the list.
+    System::SetCloseGuard([this] {
+      if (!HoldsUnsavedWork()) return true;
+      open_ = quitting_ = true;
+      leaving_ = nullptr;
+      return false;
+    });
+  }
+  ~SceneList() override { System::SetCloseGuard({}); }
+  SceneList(const SceneList&) = delete;
+  SceneList& operator=(const SceneList&) = delete;
 
   bool Inspect() override {
     if (!krin::enter("Pick a scene", open_).nl()) {
       leaving_ = nullptr;
+      quitting_ = false;
       return false;
     }
-    if (leaving_) {
+    if (leaving_ || quitting_) {
       // Asked before the scene goes: its painting and mesh edits go with it.
-      krin::writeWarning(fmt::format("Leaving {} loses its painting and", shown_));
+      krin::writeWarning(quitting_ ? std::string("Quitting loses the painting and")
+                                   : fmt::format("Leaving {} loses its painting and", shown_));
       krin::nl();
       krin::writeWarning("mesh edits that are not saved.");
       krin::nl();
-      if (krin::Click(fmt::format("Leave for {}", leaving_->name))) Open(*leaving_);
-      if (krin::Click("Stay")) leaving_ = nullptr;
+      if (quitting_) {
+        if (krin::Click("Quit")) System::RequestQuit();
+      } else if (krin::Click(fmt::format("Leave for {}", leaving_->name))) {
+        Open(*leaving_);
+      }
+      if (krin::Click("Stay")) {
+        leaving_ = nullptr;
+        quitting_ = false;
+      }
       krin::nl();
       return false;
     }
@@ -125,6 +146,8 @@ class SceneList final : public Component, public IKRIN {
   bool open_;
   /// The scene picked while the one shown holds unsaved work, until the person answers.
   const SceneEntry* leaving_ = nullptr;
+  /// The window was closed while the scene holds unsaved work, until the person answers.
+  bool quitting_ = false;
   std::function<void(Vec2Int)> resize_;
   std::optional<bool> placedOpen_;
   Vec2Int placedIn_{0, 0};
