@@ -83,6 +83,8 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   bool isATransparentLayer = false;
   bool enableUndoRedo = false;
   bool pixelsDirty = false;
+  /// Painted or changed since it was last saved or loaded as a PNG; not stored.
+  bool unsavedChanges = false;
   bool preserveTransparency = true;
   bool _alphaPreservePixelSet = false;
   bool errorWhileReading = false;
@@ -309,6 +311,7 @@ inline void TextureMeta::OnFreshPixels(Work&& work) {
     if (switched) ReturnToRenderTexture();
     return;
   }
+  unsavedChanges = true;
   // The switch may have been of another record, the one that the inspected painter shows: one
   // still on the GPU takes the result there as well.
   SetApplyUpdateRenderTexture(true);

@@ -168,11 +168,13 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
       krin::select("New Height ", config->selectedHeightIndex, options).nl();
       if (differs && krin::Click(ResizeLabel(width, height, newWidth, newHeight)).nl()) {
         Resize(newWidth, newHeight);
+        unsavedChanges = true;
         redoPreview();
       }
     }
     if (_inspectedProcess == -1 && differs && krin::Click("Resize").nl()) {
       Resize(newWidth, newHeight);
+      unsavedChanges = true;
       redoPreview();
     }
   }
