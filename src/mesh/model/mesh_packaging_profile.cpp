@@ -147,12 +147,22 @@ void PackCustom(std::vector<VertexDataChannelLink>& links, std::vector<Vector>& 
     for (std::size_t i = 0; i < given; ++i) array[i][c] = (*values)[i];
   }
   if (!laid) {
+    // Every component from a place of its own: a component that no source gives reads a zero
+    // that does not move.
+    static constexpr float kZero = 0;
+    std::array<const float*, Vector::length()> from;
+    std::array<std::size_t, Vector::length()> stride;
+    from.fill(&kZero);
+    stride.fill(0);
+    for (int j = 0; j < inPlaceCount; ++j) {
+      from[inPlace[j].component] = inPlace[j].values;
+      stride[inPlace[j].component] = inPlace[j].stride;
+    }
     array.clear();
     array.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-      Vector element(0);
-      for (int j = 0; j < inPlaceCount; ++j)
-        element[inPlace[j].component] = inPlace[j].values[i * inPlace[j].stride];
+      Vector element;
+      for (int c = 0; c < Vector::length(); ++c) element[c] = from[c][i * stride[c]];
       array.push_back(element);
     }
     return;
