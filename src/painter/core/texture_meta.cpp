@@ -259,8 +259,12 @@ ImgMetaModules& TextureMeta::Modules() {
 }
 
 std::shared_ptr<BwAsync::TimedEnumeration> TextureMeta::ProcessEnumerator() {
-  if (_processEnumerator && _processEnumerator->Exited()) _processEnumerator.reset();
-  return _processEnumerator;
+  std::shared_ptr<BwAsync::TimedEnumeration> routine = _processEnumerator.lock();
+  if (routine && routine->Exited()) {
+    _processEnumerator.reset();
+    return nullptr;
+  }
+  return routine;
 }
 
 // --- Persistence --------------------------------------------------------------------------------

@@ -114,7 +114,9 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   int _offsetByY = 0;
   int _inspectedProcess = -1;
   int inspectedItems = -1;
-  std::shared_ptr<BwAsync::TimedEnumeration> _processEnumerator;
+  /// Owned by the list of managed routines, which drops it when it ends: the routine holds this
+  /// record, and a record that held its routine would never be freed if the routine never ended.
+  std::weak_ptr<BwAsync::TimedEnumeration> _processEnumerator;
   /// Real time since start-up of the last upload, in seconds.
   double _repaintTime = 0;
 
