@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "mesh/model/editable_mesh.h"
 #include "mesh/model/inline_list.h"
@@ -95,6 +99,39 @@ TEST_F(StablePoolTest, ElementsOfAMeshReleaseWhatTheirBasesHold) {
     EXPECT_FALSE(token.expired());
   }
   EXPECT_TRUE(token.expired());
+}
+
+// Blocks are cut from shared regions, and a region goes back to the system only once every block
+// cut from it is back: a block still held keeps its region, and its bytes, through any number
+// of blocks given back past the bound; every block taken is apart from every other held.
+TEST(PoolBlocks, ARegionGoesOnlyWithAllItsBlocks) {
+  void* held = PoolBlocks::Take();
+  std::memset(held, 0x5A, PoolBlocks::kBytes);
+  std::vector<void*> taken;
+  for (std::size_t i = 0; i < PoolBlocks::kKept + 3 * PoolBlocks::kPerRegion; ++i)
+    taken.push_back(PoolBlocks::Take());
+  std::set<std::uintptr_t> starts{reinterpret_cast<std::uintptr_t>(held)};
+  for (void* block : taken) {
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    ASSERT_EQ(start % PoolBlocks::kLine, 0u);
+    // No block overlaps one taken before it.
+    const auto next = starts.lower_bound(start);
+    ASSERT_TRUE(next == starts.end() || *next >= start + PoolBlocks::kBytes);
+    ASSERT_TRUE(next == starts.begin() || *std::prev(next) + PoolBlocks::kBytes <= start);
+    starts.insert(start);
+    std::memset(block, 0x33, PoolBlocks::kBytes);
+  }
+  for (void* block : taken) PoolBlocks::Give(block);
+  const auto* bytes = static_cast<const unsigned char*>(held);
+  for (std::size_t i = 0; i < PoolBlocks::kBytes; i += 4096) ASSERT_EQ(bytes[i], 0x5A) << i;
+  // Taken again, the kept blocks are ones given back, never the one still held.
+  for (std::size_t i = 0; i < 2 * PoolBlocks::kPerRegion; ++i) {
+    void* again = PoolBlocks::Take();
+    EXPECT_NE(again, held);
+    taken[i] = again;
+  }
+  for (std::size_t i = 0; i < 2 * PoolBlocks::kPerRegion; ++i) PoolBlocks::Give(taken[i]);
+  PoolBlocks::Give(held);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "support/inspector_driver.h"
 #include "support/pixel_fixture.h"
 #include "support/test_environment.h"
+#include "utilities/bw_async.h"
 
 namespace morvaine {
 namespace {
@@ -342,6 +343,30 @@ TEST_F(Painter, AnOperationOnAnotherRecordOnTheGpuLandsOnItsGpuImage) {
   EXPECT_LT(other->PixelUnSafe(3, 3).r, 0.01f);
   EXPECT_LT(other->SampleAt({0.5f, 0.5f}).r, 0.01f);
   DestroyNow(painter.GetObject());
+}
+
+// A distance field's routine holds its record, and the record held the routine until its inspector
+// looked again: a run that ended unseen, or was dropped from the list of routines, kept the record,
+// its pixels and its textures for good.
+TEST_F(Painter, ADistanceFieldRunKeepsNoRecordAlive) {
+  for (const bool dropped : {false, true}) {
+    SCOPED_TRACE(dropped ? "dropped from the list" : "ended");
+    auto record = TEF::GetTextureMeta(Filled(32, Color::White()));
+    const std::weak_ptr<TextureMeta> kept = record;
+    test::InspectorDriver ui(*record);
+    ui.Click("Texture Processors");
+    ui.Click("Signed Distance Filelds generator");
+    ui.Click("Generate Assync");
+    ASSERT_NE(record->ProcessEnumerator(), nullptr);
+    if (dropped) {
+      BwAsync::ManagedRoutines().clear();
+    } else {
+      ASSERT_TRUE(test::RunManagedRoutines());
+    }
+    std::erase(PainterCamera::Data()->imgMetas, record);
+    record.reset();
+    EXPECT_TRUE(kept.expired());
+  }
 }
 
 // A record with only a render texture has no pixels to loop over: its inspector offers no pixel

@@ -255,10 +255,25 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       driver_.Type("a1");
       return fmt::format("press {}+{}", EnumName(modifier), EnumName(key));
     }
-    if (kind < 95) return UseInspector();
+    if (kind < 94) return UseInspector();
+    if (kind == 94 && Below(10) == 0) return OpenTheSceneAgain();
     const int frames = Below(10);
     driver_.Step(frames);
     return fmt::format("wait {} frames", frames);
+  }
+
+  /// As the list of scenes does once told to leave: the scene goes at once, with whatever was
+  /// under way in it (a drag, a mesh being edited, a recording playing), and is built anew.
+  std::string OpenTheSceneAgain() {
+    std::vector<SceneObject*> old;
+    for (Transform* root : Scene::Get().Roots()) old.push_back(&root->GetObject());
+    for (SceneObject* object : old) DestroyNow(*object);
+    workshop::BuildPainterScene();
+    driver_.Step(2);
+    SceneObject& quad = *Scene::Get().Find("Quad");
+    quadMaterials_ = quad.Get<MeshRenderer>()->SharedMaterials();
+    quadMesh_ = quad.Get<MeshFilter>()->SharedMesh();
+    return "open the scene again";
   }
 
   /// No sample of any texture record, and no vertex of any painted mesh, is NaN.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/system.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -433,6 +435,108 @@ TEST(PainterScene, PaintingTheTerrainsHeightRaisesTheGroundOnRelease) {
   driver.DragAt(middle - Vec2(30, 0), middle + Vec2(30, 0));
   driver.Step(2);
   EXPECT_GT(total(), before + 1) << "the stroke's heights reached the terrain";
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// The scene list asks before it closes a scene whose painting or mesh edits are not saved: they
+// went with the scene's objects, and nothing said so. Saved, or with nothing done, it asks nothing.
+TEST(PainterScene, TheSceneListAsksBeforeClosingUnsavedWork) {
+  const auto stillThere = [] { return Scene::Get().Find("Quad") != nullptr; };
+  const auto pickLabels = [](Driver& driver) {
+    driver.Tap("Pick a scene");
+    driver.Step(2);
+    driver.Tap("labels");
+    driver.Step(2);
+  };
+  const struct {
+    const char* name;
+    std::function<void(Driver&)> work;
+  } cases[] = {
+      {"painted",
+       [](Driver& driver) {
+         const Vec2 middle = OnScreen(*Scene::Get().Find("Quad"));
+         driver.DragAt(middle - Vec2(30, 0), middle + Vec2(30, 0));
+       }},
+      {"mesh edited",
+       [](Driver& driver) {
+         TintwrightPainter& painter = *Scene::Get().Find("Editable Cube")->Get<TintwrightPainter>();
+         painter.FocusOnThisObject();
+         painter.meshEditing = true;
+         MeshEditorManager::Inst().EditMesh(painter, true);
+         driver.Step(1);
+         MeshEditorManager::editedMesh->meshPoints.front()->localPos += Vec3(0.2f, 0, 0);
+         MeshEditorManager::Inst().SetEditedMeshDirty();
+         driver.Wait(0.5f);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Driver driver({.size = {1280, 720}}, [] {
+      workshop::BuildPainterScene();
+      workshop::AddSceneList("painter");
+    });
+    driver.Step(2);
+    c.work(driver);
+    driver.Step(2);
+    pickLabels(driver);
+    ASSERT_TRUE(stillThere()) << "the scene closed without asking";
+    ASSERT_TRUE(driver.Sees("Stay"));
+    driver.Tap("Stay");
+    driver.Step(2);
+    EXPECT_TRUE(stillThere());
+    EXPECT_FALSE(driver.Sees("Stay")) << "the list shows the scenes again";
+    driver.Tap("labels");
+    driver.Step(2);
+    driver.Tap("Leave for labels");
+    driver.Step(2);
+    EXPECT_FALSE(stillThere()) << "the person chose to leave";
+    // An editing still in progress let go of its object with it; the next painter camera's frame
+    // step read the destroyed one.
+    EXPECT_EQ(MeshEditorManager::Inst().Target(), nullptr);
+    Scene::Get().Clear();
+  }
+
+  // Closing the window asks the same, in the list.
+  {
+    Driver driver({.size = {1280, 720}}, [] {
+      workshop::BuildPainterScene();
+      workshop::AddSceneList("painter");
+    });
+    driver.Step(2);
+    const Vec2 middle = OnScreen(*Scene::Get().Find("Quad"));
+    driver.DragAt(middle - Vec2(30, 0), middle + Vec2(30, 0));
+    driver.Step(2);
+    for (const char* answer : {"Stay", "Quit"}) {
+      System::RequestClose();
+      driver.Step(2);
+      EXPECT_FALSE(System::QuitRequested()) << "the window closed without asking";
+      driver.Tap(answer);
+      driver.Step(2);
+    }
+    EXPECT_TRUE(System::QuitRequested()) << "the person chose to quit";
+    Scene::Get().Clear();
+  }
+
+  // Nothing done, or the painting saved: the list opens the scene at once.
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "saved" : "untouched");
+    Driver driver({.size = {1280, 720}}, [] {
+      workshop::BuildPainterScene();
+      workshop::AddSceneList("painter");
+    });
+    driver.Step(2);
+    if (save) {
+      const Vec2 middle = OnScreen(*Scene::Get().Find("Quad"));
+      driver.DragAt(middle - Vec2(30, 0), middle + Vec2(30, 0));
+      driver.Step(2);
+      TextureMeta& record = *Scene::Get().Find("Quad")->Get<TintwrightPainter>()->TexMeta();
+      ASSERT_TRUE(record.unsavedChanges);
+      ASSERT_NE(record.SaveInPlayer(), "Save Failed");
+    }
+    pickLabels(driver);
+    EXPECT_FALSE(stillThere());
+    Scene::Get().Clear();
+  }
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 

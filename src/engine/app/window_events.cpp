@@ -86,6 +86,7 @@ std::optional<bool> PumpWindowEvents(const Window& window) {
         System::RequestQuit();
         break;
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) System::RequestClose();
         if (const auto changed = PausedBy(event.window)) paused = changed;
         break;
       case SDL_KEYDOWN:

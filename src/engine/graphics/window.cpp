@@ -59,6 +59,8 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
         "Cannot open the display. Set SDL_VIDEODRIVER=offscreen to run without one.");
   }
 
+  // Closing the window is the program's to answer (it may ask first); signals still quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -18,6 +19,7 @@ template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
 std::atomic<bool> quitRequested = false;
+std::function<bool()> closeGuard;
 
 #ifdef __SANITIZE_ADDRESS__
 // The address sanitizer keeps a heap of its own, which mallinfo2 does not see.
@@ -91,5 +93,11 @@ MemoryUse Memory() {
 
 void RequestQuit() { quitRequested = true; }
 bool QuitRequested() { return quitRequested; }
+
+void RequestClose() {
+  if (!closeGuard || closeGuard()) RequestQuit();
+}
+
+void SetCloseGuard(std::function<bool()> guard) { closeGuard = std::move(guard); }
 
 }  // namespace morvaine::System

@@ -32,4 +32,10 @@ MemoryUse Memory();
 void RequestQuit();
 bool QuitRequested();
 
+/// What closing the window does: quits, unless the guard says no, as a tool does that asks first
+/// about work not yet saved and quits itself once told to. Signals quit whatever the guard says.
+void RequestClose();
+/// The guard returns whether the window may close now; none lets it always close.
+void SetCloseGuard(std::function<bool()> guard);
+
 }  // namespace morvaine::System

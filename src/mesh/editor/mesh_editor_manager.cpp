@@ -132,7 +132,10 @@ void MeshEditorManager::EditMesh(TintwrightPainter& painter, bool editCopy) {
 void MeshEditorManager::StopEditingMesh() {
   if (target) {
     // Edits since the last rebuild would otherwise never reach the engine mesh.
-    if (editedMesh && editedMesh->Dirty()) Redraw();
+    if (editedMesh && editedMesh->Dirty()) {
+      target->meshEdited = true;
+      Redraw();
+    }
     if (MeshToolBase* tool = MeshTool()) tool->OnDeSelectTool();
     if (editedMesh) target->SetSavedEditableMesh(editedMesh->Encode().ToString());
     target = nullptr;

@@ -91,6 +91,7 @@ void MeshEditorManager::Redraw() {
 
 void MeshEditorManager::RebuildStep() {
   RedoMoves.clear();
+  if (target) target->meshEdited = true;
   PainterDataAndConfig* cfg = Cfg();
   if (cfg && cfg->saveMeshUndos && editedMesh) {
     UndoMoves.push_back({editedMesh->Encode().ToString(),

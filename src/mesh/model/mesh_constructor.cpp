@@ -40,6 +40,58 @@ namespace {
   return length < 1e-5f ? Vec3(0) : across / length * length;
 }
 
+/// `AreaNormal` of `count` triangles, from their corners' indexes, four at a time where the
+/// processor has the instructions for it; a corner at or past `numbered` reads as vertex 0. The
+/// same to the bit: the products, sums, square root and quotients are the same operations in the
+/// same order, each rounded alike.
+void AreaNormals(const Vec3* positions, const std::uint32_t* corners, std::uint32_t numbered,
+                 std::size_t count, Vec3* out) {
+  const auto at = [&](std::size_t i) -> const Vec3& {
+    const std::uint32_t k = corners[i];
+    return positions[k < numbered ? k : 0];
+  };
+  std::size_t ti = 0;
+#ifdef __SSE2__
+  const __m128 thousand = _mm_set1_ps(1000.0f);
+  const __m128 least = _mm_set1_ps(1e-5f);
+  for (; ti + 4 <= count; ti += 4) {
+    // Corner c of the four triangles, as four x, four y and four z, each times 1000.
+    __m128 x[3];
+    __m128 y[3];
+    __m128 z[3];
+    for (int c = 0; c < 3; ++c) {
+      const Vec3& q0 = at(ti * 3 + c);
+      const Vec3& q1 = at(ti * 3 + 3 + c);
+      const Vec3& q2 = at(ti * 3 + 6 + c);
+      const Vec3& q3 = at(ti * 3 + 9 + c);
+      x[c] = _mm_mul_ps(_mm_setr_ps(q0.x, q1.x, q2.x, q3.x), thousand);
+      y[c] = _mm_mul_ps(_mm_setr_ps(q0.y, q1.y, q2.y, q3.y), thousand);
+      z[c] = _mm_mul_ps(_mm_setr_ps(q0.z, q1.z, q2.z, q3.z), thousand);
+    }
+    const __m128 e1x = _mm_sub_ps(x[1], x[0]);
+    const __m128 e1y = _mm_sub_ps(y[1], y[0]);
+    const __m128 e1z = _mm_sub_ps(z[1], z[0]);
+    const __m128 e2x = _mm_sub_ps(x[2], x[0]);
+    const __m128 e2y = _mm_sub_ps(y[2], y[0]);
+    const __m128 e2z = _mm_sub_ps(z[2], z[0]);
+    const __m128 ax = _mm_sub_ps(_mm_mul_ps(e1y, e2z), _mm_mul_ps(e2y, e1z));
+    const __m128 ay = _mm_sub_ps(_mm_mul_ps(e1z, e2x), _mm_mul_ps(e2z, e1x));
+    const __m128 az = _mm_sub_ps(_mm_mul_ps(e1x, e2y), _mm_mul_ps(e2x, e1y));
+    const __m128 length = _mm_sqrt_ps(
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(ax, ax), _mm_mul_ps(ay, ay)), _mm_mul_ps(az, az)));
+    const __m128 tooShort = _mm_cmplt_ps(length, least);
+    alignas(16) float nx[4];
+    alignas(16) float ny[4];
+    alignas(16) float nz[4];
+    _mm_store_ps(nx, _mm_andnot_ps(tooShort, _mm_mul_ps(_mm_div_ps(ax, length), length)));
+    _mm_store_ps(ny, _mm_andnot_ps(tooShort, _mm_mul_ps(_mm_div_ps(ay, length), length)));
+    _mm_store_ps(nz, _mm_andnot_ps(tooShort, _mm_mul_ps(_mm_div_ps(az, length), length)));
+    for (int j = 0; j < 4; ++j) out[ti + j] = Vec3(nx[j], ny[j], nz[j]);
+  }
+#endif
+  for (; ti < count; ++ti) out[ti] = AreaNormal(at(ti * 3), at(ti * 3 + 1), at(ti * 3 + 2));
+}
+
 /// Adds at the corners of every triangle the directions that `TangentDirectionsOfFace` gives it,
 /// triangle by triangle in list order.
 void SumTangentDirections(const Vec3* positions, const Vec2* uvs, const std::uint32_t* corners,
@@ -113,6 +165,8 @@ void Borrow(std::vector<T>& array, std::size_t count) {
 /// memory bus a record takes as long as a few dozen elements' work to come.
 constexpr std::size_t kRecordsAhead = 64;
 constexpr std::size_t kCornersAhead = 24;
+/// How many triangles the walk that lists them takes at a time.
+constexpr std::size_t kWalkBlock = 32;
 
 /// Writes only a value that differs to the bit: the records of a mesh rebuilt unchanged, as the
 /// editor rebuilds the one that it edits, then stay clean and are not written back to memory.
@@ -318,19 +372,22 @@ void MeshConstructor::GenerateTriangles() {
   std::uint32_t* const filled = filledArray.data();
 
   const std::size_t count = list.size();
-  // Sized once and filled by index as the walk goes; what the walk leaves out is cut at its end.
+  // Room for every triangle, sized a block ahead of the walk, so that no array is first filled
+  // with zeros in a walk of its own; what the walk leaves out is cut at its end.
   std::vector<std::uint32_t> raw = ArrayShelf<std::uint32_t>::Take(count * 3);
-  raw.resize(count * 3);
+  raw.reserve(count * 3);
   // The triangles' submeshes, laid only once a triangle names one other than 0.
   std::vector<int> subs;
   Borrow(dominant_, count);
-  dominant_.resize(count);
+  dominant_.clear();
+  dominant_.reserve(count);
   const bool ahead = aheadOfNormals_;
   if (ahead) {
     formerNormal_.clear();
     formerAt_.clear();
     Borrow(faceNormal_, count);
-    faceNormal_.resize(count);
+    faceNormal_.clear();
+    faceNormal_.reserve(count);
   }
   // Kept apart from the members, which the stores into the records could otherwise be changing.
   const int numbered = vertexCount;
@@ -344,72 +401,83 @@ void MeshConstructor::GenerateTriangles() {
   int largest = 0;
   bool outside = false;
   // Triangles further on are fetched while this one joins its corners' lists: their records
-  // first, then, once those have come, their corners.
-  for (std::size_t ti = 0; ti < count; ++ti) {
-    if (ti + kRecordsAhead < count) {
-      // Both lines of the record: the corners and the normal, then the dominant flags.
-      const Triangle* ahead = triangleList[ti + kRecordsAhead];
-      __builtin_prefetch(&ahead->vertexes, 1);
-      __builtin_prefetch(&ahead->dominantCorner, 0);
-    }
-    if (ti + kCornersAhead < count) {
-      // Of a vertex, the walk reads its triangle list and final index.
-      for (const Vertex* corner : triangleList[ti + kCornersAhead]->vertexes) {
-        if (corner) __builtin_prefetch(&corner->triangles, 1);
+  // first, then, once those have come, their corners. The walk goes a block at a time: the
+  // triangles of a block join their lists, then their normals are computed together from the
+  // laid corners and positions, and compared with the ones the records hold while those are at
+  // hand.
+  for (std::size_t blockStart = 0; blockStart < count; blockStart += kWalkBlock) {
+    const std::size_t blockEnd = std::min(count, blockStart + kWalkBlock);
+    const std::size_t keptBefore = kept;
+    const std::size_t room = kept + (blockEnd - blockStart);
+    raw.resize(room * 3);
+    dominant_.resize(room);
+    if (ahead) faceNormal_.resize(room);
+    for (std::size_t ti = blockStart; ti < blockEnd; ++ti) {
+      if (ti + kRecordsAhead < count) {
+        // Both lines of the record: the corners and the normal, then the dominant flags.
+        const Triangle* ahead = triangleList[ti + kRecordsAhead];
+        __builtin_prefetch(&ahead->vertexes, 1);
+        __builtin_prefetch(&ahead->dominantCorner, 0);
       }
-    }
-    Triangle* t = triangleList[ti];
-    if (!whole(t)) [[unlikely]] {
-      leaveOut(t);
-      continue;
-    }
-    triangleList[kept] = t;
-    std::array<std::uint32_t, 3> k;
-    for (int c = 0; c < 3; ++c) {
-      Vertex* corner = t->vertexes[c];
-      const int index = corner->finalIndex;
-      // A vertex outside the numbering reads as vertex 0, whose data it then takes.
-      const bool in = index >= 0 && index < numbered;
-      if (in && listed[index] == corner) [[likely]] {
-        // The list is rewritten in place, and an entry that holds already is left as it is: a
-        // rebuild of an unchanged mesh then writes none of its vertices.
-        InlineList<Triangle*, 6>& at = corner->triangles;
-        const std::uint32_t n = filled[index]++;
-        if (n >= at.size()) {
-          at.push_back(t);
-        } else if (at[n] != t) {
-          at[n] = t;
+      if (ti + kCornersAhead < count) {
+        // Of a vertex, the walk reads its triangle list and final index.
+        for (const Vertex* corner : triangleList[ti + kCornersAhead]->vertexes) {
+          if (corner) __builtin_prefetch(&corner->triangles, 1);
         }
-      } else {
-        // A vertex that no point lists keeps what its list held.
-        corner->triangles.push_back(t);
       }
-      corners[kept * 3 + c] = static_cast<std::uint32_t>(index);
-      outside |= !in;
-      k[c] = in ? static_cast<std::uint32_t>(index) : 0;
+      Triangle* t = triangleList[ti];
+      if (!whole(t)) [[unlikely]] {
+        leaveOut(t);
+        continue;
+      }
+      triangleList[kept] = t;
+      for (int c = 0; c < 3; ++c) {
+        Vertex* corner = t->vertexes[c];
+        const int index = corner->finalIndex;
+        // A vertex outside the numbering reads as vertex 0, whose data it then takes.
+        const bool in = index >= 0 && index < numbered;
+        if (in && listed[index] == corner) [[likely]] {
+          // The list is rewritten in place, and an entry that holds already is left as it is: a
+          // rebuild of an unchanged mesh then writes none of its vertices.
+          InlineList<Triangle*, 6>& at = corner->triangles;
+          const std::uint32_t n = filled[index]++;
+          if (n >= at.size()) {
+            at.push_back(t);
+          } else if (at[n] != t) {
+            at[n] = t;
+          }
+        } else {
+          // A vertex that no point lists keeps what its list held.
+          corner->triangles.push_back(t);
+        }
+        corners[kept * 3 + c] = static_cast<std::uint32_t>(index);
+        outside |= !in;
+      }
+      dominants[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
+                                                  t->dominantCorner[2] << 2);
+      const int sub = t->subMeshIndex;
+      if (sub != 0) [[unlikely]] {
+        if (subs.empty()) {
+          subs = ArrayShelf<int>::Take(count);
+          subs.assign(count, 0);
+        }
+        largest = std::max(largest, sub);
+      }
+      if (!subs.empty()) subs[kept] = sub;
+      ++kept;
     }
-    dominants[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
-                                                t->dominantCorner[2] << 2);
-    if (ahead) {
-      const Vec3 n = AreaNormal(positions[k[0]], positions[k[1]], positions[k[2]]);
-      if (!SameBits(t->sharpNormal, n)) [[unlikely]] {
+    if (!ahead) continue;
+    AreaNormals(positions, corners + keptBefore * 3, static_cast<std::uint32_t>(numbered),
+                kept - keptBefore, faces + keptBefore);
+    for (std::size_t i = keptBefore; i < kept; ++i) {
+      Triangle* t = triangleList[i];
+      if (!SameBits(t->sharpNormal, faces[i])) [[unlikely]] {
         // Only the normals that change are kept, to be put back.
         formerNormal_.push_back(t->sharpNormal);
-        formerAt_.push_back(static_cast<std::uint32_t>(kept));
-        t->sharpNormal = n;
+        formerAt_.push_back(static_cast<std::uint32_t>(i));
+        t->sharpNormal = faces[i];
       }
-      faces[kept] = n;
     }
-    const int sub = t->subMeshIndex;
-    if (sub != 0) [[unlikely]] {
-      if (subs.empty()) {
-        subs = ArrayShelf<int>::Take(count);
-        subs.assign(count, 0);
-      }
-      largest = std::max(largest, sub);
-    }
-    if (!subs.empty()) subs[kept] = sub;
-    ++kept;
   }
   raw.resize(kept * 3);
   dominant_.resize(kept);
@@ -485,20 +553,14 @@ void MeshConstructor::NumberVertices() {
   Borrow(vertexUv1_, expected);
   Borrow(vertexColour_, expected);
   Borrow(pointOf_, expected);
-  // Sized for the vertices that the last numbering found, and filled by index; a mesh that has
-  // more since grows them as it goes.
-  std::size_t room = 0;
-  const auto grow = [&](std::size_t size) {
-    room = size;
-    byIndex.resize(room);
-    vertexPos_.resize(room);
-    vertexUv0_.resize(room);
-    vertexUv1_.resize(room);
-    vertexColour_.resize(room);
-    pointOf_.resize(room);
-    listed_.resize(room);
-  };
-  grow(expected);
+  listed_.reserve(expected);
+  vertexPos_.reserve(expected);
+  vertexUv0_.reserve(expected);
+  vertexUv1_.reserve(expected);
+  vertexColour_.reserve(expected);
+  pointOf_.reserve(expected);
+  // Room for the vertices that the last numbering found; each array is appended to in the order
+  // of the numbering, so that none is first filled with zeros in a walk of its own.
   std::size_t numbered = 0;
   double sizeSum = 0;
   const std::vector<MeshPoint*>& points = edMesh->meshPoints;
@@ -516,8 +578,6 @@ void MeshConstructor::NumberVertices() {
     const MeshPoint* point = points[p];
     sizeSum += glm::length(point->localPos);
     const std::size_t pairs = point->sharedV2S.size();
-    if (numbered + point->vertices.size() > room) [[unlikely]]
-      grow(std::max(room * 2, numbered + point->vertices.size()));
     for (Vertex* v : point->vertices) {
       const std::size_t k = numbered++;
       // A vertex listed twice takes its last place; its earlier one keeps no vertex's data.
@@ -531,24 +591,23 @@ void MeshConstructor::NumberVertices() {
         listed_[before] = 0;
       }
       if (static_cast<std::size_t>(before) != k) v->finalIndex = static_cast<int>(k);
-      byIndex[k] = v;
-      listed_[k] = static_cast<std::uint32_t>(v->triangles.size());
-      vertexPos_[k] = point->localPos;
+      byIndex.push_back(v);
+      listed_.push_back(static_cast<std::uint32_t>(v->triangles.size()));
+      vertexPos_.push_back(point->localPos);
       // As `Vertex::GetUv` reads them: a pair outside the store, or another point's, is zero.
       if (v->meshPoint == point && v->uvIndex >= 0 &&
           static_cast<std::size_t>(v->uvIndex) < pairs) {
         const UvPair& pair = point->sharedV2S[v->uvIndex];
-        vertexUv0_[k] = pair[0];
-        vertexUv1_[k] = pair[1];
+        vertexUv0_.push_back(pair[0]);
+        vertexUv1_.push_back(pair[1]);
       } else {
-        vertexUv0_[k] = v->GetUv(0);
-        vertexUv1_[k] = v->GetUv(1);
+        vertexUv0_.push_back(v->GetUv(0));
+        vertexUv1_.push_back(v->GetUv(1));
       }
-      vertexColour_[k] = v->color;
-      pointOf_[k] = static_cast<std::uint32_t>(p);
+      vertexColour_.push_back(v->color);
+      pointOf_.push_back(static_cast<std::uint32_t>(p));
     }
   }
-  if (numbered != room) grow(numbered);
   vertexCount = edMesh->vertexCount = static_cast<int>(numbered);
   sizeSum_ = sizeSum;
   flat_ = true;

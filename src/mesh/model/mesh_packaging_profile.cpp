@@ -111,11 +111,13 @@ std::vector<Vector> CopyToSet(const std::vector<Vector>& array) {
   return copy;
 }
 
-/// Each component from its link's source. The sources that keep their data as arrays of vectors
-/// are read where they keep it, all in one pass over the vertices at the end; the others give
-/// their values through the shared scratch array, one component at a time.
+/// Each component from its link's source, in an array of `count` elements. The sources that keep
+/// their data as arrays of vectors are read where they keep it, all in one pass over the vertices
+/// at the end; the others give their values through the shared scratch array, one component at a
+/// time. A component that no source gives is zero.
 template <class Vector>
-void PackCustom(std::vector<VertexDataChannelLink>& links, std::vector<Vector>& array) {
+void PackCustom(std::vector<VertexDataChannelLink>& links, std::vector<Vector>& array,
+                std::size_t count) {
   struct InPlace {
     int component;
     const float* values;
@@ -123,19 +125,47 @@ void PackCustom(std::vector<VertexDataChannelLink>& links, std::vector<Vector>& 
   };
   std::array<InPlace, Vector::length()> inPlace;
   int inPlaceCount = 0;
+  // Laid with zeros only once a source gives its values through the scratch array; otherwise the
+  // pass at the end lays every element whole.
+  bool laid = false;
   for (int c = 0; c < Vector::length() && c < std::ssize(links); ++c) {
     VertexDataSource* source = links[c].DataSource();
     if (!source) continue;
     source->GenerateIfNull();
     std::size_t stride = 0;
-    if (const float* values = source->ValuesInPlace(links[c].dstIndex, array.size(), stride)) {
+    if (const float* values = source->ValuesInPlace(links[c].dstIndex, count, stride)) {
       inPlace[inPlaceCount++] = {c, values, stride};
       continue;
     }
     const std::vector<float>* values = source->GetValue(links[c].dstIndex);
     if (!values) continue;
-    const std::size_t count = std::min(values->size(), array.size());
-    for (std::size_t i = 0; i < count; ++i) array[i][c] = (*values)[i];
+    if (!laid) {
+      array.assign(count, Vector(0));
+      laid = true;
+    }
+    const std::size_t given = std::min(values->size(), array.size());
+    for (std::size_t i = 0; i < given; ++i) array[i][c] = (*values)[i];
+  }
+  if (!laid) {
+    // Every component from a place of its own: a component that no source gives reads a zero
+    // that does not move.
+    static constexpr float kZero = 0;
+    std::array<const float*, Vector::length()> from;
+    std::array<std::size_t, Vector::length()> stride;
+    from.fill(&kZero);
+    stride.fill(0);
+    for (int j = 0; j < inPlaceCount; ++j) {
+      from[inPlace[j].component] = inPlace[j].values;
+      stride[inPlace[j].component] = inPlace[j].stride;
+    }
+    array.clear();
+    array.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      Vector element;
+      for (int c = 0; c < Vector::length(); ++c) element[c] = from[c][i * stride[c]];
+      array.push_back(element);
+    }
+    return;
   }
   if (inPlaceCount == 0) return;
   for (std::size_t i = 0; i < array.size(); ++i) {
@@ -156,8 +186,7 @@ void VertexDataLink::PackVector3() {
     return;
   }
   std::vector<Vec3> array = ArrayShelf<Vec3>::Take(VertexDataTypes::VCnt());
-  array.assign(VertexDataTypes::VCnt(), Vec3(0));
-  PackCustom(links, array);
+  PackCustom(links, array, VertexDataTypes::VCnt());
   destination.Set(std::move(array));
 }
 
@@ -169,8 +198,7 @@ void VertexDataLink::PackVector4() {
     return;
   }
   std::vector<Vec4> array = ArrayShelf<Vec4>::Take(VertexDataTypes::VCnt());
-  array.assign(VertexDataTypes::VCnt(), Vec4(0));
-  PackCustom(links, array);
+  PackCustom(links, array, VertexDataTypes::VCnt());
   destination.Set(std::move(array));
 }
 

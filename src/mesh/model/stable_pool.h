@@ -5,6 +5,8 @@
 #include <cassert>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -13,6 +15,10 @@
 
 #include "utilities/held_memory.h"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace morvaine::PainterMesh {
 
 /// The blocks of the largest size, shared by the pools of every mesh. A pool that is gone leaves
@@ -20,6 +26,12 @@ namespace morvaine::PainterMesh {
 /// memory of a large mesh back to the system as soon as it is freed, and the next mesh (an undo
 /// step, a preview, the same mesh made again) faults it in anew, page by page, at several times
 /// the cost of filling it; a small mesh, whose memory the allocator keeps, would not.
+///
+/// The blocks are cut from regions of the size of a large page, which the system is asked to
+/// back with large pages where it can: a build walks every element of a large mesh, tens of
+/// megabytes, and with small pages nearly every element it reads also misses the processor's
+/// table of pages. A region goes back to the system once all its blocks are back here and more
+/// are kept than the bound.
 class PoolBlocks {
  public:
   static constexpr std::size_t kBytes = std::size_t{192} << 10;
@@ -27,35 +39,60 @@ class PoolBlocks {
   static constexpr std::size_t kLine = 64;
   /// What is kept at most: the blocks of one mesh of some 100,000 triangles.
   static constexpr std::size_t kKept = (std::size_t{64} << 20) / kBytes;
+  /// The regions that the blocks are cut from, each on a boundary of its size.
+  static constexpr std::size_t kRegionBytes = std::size_t{2} << 20;
+  static constexpr std::size_t kPerRegion = kRegionBytes / kBytes;
 
   static void* Take() {
-    {
-      const std::lock_guard lock(Kept().mutex);
-      if (!Kept().blocks.empty()) {
-        void* block = Kept().blocks.back();
-        Kept().blocks.pop_back();
-        return block;
-      }
+    Store& store = Kept();
+    const std::lock_guard lock(store.mutex);
+    if (!store.blocks.empty()) {
+      void* block = store.blocks.back();
+      store.blocks.pop_back();
+      --store.regions[RegionOf(block)];
+      return block;
     }
-    return ::operator new (kBytes, std::align_val_t{kLine});
+    if (!store.current || store.cut == kPerRegion) {
+      store.current =
+          static_cast<std::byte*>(::operator new (kRegionBytes, std::align_val_t{kRegionBytes}));
+#ifdef MADV_HUGEPAGE
+      // Only advice: the region works the same with small pages.
+      madvise(store.current, kRegionBytes, MADV_HUGEPAGE);
+#endif
+      store.regions[store.current] = 0;
+      store.cut = 0;
+    }
+    return store.current + kBytes * store.cut++;
   }
 
   static void Give(void* block) {
-    {
-      const std::lock_guard lock(Kept().mutex);
-      if (Kept().blocks.size() < kKept) {
-        Kept().blocks.push_back(block);
-        return;
-      }
-    }
-    ::operator delete (block, std::align_val_t{kLine});
+    Store& store = Kept();
+    const std::lock_guard lock(store.mutex);
+    store.blocks.push_back(block);
+    std::byte* const region = RegionOf(block);
+    const std::size_t back = ++store.regions[region];
+    const std::size_t cut = region == store.current ? store.cut : kPerRegion;
+    if (store.blocks.size() <= kKept || back < cut) return;
+    std::erase_if(store.blocks, [region](void* kept) { return RegionOf(kept) == region; });
+    store.regions.erase(region);
+    if (region == store.current) store.current = nullptr;
+    ::operator delete (region, std::align_val_t{kRegionBytes});
   }
 
  private:
   struct Store {
     std::mutex mutex;
     std::vector<void*> blocks;
+    /// By region, how many of its blocks are kept here.
+    std::map<std::byte*, std::size_t> regions;
+    /// The region that blocks are being cut from, and how many have been.
+    std::byte* current = nullptr;
+    std::size_t cut = 0;
   };
+  static std::byte* RegionOf(void* block) {
+    return reinterpret_cast<std::byte*>(reinterpret_cast<std::uintptr_t>(block) &
+                                        ~(kRegionBytes - 1));
+  }
   /// Never destroyed, so that a pool freed late in the program's exit still finds it.
   static Store& Kept() {
     static Store* store = new Store;

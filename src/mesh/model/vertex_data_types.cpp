@@ -15,6 +15,8 @@ struct Registry {
   MeshConstructor* current = nullptr;
   int vCnt = 0;
   std::vector<float> chanelMedium;
+  /// The scratch array is laid with zeros for a build on its first use: most builds need none.
+  bool mediumLaid = false;
   std::array<std::unique_ptr<VertexDataDestination>, VertexDataTypes::kDestinations> destinations;
   std::array<std::unique_ptr<VertexDataSource>, VertexDataTypes::kSources> sources;
   std::vector<std::string> names;
@@ -96,11 +98,19 @@ void SetCurMeshDta(MeshConstructor* constructor) {
   Registry& reg = Reg();
   reg.current = constructor;
   reg.vCnt = constructor ? std::max(0, constructor->vertexCount) : 0;
-  reg.chanelMedium.assign(reg.vCnt, 0.0f);
+  reg.chanelMedium.clear();
+  reg.mediumLaid = false;
 }
 
 int VCnt() { return Reg().vCnt; }
-std::vector<float>& ChanelMedium() { return Reg().chanelMedium; }
+std::vector<float>& ChanelMedium() {
+  Registry& reg = Reg();
+  if (!reg.mediumLaid) {
+    reg.chanelMedium.assign(reg.vCnt, 0.0f);
+    reg.mediumLaid = true;
+  }
+  return reg.chanelMedium;
+}
 
 const std::array<std::unique_ptr<VertexDataDestination>, kDestinations>& DataDestinations() {
   return Reg().destinations;
@@ -358,7 +368,7 @@ std::string VertexColor::GetFieldName(int index) const {
   static const char* const names[4] = {"R", "G", "B", "A"};
   return index >= 0 && index < 4 ? names[index] : "Error";
 }
-void VertexColor::GenerateIfNull() {
+void VertexColor::Widen() {
   if (data_) return;
   const std::vector<Color>& colours = Build().Colors();
   std::vector<Vec4> wide = ArrayShelf<Vec4>::Take(colours.size());
@@ -367,7 +377,26 @@ void VertexColor::GenerateIfNull() {
   own_ = std::move(wide);
   data_ = &*own_;
 }
-const std::vector<Vec4>* VertexColor::GetV4(VertexDataDestination&) { return data_; }
+const std::vector<float>* VertexColor::GetValue(int component) {
+  Widen();
+  return VertexVectorSource<Vec4>::GetValue(component);
+}
+const float* VertexColor::ValuesInPlace(int component, std::size_t count, std::size_t& stride) {
+  Widen();
+  return VertexVectorSource<Vec4>::ValuesInPlace(component, count, stride);
+}
+const std::vector<Vec4>* VertexColor::GetV4(VertexDataDestination& destination) {
+  if (VertexDataTypes::IsDestinationType<VertexColorTrg>(&destination) && !data_) {
+    // The same values as the vectors would give back, without them.
+    const std::vector<Color>& colours = Build().Colors();
+    std::vector<Color> copy = ArrayShelf<Color>::Take(colours.size());
+    copy.assign(colours.begin(), colours.end());
+    Build().mesh->SetColors(std::move(copy));
+    return nullptr;
+  }
+  Widen();
+  return data_;
+}
 
 void VertexIndex::GenerateIfNull() {
   if (!inds) inds = Build().VertexIndex();

@@ -182,8 +182,15 @@ class VertexColor final : public VertexVectorSource<Vec4> {
   static inline VertexColor* inst = nullptr;
   std::string NameForDisplayKRIN() const override { return "Color"; }
   std::string GetFieldName(int index) const override;
-  void GenerateIfNull() override;
+  /// The colours are widened to vectors only for a link that reads them so: the colour channel
+  /// takes them as they are.
+  void GenerateIfNull() override {}
+  const std::vector<float>* GetValue(int component) override;
+  const float* ValuesInPlace(int component, std::size_t count, std::size_t& stride) override;
   const std::vector<Vec4>* GetV4(VertexDataDestination& destination) override;
+
+ private:
+  void Widen();
 };
 
 class VertexIndex final : public VertexDataSource {

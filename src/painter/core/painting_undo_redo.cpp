@@ -125,6 +125,7 @@ std::unique_ptr<Texture2DBackup> BackupsLineup::TakeTexture2D() {
 
 void BackupsLineup::ApplyTo(TextureMeta& record) {
   if (!GotData()) return;
+  record.unsavedChanges = true;
   // A GPU target that holds no image there is restored where its image is, on the CPU: the front
   // buffer belongs to another record then.
   record.DropEmptyGpuTarget();

@@ -242,6 +242,7 @@ void TextureMeta::OnStrokeMouseDown_CheckBackup() {
 }
 
 void TextureMeta::AfterStroke(Stroke& stroke) {
+  unsavedChanges = true;
   if (target == TexTarget::Texture2D) {
     pixelsDirty = true;
   } else if (updateTex2DafterStroke && stroke.MouseUpEvent()) {
@@ -258,8 +259,12 @@ ImgMetaModules& TextureMeta::Modules() {
 }
 
 std::shared_ptr<BwAsync::TimedEnumeration> TextureMeta::ProcessEnumerator() {
-  if (_processEnumerator && _processEnumerator->Exited()) _processEnumerator.reset();
-  return _processEnumerator;
+  std::shared_ptr<BwAsync::TimedEnumeration> routine = _processEnumerator.lock();
+  if (routine && routine->Exited()) {
+    _processEnumerator.reset();
+    return nullptr;
+  }
+  return routine;
 }
 
 // --- Persistence --------------------------------------------------------------------------------
@@ -282,6 +287,7 @@ std::string TextureMeta::SaveInPlayer() {
     Log::Error(BwUtils::F("Can't save {0}: {1}", saveName, error.what()));
     return std::string(failed);
   }
+  unsavedChanges = false;
   const std::string written = path.string();
   const std::string message = "Saved " + saveName + " to " + written;
   if (PainterDataAndConfig* config = Cfg()) config->tintwrightSavedTextures.push_back(written);
@@ -308,6 +314,7 @@ void TextureMeta::LoadInPlayer(const std::string& path) {
   if (!texture2D) texture2D = std::make_shared<Texture2D>(2, 2);
   if (texture2D->LoadPng(*bytes)) {
     ClearUndoCache();
+    unsavedChanges = false;
     _pixels.clear();
     ForgetStampedBox();
     errorWhileReading = false;

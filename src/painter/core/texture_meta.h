@@ -83,6 +83,8 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   bool isATransparentLayer = false;
   bool enableUndoRedo = false;
   bool pixelsDirty = false;
+  /// Painted or changed since it was last saved or loaded as a PNG; not stored.
+  bool unsavedChanges = false;
   bool preserveTransparency = true;
   bool _alphaPreservePixelSet = false;
   bool errorWhileReading = false;
@@ -112,7 +114,9 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   int _offsetByY = 0;
   int _inspectedProcess = -1;
   int inspectedItems = -1;
-  std::shared_ptr<BwAsync::TimedEnumeration> _processEnumerator;
+  /// Owned by the list of managed routines, which drops it when it ends: the routine holds this
+  /// record, and a record that held its routine would never be freed if the routine never ended.
+  std::weak_ptr<BwAsync::TimedEnumeration> _processEnumerator;
   /// Real time since start-up of the last upload, in seconds.
   double _repaintTime = 0;
 
@@ -309,6 +313,7 @@ inline void TextureMeta::OnFreshPixels(Work&& work) {
     if (switched) ReturnToRenderTexture();
     return;
   }
+  unsavedChanges = true;
   // The switch may have been of another record, the one that the inspected painter shows: one
   // still on the GPU takes the result there as well.
   SetApplyUpdateRenderTexture(true);

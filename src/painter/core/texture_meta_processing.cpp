@@ -18,6 +18,7 @@ TextureMeta& TextureMeta::SetPixels(Color color, ColorMask mask) {
 
 void TextureMeta::FillWithColor(Color color) {
   DropEmptyGpuTarget();
+  unsavedChanges = true;
   if (target == TexTarget::Texture2D) {
     SetPixels(color);
     SetAndApply(true);

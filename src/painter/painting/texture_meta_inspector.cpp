@@ -82,11 +82,10 @@ bool TextureMeta::Undo_redo_KRIN() {
 }
 
 bool TextureMeta::Inspect() {
-  if (ProcessEnumerator()) {
+  if (const auto routine = ProcessEnumerator()) {
     krin::write("A routine is running on this texture");
     krin::nl();
-    krin::write(
-        BwUtils::F("{0}: {1}", _processEnumerator->NameForKRIN(), _processEnumerator->Status()));
+    krin::write(BwUtils::F("{0}: {1}", routine->NameForKRIN(), routine->Status()));
     krin::nl();
     return false;
   }
@@ -168,11 +167,13 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
       krin::select("New Height ", config->selectedHeightIndex, options).nl();
       if (differs && krin::Click(ResizeLabel(width, height, newWidth, newHeight)).nl()) {
         Resize(newWidth, newHeight);
+        unsavedChanges = true;
         redoPreview();
       }
     }
     if (_inspectedProcess == -1 && differs && krin::Click("Resize").nl()) {
       Resize(newWidth, newHeight);
+      unsavedChanges = true;
       redoPreview();
     }
   }

@@ -102,6 +102,9 @@ class TintwrightPainter final : public Component,
   std::string savedMeshData;
   /// The mesh for which `savedMeshData` was stored.
   std::weak_ptr<morvaine::Mesh> meshDataSavedFor;
+  /// The mesh editor changed this object's mesh while the program runs. The edits live only here,
+  /// and go when the object does.
+  bool meshEdited = false;
   /// Fourth component of the terrain-position global; the terrain modules set it.
   float tilingY = 8;
   /// The component added or enabled the mesh collider itself.

@@ -126,6 +126,10 @@ void PainterCamera::OnEnable() {
 
 void PainterCamera::OnDisable() {
   applicationIsQuitting = true;
+  // The mesh editor works for the camera. A mesh still being edited is stored back into its
+  // component now: the component stops the editing itself only while a camera exists, and would
+  // otherwise leave the editor holding it after it has gone.
+  if (MeshManager().Target()) MeshManager().StopEditingMesh();
   DownloadManager().Dispose();
   CameraModuleBase::DisableModules();
   // The buffers are about to go: whatever the owner painted into them is copied back first, and
