@@ -20,6 +20,7 @@
 #include "engine/scene/scene_object.h"
 #include "inspector_gui/confirmation.h"
 #include "inspector_gui/full_window_service.h"
+#include "inspector_gui/game_view.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
@@ -482,6 +483,20 @@ TEST_P(PainterMonkey, ANewStrokePaintsAfterwards) {
   const auto far = [](float channel) { return channel < 0.5f ? 1.0f : 0.0f; };
   brush.Color = Color(far(middleColor.x), far(middleColor.y), far(middleColor.z), 1);
   const Vec2 middle = OnScreen(quad);
+  // The painter's window may have been dragged or stretched over the quad, where it takes the
+  // pointer: a person moves it aside.
+  krin::GameView::Window& window = PainterCamera::GuiWindow();
+  const float row = static_cast<float>(Screen::Height()) - middle.y;  // y down, as the window's
+  if (window.WindowRect().Overlaps(
+          Rect::FromMinMax({middle.x - 40, row - 1}, {middle.x + 40, row + 1})))
+    window.Place({20, 50, 350, 400});
+  // A click first closes a list that is open, or ends the typing in a field, as it does for a
+  // person, and goes no further; a right click on the quad does that and paints nothing.
+  Input::PostPointer(middle);
+  Input::PostButton(MouseButton::Right, true);
+  driver_.Step();
+  Input::PostButton(MouseButton::Right, false);
+  driver_.Step(2);
   driver_.DragAt(middle - Vec2(40, 0), middle + Vec2(40, 0));
   driver_.Step(2);
   EXPECT_GT(MostChanged(before, MiddleRow(*record)), 0.2f)
