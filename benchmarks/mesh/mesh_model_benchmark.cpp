@@ -358,16 +358,16 @@ void FromJson(const std::string& text) {
 struct Texts {
   std::shared_ptr<EditableMesh> sphere;
   std::shared_ptr<EditableMesh> grid;
-  Texts() {
-    const Shapes shapes(kTriangles);
+  explicit Texts(int triangles = kTriangles) {
+    const Shapes shapes(triangles);
     sphere = Import(shapes.sphere);
     grid = Import(shapes.grid);
   }
 };
 
-void CfgEncode(benchmark::State& state) {
+void CfgEncode(benchmark::State& state, int triangles = kTriangles) {
   AsInTheProgram();
-  Texts texts;
+  Texts texts(triangles);
   for (auto _ : state) {
     benchmark::DoNotOptimize(texts.sphere->Encode().ToString());
     benchmark::DoNotOptimize(texts.grid->Encode().ToString());
@@ -383,9 +383,9 @@ void JsonEncode(benchmark::State& state) {
   }
 }
 
-void CfgDecode(benchmark::State& state) {
+void CfgDecode(benchmark::State& state, int triangles = kTriangles) {
   AsInTheProgram();
-  Texts texts;
+  Texts texts(triangles);
   const std::string sphere = texts.sphere->Encode().ToString();
   const std::string grid = texts.grid->Encode().ToString();
   for (auto _ : state) {
@@ -409,9 +409,25 @@ void JsonDecode(benchmark::State& state) {
 }
 
 const Comparison kEncode =
-    AtLeastAsFast("mesh_cfg_encode", 2, TimeOf(CfgEncode), TimeOf(JsonEncode));
+    AtLeastAsFast("mesh_cfg_encode", 2, TimeOf([](benchmark::State& state) { CfgEncode(state); }),
+                  TimeOf(JsonEncode));
 const Comparison kDecode =
-    AtLeastAsFast("mesh_cfg_decode", 2, TimeOf(CfgDecode), TimeOf(JsonDecode));
+    AtLeastAsFast("mesh_cfg_decode", 2, TimeOf([](benchmark::State& state) { CfgDecode(state); }),
+                  TimeOf(JsonDecode));
+
+/// The time a triangle of writing or reading the text of meshes of `triangles`.
+Measurement TextPerTriangle(void (*work)(benchmark::State&, int), int triangles) {
+  const Measurement all =
+      TimeOf([work, triangles](benchmark::State& state) { work(state, triangles); });
+  return [=] { return all() / Shapes(triangles).TriangleCount(); };
+}
+
+const Comparison kEncodeScaling =
+    AtMost("mesh_cfg_encode_scaling", 1.3, TextPerTriangle(CfgEncode, kTriangles),
+           TextPerTriangle(CfgEncode, kFewTriangles));
+const Comparison kDecodeScaling =
+    AtMost("mesh_cfg_decode_scaling", 1.3, TextPerTriangle(CfgDecode, kTriangles),
+           TextPerTriangle(CfgDecode, kFewTriangles));
 
 }  // namespace
 }  // namespace morvaine::bench
