@@ -9,6 +9,7 @@
 #include "engine/core/instances.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
 #include "engine/platform/screen.h"
@@ -192,20 +193,35 @@ void Camera::ClearTarget(bool color) const {
   if (clearMode == ClearMode::DepthOnly) graphics::Clear(std::nullopt);
 }
 
-void Camera::DrawRenderers() const {
-  struct Item {
-    std::tuple<int, int, float> key;
-    Ref<Renderer> renderer;
-  };
+struct Camera::DrawItem {
+  std::tuple<int, int, float> key;
+  Ref<Renderer> renderer;
+};
+
+void Camera::DrawRenderers() {
   const Mat4 view = ViewMatrix();
-  std::vector<Item> items;
+  std::vector<DrawItem> items;
   for (Renderer* renderer : Renderer::All()) {
     if (!renderer->IsRunning() || !(cullingMask >> renderer->GetObject().Layer() & 1)) continue;
     const float distance = TransformPoint(view, renderer->GetTransform().Position()).z;
     if (std::isnan(distance)) continue;
     items.push_back({{renderer->SortingOrder(), renderer->RenderQueue(), -distance}, renderer});
   }
-  std::ranges::stable_sort(items, {}, &Item::key);
+  std::ranges::stable_sort(items, {}, &DrawItem::key);
+  const std::span<const DrawItem> all(items);
+  const auto scaled = scaledPart.scale < 1
+                          ? std::ranges::find_if(all,
+                                                 [&](const DrawItem& item) {
+                                                   return std::get<0>(item.key) >= scaledPart.below;
+                                                 }) -
+                                all.begin()
+                          : 0;
+  if (scaled == 0) return DrawInView(all, false);
+  DrawPicture(all.first(scaled));
+  DrawInView(all.subspan(scaled), true);
+}
+
+void Camera::DrawInView(std::span<const DrawItem> items, bool overPicture) const {
   // The renderers see the viewport that they draw in.
   const Rect pixels = PixelRect();
   graphics::SetViewport(pixels);
@@ -232,8 +248,10 @@ void Camera::DrawRenderers() const {
   if (cover > 0 && cover < items.size() && items[0].renderer) {
     Log::Guard([&] { firstCovers = coversView(items[0].renderer->OpaquePixels(*this)); });
   }
-  ClearTarget(!firstCovers);
+  // The picture covers the whole view, and is spared what the covering renderer covers.
+  ClearTarget(!firstCovers && !overPicture);
   graphics::SetHiddenPixels(covered);
+  if (overPicture) ShowPicture();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i == cover) graphics::SetHiddenPixels({});
     if (items[i].renderer) Log::Guard([&] { items[i].renderer->Draw(*this); });
@@ -243,11 +261,58 @@ void Camera::DrawRenderers() const {
   };
   if ((cover < items.size() && failed(cover)) || (firstCovers && failed(0))) {
     // What it was to cover changed in between: everything is drawn again, in full.
-    ClearTarget();
-    for (const Item& item : items) {
+    ClearTarget(!overPicture);
+    if (overPicture) ShowPicture();
+    for (const DrawItem& item : items) {
       if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
     }
   }
+}
+
+void Camera::DrawPicture(std::span<const DrawItem> items) {
+  const Rect pixels = PixelRect();
+  const Vec2Int size = glm::max(Vec2Int(glm::ceil(pixels.Size() * scaledPart.scale)), 1);
+  if (!picture_ || picture_->Size() != size) {
+    picture_ = std::make_shared<RenderTexture>(size.x, size.y, 24);
+  }
+  const graphics::StateScope scope;
+  graphics::SetTarget(picture_);
+  // When the first renderer covers the whole view, as it would in the view, the picture's colour
+  // is left uncleared.
+  bool firstCovers = false;
+  if (clearMode == ClearMode::SolidColor && items[0].renderer) {
+    Log::Guard([&] {
+      const std::vector<Rect> rects = items[0].renderer->OpaquePixels(*this);
+      firstCovers = std::ranges::any_of(
+          rects, [&](const Rect& rect) { return rect.Intersection(pixels) == pixels; });
+    });
+  }
+  const auto clear = [&](bool color) {
+    if (clearMode == ClearMode::SolidColor) {
+      graphics::Clear(color ? backgroundColor : std::optional<Color>());
+    }
+    if (clearMode == ClearMode::DepthOnly) graphics::Clear(std::nullopt);
+  };
+  clear(!firstCovers);
+  graphics::SetHiddenPixels({});
+  for (const DrawItem& item : items) {
+    if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
+  }
+  if (firstCovers && !(items[0].renderer && items[0].renderer->CoveredOpaquePixels())) {
+    clear(true);
+    for (const DrawItem& item : items) {
+      if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
+    }
+  }
+}
+
+void Camera::ShowPicture() const {
+  static const std::shared_ptr<Material> copy = Material::Create("Copy");
+  const graphics::StateScope scope;
+  const Rect pixels = PixelRect();
+  graphics::SetViewProjection(graphics::Orthographic(pixels));
+  graphics::SetInvertCulling(false);
+  graphics::DrawQuad(pixels, {.material = copy.get(), .texture = picture_.get(), .opaque = true});
 }
 
 }  // namespace morvaine

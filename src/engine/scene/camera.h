@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -89,7 +90,20 @@ class Camera : public Component {
   /// Null is the screen.
   std::shared_ptr<RenderTexture> target;
 
+  /// While `scale` is below 1, the renderers that sort below `below` draw into a picture of that
+  /// share of the view's width and height rather than into the view, as the view would show them,
+  /// and the picture is then stretched over the view, smoothly, in one opaque draw; the other
+  /// renderers draw into the view as before. Under a dim that leaves little of them to see, a
+  /// coarse picture looks the same and costs less.
+  struct ScaledPart {
+    int below = 0;
+    float scale = 1;
+  };
+  ScaledPart scaledPart;
+
  private:
+  struct DrawItem;
+
   Rect ViewportPixels() const;
   /// Half the width and height, in world units, of what the camera sees at a distance.
   Vec2 HalfViewAt(float distance) const;
@@ -99,11 +113,19 @@ class Camera : public Component {
   /// Clears the bars and the view; the view's colour only when `color`.
   void ClearTarget(bool color = true) const;
   /// Clears the target, then draws.
-  void DrawRenderers() const;
+  void DrawRenderers();
+  /// Draws `items` into the view, after the picture when `overPicture`.
+  void DrawInView(std::span<const DrawItem> items, bool overPicture) const;
+  /// Draws `items` into `picture_`, made to the size that `scaledPart` asks.
+  void DrawPicture(std::span<const DrawItem> items);
+  /// Stretches the picture over the view.
+  void ShowPicture() const;
 
   std::optional<Mat4> customProjection_;
   std::shared_ptr<Shader> replacementShader_;
   std::string replacementTag_;
+  /// What the renderers below `scaledPart.below` drew last.
+  std::shared_ptr<RenderTexture> picture_;
 };
 
 }  // namespace morvaine

@@ -92,6 +92,26 @@ Routine WarmUp() {
     graphics::Warm(*Material::DefaultSprite());
   }
   co_await NextFrame{};
+  // Under the full dim of the arrange screen, the camera draws the sea into a picture of its own,
+  // which has depth, and then copies that onto the screen.
+  {
+    RenderTexture picture(8, 8, 24);
+    {
+      const graphics::StateScope scope;
+      graphics::SetTarget({std::shared_ptr<void>(), &picture});
+      RenderTexture water(8, 8);
+      graphics::DrawQuad({}, {.texture = &water, .opaque = true});
+      if (const auto scenery = Sprite::Find("sea/far")) {
+        graphics::DrawQuad(
+            {}, {.material = SceneryMaterial(0).get(), .texture = scenery->GetTexture().get()});
+      }
+      graphics::Warm(*Material::DefaultSprite());
+      graphics::Warm(*Material::AdditiveSprite());
+    }
+    graphics::DrawQuad(
+        {}, {.material = Material::Create("Copy").get(), .texture = &picture, .opaque = true});
+  }
+  co_await NextFrame{};
 
   // A mob's file is small, but each names a rig of some thirty kilobytes, which takes a few
   // milliseconds to read: too long for the frame in which the mob first shows.

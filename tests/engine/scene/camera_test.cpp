@@ -162,6 +162,45 @@ TEST_F(Cameras, LeaveTheViewsColourUnclearedOnlyUnderAFirstRendererThatCoversItA
   }
 }
 
+TEST_F(Cameras, DrawTheRenderersBelowAnOrderIntoACoarsePicture) {
+  // Red left of the world's x = 0, at half resolution; a green square above the order, sharp.
+  MeshRenderer& red = AddQuad(kRed, 1);
+  Place(red, 1, 64).GetTransform().SetPosition({-32, 0, 1});
+  MeshRenderer& green = AddQuad(kGreen, 0);
+  green.GetTransform().SetPosition({12, 0, 0});
+  green.SetSortingOrder(5);
+  camera.barColor = kBlue;
+  const auto seen = [](float share) { return Color(share, 0, 0); };
+  const struct {
+    float aspect;
+    float bar;  ///< An x left of the view; none when negative.
+  } cases[] = {{0, -1}, {0.5f, 8}};
+  for (const auto& c : cases) {
+    camera.fixedAspect = c.aspect;
+    camera.scaledPart = {.below = 5, .scale = 0.5f};
+    camera.Render();
+    const Vec2 edge(camera.WorldToScreenPoint({}));
+    const std::string name = fmt::format("edge at {}", edge.x);
+    // The pixels on either side of the edge sample its two texels, each three to one.
+    EXPECT_THAT((std::array{PixelAt(edge.x - 2, 32), PixelAt(edge.x - 1, 32), PixelAt(edge.x, 32),
+                            PixelAt(edge.x + 1, 32)}),
+                testing::ElementsAre(IsColor(seen(1)), IsColor(seen(0.75f)), IsColor(seen(0.25f)),
+                                     IsColor(seen(0))))
+        << name;
+    const Vec2 square(camera.WorldToScreenPoint({8, 0, 0}));
+    EXPECT_THAT(PixelAt(square.x - 1, 32), IsColor(seen(0))) << name;
+    EXPECT_THAT(PixelAt(square.x, 32), IsColor(kGreen)) << name;
+    if (c.bar >= 0) {
+      EXPECT_THAT(PixelAt(c.bar, 32), IsColor(kBlue)) << name;
+    }
+
+    camera.scaledPart.scale = 1;
+    camera.Render();
+    EXPECT_THAT(PixelAt(edge.x - 1, 32), IsColor(kRed)) << name;
+    EXPECT_THAT(PixelAt(edge.x, 32), IsColor(Color::Black())) << name;
+  }
+}
+
 TEST_F(Cameras, ADisabledOneRendersOnRequestAndCallsBackOnItsTarget) {
   struct Grabber : Component {
     void OnAfterRender() override { seen.push_back(PixelAt(0, 0)); }

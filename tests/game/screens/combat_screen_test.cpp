@@ -1,6 +1,9 @@
+#include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/game_fixture.h"
 #include "game/model/analytics/analytic_manager.h"
 #include "game/model/configuration.h"
+#include "game/scene/theme.h"
 #include "game/screens/combat/combat_card.h"
 #include "game/screens/combat/dungeon_combat_screen.h"
 #include "game/screens/combat/dungeon_map.h"
@@ -8,6 +11,7 @@
 #include "game/screens/combat/pulse_line.h"
 #include "game/screens/combat/reorderable_list.h"
 #include "support/inspector_driver.h"
+#include "support/pixel_fixture.h"
 
 namespace morvaine::test {
 namespace {
@@ -138,6 +142,38 @@ TEST_F(CombatScreen, ARoundPlaysByItselfAndTheEnemysCardsShiftWithTheLead) {
   EXPECT_EQ(player->TextOf("Combat/Map"), "LAST ROUND");
   EXPECT_EQ(View().GetObject().GetInChildren<DungeonMapGrid>()->roundNumber->GetColor(),
             Config().textColors.debuff);
+}
+
+TEST_F(CombatScreen, TheSeaIsDrawnCoarselyOnlyWhileTheDimOverItIsFullyShown) {
+  Fight({"Harpoon", "Patch Kit"});
+  const Camera& camera = *Camera::Main();
+  const CanvasGroup& underlay = *View().fullScreenUnderlay;
+  int coarse = 0, fading = 0;
+  const auto watch = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      player->Step();
+      const Camera::ScaledPart& part = camera.scaledPart;
+      const bool full = underlay.Alpha() == 0.75f;
+      ASSERT_EQ(part.scale, full ? 0.5f : 1) << "at alpha " << underlay.Alpha();
+      EXPECT_EQ(part.below, Canvas::kDefaultSortingOrder) << "the canvas itself stays sharp";
+      coarse += full;
+      fading += underlay.Alpha() > 0 && !full;
+    }
+  };
+  watch(60);
+  EXPECT_GT(coarse, 0);
+  player->Tap("Combat/Battle");
+  WaitForTurn(0, true);
+  watch(30);
+  EXPECT_EQ(camera.scaledPart.scale, 1) << "while the round plays";
+  coarse = fading = 0;
+  for (int frame = 0; Combat().CombatState() != ArrangingCards && frame < 3000; ++frame) watch(1);
+  watch(60);
+  EXPECT_GT(fading, 3) << "the dim faded in";
+  EXPECT_GT(coarse, 0);
+
+  View().GetObject().SetActive(false);
+  EXPECT_EQ(camera.scaledPart.scale, 1) << "the screen has gone";
 }
 
 TEST_F(CombatScreen, ThePulseLineShowsEachTurnOfTheRoundToCome) {

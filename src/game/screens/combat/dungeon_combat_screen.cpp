@@ -2,6 +2,8 @@
 
 #include "animation_ui/animation_gate.h"
 #include "animation_ui/lerp_utils.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/model/analytics/analytic_manager.h"
 #include "game/model/combat/combat_service.h"
 #include "game/model/configuration.h"
@@ -20,6 +22,8 @@ using enum CombatStateEnum;
 
 constexpr float kFadeSpeed = 2;
 constexpr float kUnderlayAlpha = 0.75f;
+/// Of the width and height of the screen, that of the picture of the sea under the full dim.
+constexpr float kDimmedSeaScale = 0.5f;
 
 bool IsArranging() { return ServiceAccess::CombatService().CombatState() == ArrangingCards; }
 
@@ -107,6 +111,7 @@ void DungeonCombatScreen::Fade() const {
   FadeTo(allContentCanvasGroup, !betweenFights);
   FadeTo(centralGridUnderlay, combat.IsSelectingTarget(), kUnderlayAlpha);
   FadeTo(fullScreenUnderlay, IsArranging(), kUnderlayAlpha);
+  DrawTheSeaUnderTheDim();
   // At a hand-over the other side's banner goes at once, so that the two never show together.
   const bool executing = combat.RoundExecutionStarted();
   const auto banner = [&](const Ref<Graphic>& shown, const Ref<Graphic>& other, bool shows) {
@@ -116,6 +121,21 @@ void DungeonCombatScreen::Fade() const {
   banner(playerTurnHighlight, enemyTurnHighlight, executing && combat.isPlayersCurrentTurn);
   banner(enemyTurnHighlight, playerTurnHighlight, executing && !combat.isPlayersCurrentTurn);
 }
+
+void DungeonCombatScreen::DrawTheSeaUnderTheDim(bool shown) const {
+  const Canvas* canvas =
+      fullScreenUnderlay ? fullScreenUnderlay->GetObject().GetInParents<Canvas>() : nullptr;
+  Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+  if (!camera) return;
+  // The sea shows through the full dim at a quarter of its strength, where a picture of half its
+  // width and height looks the same and costs less to draw. While the dim fades, the sea is drawn
+  // in full.
+  const bool dimmed = shown && allContentCanvasGroup && allContentCanvasGroup->Alpha() == 1 &&
+                      fullScreenUnderlay->Alpha() == kUnderlayAlpha;
+  camera->scaledPart = {.below = canvas->SortingOrder(), .scale = dimmed ? kDimmedSeaScale : 1};
+}
+
+void DungeonCombatScreen::OnDisable() { DrawTheSeaUnderTheDim(false); }
 
 bool DungeonCombatScreen::IsTimerRunning() const {
   IGameScreens& screens = Screens();

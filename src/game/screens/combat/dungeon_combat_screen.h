@@ -65,10 +65,14 @@ class DungeonCombatScreen final : public MorvaineCombatScreenManagerBase {
 
  private:
   void OnFrame() override;
+  void OnDisable() override;
 
   void FillSides() const;
   void FillButtons() const;
   void Fade() const;
+  /// Has the camera draw the sea at a lower resolution, under the dim, while the dim is fully shown
+  /// and `shown`.
+  void DrawTheSeaUnderTheDim(bool shown = true) const;
   bool IsTimerRunning() const;
   void RestartTimer();
 
