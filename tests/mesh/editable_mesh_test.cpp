@@ -50,6 +50,31 @@ std::shared_ptr<EditableMesh> Quad() {
   return mesh;
 }
 
+/// A flat grid of `n` by `n` quads over shared corners, with UVs.
+std::shared_ptr<Mesh> Grid(int n) {
+  std::vector<Vec3> positions;
+  std::vector<Vec2> uvs;
+  for (int y = 0; y <= n; ++y) {
+    for (int x = 0; x <= n; ++x) {
+      positions.emplace_back(x * 0.37f, 0, y * 1.21f);
+      uvs.emplace_back(static_cast<float>(x) / n, static_cast<float>(y) / n);
+    }
+  }
+  std::vector<std::uint32_t> indices;
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const std::uint32_t a = y * (n + 1) + x;
+      const std::uint32_t b = a + n + 1;
+      indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+  }
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices(std::move(positions));
+  mesh->SetUvs(0, uvs);
+  mesh->SetTriangles(std::move(indices));
+  return mesh;
+}
+
 // What the text writes, and when: the records of the mesh tools that keep data per mesh follow.
 TEST(EditableMesh, TextWritesEachRecordOnlyWhenItsValueIsThere) {
   const auto text = [](const std::function<void(EditableMesh&)>& set) {
@@ -133,6 +158,32 @@ TEST(EditableMesh, WeldsByExactPositionMinusZeroIncludedNaNNever) {
   EXPECT_EQ(edited->meshPoints[3]->vertices.size(), 2u);  // far from the origin, still welded
   // The surviving point is the first in vertex order and keeps its own position.
   EXPECT_FALSE(std::signbit(edited->meshPoints[0]->localPos.x));
+}
+
+// The lists of points and triangles are written into the mesh's text in place. They hold the
+// texts of their elements as records of their own would, also with lengths of six and seven
+// digits, and again when a text is written over the block that a larger or smaller one let go.
+TEST(EditableMesh, ALargeMeshsListsHoldTheTextsOfItsElements) {
+  const auto byElements = [](EditableMesh& mesh) {
+    mesh.AssignIndexes();
+    CfgEncoder points;
+    for (MeshPoint* point : mesh.meshPoints) points.Add("e", point->Encode());
+    CfgEncoder triangles;
+    for (Triangle* triangle : mesh.triangles) triangles.Add("e", triangle->Encode());
+    return CfgEncoder().Add("vrt", points).Add("tri", triangles).ToString();
+  };
+  const auto large = FromEngine(Grid(100));
+  const auto smaller = FromEngine(Grid(60));
+  const auto quad = Quad();
+  for (EditableMesh* mesh : {large.get(), smaller.get(), large.get(), quad.get(), large.get()}) {
+    const std::string text = mesh->Encode().ToString();
+    const std::string lists = byElements(*mesh);
+    const std::size_t at = text.find("vrt|");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(text.compare(at, lists.size(), lists), 0) << mesh->triangles.size();
+    EXPECT_EQ(text.compare(at + lists.size(), 4, "sub|"), 0);
+    EXPECT_EQ(Reread(*mesh)->Encode().ToString(), text);
+  }
 }
 
 TEST(EditableMesh, TextSurvivesAnEditThatMadeVertices) {

@@ -324,6 +324,39 @@ TEST(MeshBuildValues, ARebuildAfterTopologyEditsListsAndNumbersAfresh) {
   EXPECT_EQ(built, state());
 }
 
+/// A corner whose vertex no point lists, with a final index from before, reads as vertex 0 in the
+/// built mesh, which keeps all its triangles; the vertex lists its triangle once however often the
+/// mesh is built.
+TEST(MeshBuildValues, ACornerThatNoPointListsReadsAsVertexZero) {
+  auto edited = std::make_shared<EditableMesh>();
+  edited->BreakMesh(SeamySphere());
+  const auto profile = std::make_shared<MeshPackagingProfile>();
+  const auto kept = std::make_shared<Mesh>();
+  MeshConstructor(edited, profile, kept).Construct();
+  const auto shared = std::ranges::find_if(edited->triangles, [](const Triangle* t) {
+    return t->vertexes[0]->meshPoint->vertices.size() > 1;
+  });
+  ASSERT_NE(shared, edited->triangles.end());
+  Triangle* const triangle = *shared;
+  Vertex* const orphan = triangle->vertexes[0];
+  erase(orphan->meshPoint->vertices, orphan);
+  orphan->finalIndex = 1'000'000;
+
+  for (int build = 0; build < 3; ++build) {
+    MeshConstructor(edited, profile, kept).Construct();
+    const std::vector<std::uint32_t> corners = kept->Triangles();
+    ASSERT_EQ(corners.size(), edited->triangles.size() * 3);
+    EXPECT_EQ(std::ranges::count(corners, 0u),
+              1 + std::ranges::count_if(edited->triangles, [&](const Triangle* t) {
+                return std::ranges::count(t->vertexes, edited->uvsByFinalIndex[0]);
+              }));
+    EXPECT_TRUE(std::ranges::all_of(corners, [&](std::uint32_t corner) {
+      return corner < static_cast<std::uint32_t>(kept->VertexCount());
+    }));
+    EXPECT_EQ(std::ranges::count(orphan->triangles, triangle), 1);
+  }
+}
+
 }  // namespace
 }  // namespace morvaine::PainterMesh
 

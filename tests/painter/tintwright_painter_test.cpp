@@ -761,6 +761,27 @@ TEST_F(Painter, TheInspectorTurnsTheToolOnAndMakesATextureForAnEmptyProperty) {
   EXPECT_EQ(painter.TexMeta()->texture2D, other);
 }
 
+// The camera looks stalled only when no update came for 100 seconds of the update's own clock:
+// a game clock that runs ahead of it, scaled up or stepped faster than real time, as in a long
+// test, does not stop the inspector.
+TEST_F(Painter, TheInspectorCallsTheCameraStalledByItsOwnClock) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  Time::SetReal(10);
+  PainterCamera::Inst()->CombinedUpdate();
+  Time::SetScale(100);
+  for (int frame = 0; frame < 6; ++frame) Time::BeginFrame(1.0f / 3);
+  ASSERT_GT(Time::Now() - Time::Real(), 100);
+  test::InspectorDriver ui(painter);
+  EXPECT_FALSE(ui.Mentions("since the last managed update")) << ui.Text();
+  EXPECT_TRUE(ui.Shows("Tool Configuration")) << ui.Text();
+
+  Time::SetReal(150);
+  EXPECT_TRUE(ui.Shows("Resubscribe camera to updates")) << ui.Text();
+  PainterCamera::Inst()->CombinedUpdate();
+  EXPECT_FALSE(ui.Mentions("since the last managed update")) << ui.Text();
+  DestroyNow(painter.GetObject());
+}
+
 TEST_F(Painter, ItsOwnTextSurvivesDamage) {
   TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
   painter.invertRayCast = true;

@@ -51,70 +51,72 @@ class ColorMix {
   unsigned count_ = 0;
 };
 
-/// The pixel of the halved image at column x, from the two rows of this one that it covers.
-Color32 HalvedPixel(const Color32* const (&rows)[2], int x, int width) {
-  const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
-  const Color32 corners[] = {rows[0][left], rows[0][right], rows[1][left], rows[1][right]};
-  if ((corners[0].a & corners[1].a & corners[2].a & corners[3].a) == 255) {
-    // Opaque, as most painted pixels are: the weighted average is the plain one, (sum + 2) / 4
-    // in each channel, worked out two channels at a time in 16-bit lanes.
-    std::uint32_t low = 0x00020002, high = 0x00020002;
-    for (const Color32& corner : corners) {
-      const auto packed = std::bit_cast<std::uint32_t>(corner);
-      low += packed & 0x00FF00FF;
-      high += packed >> 8 & 0x00FF00FF;
-    }
-    const std::uint32_t mixed = (low >> 2 & 0x00FF00FF) | (high >> 2 & 0x00FF00FF) << 8;
-    return std::bit_cast<Color32>(mixed);
-  }
+/// The alpha-weighted average of four pixels, not all of them opaque.
+[[gnu::noinline]] Color32 MixedPixel(const Color32 (&corners)[4]) {
   ColorMix mix;
   for (const Color32& corner : corners) mix.Add(corner);
   return mix.Result();
 }
 
-#ifdef __SSE2__
-/// Two pixels of the halved image, as 16-bit channels, from four pixels of each of two rows.
-inline __m128i HalveTwo(__m128i top, __m128i bottom) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i first =
-      _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
-  const __m128i second =
-      _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
-  const __m128i sums =
-      _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
-  return _mm_srli_epi16(_mm_add_epi16(sums, _mm_set1_epi16(2)), 2);
+/// The pixel of the halved image that covers these four, as `Bitmap::Halved` makes it.
+inline Color32 HalvedPixel(const Color32 (&corners)[4]) {
+  if ((corners[0].a & corners[1].a & corners[2].a & corners[3].a) != 255)
+    return MixedPixel(corners);
+  // Opaque, as most painted pixels are: the weighted average is the plain one, (sum + 2) / 4 in
+  // each channel, worked out two channels at a time in 16-bit lanes.
+  std::uint32_t low = 0x00020002, high = 0x00020002;
+  for (const Color32& corner : corners) {
+    const auto packed = std::bit_cast<std::uint32_t>(corner);
+    low += packed & 0x00FF00FF;
+    high += packed >> 8 & 0x00FF00FF;
+  }
+  const std::uint32_t mixed = (low >> 2 & 0x00FF00FF) | (high >> 2 & 0x00FF00FF) << 8;
+  return std::bit_cast<Color32>(mixed);
 }
 
+/// The pixel of the halved image at column x, from the two rows of this one that it covers.
+inline Color32 HalvedPixel(const Color32* const (&rows)[2], int x, int width) {
+  const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+  return HalvedPixel({rows[0][left], rows[0][right], rows[1][left], rows[1][right]});
+}
+
+#ifdef __SSE2__
 /// Writes four pixels of the halved image from eight of each row, as `HalvedPixel` would, when all
-/// sixteen are opaque; else writes nothing and gives false.
+/// sixteen are opaque; else writes nothing and gives false. The plain average (sum + 2) / 4 is
+/// worked out in 8-bit lanes: with p and q the rounded-up averages of the two pixels of each row,
+/// it is the rounded-up average of p and q, less one where that rounded up what was odd (p and q
+/// differ in their lowest bit) and either row's pair had an odd sum.
 inline bool HalveFourOpaque(const Color32* top, const Color32* bottom, Color32* target) {
   const auto load = [](const Color32* at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
   };
-  const __m128i tops[] = {load(top), load(top + 4)};
-  const __m128i bottoms[] = {load(bottom), load(bottom + 4)};
+  const __m128 top0 = load(top), top1 = load(top + 4);
+  const __m128 bottom0 = load(bottom), bottom1 = load(bottom + 4);
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   const __m128i all =
-      _mm_and_si128(_mm_and_si128(tops[0], tops[1]), _mm_and_si128(bottoms[0], bottoms[1]));
+      _mm_castps_si128(_mm_and_ps(_mm_and_ps(top0, top1), _mm_and_ps(bottom0, bottom1)));
   if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(all, alpha), alpha)) != 0xFFFF) return false;
-  const __m128i four =
-      _mm_packus_epi16(HalveTwo(tops[0], bottoms[0]), HalveTwo(tops[1], bottoms[1]));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(target), four);
+  // The left and the right pixel of each square, four squares to a register.
+  const auto lefts = [](__m128 first, __m128 second) {
+    return _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+  };
+  const auto rights = [](__m128 first, __m128 second) {
+    return _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+  };
+  const __m128i a = lefts(top0, top1), b = rights(top0, top1);
+  const __m128i c = lefts(bottom0, bottom1), d = rights(bottom0, bottom1);
+  const __m128i p = _mm_avg_epu8(a, b), q = _mm_avg_epu8(c, d);
+  const __m128i oddSum = _mm_or_si128(_mm_xor_si128(a, b), _mm_xor_si128(c, d));
+  const __m128i excess =
+      _mm_and_si128(_mm_and_si128(_mm_xor_si128(p, q), oddSum), _mm_set1_epi8(1));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm_sub_epi8(_mm_avg_epu8(p, q), excess));
   return true;
 }
 
-/// The same for one pixel of the halved image, from two of each row.
-inline bool HalveOneOpaque(const Color32* top, const Color32* bottom, Color32* target) {
-  const auto load = [](const Color32* at) {
-    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
-  };
-  const __m128i tops = load(top), bottoms = load(bottom);
-  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m128i both = _mm_and_si128(_mm_and_si128(tops, bottoms), alpha);
-  if ((_mm_movemask_epi8(_mm_cmpeq_epi32(both, alpha)) & 0xFF) != 0xFF) return false;
-  const __m128i one = _mm_packus_epi16(HalveTwo(tops, bottoms), _mm_setzero_si128());
-  *target = std::bit_cast<Color32>(_mm_cvtsi128_si32(one));
-  return true;
+/// Four pixels of the halved image at `x`, opaque or not.
+inline void HalveFour(const Color32* const (&rows)[2], int x, int width, Color32* target) {
+  if (HalveFourOpaque(rows[0] + 2 * x, rows[1] + 2 * x, target + x)) return;
+  for (int each = x; each < x + 4; ++each) target[each] = HalvedPixel(rows, each, width);
 }
 #endif
 
@@ -162,27 +164,38 @@ Bitmap Bitmap::Halved() const {
 void Bitmap::HalveInto(Bitmap& half, Vec2Int min, Vec2Int max) const {
   min = glm::max(min, Vec2Int(0));
   max = glm::min(max, Vec2Int(half.width, half.height));
-  // Copies, which the writes below cannot be thought to change.
-  const int side = width, end = max.x;
+  if (max.x <= min.x) return;
   for (int y = min.y; y < max.y; ++y) {
-    const Color32* rows[] = {&At(0, std::min(2 * y, height - 1)),
-                             &At(0, std::min(2 * y + 1, height - 1))};
-    Color32* target = &half.At(0, y);
-    int x = min.x;
-#ifdef __SSE2__
-    // Four at a time while all eight pixels of both rows lie inside this row.
-    for (; x + 4 <= end && 2 * x + 8 <= side; x += 4) {
-      if (HalveFourOpaque(rows[0] + 2 * x, rows[1] + 2 * x, target + x)) continue;
-      for (int each = x; each < x + 4; ++each) target[each] = HalvedPixel(rows, each, side);
-    }
-    for (; x < end && 2 * x + 2 <= side; ++x) {
-      if (!HalveOneOpaque(rows[0] + 2 * x, rows[1] + 2 * x, target + x)) {
-        target[x] = HalvedPixel(rows, x, side);
-      }
-    }
-#endif
-    for (; x < end; ++x) target[x] = HalvedPixel(rows, x, side);
+    HalveRow(&At(0, std::min(2 * y, height - 1)), &At(0, std::min(2 * y + 1, height - 1)), width,
+             &half.At(0, y), min.x, max.x);
   }
+}
+
+void HalveRow(const Color32* top, const Color32* bottom, int width, Color32* target, int begin,
+              int end) {
+#ifdef __SSE2__
+  const Color32* const rows[] = {top, bottom};
+  // Four at a time while all eight pixels of both rows lie inside the row, and then the last four
+  // of the box once more rather than one at a time: they come out the same.
+  if (end - begin >= 4 && 2 * end <= width) {
+    for (; begin + 4 <= end; begin += 4) HalveFour(rows, begin, width, target);
+    if (begin < end) HalveFour(rows, end - 4, width, target);
+    return;
+  }
+#endif
+  HalveRowPortably(top, bottom, width, target, begin, end);
+}
+
+void HalveRowPortably(const Color32* top, const Color32* bottom, int width, Color32* target,
+                      int begin, int end) {
+  // The squares that lie wholly inside the row, and then those cut by its last column.
+  const int inside = std::min(end, width / 2);
+  int x = begin;
+  for (; x < inside; ++x) {
+    target[x] = HalvedPixel({top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]});
+  }
+  const Color32* const rows[] = {top, bottom};
+  for (; x < end; ++x) target[x] = HalvedPixel(rows, x, width);
 }
 
 void Bitmap::BleedEdges() {

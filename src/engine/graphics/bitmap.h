@@ -36,4 +36,13 @@ struct Bitmap {
   void BleedEdges();
 };
 
+/// One row of `Bitmap::HalveInto`: writes the pixels [begin, end) of `target`, a row of the halved
+/// image, from the rows `top` and `bottom` of an image `width` wide that it covers. Uses the
+/// processor's vector instructions where the build has them.
+void HalveRow(const Color32* top, const Color32* bottom, int width, Color32* target, int begin,
+              int end);
+/// The same in plain integer arithmetic, which every processor has; it gives the same bits.
+void HalveRowPortably(const Color32* top, const Color32* bottom, int width, Color32* target,
+                      int begin, int end);
+
 }  // namespace morvaine

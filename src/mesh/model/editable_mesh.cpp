@@ -137,46 +137,47 @@ CfgEncoder EditableMesh::Encode() {
 
   CfgEncoder cody;
   cody.Add_String("n", meshName).Add_IfNotZero("grM", maxGroupIndex);
-  // A large mesh's records are out of the caches: each is asked for some records ahead, with
-  // the vertices of its point.
+  // The lists of points and triangles, most of the text, are written into it in place. A large
+  // mesh's records are out of the caches: each is asked for some records ahead, with the
+  // vertices of its point.
   constexpr std::size_t kAhead = 16;
   if (!meshPoints.empty()) {
-    CfgEncoder list;
-    for (std::size_t i = 0; i < meshPoints.size(); ++i) {
-      if (i + kAhead < meshPoints.size()) {
-        const MeshPoint* ahead = meshPoints[i + kAhead];
-        __builtin_prefetch(ahead);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
-      }
-      if (i + kAhead / 2 < meshPoints.size()) {
-        for (const Vertex* vertex : meshPoints[i + kAhead / 2]->vertices) {
-          __builtin_prefetch(vertex);
-          __builtin_prefetch(reinterpret_cast<const char*>(vertex) + 64);
-          __builtin_prefetch(reinterpret_cast<const char*>(vertex) + 128);
+    cody.Add_Nested("vrt", [&](CfgEncoder& list) {
+      for (std::size_t i = 0; i < meshPoints.size(); ++i) {
+        if (i + kAhead < meshPoints.size()) {
+          const MeshPoint* ahead = meshPoints[i + kAhead];
+          __builtin_prefetch(ahead);
+          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
         }
+        if (i + kAhead / 2 < meshPoints.size()) {
+          for (const Vertex* vertex : meshPoints[i + kAhead / 2]->vertices) {
+            __builtin_prefetch(vertex);
+            __builtin_prefetch(reinterpret_cast<const char*>(vertex) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(vertex) + 128);
+          }
+        }
+        list.Add("e", meshPoints[i]->Encode());
       }
-      list.Add("e", meshPoints[i]->Encode());
-    }
-    cody.Add("vrt", list);
+    });
   }
   if (!triangles.empty()) {
-    CfgEncoder list;
-    for (std::size_t i = 0; i < triangles.size(); ++i) {
-      if (i + kAhead < triangles.size()) {
-        const Triangle* ahead = triangles[i + kAhead];
-        __builtin_prefetch(ahead);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
-      }
-      if (i + kAhead / 2 < triangles.size()) {
-        for (const Vertex* corner : triangles[i + kAhead / 2]->vertexes) {
-          if (corner) __builtin_prefetch(&corner->finalIndex);
+    cody.Add_Nested("tri", [&](CfgEncoder& list) {
+      for (std::size_t i = 0; i < triangles.size(); ++i) {
+        if (i + kAhead < triangles.size()) {
+          const Triangle* ahead = triangles[i + kAhead];
+          __builtin_prefetch(ahead);
+          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
         }
+        if (i + kAhead / 2 < triangles.size()) {
+          for (const Vertex* corner : triangles[i + kAhead / 2]->vertexes) {
+            if (corner) __builtin_prefetch(&corner->finalIndex);
+          }
+        }
+        list.Add("e", triangles[i]->Encode());
       }
-      list.Add("e", triangles[i]->Encode());
-    }
-    cody.Add("tri", list);
+    });
   }
   cody.Add("sub", static_cast<std::int32_t>(subMeshCount));
   if (gotBoneWeights) cody.Add_String("wei", CfgEncoder::IsTrueTag);

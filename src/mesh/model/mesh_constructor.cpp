@@ -399,7 +399,6 @@ void MeshConstructor::GenerateTriangles() {
   Triangle** const triangleList = list.data();
   std::size_t kept = 0;
   int largest = 0;
-  bool outside = false;
   // Triangles further on are fetched while this one joins its corners' lists: their records
   // first, then, once those have come, their corners. The walk goes a block at a time: the
   // triangles of a block join their lists, then their normals are computed together from the
@@ -434,7 +433,8 @@ void MeshConstructor::GenerateTriangles() {
       for (int c = 0; c < 3; ++c) {
         Vertex* corner = t->vertexes[c];
         const int index = corner->finalIndex;
-        // A vertex outside the numbering reads as vertex 0, whose data it then takes.
+        // A vertex outside the numbering reads as vertex 0, whose data it then takes, in the index
+        // lists as in the channels.
         const bool in = index >= 0 && index < numbered;
         if (in && listed[index] == corner) [[likely]] {
           // The list is rewritten in place, and an entry that holds already is left as it is: a
@@ -446,12 +446,12 @@ void MeshConstructor::GenerateTriangles() {
           } else if (at[n] != t) {
             at[n] = t;
           }
-        } else {
-          // A vertex that no point lists keeps what its list held.
+        } else if (std::ranges::find(corner->triangles, t) == corner->triangles.end()) {
+          // A vertex that no point lists keeps what its list held, and gains each triangle once
+          // however often the mesh is built.
           corner->triangles.push_back(t);
         }
-        corners[kept * 3 + c] = static_cast<std::uint32_t>(index);
-        outside |= !in;
+        corners[kept * 3 + c] = in ? static_cast<std::uint32_t>(index) : 0;
       }
       dominants[kept] = static_cast<std::uint8_t>(t->dominantCorner[0] | t->dominantCorner[1] << 1 |
                                                   t->dominantCorner[2] << 2);
@@ -491,15 +491,8 @@ void MeshConstructor::GenerateTriangles() {
   }
   ArrayShelf<std::uint32_t>::GiveBack(filledArray);
   normalsAhead_ = ahead;
-  // The corners as the channels read them; the same as the list itself unless a vertex lies
-  // outside the numbering.
-  cornersInList_ = !outside;
-  if (outside) {
-    Borrow(corners_, raw.size());
-    corners_.resize(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i)
-      corners_[i] = raw[i] < static_cast<std::uint32_t>(vertexCount) ? raw[i] : 0;
-  }
+  // The channels read the corners from the list itself.
+  cornersInList_ = true;
 
   // One list a submesh that a triangle names, also when the stored count is 1 or less.
   edMesh->subMeshCount = std::clamp(largest + 1, 1, EditableMesh::kMaxSubMeshes);
@@ -523,13 +516,10 @@ void MeshConstructor::GenerateTriangles() {
     to.insert(to.end(), first, first + 3);
   }
   ArrayShelf<int>::GiveBack(subs);
-  if (cornersInList_) {
-    ArrayShelf<std::uint32_t>::GiveBack(corners_);
-    corners_ = std::move(raw);
-    cornersInList_ = false;
-  } else {
-    ArrayShelf<std::uint32_t>::GiveBack(raw);
-  }
+  // The channels read the corners in the triangles' order, which the submeshes' lists split.
+  ArrayShelf<std::uint32_t>::GiveBack(corners_);
+  corners_ = std::move(raw);
+  cornersInList_ = false;
 }
 
 const std::uint32_t* MeshConstructor::Corners() const {

@@ -184,7 +184,8 @@ bool TintwrightPainter::InspectPanel() {
     return changed;
   }
 
-  const double sinceUpdate = Time::Now() - PainterCamera::lastManagedUpdate;
+  // On the clock that the update stamps: game time runs ahead of it when scaled, or behind.
+  const double sinceUpdate = BwEngine::TimeSinceStartup() - PainterCamera::lastManagedUpdate;
   if (sinceUpdate > 100 && camera->IsRunning()) {
     krin::writeWarning(BwUtils::F("It's been {0} seconds since the last managed update",
                                   static_cast<int>(sinceUpdate)));

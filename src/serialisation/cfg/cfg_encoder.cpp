@@ -158,11 +158,76 @@ int ClassIndexOf(const ICfg& object, const TypeList& types) {
 
 }  // namespace
 
+namespace {
+
+/// The largest block that a text on this thread let go, for the next long one: a big mesh's text
+/// is written again for every step that can be undone, and a block fresh from the system has each
+/// of its pages faulted in anew, which costs more than writing the text. Trivially destructible,
+/// so that a text let go late in the thread's end still finds it, closed by then.
+struct SpareBlock {
+  /// The least block worth keeping, below which the allocator reuses blocks itself.
+  static constexpr std::size_t kFrom = 256 << 10;
+  /// The most that is kept.
+  static constexpr std::size_t kAtMost = 64 << 20;
+
+  char* start;
+  std::size_t bytes;
+  bool closed;
+};
+
+constinit thread_local SpareBlock spare{};
+
+/// Frees the spare block as the thread ends.
+struct SpareBlockRelease {
+  SpareBlockRelease() = default;
+  SpareBlockRelease(const SpareBlockRelease&) = delete;
+  SpareBlockRelease& operator=(const SpareBlockRelease&) = delete;
+  ~SpareBlockRelease() {
+    std::free(std::exchange(spare.start, nullptr));
+    spare.bytes = 0;
+    spare.closed = true;
+  }
+};
+
+/// Keeps a block of `bytes` if it is worth it and the larger; frees what is not kept.
+void KeepOrFree(char* block, std::size_t bytes) {
+  if (bytes < SpareBlock::kFrom || bytes > SpareBlock::kAtMost || bytes <= spare.bytes ||
+      spare.closed) {
+    std::free(block);
+    return;
+  }
+  static thread_local SpareBlockRelease release;
+  std::free(std::exchange(spare.start, block));
+  spare.bytes = bytes;
+}
+
+}  // namespace
+
 void CfgEncoder::Text::Grow(std::size_t size) {
   const std::size_t capacity = std::max(size, capacity_ * 2);
   const bool inPlace = start_ == inPlace_;
   const std::size_t front = inPlace ? kFrontRoom : FrontRoom();
-  void* grown = inPlace ? std::malloc(front + capacity) : std::realloc(start_, front + capacity);
+  const std::size_t bytes = front + capacity;
+  // A text that turns long moves into the spare block, if there is one, grown if it is short.
+  if (spare.start && bytes >= SpareBlock::kFrom && FrontRoom() + capacity_ < SpareBlock::kFrom) {
+    char* block = std::exchange(spare.start, nullptr);
+    const std::size_t spareBytes = std::exchange(spare.bytes, 0);
+    if (spareBytes < bytes) {
+      void* grown = std::realloc(block, bytes);
+      if (!grown) {
+        std::free(block);
+        throw std::bad_alloc();
+      }
+      block = static_cast<char*>(grown);
+    }
+    std::memcpy(block + front, data_, size_);
+    if (!inPlace) std::free(start_);
+    start_ = block;
+    data_ = start_ + front;
+    capacity_ = std::max(spareBytes, bytes) - front;
+    return;
+  }
+  void* grown = inPlace ? std::malloc(bytes) : std::realloc(start_, bytes);
   if (!grown) throw std::bad_alloc();
   start_ = static_cast<char*>(grown);
   if (inPlace) std::memcpy(start_ + front, inPlace_, size_);
@@ -178,7 +243,7 @@ void CfgEncoder::Text::OpenGapAfter(std::size_t count, std::size_t gap) {
 }
 
 void CfgEncoder::Text::Release() {
-  if (start_ != inPlace_) std::free(start_);
+  if (start_ != inPlace_) KeepOrFree(start_, FrontRoom() + capacity_);
   start_ = data_ = inPlace_;
   size_ = 0;
   capacity_ = kInPlace;

@@ -137,6 +137,22 @@ class CfgEncoder {
   CfgEncoder& Add(Tag tag, const CfgEncoder& cody);
   CfgEncoder& Add(Tag tag, const EncodeDelegate& cody) { return cody ? Add(tag, cody()) : *this; }
 
+  /// One record whose data is what `body` writes to the encoder it is given, which is this one,
+  /// with nothing else written to it meanwhile. The same text as adding an encoder that `body`
+  /// filled, without a buffer of its own: most records are written once, and the biggest are moved
+  /// once within this text. A long list is best written so.
+  ///
+  ///     cody.Add_Nested("pts", [&](CfgEncoder& list) {
+  ///       for (Point* point : points) list.Add("e", point->Encode());
+  ///     });
+  template <class Body>
+  requires std::invocable<Body&, CfgEncoder&> CfgEncoder& Add_Nested(Tag tag, Body&& body) {
+    const std::optional<OpenedRecord> record = OpenRecord(tag);
+    if (!record) return *this;
+    body(*this);
+    return CloseRecord(*record);
+  }
+
   template <cfg_detail::ObjectOrHandle T>
   CfgEncoder& Add(Tag tag, T&& other) {
     return AddGuarded(tag, cfg_detail::Pointee(other));
@@ -203,13 +219,13 @@ class CfgEncoder {
   /// the position of an element's class in it is the tag. A list of lists skips the empty ones.
   template <cfg_detail::List L>
   CfgEncoder& Add(Tag tag, L&& list) {
-    return AddNested(tag, [&] { AddElements(list); });
+    return Add_Nested(tag, [&](CfgEncoder&) { AddElements(list); });
   }
 
   /// As a list, after "len" with the element count. An empty array of objects is an empty record.
   template <cfg_detail::List L>
   CfgEncoder& Add_Array(Tag tag, L&& array) {
-    return AddNested(tag, [&] {
+    return Add_Nested(tag, [&](CfgEncoder&) {
       if (array.empty() && cfg_detail::ObjectList<L>) return;
       Add(ArrayLengthTag, static_cast<std::int32_t>(array.size())).AddElements(array);
     });
@@ -218,7 +234,7 @@ class CfgEncoder {
   /// One record an entry, with the key as its tag.
   template <cfg_detail::Dictionary D>
   CfgEncoder& Add(Tag tag, D&& dictionary) {
-    return AddNested(tag, [&] {
+    return Add_Nested(tag, [&](CfgEncoder&) {
       for (auto&& [key, value] : dictionary) Add(fmt::to_string(key), value);
     });
   }
@@ -298,15 +314,6 @@ class CfgEncoder {
     std::size_t tagUnits;
   };
 
-  /// One record whose data is what `body` adds to this encoder, with no buffer of its own: most
-  /// nested records are written once, and the biggest are moved once within this text.
-  template <class Body>
-  CfgEncoder& AddNested(Tag tag, Body&& body) {
-    const std::optional<OpenedRecord> record = OpenRecord(tag);
-    if (!record) return *this;
-    body();
-    return CloseRecord(*record);
-  }
   /// Makes `room` bytes at the end and writes the tag there; returns where the length goes, or
   /// null, with the room given back, when the tag cannot be written (which is reported).
   char* StartRecord(Tag tag, std::size_t room, std::size_t& tagUnits);
@@ -331,6 +338,8 @@ class CfgEncoder {
   /// The text: most nested values fit in place and never reach the heap, and a long one grows
   /// through `realloc`, which extends or remaps a large block rather than copying it. On the heap
   /// a few bytes are kept free before it, so that a long record's length can grow at little cost.
+  /// A text that turns long takes the largest block that one let go on the same thread, if that
+  /// is still kept: its pages are in memory already.
   class Text {
    public:
     Text() = default;

@@ -171,5 +171,38 @@ TEST(Bitmap, HalvesEachSquareOfFourByItsAlphaAtAnySize) {
   }
 }
 
+TEST(Bitmap, VectorAndPlainHalvingsGiveTheSameBits) {
+  // Rows of every width up to a few vector widths, mostly opaque with translucent and invisible
+  // pixels here and there, halved in every box [begin, end) of the halved row. Both must write the
+  // same pixels there and nothing outside it.
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 24; };
+  for (int width = 1; width <= 41; ++width) {
+    std::vector<Color32> rows[2];
+    for (std::vector<Color32>& row : rows) {
+      for (int x = 0; x < width; ++x) {
+        const unsigned kind = next();
+        const auto alpha = std::uint8_t(kind < 246 ? 255 : kind < 251 ? next() : 0);
+        row.push_back({std::uint8_t(next()), std::uint8_t(next()), std::uint8_t(next()), alpha});
+      }
+    }
+    const int half = std::max(width / 2, 1);
+    for (int begin = 0; begin < half; ++begin) {
+      for (int end = begin + 1; end <= half; ++end) {
+        constexpr Color32 kUntouched{1, 2, 3, 4};
+        std::vector<Color32> vector(half, kUntouched), plain = vector;
+        HalveRow(rows[0].data(), rows[1].data(), width, vector.data(), begin, end);
+        HalveRowPortably(rows[0].data(), rows[1].data(), width, plain.data(), begin, end);
+        ASSERT_EQ(vector, plain) << width << " wide, [" << begin << ", " << end << ")";
+        for (int x = 0; x < half; ++x) {
+          if (x < begin || x >= end) {
+            ASSERT_EQ(vector[x], kUntouched) << width << " wide, " << x;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvaine::test

@@ -106,6 +106,44 @@ TEST(CfgEncoder, ANestedListHasTheLengthOfItsTextWhateverItsDigits) {
   }
 }
 
+// Records that double in length, the first one also small enough to stay in place, so that
+// their lengths take every count of digits and grow into the room before the text until it is
+// used up; written beside one record each after a short record, which moves its data instead.
+// The long texts take blocks that shorter ones let go, and must hold only their own.
+TEST(CfgEncoder, ARecordWrittenInPlaceHasTheTextOfTheEncoderItStandsFor) {
+  constexpr std::string_view kElement = "é|2|ab|";  // 6 units in 7 bytes
+  const auto fill = [&](CfgEncoder& cody, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) cody.Add("é", "ab");
+  };
+  for (const std::size_t first : {0, 1, 16, 17}) {
+    CfgEncoder doubling, doublingByHand, afterShort, afterShortByHand;
+    for (std::size_t count = first, round = 0; round < 14; count *= 2, ++round) {
+      CfgEncoder byHand;
+      fill(byHand, count);
+      std::string plain;
+      for (std::size_t i = 0; i < count; ++i) plain += kElement;
+      ASSERT_EQ(byHand.ToString(), plain) << count;
+
+      doubling.Add_Nested("l", [&](CfgEncoder& list) { fill(list, count); });
+      doublingByHand.Add("l", byHand);
+      ASSERT_EQ(doubling.ToString(), doublingByHand.ToString()) << count;
+      afterShort.Add("a", 1).Add_Nested("l", [&](CfgEncoder& list) {
+        list.Add("v", Vec2(1));
+        list.Add_Nested("m", [&](CfgEncoder& inner) { fill(inner, count); });
+      });
+      afterShortByHand.Add("a", 1).Add("l", CfgEncoder().Add("v", Vec2(1)).Add("m", byHand));
+      ASSERT_EQ(afterShort.ToString(), afterShortByHand.ToString()) << count;
+      if (first == 0) break;
+    }
+  }
+
+  // A tag that cannot be read leaves no record, and its body is not run.
+  bool ran = false;
+  EXPECT_EQ(CfgEncoder().Add_Nested("a|b", [&](CfgEncoder&) { ran = true; }).ToString(), "");
+  EXPECT_FALSE(ran);
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
 TEST(CfgEncoder, WritesFloatsToSevenDigits) {
   const std::pair<float, std::string_view> cases[] = {
       {0.1f, "0.1"},
