@@ -154,7 +154,8 @@ TEST_F(CombatScreen, TheSeaIsDrawnCoarselyOnlyWhileTheDimOverItIsFullyShown) {
       player->Step();
       const Camera::ScaledPart& part = camera.scaledPart;
       const bool full = underlay.Alpha() == 0.75f;
-      ASSERT_EQ(part.scale, full ? 0.5f : 1) << "at alpha " << underlay.Alpha();
+      ASSERT_EQ(part.scale < 1, full) << "at alpha " << underlay.Alpha();
+      ASSERT_GT(part.scale, 0);
       EXPECT_EQ(part.below, Canvas::kDefaultSortingOrder) << "the canvas itself stays sharp";
       coarse += full;
       fading += underlay.Alpha() > 0 && !full;

@@ -22,8 +22,9 @@ using enum CombatStateEnum;
 
 constexpr float kFadeSpeed = 2;
 constexpr float kUnderlayAlpha = 0.75f;
-/// Of the width and height of the screen, that of the picture of the sea under the full dim.
-constexpr float kDimmedSeaScale = 0.5f;
+/// Of the width and height of the screen, that of the picture of the sea under the full dim: at the
+/// game's 540 by 960, the size of the water's own picture, which then goes into it texel for pixel.
+constexpr float kDimmedSeaScale = 0.4f;
 
 bool IsArranging() { return ServiceAccess::CombatService().CombatState() == ArrangingCards; }
 
@@ -127,9 +128,8 @@ void DungeonCombatScreen::DrawTheSeaUnderTheDim(bool shown) const {
       fullScreenUnderlay ? fullScreenUnderlay->GetObject().GetInParents<Canvas>() : nullptr;
   Camera* camera = canvas ? canvas->GetCamera() : nullptr;
   if (!camera) return;
-  // The sea shows through the full dim at a quarter of its strength, where a picture of half its
-  // width and height looks the same and costs less to draw. While the dim fades, the sea is drawn
-  // in full.
+  // The sea shows through the full dim at a quarter of its strength, where a coarser picture of
+  // it looks the same and costs less to draw. While the dim fades, the sea is drawn in full.
   const bool dimmed = shown && allContentCanvasGroup && allContentCanvasGroup->Alpha() == 1 &&
                       fullScreenUnderlay->Alpha() == kUnderlayAlpha;
   camera->scaledPart = {.below = canvas->SortingOrder(), .scale = dimmed ? kDimmedSeaScale : 1};
