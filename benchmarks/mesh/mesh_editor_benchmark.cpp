@@ -21,6 +21,7 @@
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/painting/tintwright_painter.h"
+#include "support/grid_mesh.h"
 
 namespace morvaine::bench {
 namespace {
@@ -30,28 +31,9 @@ constexpr int kTriangles = 100'000;
 /// A flat grid of one unit across in the xy plane, facing the camera.
 std::shared_ptr<Mesh> FlatGrid() {
   const int n = static_cast<int>(std::sqrt(kTriangles / 2.0));
-  std::vector<Vec3> positions;
-  std::vector<Vec2> uvs;
-  for (int y = 0; y <= n; ++y) {
-    for (int x = 0; x <= n; ++x) {
-      const Vec2 uv(static_cast<float>(x) / n, static_cast<float>(y) / n);
-      positions.emplace_back(uv.x - 0.5f, uv.y - 0.5f, 0);
-      uvs.push_back(uv);
-    }
-  }
-  std::vector<std::uint32_t> indices;
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const std::uint32_t a = y * (n + 1) + x;
-      const std::uint32_t b = a + n + 1;
-      indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
-    }
-  }
-  auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices(std::move(positions));
-  mesh->SetUvs(0, uvs);
-  mesh->SetTriangles(std::move(indices));
-  return mesh;
+  return test::GridMesh(n, [n](int x, int y) {
+    return Vec3(static_cast<float>(x) / n - 0.5f, static_cast<float>(y) / n - 0.5f, 0);
+  });
 }
 
 struct EditScene {

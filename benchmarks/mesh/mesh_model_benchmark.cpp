@@ -13,6 +13,7 @@
 #include "mesh/model/editable_mesh.h"
 #include "mesh/model/mesh_constructor.h"
 #include "mesh/model/mesh_packaging_profile.h"
+#include "support/grid_mesh.h"
 
 #if MORVAINE_HAS_MESHOPTIMIZER
 #include <meshoptimizer.h>
@@ -74,27 +75,8 @@ std::shared_ptr<Mesh> Sphere(int triangles) {
 /// A flat grid whose quads share their corners.
 std::shared_ptr<Mesh> Grid(int triangles) {
   const int n = std::max(1, static_cast<int>(std::sqrt(triangles / 2.0)));
-  std::vector<Vec3> positions;
-  std::vector<Vec2> uvs;
-  for (int y = 0; y <= n; ++y) {
-    for (int x = 0; x <= n; ++x) {
-      positions.emplace_back(static_cast<float>(x), 0, static_cast<float>(y));
-      uvs.emplace_back(static_cast<float>(x) / n, static_cast<float>(y) / n);
-    }
-  }
-  std::vector<std::uint32_t> indices;
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const std::uint32_t a = y * (n + 1) + x;
-      const std::uint32_t b = a + n + 1;
-      indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
-    }
-  }
-  auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices(std::move(positions));
-  mesh->SetUvs(0, uvs);
-  mesh->SetTriangles(std::move(indices));
-  return mesh;
+  return test::GridMesh(
+      n, [](int x, int y) { return Vec3(static_cast<float>(x), 0, static_cast<float>(y)); });
 }
 
 struct Shapes {

@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "mesh/model/mesh_constructor.h"
 #include "mesh/model/mesh_packaging_profile.h"
+#include "support/grid_mesh.h"
 #include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
@@ -52,27 +53,7 @@ std::shared_ptr<EditableMesh> Quad() {
 
 /// A flat grid of `n` by `n` quads over shared corners, with UVs.
 std::shared_ptr<Mesh> Grid(int n) {
-  std::vector<Vec3> positions;
-  std::vector<Vec2> uvs;
-  for (int y = 0; y <= n; ++y) {
-    for (int x = 0; x <= n; ++x) {
-      positions.emplace_back(x * 0.37f, 0, y * 1.21f);
-      uvs.emplace_back(static_cast<float>(x) / n, static_cast<float>(y) / n);
-    }
-  }
-  std::vector<std::uint32_t> indices;
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const std::uint32_t a = y * (n + 1) + x;
-      const std::uint32_t b = a + n + 1;
-      indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
-    }
-  }
-  auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices(std::move(positions));
-  mesh->SetUvs(0, uvs);
-  mesh->SetTriangles(std::move(indices));
-  return mesh;
+  return test::GridMesh(n, [](int x, int y) { return Vec3(x * 0.37f, 0, y * 1.21f); });
 }
 
 // What the text writes, and when: the records of the mesh tools that keep data per mesh follow.
