@@ -16,6 +16,14 @@
 namespace morvaine::PainterMesh {
 namespace {
 
+/// Asks for the first three cache lines of a record, from which its text is written.
+inline void PrefetchRecord(const void* record) {
+  const auto* bytes = static_cast<const char*>(record);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + 64);
+  __builtin_prefetch(bytes + 128);
+}
+
 using DecodeExtensions::ToInt;
 
 template <class T>
@@ -144,18 +152,9 @@ CfgEncoder EditableMesh::Encode() {
   if (!meshPoints.empty()) {
     cody.Add_Nested("vrt", [&](CfgEncoder& list) {
       for (std::size_t i = 0; i < meshPoints.size(); ++i) {
-        if (i + kAhead < meshPoints.size()) {
-          const MeshPoint* ahead = meshPoints[i + kAhead];
-          __builtin_prefetch(ahead);
-          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
-        }
+        if (i + kAhead < meshPoints.size()) PrefetchRecord(meshPoints[i + kAhead]);
         if (i + kAhead / 2 < meshPoints.size()) {
-          for (const Vertex* vertex : meshPoints[i + kAhead / 2]->vertices) {
-            __builtin_prefetch(vertex);
-            __builtin_prefetch(reinterpret_cast<const char*>(vertex) + 64);
-            __builtin_prefetch(reinterpret_cast<const char*>(vertex) + 128);
-          }
+          for (const Vertex* vertex : meshPoints[i + kAhead / 2]->vertices) PrefetchRecord(vertex);
         }
         list.Add("e", meshPoints[i]->Encode());
       }
@@ -164,12 +163,7 @@ CfgEncoder EditableMesh::Encode() {
   if (!triangles.empty()) {
     cody.Add_Nested("tri", [&](CfgEncoder& list) {
       for (std::size_t i = 0; i < triangles.size(); ++i) {
-        if (i + kAhead < triangles.size()) {
-          const Triangle* ahead = triangles[i + kAhead];
-          __builtin_prefetch(ahead);
-          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-          __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
-        }
+        if (i + kAhead < triangles.size()) PrefetchRecord(triangles[i + kAhead]);
         if (i + kAhead / 2 < triangles.size()) {
           for (const Vertex* corner : triangles[i + kAhead / 2]->vertexes) {
             if (corner) __builtin_prefetch(&corner->finalIndex);
