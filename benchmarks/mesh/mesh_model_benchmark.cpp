@@ -42,34 +42,13 @@ constexpr int kFewTriangles = 10'000;
 std::shared_ptr<Mesh> Sphere(int triangles) {
   const int rings = std::max(2, static_cast<int>(std::sqrt(triangles / 2.5)));
   const int segments = std::max(3, triangles / (2 * rings));
-  std::vector<Vec3> positions;
-  std::vector<Vec2> uvs;
-  for (int r = 0; r <= rings; ++r) {
-    const float v = static_cast<float>(r) / rings;
-    const float theta = v * 3.14159265f;
-    for (int s = 0; s <= segments; ++s) {
-      const float u = static_cast<float>(s) / segments;
-      const float phi = u * 2 * 3.14159265f;
-      // The seam's last column lies exactly on the first.
-      const float around = s == segments ? 0 : phi;
-      positions.emplace_back(std::sin(theta) * std::cos(around), std::cos(theta),
-                             std::sin(theta) * std::sin(around));
-      uvs.emplace_back(u, v);
-    }
-  }
-  std::vector<std::uint32_t> indices;
-  for (int r = 0; r < rings; ++r) {
-    for (int s = 0; s < segments; ++s) {
-      const std::uint32_t a = r * (segments + 1) + s;
-      const std::uint32_t b = a + segments + 1;
-      indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
-    }
-  }
-  auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices(std::move(positions));
-  mesh->SetUvs(0, uvs);
-  mesh->SetTriangles(std::move(indices));
-  return mesh;
+  return test::GridMesh(segments, rings, [&](int s, int r) {
+    const float theta = static_cast<float>(r) / rings * 3.14159265f;
+    // The seam's last column lies exactly on the first.
+    const float around = s == segments ? 0 : static_cast<float>(s) / segments * 2 * 3.14159265f;
+    return Vec3(std::sin(theta) * std::cos(around), std::cos(theta),
+                std::sin(theta) * std::sin(around));
+  });
 }
 
 /// A flat grid whose quads share their corners.

@@ -11,22 +11,24 @@
 
 namespace morvaine::test {
 
-/// A flat grid of `n` by `n` quads over shared corners, each quad two triangles, with UVs from 0
-/// to 1 along the rows and columns; the corner of column `x` and row `y` lies at `place(x, y)`.
-inline std::shared_ptr<Mesh> GridMesh(int n, const std::function<Vec3(int x, int y)>& place) {
+/// A grid of `columns` by `rows` quads over shared corners, each quad two triangles, with UVs from
+/// 0 to 1 along the columns and rows; the corner of column `x` and row `y` lies at `place(x, y)`.
+/// Laid around a sphere, its seam and poles repeat positions, as a modelled mesh does.
+inline std::shared_ptr<Mesh> GridMesh(int columns, int rows,
+                                      const std::function<Vec3(int x, int y)>& place) {
   std::vector<Vec3> positions;
   std::vector<Vec2> uvs;
-  for (int y = 0; y <= n; ++y) {
-    for (int x = 0; x <= n; ++x) {
+  for (int y = 0; y <= rows; ++y) {
+    for (int x = 0; x <= columns; ++x) {
       positions.push_back(place(x, y));
-      uvs.emplace_back(static_cast<float>(x) / n, static_cast<float>(y) / n);
+      uvs.emplace_back(static_cast<float>(x) / columns, static_cast<float>(y) / rows);
     }
   }
   std::vector<std::uint32_t> indices;
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const auto a = static_cast<std::uint32_t>(y * (n + 1) + x);
-      const std::uint32_t b = a + n + 1;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      const auto a = static_cast<std::uint32_t>(y * (columns + 1) + x);
+      const std::uint32_t b = a + columns + 1;
       indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
   }
@@ -35,6 +37,11 @@ inline std::shared_ptr<Mesh> GridMesh(int n, const std::function<Vec3(int x, int
   mesh->SetUvs(0, uvs);
   mesh->SetTriangles(std::move(indices));
   return mesh;
+}
+
+/// A flat grid of `n` by `n` quads.
+inline std::shared_ptr<Mesh> GridMesh(int n, const std::function<Vec3(int x, int y)>& place) {
+  return GridMesh(n, n, place);
 }
 
 }  // namespace morvaine::test
