@@ -3,6 +3,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <string_view>
 
+#include "engine/core/object.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/platform/screen.h"
 
@@ -93,6 +95,12 @@ void SetViewport(const Rect& pixels) {
 
 const Mat4& ViewProjection() { return GetContext().viewProjection; }
 void SetViewProjection(const Mat4& matrix) { GetContext().viewProjection = matrix; }
+
+Vec2 TargetPixelOf(const Vec3& world) {
+  const Vec4 clip = GetContext().viewProjection * Vec4(world, 1);
+  const Rect viewport = GetContext().viewport.value_or(WholeTarget());
+  return viewport.Min() + (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport.Size();
+}
 void SetInvertCulling(bool invert) { GetContext().invertCulling = invert; }
 
 Mat4 Orthographic(const Rect& area) {
@@ -115,6 +123,7 @@ StateScope::~StateScope() {
 
 void Clear(std::optional<Color> color, bool depth) {
   if (!HasContext()) return;
+  DrawWaitingBackdropOfTarget();
   Context& context = GetContext();
   // Only a draw that tests depth reads the screen's depth, and most frames have none: the clear
   // waits for the first such draw into the screen. A render texture is cleared at once, since its
@@ -148,8 +157,47 @@ void ClearWaitingDepth() {
   context.waitingDepthClears.clear();
 }
 
+void SetBackdrop(std::shared_ptr<RenderTexture> picture, const Rect& pixels) {
+  if (!HasContext()) return;
+  DrawWaitingBackdrop();
+  GetContext().waitingBackdrop = {std::move(picture), pixels, GetContext().target};
+}
+
+void DrawWaitingBackdrop() {
+  if (!HasContext()) return;
+  Context& context = GetContext();
+  std::optional<Context::Backdrop> backdrop = std::exchange(context.waitingBackdrop, std::nullopt);
+  if (!backdrop || !IsAlive(backdrop->picture)) return;
+  static const std::shared_ptr<Material> copy = Material::Create("Copy");
+  const StateScope scope;
+  context.target = backdrop->target;
+  SetViewport(backdrop->pixels);
+  SetViewProjection(Orthographic(backdrop->pixels));
+  SetInvertCulling(false);
+  DrawQuad(backdrop->pixels,
+           {.material = copy.get(), .texture = backdrop->picture.get(), .opaque = true});
+}
+
+void DrawWaitingBackdropOfTarget() {
+  const Context& context = GetContext();
+  if (context.waitingBackdrop && context.waitingBackdrop->target == context.target) {
+    DrawWaitingBackdrop();
+  }
+}
+
+std::optional<Context::Backdrop> TakeWaitingBackdrop(const Rect& pixels) {
+  Context& context = GetContext();
+  if (!context.waitingBackdrop || context.waitingBackdrop->target != context.target ||
+      context.waitingBackdrop->pixels != pixels || !IsAlive(context.waitingBackdrop->picture)) {
+    return std::nullopt;
+  }
+  return std::exchange(context.waitingBackdrop, std::nullopt);
+}
+
 void Finish() {
-  if (HasContext()) glFinish();
+  if (!HasContext()) return;
+  DrawWaitingBackdrop();
+  glFinish();
 }
 
 const Statistics& Stats() { return GetContext().statistics; }

@@ -37,6 +37,13 @@ struct Context {
   /// The pixels of the screen whose depth `Clear` left for the first draw into it that tests
   /// depth; none is the whole screen.
   std::vector<std::optional<Rect>> waitingDepthClears;
+  /// What `SetBackdrop` left to lay.
+  struct Backdrop {
+    std::shared_ptr<RenderTexture> picture;
+    Rect pixels;
+    std::shared_ptr<RenderTexture> target;
+  };
+  std::optional<Backdrop> waitingBackdrop;
 };
 
 Context& GetContext();
@@ -52,9 +59,18 @@ GLuint TargetFramebuffer();
 /// Makes the depth clears that wait, when the current target is the screen and its framebuffer is
 /// bound. It changes the scissor and the depth mask.
 void ClearWaitingDepth();
+/// Lays the backdrop that waits when the current target is its target: what comes next would
+/// read or change its pixels.
+void DrawWaitingBackdropOfTarget();
+/// The backdrop that waits over exactly `pixels` of the current target, which its taker now lays;
+/// none leaves any other waiting.
+std::optional<Context::Backdrop> TakeWaitingBackdrop(const Rect& pixels);
 /// Sets GL's scissor test; none turns it off.
 void ApplyScissor(const std::optional<Rect>& pixels);
 void ApplyViewport();
+
+/// The parts of `area` that no rectangle of `hidden` covers, in bands from the bottom up.
+std::vector<Rect> Uncovered(const Rect& area, std::span<const Rect> hidden);
 
 /// Throws unless the indices come in threes and are all below `vertexCount`.
 void CheckTriangles(std::span<const std::uint32_t> indices, std::size_t vertexCount);

@@ -137,6 +137,7 @@ bool ClearTexelsDrawNothing(const DrawOptions& options) {
 /// Sets all the state of one draw call and counts it. False when nothing can be drawn.
 bool BeginDraw(const DrawOptions& options, std::size_t indexCount) {
   if (!HasContext()) return false;
+  DrawWaitingBackdropOfTarget();
   const Material& material = options.material ? *options.material : *Material::DefaultSprite();
   const auto [shader, program] = DrawingProgram(material, options);
   if (!program) return false;
@@ -244,9 +245,6 @@ DrawState AppendDrawState(const DrawOptions& options, std::vector<std::byte>& st
   return {.cacheable = true, .opaque = drawn.opaque, .culls = drawn.culls};
 }
 
-namespace {
-
-/// The parts of `area` that no rectangle of `hidden` covers.
 std::vector<Rect> Uncovered(const Rect& area, std::span<const Rect> hidden) {
   std::vector<float> rows{area.y, area.Max().y};
   std::vector<Rect> overlapping;
@@ -278,6 +276,8 @@ std::vector<Rect> Uncovered(const Rect& area, std::span<const Rect> hidden) {
   }
   return uncovered;
 }
+
+namespace {
 
 /// The side of the squares of pixels in which a quad finds that it samples only clear texels.
 constexpr float kClearSquare = 16;
@@ -592,6 +592,7 @@ void CopyTarget(RenderTexture& destination) {
     throw std::invalid_argument("A copy needs a colour target and a texture of the same format");
   }
   if (!HasContext()) return;
+  DrawWaitingBackdropOfTarget();
   // Making either framebuffer may change the bindings, so both come first.
   const GLuint into = destination.Framebuffer();
   const GLuint source = TargetFramebuffer();

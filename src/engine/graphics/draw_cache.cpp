@@ -8,6 +8,7 @@
 
 #include "engine/graphics/context.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/property_block.h"
 #include "engine/graphics/render_texture.h"
 
 namespace morvaine::graphics {
@@ -16,6 +17,10 @@ namespace {
 /// A kept part must spare at least this share of the viewport's pixels a frame, besides what
 /// showing it costs.
 constexpr double kLeastSaving = 0.5;
+/// An opaque rectangle of a kept picture is copied rather than laid over when it holds at least
+/// this share of the part's pixels, up to so many rectangles.
+constexpr float kLeastCopiedShare = 0.003f;
+constexpr std::size_t kMostCopied = 16;
 
 Rect Viewport() { return GetContext().viewport.value_or(Rect::FromMinMax({}, TargetSize())); }
 
@@ -356,22 +361,25 @@ void DrawCache::Fill(const Part& part, std::span<const Item> items) {
 }
 
 void DrawCache::Show(const Part& part) {
-  const Vec2Int size = TargetSize();
   if (part.exact) {
-    const GLuint from = texture_->Framebuffer();
-    const GLuint into = TargetFramebuffer();
-    const auto [x, y, width, height] = part.pixels;
-    const auto x0 = static_cast<GLint>(x), y0 = static_cast<GLint>(y);
-    const auto x1 = static_cast<GLint>(x + width), y1 = static_cast<GLint>(y + height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
-    ApplyScissor(std::nullopt);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, into);
+    DrawWaitingBackdropOfTarget();
+    Copy(std::span(&part.pixels, 1));
     return;
   }
   static const auto layer = Material::Create("Copy/Premultiplied");
+  static const auto overBackdrop = Material::Create("Copy/Premultiplied Over Backdrop");
+  static const PropertyId kBackdrop("_Backdrop"), kBackdropMap("_BackdropMap");
+  // A backdrop that waits under the same pixels is laid with the picture, in its one pass; one
+  // under others first.
+  const std::optional<Context::Backdrop> below = TakeWaitingBackdrop(part.pixels);
+  if (!below) DrawWaitingBackdropOfTarget();
+  // The largest opaque squares are copied as they are, and the rest is laid in bands around them:
+  // a copy costs a software driver far less than a pass, and nothing below them would show.
+  const std::vector<Rect> copied = LargestOpaque(part.pixels);
+  Copy(copied);
+  const std::vector<Rect> bands =
+      copied.empty() ? std::vector{part.pixels} : Uncovered(part.pixels, copied);
+  const Vec2Int size = TargetSize();
   const StateScope scope;
   const Rect whole = Rect::FromMinMax({}, size);
   GetContext().viewport.reset();
@@ -382,7 +390,50 @@ void DrawCache::Show(const Part& part) {
   quad.AddQuad(part.pixels,
                Rect::FromMinMax(part.pixels.Min() / texels, part.pixels.Max() / texels),
                ToColor32(Color::White()));
-  DrawTriangles(quad, {.material = layer.get(), .texture = texture_.get()});
+  PropertyBlock properties;
+  if (below) {
+    properties.SetTexture(kBackdrop, below->picture);
+    properties.SetVector(kBackdropMap,
+                         {texels / part.pixels.Size(), -part.pixels.Min() / part.pixels.Size()});
+  }
+  for (const Rect& band : bands) {
+    DrawTriangles(quad, below ? DrawOptions{.material = overBackdrop.get(),
+                                            .texture = texture_.get(),
+                                            .properties = &properties,
+                                            .scissor = band,
+                                            .opaque = true}
+                              : DrawOptions{.material = layer.get(),
+                                            .texture = texture_.get(),
+                                            .scissor = band});
+  }
+}
+
+std::vector<Rect> DrawCache::LargestOpaque(const Rect& pixels) const {
+  if (!opaqueFound_) return {};
+  std::vector<Rect> largest = opaque_;
+  std::ranges::sort(largest, std::greater{}, [](const Rect& rect) { return rect.width * rect.height; });
+  const float least = kLeastCopiedShare * pixels.width * pixels.height;
+  const auto end = std::ranges::find_if(
+      largest, [&](const Rect& rect) { return rect.width * rect.height < least; });
+  largest.erase(end, largest.end());
+  if (largest.size() > kMostCopied) largest.resize(kMostCopied);
+  return largest;
+}
+
+void DrawCache::Copy(std::span<const Rect> rects) const {
+  if (rects.empty()) return;
+  const GLuint from = texture_->Framebuffer();
+  const GLuint into = TargetFramebuffer();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+  ApplyScissor(std::nullopt);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  for (const Rect& rect : rects) {
+    const auto x0 = static_cast<GLint>(rect.x), y0 = static_cast<GLint>(rect.y);
+    const auto x1 = static_cast<GLint>(rect.Max().x), y1 = static_cast<GLint>(rect.Max().y);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, into);
 }
 
 }  // namespace morvaine::graphics

@@ -20,8 +20,9 @@ namespace morvaine::graphics {
 /// A part that starts with an opaque quad over the whole viewport is kept as it is drawn and shown
 /// pixel for pixel. Any other part is kept with premultiplied colour and the share of what lies
 /// below that still shows, and blended over it: the same picture, rounded once rather than at each
-/// draw, so that it can differ from the one drawn anew by a step or two of eight bits. Only the
-/// screen and eight-bit render textures are drawn through the cache.
+/// draw, so that it can differ from the one drawn anew by a step or two of eight bits. Once
+/// `Prepare` has found its opaque squares, the largest rectangles of them are copied instead. Only
+/// the screen and eight-bit render textures are drawn through the cache.
 class DrawCache {
  public:
   struct Item {
@@ -77,6 +78,11 @@ class DrawCache {
   void Decide(std::span<const Item> items);
   /// Whether the items draw as they did when they were last noted.
   bool SameAsNoted(std::span<const Item> items);
+  /// Of the rectangles of opaque squares found, the largest few, each a fair share of `pixels`:
+  /// those that `Show` copies.
+  std::vector<Rect> LargestOpaque(const Rect& pixels) const;
+  /// Copies `rects` of the kept picture into the same pixels of the target.
+  void Copy(std::span<const Rect> rects) const;
   /// Finds the squares of the kept picture that are opaque.
   void FindOpaque();
   void Note(std::span<const Item> items);

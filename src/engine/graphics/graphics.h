@@ -41,6 +41,9 @@ void SetViewport(const Rect& pixels);
 /// From world space to clip space. A camera sets it while its renderers draw.
 const Mat4& ViewProjection();
 void SetViewProjection(const Mat4& matrix);
+/// Where a point of the world lands in pixels of the current target, through the view-projection
+/// and the viewport.
+Vec2 TargetPixelOf(const Vec3& world);
 /// Maps `area` onto the viewport, for z from -1000 to 1000. A negative height gives y down.
 Mat4 Orthographic(const Rect& area);
 /// Makes anticlockwise triangles the front faces.
@@ -118,6 +121,14 @@ void SetReplacementShader(const Shader* shader, std::string tag = {});
 void SetHiddenPixels(std::span<const Rect> pixels);
 /// Those of the current target; none when they are of another.
 std::span<const Rect> HiddenPixels();
+
+/// Lays `picture` opaque over `pixels` of the current target, stretched and smooth, just before the
+/// next draw, clear, copy or read of that target, or `DrawWaitingBackdrop`. A draw cache whose kept
+/// picture covers the same pixels lays itself and the backdrop in one pass instead: a full-screen
+/// pass is what costs a software driver most. Another backdrop first lays the one that waits.
+void SetBackdrop(std::shared_ptr<RenderTexture> picture, const Rect& pixels);
+/// Lays the backdrop that waits, if one does, into its target.
+void DrawWaitingBackdrop();
 
 /// Pixels of the current target. What lies outside it reads as transparent black.
 Bitmap ReadPixels(const Rect& pixels);

@@ -45,6 +45,7 @@ std::vector<Pixel> Read(const Rect& pixels, GLenum type) {
   const Vec2Int first = glm::max(origin, 0);
   const Vec2Int inside = glm::min(origin + size, TargetSize()) - first;
   if (!HasContext() || inside.x <= 0 || inside.y <= 0) return result;
+  DrawWaitingBackdropOfTarget();
   const Vec2Int skipped = first - origin;
   glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer());
   glPixelStorei(GL_PACK_ROW_LENGTH, size.x);

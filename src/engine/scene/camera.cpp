@@ -9,7 +9,6 @@
 #include "engine/core/instances.h"
 #include "engine/core/log.h"
 #include "engine/graphics/graphics.h"
-#include "engine/graphics/material.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
 #include "engine/platform/screen.h"
@@ -64,6 +63,7 @@ void Camera::Render() {
     } replacement(*this);
     DrawRenderers();
   }
+  graphics::DrawWaitingBackdrop();
   if (this == Main()) DebugLines::Draw();
   Scene::NotifyAfterRender(GetObject());
 }
@@ -251,7 +251,7 @@ void Camera::DrawInView(std::span<const DrawItem> items, bool overPicture) const
   // The picture covers the whole view, and is spared what the covering renderer covers.
   ClearTarget(!firstCovers && !overPicture);
   graphics::SetHiddenPixels(covered);
-  if (overPicture) ShowPicture();
+  if (overPicture) graphics::SetBackdrop(picture_, PixelRect());
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i == cover) graphics::SetHiddenPixels({});
     if (items[i].renderer) Log::Guard([&] { items[i].renderer->Draw(*this); });
@@ -262,7 +262,7 @@ void Camera::DrawInView(std::span<const DrawItem> items, bool overPicture) const
   if ((cover < items.size() && failed(cover)) || (firstCovers && failed(0))) {
     // What it was to cover changed in between: everything is drawn again, in full.
     ClearTarget(!overPicture);
-    if (overPicture) ShowPicture();
+    if (overPicture) graphics::SetBackdrop(picture_, PixelRect());
     for (const DrawItem& item : items) {
       if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
     }
@@ -304,15 +304,6 @@ void Camera::DrawPicture(std::span<const DrawItem> items) {
       if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
     }
   }
-}
-
-void Camera::ShowPicture() const {
-  static const std::shared_ptr<Material> copy = Material::Create("Copy");
-  const graphics::StateScope scope;
-  const Rect pixels = PixelRect();
-  graphics::SetViewProjection(graphics::Orthographic(pixels));
-  graphics::SetInvertCulling(false);
-  graphics::DrawQuad(pixels, {.material = copy.get(), .texture = picture_.get(), .opaque = true});
 }
 
 }  // namespace morvaine

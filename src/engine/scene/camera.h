@@ -92,9 +92,10 @@ class Camera : public Component {
 
   /// While `scale` is below 1, the renderers that sort below `below` draw into a picture of that
   /// share of the view's width and height rather than into the view, as the view would show them,
-  /// and the picture is then stretched over the view, smoothly, in one opaque draw; the other
-  /// renderers draw into the view as before. Under a dim that leaves little of them to see, a
-  /// coarse picture looks the same and costs less.
+  /// and the picture is then stretched over the view, smoothly, as its backdrop (which an
+  /// interface kept over the whole view lays in its own pass); the other renderers draw into the
+  /// view as before. Under a dim that leaves little of them to see, a coarse picture looks the same
+  /// and costs less.
   struct ScaledPart {
     int below = 0;
     float scale = 1;
@@ -118,8 +119,6 @@ class Camera : public Component {
   void DrawInView(std::span<const DrawItem> items, bool overPicture) const;
   /// Draws `items` into `picture_`, made to the size that `scaledPart` asks.
   void DrawPicture(std::span<const DrawItem> items);
-  /// Stretches the picture over the view.
-  void ShowPicture() const;
 
   std::optional<Mat4> customProjection_;
   std::shared_ptr<Shader> replacementShader_;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/draw_cache.h"
 #include "engine/graphics/property_block.h"
+#include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
 #include "support/pixel_fixture.h"
 
@@ -123,6 +124,48 @@ TEST_F(DrawCacheTest, KeepsTheListOverAChangingBackground) {
   }
 }
 
+// A backdrop that waits under a kept layer of the same pixels is laid with it, in one draw, and the
+// screen shows what laying the backdrop and then the layer over it shows; one under other pixels
+// is laid first, and so is one that a read comes to.
+TEST_F(DrawCacheTest, LaysAWaitingBackdropOfItsPixelsWithTheKeptLayer) {
+  Draws draws;
+  graphics::DrawCache cache;
+  const auto backdrop = std::make_shared<RenderTexture>(16, 16);
+  {
+    const graphics::StateScope scope;
+    graphics::SetTarget(backdrop);
+    graphics::SetViewProjection(graphics::Orthographic({0, 0, 1, 1}));
+    graphics::DrawQuad({0, 0, 1, 1}, {.texture = draws.picture.get(), .opaque = true});
+  }
+  const auto frame = [&](graphics::DrawCache* through, const Rect& under) {
+    graphics::Clear(Color::Black());
+    graphics::SetBackdrop(backdrop, under);
+    const auto items = draws.Items(false);
+    if (through) {
+      through->Draw(items);
+    } else {
+      for (const auto& item : items) graphics::DrawTriangles(*item.triangles, item.options);
+    }
+    return graphics::ReadPixels(kScreen);
+  };
+  for (int kept = 0; kept < 2; ++kept) frame(&cache, kScreen);
+  const int before = graphics::Stats().drawCalls;
+  const Bitmap together = frame(&cache, kScreen);
+  EXPECT_EQ(graphics::Stats().drawCalls - before, 1);
+  EXPECT_TRUE(cache.LastDrawUsedCache());
+  const Bitmap apart = frame(nullptr, kScreen);
+  EXPECT_LE(LargestStep(together, apart), 1);
+  EXPECT_GT(LargestStep(apart, frame(nullptr, {0, 0, 1, 1})), 8) << "the backdrop shows";
+
+  const Rect corner{0, 0, 32, 32};
+  EXPECT_LE(LargestStep(frame(&cache, corner), frame(nullptr, corner)), 1);
+
+  graphics::Clear(Color::Black());
+  const Bitmap black = graphics::ReadPixels(kScreen);
+  graphics::SetBackdrop(backdrop, kScreen);
+  EXPECT_GT(LargestStep(graphics::ReadPixels(kScreen), black), 8) << "a read lays it first";
+}
+
 // Of a draw made of pieces, those before the first that moved are kept with the opaque cover
 // below them, and the rest is drawn anew over them.
 TEST_F(DrawCacheTest, KeepsThePiecesBeforeOneThatMoves) {
@@ -224,6 +267,50 @@ TEST_F(DrawCacheTest, PreparesThePixelsThatItsKeptPictureCovers) {
   card.vertices[0].color = ToColor32(kBlue);
   cache.Draw(items);
   EXPECT_FALSE(cache.CoveredPrepared());
+}
+
+// Once its opaque squares are found, a kept layer copies the largest of them and lays the rest in
+// bands around them: the screen shows what drawing the list anew shows, over any background, and
+// over a backdrop that waits under all of it or under a corner.
+TEST_F(DrawCacheTest, CopiesItsLargestOpaqueSquaresAndLaysTheRestAroundThem) {
+  Draws draws;
+  const auto backdrop = std::make_shared<RenderTexture>(16, 16);
+  {
+    const graphics::StateScope scope;
+    graphics::SetTarget(backdrop);
+    graphics::SetViewProjection(graphics::Orthographic({0, 0, 1, 1}));
+    graphics::DrawQuad({0, 0, 1, 1}, {.texture = draws.picture.get(), .opaque = true});
+  }
+  TriangleList dim, card;
+  dim.AddQuad(kScreen, {0, 0, 1, 1}, ToColor32(Color(0, 0, 0, 0.5f)));
+  card.AddQuad({13, 8, 29, 27}, {0, 0, 1, 1}, ToColor32(kGreen));
+  const std::vector<graphics::DrawCache::Item> items{{&dim, {}}, {&dim, {}}, {&card, {}}};
+  graphics::DrawCache cache;
+  const auto frame = [&](bool through, Color background, std::optional<Rect> under) {
+    graphics::Clear(background);
+    if (under) graphics::SetBackdrop(backdrop, *under);
+    if (through) {
+      cache.Prepare(items);
+      cache.Draw(items);
+    } else {
+      for (const auto& item : items) graphics::DrawTriangles(*item.triangles, item.options);
+    }
+    return graphics::ReadPixels(kScreen);
+  };
+  // Kept at the second frame, its opaque squares found at the third.
+  for (int kept = 0; kept < 3; ++kept) frame(true, kRed, std::nullopt);
+  const std::optional<Rect> unders[] = {std::nullopt, kScreen, Rect{0, 0, 32, 32}};
+  for (const std::optional<Rect>& under : unders) {
+    for (const Color background : {kRed, kBlue, Color::White()}) {
+      SCOPED_TRACE(testing::Message() << "backdrop " << under.has_value() << " over "
+                                      << background.r << background.g << background.b);
+      const int before = graphics::Stats().drawCalls;
+      const Bitmap drawn = frame(true, background, under);
+      EXPECT_GT(graphics::Stats().drawCalls - before, 1) << "in bands";
+      EXPECT_TRUE(cache.LastDrawUsedCache());
+      EXPECT_LE(LargestStep(drawn, frame(false, background, under)), 1);
+    }
+  }
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ TEST_F(Sea, TheArrangeScreenSkipsWhatTheCanvasCoversAndLooksTheSame) {
   // Long enough for the water to move on from what the hidden parts of it last showed.
   player->Wait(2);
   Camera& camera = *Camera::Main();
+  // At full size, as while the dim fades in: under the full dim the sea goes into a coarse picture.
+  camera.scaledPart = {};
   const auto render = [&](ClearMode clear, int& triangles) {
     camera.clearMode = clear;
     const int before = graphics::Stats().triangles;

@@ -51,15 +51,27 @@ std::vector<Rect> WaterBackdrop::OpaquePixels(const Camera& camera) {
   return {Rect::FromMinMax(glm::min(a, c), glm::max(a, c))};
 }
 
+bool WaterBackdrop::TargetIsPictureSized(const Rect& area) const {
+  // As the view's coarse picture under a dim is, when it is the picture's size.
+  const Vec2 first = graphics::TargetPixelOf(Vec3(area.Min(), 0));
+  const Vec2 last = graphics::TargetPixelOf(Vec3(area.Max(), 0));
+  const Vec2 size(picture_.Width(), picture_.Height());
+  return graphics::TargetSize() == Vec2Int(size) &&
+         glm::all(glm::lessThan(glm::abs(first), Vec2(1e-3f))) &&
+         glm::all(glm::lessThan(glm::abs(last - size), Vec2(1e-3f)));
+}
+
 void WaterBackdrop::Draw(const Camera& camera) {
   const Rect area = Area();
-  const std::vector<Rect> hiddenTexels = HiddenTexels(camera, area);
   const std::shared_ptr<Material> material = SharedMaterial();
   if (material && material != deepOf_.lock()) {
     deep_ = material->Clone();
     deep_->Keywords().Set("_Morvaine_Below_Web", true);
     deepOf_ = material;
   }
+  // Into a target whose pixels are the picture's texels, the water goes straight: a copy would
+  // change nothing.
+  const bool straight = TargetIsPictureSized(area);
   if (material) {
     // The rows whose middle lies below the web's start, less one.
     const float height = static_cast<float>(picture_.Height());
@@ -71,17 +83,23 @@ void WaterBackdrop::Draw(const Camera& camera) {
     const std::shared_ptr<RenderTexture> outer = graphics::Target();
     const std::vector<Rect> hidden(graphics::HiddenPixels().begin(),
                                    graphics::HiddenPixels().end());
-    graphics::SetTarget({std::shared_ptr<void>(), &picture_});
-    graphics::SetHiddenPixels(hiddenTexels);
-    graphics::SetViewProjection(graphics::Orthographic({0, 0, 1, 1}));
-    graphics::SetInvertCulling(false);
+    if (!straight) {
+      graphics::SetTarget({std::shared_ptr<void>(), &picture_});
+      graphics::SetHiddenPixels(HiddenTexels(camera, area));
+      graphics::SetViewProjection(graphics::Orthographic({0, 0, 1, 1}));
+      graphics::SetInvertCulling(false);
+    }
     // The shader reads where it is from its texture coordinates.
     for (const auto& [rows, drawing] : {std::pair(Rect{0, 0, 1, below}, deep_.get()),
                                         std::pair(Rect{0, below, 1, 1 - below}, material.get())}) {
+      const Rect place = straight ? Rect::FromMinMax(area.Min() + rows.Min() * area.Size(),
+                                                     area.Min() + rows.Max() * area.Size())
+                                  : rows;
       TriangleList quad;
-      quad.AddQuad(rows, rows, ToColor32(Color::White()));
+      quad.AddQuad(place, rows, ToColor32(Color::White()));
       graphics::DrawTriangles(quad, {.material = drawing});
     }
+    if (straight) return;
     graphics::SetTarget(outer);
     graphics::SetHiddenPixels(hidden);
   }
