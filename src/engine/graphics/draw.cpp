@@ -245,6 +245,21 @@ DrawState AppendDrawState(const DrawOptions& options, std::vector<std::byte>& st
   return {.cacheable = true, .opaque = drawn.opaque, .culls = drawn.culls};
 }
 
+std::vector<Rect> LargestRects(std::span<const Rect> rects, const Rect& area) {
+  // Each at least this share of the area's pixels, and so many at most.
+  constexpr float kLeastShare = 0.003f;
+  constexpr std::size_t kMost = 16;
+  std::vector<Rect> largest(rects.begin(), rects.end());
+  std::ranges::sort(largest, std::greater{},
+                    [](const Rect& rect) { return rect.width * rect.height; });
+  const float least = kLeastShare * area.width * area.height;
+  largest.erase(std::ranges::find_if(
+                    largest, [&](const Rect& rect) { return rect.width * rect.height < least; }),
+                largest.end());
+  if (largest.size() > kMost) largest.resize(kMost);
+  return largest;
+}
+
 std::vector<Rect> Uncovered(const Rect& area, std::span<const Rect> hidden) {
   std::vector<float> rows{area.y, area.Max().y};
   std::vector<Rect> overlapping;

@@ -17,10 +17,6 @@ namespace {
 /// A kept part must spare at least this share of the viewport's pixels a frame, besides what
 /// showing it costs.
 constexpr double kLeastSaving = 0.5;
-/// An opaque rectangle of a kept picture is copied rather than laid over when it holds at least
-/// this share of the part's pixels, up to so many rectangles.
-constexpr float kLeastCopiedShare = 0.003f;
-constexpr std::size_t kMostCopied = 16;
 
 Rect Viewport() { return GetContext().viewport.value_or(Rect::FromMinMax({}, TargetSize())); }
 
@@ -397,27 +393,19 @@ void DrawCache::Show(const Part& part) {
                          {texels / part.pixels.Size(), -part.pixels.Min() / part.pixels.Size()});
   }
   for (const Rect& band : bands) {
-    DrawTriangles(quad, below ? DrawOptions{.material = overBackdrop.get(),
-                                            .texture = texture_.get(),
-                                            .properties = &properties,
-                                            .scissor = band,
-                                            .opaque = true}
-                              : DrawOptions{.material = layer.get(),
-                                            .texture = texture_.get(),
-                                            .scissor = band});
+    DrawTriangles(
+        quad,
+        below ? DrawOptions{.material = overBackdrop.get(),
+                            .texture = texture_.get(),
+                            .properties = &properties,
+                            .scissor = band,
+                            .opaque = true}
+              : DrawOptions{.material = layer.get(), .texture = texture_.get(), .scissor = band});
   }
 }
 
 std::vector<Rect> DrawCache::LargestOpaque(const Rect& pixels) const {
-  if (!opaqueFound_) return {};
-  std::vector<Rect> largest = opaque_;
-  std::ranges::sort(largest, std::greater{}, [](const Rect& rect) { return rect.width * rect.height; });
-  const float least = kLeastCopiedShare * pixels.width * pixels.height;
-  const auto end = std::ranges::find_if(
-      largest, [&](const Rect& rect) { return rect.width * rect.height < least; });
-  largest.erase(end, largest.end());
-  if (largest.size() > kMostCopied) largest.resize(kMostCopied);
-  return largest;
+  return opaqueFound_ ? LargestRects(opaque_, pixels) : std::vector<Rect>{};
 }
 
 void DrawCache::Copy(std::span<const Rect> rects) const {

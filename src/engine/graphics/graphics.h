@@ -130,6 +130,9 @@ void SetBackdrop(std::shared_ptr<RenderTexture> picture, const Rect& pixels);
 /// Lays the backdrop that waits, if one does, into its target.
 void DrawWaitingBackdrop();
 
+/// Of `rects`, the few largest, each holding a fair share of `area`: those worth drawing around.
+std::vector<Rect> LargestRects(std::span<const Rect> rects, const Rect& area);
+
 /// Pixels of the current target. What lies outside it reads as transparent black.
 Bitmap ReadPixels(const Rect& pixels);
 /// The same with the full range and precision of a float target.

@@ -216,62 +216,85 @@ void Camera::DrawRenderers() {
                                                  }) -
                                 all.begin()
                           : 0;
-  if (scaled == 0) return DrawInView(all, false);
-  DrawPicture(all.first(scaled));
-  DrawInView(all.subspan(scaled), true);
+  const std::span<const DrawItem> inView = all.subspan(scaled);
+  // The renderers see the viewport that they draw in, and are asked what they cover in it too.
+  graphics::SetViewport(PixelRect());
+  const Cover cover = FindCover(inView);
+  // The picture is spared the texels that only pixels under the cover's largest parts would show.
+  const std::vector<Rect> hiddenTexels =
+      scaled > 0 ? PictureTexelsUnder(cover.pixels) : std::vector<Rect>{};
+  if (scaled > 0) DrawPicture(all.first(scaled), hiddenTexels);
+  if (DrawInView(inView, cover, scaled > 0)) return;
+  // What it was to cover changed in between: everything is drawn again, in full.
+  if (!hiddenTexels.empty()) DrawPicture(all.first(scaled), {});
+  DrawInView(inView, {.by = inView.size(), .pixels = {}}, scaled > 0);
 }
 
-void Camera::DrawInView(std::span<const DrawItem> items, bool overPicture) const {
-  // The renderers see the viewport that they draw in.
+Camera::Cover Camera::FindCover(std::span<const DrawItem> items) const {
   const Rect pixels = PixelRect();
-  graphics::SetViewport(pixels);
   // The last renderer that covers pixels with opaque colour spares those before it drawing there,
   // when the camera starts from a clear target, and so can start again.
-  std::size_t cover = items.size();
-  std::vector<Rect> covered;
+  Cover cover{.by = items.size(), .pixels = {}};
   for (std::size_t i = items.size();
-       clearMode == ClearMode::SolidColor && covered.empty() && i-- > 0;) {
+       clearMode == ClearMode::SolidColor && cover.pixels.empty() && i-- > 0;) {
     if (items[i].renderer) {
-      Log::Guard([&] { covered = items[i].renderer->OpaquePixels(*this); });
-      cover = i;
+      Log::Guard([&] { cover.pixels = items[i].renderer->OpaquePixels(*this); });
+      cover.by = i;
     }
   }
-  if (covered.empty()) cover = items.size();
+  if (cover.pixels.empty()) cover.by = items.size();
   // When the first renderer covers the whole view, and what it leaves out for the last one that
   // covers is covered by that one, no pixel shows the colour that the view is cleared to.
   const auto coversView = [&](std::span<const Rect> rects) {
     return std::ranges::any_of(
         rects, [&](const Rect& rect) { return rect.Intersection(pixels) == pixels; });
   };
-  bool firstCovers = cover == 0 && coversView(covered);
+  cover.firstCovers = cover.by == 0 && coversView(cover.pixels);
   // Each renderer is asked once a frame; when none covers anything, each has been.
-  if (cover > 0 && cover < items.size() && items[0].renderer) {
-    Log::Guard([&] { firstCovers = coversView(items[0].renderer->OpaquePixels(*this)); });
+  if (cover.by > 0 && cover.by < items.size() && items[0].renderer) {
+    Log::Guard([&] { cover.firstCovers = coversView(items[0].renderer->OpaquePixels(*this)); });
   }
-  // The picture covers the whole view, and is spared what the covering renderer covers.
-  ClearTarget(!firstCovers && !overPicture);
-  graphics::SetHiddenPixels(covered);
-  if (overPicture) graphics::SetBackdrop(picture_, PixelRect());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i == cover) graphics::SetHiddenPixels({});
-    if (items[i].renderer) Log::Guard([&] { items[i].renderer->Draw(*this); });
-  }
-  const auto failed = [&](std::size_t i) {
-    return !(items[i].renderer && items[i].renderer->CoveredOpaquePixels());
-  };
-  if ((cover < items.size() && failed(cover)) || (firstCovers && failed(0))) {
-    // What it was to cover changed in between: everything is drawn again, in full.
-    ClearTarget(!overPicture);
-    if (overPicture) graphics::SetBackdrop(picture_, PixelRect());
-    for (const DrawItem& item : items) {
-      if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
-    }
-  }
+  return cover;
 }
 
-void Camera::DrawPicture(std::span<const DrawItem> items) {
+bool Camera::DrawInView(std::span<const DrawItem> items, const Cover& cover,
+                        bool overPicture) const {
+  // The picture covers the whole view, and is spared what the covering renderer covers.
+  ClearTarget(!cover.firstCovers && !overPicture);
+  graphics::SetHiddenPixels(cover.pixels);
+  if (overPicture) graphics::SetBackdrop(picture_, PixelRect());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i == cover.by) graphics::SetHiddenPixels({});
+    if (items[i].renderer) Log::Guard([&] { items[i].renderer->Draw(*this); });
+  }
+  const auto kept = [&](std::size_t i) {
+    return items[i].renderer && items[i].renderer->CoveredOpaquePixels();
+  };
+  return (cover.by >= items.size() || kept(cover.by)) && (!cover.firstCovers || kept(0));
+}
+
+std::vector<Rect> Camera::PictureTexelsUnder(std::span<const Rect> covered) const {
   const Rect pixels = PixelRect();
-  const Vec2Int size = glm::max(Vec2Int(glm::ceil(pixels.Size() * scaledPart.scale)), 1);
+  const Vec2 texelsPerPixel = Vec2(PictureSize()) / pixels.Size();
+  // A pixel's centre at t samples the texels from t - 1.5 to t + 0.5, rounded down; a texel no
+  // centre outside a covered rectangle samples is never seen, with half a texel to spare.
+  std::vector<Rect> texels;
+  for (const Rect& rect : graphics::LargestRects(covered, pixels)) {
+    const Rect inView = rect.Intersection(pixels);
+    const Vec2 low = glm::ceil((inView.Min() - 0.5f - pixels.Min()) * texelsPerPixel + 1.0f);
+    const Vec2 high = glm::floor((inView.Max() + 0.5f - pixels.Min()) * texelsPerPixel - 1.0f);
+    if (high.x > low.x && high.y > low.y) texels.push_back(Rect::FromMinMax(low, high));
+  }
+  return texels;
+}
+
+Vec2Int Camera::PictureSize() const {
+  return glm::max(Vec2Int(glm::ceil(PixelRect().Size() * scaledPart.scale)), 1);
+}
+
+void Camera::DrawPicture(std::span<const DrawItem> items, std::span<const Rect> hiddenTexels) {
+  const Rect pixels = PixelRect();
+  const Vec2Int size = PictureSize();
   if (!picture_ || picture_->Size() != size) {
     picture_ = std::make_shared<RenderTexture>(size.x, size.y, 24);
   }
@@ -294,10 +317,11 @@ void Camera::DrawPicture(std::span<const DrawItem> items) {
     if (clearMode == ClearMode::DepthOnly) graphics::Clear(std::nullopt);
   };
   clear(!firstCovers);
-  graphics::SetHiddenPixels({});
+  graphics::SetHiddenPixels(hiddenTexels);
   for (const DrawItem& item : items) {
     if (item.renderer) Log::Guard([&] { item.renderer->Draw(*this); });
   }
+  graphics::SetHiddenPixels({});
   if (firstCovers && !(items[0].renderer && items[0].renderer->CoveredOpaquePixels())) {
     clear(true);
     for (const DrawItem& item : items) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
@@ -94,8 +95,9 @@ class Camera : public Component {
   /// share of the view's width and height rather than into the view, as the view would show them,
   /// and the picture is then stretched over the view, smoothly, as its backdrop (which an
   /// interface kept over the whole view lays in its own pass); the other renderers draw into the
-  /// view as before. Under a dim that leaves little of them to see, a coarse picture looks the same
-  /// and costs less.
+  /// view as before, and where the last of them to cover any covers the view with opaque colour,
+  /// the picture leaves out what would show only there. Under a dim that leaves little of them to
+  /// see, a coarse picture looks the same and costs less.
   struct ScaledPart {
     int below = 0;
     float scale = 1;
@@ -104,6 +106,12 @@ class Camera : public Component {
 
  private:
   struct DrawItem;
+  /// The pixels of the view that the last renderer to promise any covers with opaque colour.
+  struct Cover {
+    std::size_t by = 0;  ///< Its index among the items; their count when none does.
+    std::vector<Rect> pixels;
+    bool firstCovers = false;  ///< The first renderer covers the whole view.
+  };
 
   Rect ViewportPixels() const;
   /// Half the width and height, in world units, of what the camera sees at a distance.
@@ -115,10 +123,17 @@ class Camera : public Component {
   void ClearTarget(bool color = true) const;
   /// Clears the target, then draws.
   void DrawRenderers();
-  /// Draws `items` into the view, after the picture when `overPicture`.
-  void DrawInView(std::span<const DrawItem> items, bool overPicture) const;
-  /// Draws `items` into `picture_`, made to the size that `scaledPart` asks.
-  void DrawPicture(std::span<const DrawItem> items);
+  /// Asks the renderers what they cover, once a frame.
+  Cover FindCover(std::span<const DrawItem> items) const;
+  /// Draws `items` into the view, over the picture when `overPicture`, sparing what `cover` is to
+  /// cover. False when it did not cover all that it promised, and the view must be drawn again.
+  bool DrawInView(std::span<const DrawItem> items, const Cover& cover, bool overPicture) const;
+  /// Draws `items` into `picture_`, made to the size that `scaledPart` asks, leaving out
+  /// `hiddenTexels`.
+  void DrawPicture(std::span<const DrawItem> items, std::span<const Rect> hiddenTexels);
+  Vec2Int PictureSize() const;
+  /// The texels of the picture that no pixel of the view outside the largest of `covered` sees.
+  std::vector<Rect> PictureTexelsUnder(std::span<const Rect> covered) const;
 
   std::optional<Mat4> customProjection_;
   std::shared_ptr<Shader> replacementShader_;

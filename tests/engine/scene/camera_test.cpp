@@ -201,6 +201,45 @@ TEST_F(Cameras, DrawTheRenderersBelowAnOrderIntoACoarsePicture) {
   }
 }
 
+// Into the coarse picture, the renderers below the order leave out the texels that only pixels
+// under the large parts of the cover would show; when the cover fails, the picture is drawn again
+// in full before the view is.
+TEST_F(Cameras, SpareTheCoarsePictureWhatTheCoverHides) {
+  struct Below final : Renderer {
+    void Draw(const Camera& /*camera*/) override {
+      const std::span<const Rect> now = graphics::HiddenPixels();
+      hidden.emplace_back(now.begin(), now.end());
+    }
+    std::vector<std::vector<Rect>> hidden;
+  };
+  struct Cover final : Renderer {
+    void Draw(const Camera& /*camera*/) override {}
+    std::vector<Rect> OpaquePixels(const Camera& /*camera*/) override {
+      return {{16, 8, 32, 40}, {60, 60, 2, 2}};
+    }
+    bool CoveredOpaquePixels() const override { return kept; }
+    bool kept = true;
+  };
+  SceneObject& object = SceneObject::Create("Layers");
+  auto& below = object.Add<Below>();
+  auto& cover = SceneObject::Create("Cover", &object).Add<Cover>();
+  cover.SetSortingOrder(5);
+  camera.scaledPart = {.below = 5, .scale = 0.5f};
+  camera.Render();
+  // Pixels 16 to 48 across and 8 to 48 up are texels 8 to 24 and 4 to 24, less what the pixels
+  // beside them sample; the small square is not worth it.
+  ASSERT_EQ(below.hidden.size(), 1u);
+  EXPECT_THAT(below.hidden[0], testing::ElementsAre(Rect::FromMinMax({9, 5}, {23, 23})));
+
+  cover.kept = false;
+  below.hidden.clear();
+  camera.Render();
+  ASSERT_EQ(below.hidden.size(), 2u);
+  EXPECT_FALSE(below.hidden[0].empty());
+  EXPECT_TRUE(below.hidden[1].empty()) << "drawn again in full";
+  DestroyNow(object);
+}
+
 TEST_F(Cameras, ADisabledOneRendersOnRequestAndCallsBackOnItsTarget) {
   struct Grabber : Component {
     void OnAfterRender() override { seen.push_back(PixelAt(0, 0)); }
