@@ -36,15 +36,16 @@ class Sea : public GameTest {
 };
 
 // Below the cards, the sea, its scenery and the enemy leave out what the canvas covers, and the
-// screen shows what drawing everything in full does.
+// screen shows what drawing everything in full does: at full size, as while the dim fades in, and
+// in the coarse picture that the sea goes into under the full dim.
 TEST_F(Sea, TheArrangeScreenSkipsWhatTheCanvasCoversAndLooksTheSame) {
   Dive();
   player->SetDrawing(true);
   // Long enough for the water to move on from what the hidden parts of it last showed.
   player->Wait(2);
   Camera& camera = *Camera::Main();
-  // At full size, as while the dim fades in: under the full dim the sea goes into a coarse picture.
-  camera.scaledPart = {};
+  const Camera::ScaledPart coarse = camera.scaledPart;
+  ASSERT_LT(coarse.scale, 1) << "under the full dim";
   const auto render = [&](ClearMode clear, int& triangles) {
     camera.clearMode = clear;
     const int before = graphics::Stats().triangles;
@@ -52,13 +53,19 @@ TEST_F(Sea, TheArrangeScreenSkipsWhatTheCanvasCoversAndLooksTheSame) {
     triangles = graphics::Stats().triangles - before;
     return graphics::ReadScreen();
   };
-  int cut = 0, whole = 0;
-  // A camera that does not clear first has no way to start again, so it draws everything.
-  const Bitmap skipping = render(ClearMode::SolidColor, cut);
-  const Bitmap full = render(ClearMode::DepthOnly, whole);
-  camera.clearMode = ClearMode::SolidColor;
-  EXPECT_GT(cut, whole) << "the quads below the cards are cut";
-  EXPECT_LE(LargestStep(skipping, full), kRoundingSteps);
+  for (const Camera::ScaledPart& part : {Camera::ScaledPart{}, coarse}) {
+    SCOPED_TRACE(testing::Message() << "at a scale of " << part.scale);
+    camera.scaledPart = part;
+    int cut = 0, whole = 0;
+    // Twice, so that the interface has found what it covers and copies it.
+    render(ClearMode::SolidColor, cut);
+    const Bitmap skipping = render(ClearMode::SolidColor, cut);
+    // A camera that does not clear first has no way to start again, so it draws everything.
+    const Bitmap full = render(ClearMode::DepthOnly, whole);
+    camera.clearMode = ClearMode::SolidColor;
+    EXPECT_GT(cut, whole) << "the quads below the cards are cut";
+    EXPECT_LE(LargestStep(skipping, full), kRoundingSteps);
+  }
 }
 
 TEST_F(Sea, TheSameMobTwiceInARowAppearsTwice) {
