@@ -95,13 +95,13 @@ void SetViewport(const Rect& pixels) {
 
 const Mat4& ViewProjection() { return GetContext().viewProjection; }
 void SetViewProjection(const Mat4& matrix) { GetContext().viewProjection = matrix; }
+void SetInvertCulling(bool invert) { GetContext().invertCulling = invert; }
 
 Vec2 TargetPixelOf(const Vec3& world) {
   const Vec4 clip = GetContext().viewProjection * Vec4(world, 1);
   const Rect viewport = GetContext().viewport.value_or(WholeTarget());
   return viewport.Min() + (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport.Size();
 }
-void SetInvertCulling(bool invert) { GetContext().invertCulling = invert; }
 
 Mat4 Orthographic(const Rect& area) {
   return glm::orthoLH_NO(area.x, area.Max().x, area.y, area.Max().y, -1000.0f, 1000.0f);
