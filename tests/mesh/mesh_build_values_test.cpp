@@ -293,21 +293,31 @@ TEST(MeshBuildValues, NormalsWithoutDominantCornersAreThoseOfTheFullWalk) {
   EXPECT_EQ(state(), built);
 }
 
+/// The seamy sphere, broken into an editable mesh and built once.
+struct BuiltSphere {
+  BuiltSphere() {
+    edited->BreakMesh(SeamySphere());
+    Build();
+  }
+  void Build() const { MeshConstructor(edited, profile, kept).Construct(); }
+
+  std::shared_ptr<EditableMesh> edited = std::make_shared<EditableMesh>();
+  std::shared_ptr<MeshPackagingProfile> profile = std::make_shared<MeshPackagingProfile>();
+  std::shared_ptr<Mesh> kept = std::make_shared<Mesh>();
+};
+
 /// A rebuild rewrites a vertex's triangle list and final index only where they change: after
 /// triangles are dropped, reordered, listed twice and given vertices of their own, every list and
 /// index is the one that refreshing the lists and numbering the vertices give.
 TEST(MeshBuildValues, ARebuildAfterTopologyEditsListsAndNumbersAfresh) {
-  auto edited = std::make_shared<EditableMesh>();
-  edited->BreakMesh(SeamySphere());
-  const auto profile = std::make_shared<MeshPackagingProfile>();
-  const auto kept = std::make_shared<Mesh>();
-  MeshConstructor(edited, profile, kept).Construct();
+  const BuiltSphere sphere;
+  const std::shared_ptr<EditableMesh>& edited = sphere.edited;
   std::vector<Triangle*>& list = edited->triangles;
   list.erase(list.begin() + 5, list.begin() + 40);
   std::reverse(list.begin() + 10, list.begin() + 60);
   list.push_back(list[3]);
   edited->GiveTriangleUniqueVertices(list[20]);
-  MeshConstructor(edited, profile, kept).Construct();
+  sphere.Build();
 
   const auto state = [&] {
     std::vector<std::pair<int, std::vector<Triangle*>>> all;
@@ -328,11 +338,8 @@ TEST(MeshBuildValues, ARebuildAfterTopologyEditsListsAndNumbersAfresh) {
 /// built mesh, which keeps all its triangles; the vertex lists its triangle once however often the
 /// mesh is built.
 TEST(MeshBuildValues, ACornerThatNoPointListsReadsAsVertexZero) {
-  auto edited = std::make_shared<EditableMesh>();
-  edited->BreakMesh(SeamySphere());
-  const auto profile = std::make_shared<MeshPackagingProfile>();
-  const auto kept = std::make_shared<Mesh>();
-  MeshConstructor(edited, profile, kept).Construct();
+  const BuiltSphere sphere;
+  const std::shared_ptr<EditableMesh>& edited = sphere.edited;
   const auto shared = std::ranges::find_if(edited->triangles, [](const Triangle* t) {
     return t->vertexes[0]->meshPoint->vertices.size() > 1;
   });
@@ -343,7 +350,8 @@ TEST(MeshBuildValues, ACornerThatNoPointListsReadsAsVertexZero) {
   orphan->finalIndex = 1'000'000;
 
   for (int build = 0; build < 3; ++build) {
-    MeshConstructor(edited, profile, kept).Construct();
+    sphere.Build();
+    const std::shared_ptr<Mesh>& kept = sphere.kept;
     const std::vector<std::uint32_t> corners = kept->Triangles();
     ASSERT_EQ(corners.size(), edited->triangles.size() * 3);
     EXPECT_EQ(std::ranges::count(corners, 0u),
