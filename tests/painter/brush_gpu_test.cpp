@@ -116,6 +116,29 @@ TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
   }
 }
 
+// The painter camera shows the same square of texture space in every target: in a render texture
+// of a texture's own that is not square, the dab still lands under the pointer.
+TEST_F(GpuBrush, PaintsUnderThePointerInANonSquareRenderTextureOfItsOwn) {
+  auto wide = std::make_shared<Texture2D>(64, 32);
+  wide->SetPixels(std::vector<Color>(64 * 32, test::kRed));
+  wide->Apply();
+  TintwrightPainter& painter = Quad(wide);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  record->AddRenderTexture();
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Pixel::Inst());
+  brush.brush2DRadius = 4;
+  brush.Color = test::kBlue;
+  painter.stroke = Stroke(Vec2{0.875f, 0.5f});
+  brush.Paint(painter.PaintCommand());
+
+  const auto painted = TextureEditorExtensionFunctions::CurrentRenderTexture(record.get());
+  ASSERT_EQ(painted, record->renderTexture);
+  EXPECT_THAT(PixelOf(painted, 56, 16), IsColor(test::kBlue));
+  EXPECT_THAT(PixelOf(painted, 44, 16), IsColor(test::kRed));
+}
+
 TEST_F(GpuBrush, AMaskAddedInTheBrushInspectorShapesTheStroke) {
   PainterDataAndConfig& cfg = *PainterCamera::Data();
   const std::vector<std::shared_ptr<Texture>> shipped = cfg.masks;
