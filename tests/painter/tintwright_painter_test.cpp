@@ -13,6 +13,7 @@
 #include "engine/graphics/window.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/terrain_collider.h"
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
@@ -331,6 +332,31 @@ TEST_F(Painter, ARecordGivenItsOwnRenderTextureLetsTheBuffersGo) {
   EXPECT_EQ(record->target, TexTarget::Texture2D);
   EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}));
   ExpectCpuPaintingOutlivesATakeover(*record);
+  DestroyNow(painter.GetObject());
+}
+
+// A picture loaded from the record's inspector goes into its CPU texture, which it then paints:
+// the material shows that texture, not the render texture of its own that it showed before.
+TEST_F(Painter, APictureLoadedFromTheInspectorShowsWhereTheStrokesLand) {
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  cfg.allowExclusiveRenderTextures = true;
+  TintwrightPainter& painter = Quad(0, Filled(16, Color::White()));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  record->AddRenderTexture();
+  painter.SetTextureOnMaterial(*record);
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  ASSERT_EQ(painter.GetTextureOnMaterial(), record->renderTexture);
+
+  const auto file = Files::PersistentFolder() / "blue.png";
+  Files::Write(file, Filled(16, Color{0, 0, 1, 1})->EncodePng());
+  cfg.tintwrightSavedTextures = {file.string()};
+  cfg.moreOptions = true;
+  record->inspectedItems = 6;     // the processing operations
+  record->_inspectedProcess = 7;  // saving and loading
+  test::InspectorDriver ui(painter);
+  ui.Click("Load /blue.png");
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_EQ(painter.GetTextureOnMaterial(), record->texture2D);
   DestroyNow(painter.GetObject());
 }
 
