@@ -11,6 +11,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/window.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/terrain_collider.h"
 #include "engine/platform/files.h"
@@ -855,6 +856,34 @@ TEST_F(Painter, ItsOwnTextSurvivesDamage) {
   } catch (const std::logic_error&) {
   }
   test::TakeErrors();
+}
+
+// A collider of another kind, which the paint ray would meet instead of the mesh.
+class OtherCollider final : public Collider {
+ public:
+  std::optional<RaycastHit> Raycast(const Ray&, float) override { return std::nullopt; }
+};
+
+TEST_F(Painter, OtherCollidersRestOnlyWhileThePainterLives) {
+  SceneObject& object = SceneObject::Create("Rock");
+  object.Add<MeshFilter>(Mesh::Quad());
+  object.Add<MeshRenderer>(Material::Create("Painter/Default"));
+  auto& own = object.Add<OtherCollider>();
+  auto& child = SceneObject::Create("Pebble").Add<OtherCollider>();
+  child.GetTransform().SetParent(&object.GetTransform());
+  TintwrightPainter& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  EXPECT_FALSE(own.IsEnabled());
+  EXPECT_FALSE(child.IsEnabled());
+  ASSERT_NE(painter.meshCollider.Get(), nullptr);
+  EXPECT_TRUE(painter.meshCollider->IsEnabled());
+  EXPECT_TRUE(painter.forcedMeshCollider);
+
+  MeshCollider& added = *painter.meshCollider;
+  DestroyNow(painter);
+  EXPECT_TRUE(own.IsEnabled());
+  EXPECT_TRUE(child.IsEnabled());
+  EXPECT_FALSE(added.IsEnabled());
 }
 
 TEST_F(Painter, ASkinnedMeshGetsABakedColliderAndSavedMeshTextFollowsTheMesh) {
