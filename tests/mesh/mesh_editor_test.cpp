@@ -939,6 +939,60 @@ TEST_F(MeshEditor, ScrollingUpOnTheFlatGridTurnsItUpright) {
   EXPECT_EQ(grid->gSide, Gridside::xz);
 }
 
+// The grid takes the pointer's point on its plane, on whole cells while snapping, and tells its
+// shader where its lines fall within a cell and how many cells the plane spans. The camera looks
+// along +z from (0, 0, -5); the pointer is over (1.3, 0.6, -1) and the grid starts at
+// (0.2, -0.3, -1).
+TEST_F(MeshEditor, TheGridFollowsThePointerOnItsPlaneAndPlacesItsLines) {
+  TintwrightPainter& painter = Cube();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int tool = cfg.meshTool;
+  const bool snap = cfg.snapToGrid;
+  const int cell = cfg.gridSize;
+  cfg.meshTool = 0;  // the position tool, which shows the grid
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint({1.3f, 0.6f, -1})));
+  Input::BeginFrame();
+
+  struct Case {
+    Gridside side;
+    bool snap;
+    Vec3 onGrid;
+    float dx, dy, cells;
+  };
+  const Case cases[] = {
+      {Gridside::xy, false, {1.3f, 0.6f, -1}, 0.0364f, -0.0457f, 8.525f},
+      {Gridside::xy, true, {1, 1, -1}, 0.0012f, 0.0012f, 8.514f},
+      // Upright and facing x: the lines across are counted along the negated z.
+      {Gridside::zy, false, {0.2f, 0.0923f, -4.3846f}, 0.2806f, 0.0766f, 1.335f},
+      // The ray rises and never meets the flat plane below the camera: the grid stays.
+      {Gridside::xz, false, {0.2f, -0.3f, -1}, 0.0261f, 0.0012f, 8.052f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "plane " << static_cast<int>(c.side) << ", snap " << c.snap);
+    grid->gSide = c.side;
+    cfg.snapToGrid = c.snap;
+    cfg.gridSize = 0;
+    GridNavigator::onGridPos = Vec3(0.2f, -0.3f, -1);
+    grid->UpdatePositions();
+    EXPECT_NEAR(glm::length(GridNavigator::onGridPos - c.onGrid), 0, 1e-3f);
+    EXPECT_EQ(cfg.gridSize, 1) << "a cell of no size";
+    EXPECT_EQ(grid->dot->IsEnabled(), c.snap) << "the dot shows only while snapping";
+    const std::shared_ptr<Material> material = grid->rendy->SharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_NEAR(material->GetFloat("_dx"), c.dx, 2e-4f);
+    EXPECT_NEAR(material->GetFloat("_dy"), c.dy, 2e-4f);
+    EXPECT_NEAR(material->GetFloat("_Size"), c.cells, 2e-3f);
+  }
+  cfg.meshTool = tool;
+  cfg.snapToGrid = snap;
+  cfg.gridSize = cell;
+  painter.meshEditing = false;
+}
+
 }  // namespace
 }  // namespace morvaine
 
