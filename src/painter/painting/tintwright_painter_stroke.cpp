@@ -198,6 +198,11 @@ bool TintwrightPainter::DataUpdate(Vec2 position, Camera* cam) {
 bool TintwrightPainter::CastRayTintwright_UI() {
   const std::shared_ptr<TextureMeta> record = TexMeta();
   if (!record) return false;
+  // Off the graphic's rectangle, as a ray beside a mesh, the pointer is over nothing to paint:
+  // wrapped into the texture, its place would lie on the far side of the picture, or on another
+  // sprite of its atlas. The stroke goes on when the pointer comes back.
+  if (glm::any(glm::lessThan(_uiUv, Vec2(0))) || glm::any(glm::greaterThan(_uiUv, Vec2(1))))
+    return false;
   // The graphic's part of its texture, read now: it may have changed since the inspector last
   // showed, and a graphic focused by this very press has not been shown at all.
   UpdateTilingFromMaterial();
