@@ -88,6 +88,47 @@ TEST_F(GpuBrush, TheFirstStrokeOfARecordReadAsAGpuTargetUndoesToItsOwnImage) {
   EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 3, 3), IsColor(test::kRed));
 }
 
+// The material already shows the buffers, but for its other texture: the stroke takes them over
+// instead of painting into that texture's image.
+TEST_F(GpuBrush, ARecordReadAsAGpuTargetInTheOtherSlotOfAShowingMaterialTakesTheBuffers) {
+  SceneObject& object = SceneObject::Create("Quad");
+  object.GetTransform().SetLocalScale(Vec3(2));
+  object.Add<MeshFilter>(Mesh::Quad());
+  auto material = Material::Create("Painter/Sample UV2");  // a main and a detail texture
+  material->SetMainTexture(Filled(16, test::kRed));
+  object.Add<MeshRenderer>(material);
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Normal::Inst());
+  brush.brush2DRadius = 4;
+  brush.Color = test::kBlue;
+  const std::shared_ptr<TextureMeta> first = painter.TexMeta();
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  for (int i = 0; i < 2; ++i) {
+    painter.stroke = Stroke(Vec2{0.5f, 0.5f});
+    brush.Paint(painter.PaintCommand());
+  }
+  PainterCamera& camera = *PainterCamera::Inst();
+  ASSERT_EQ(camera.ImgMetaUsingRendTex(), first.get());
+  EXPECT_EQ(camera.materialsUsingRenderTexture.size(), 1u);  // its owner painting again
+
+  painter.SetSelectedTexture(1);
+  painter.ChangeTexture(Filled(16, test::kGreen));
+  const std::shared_ptr<TextureMeta> second = painter.TexMeta();
+  ASSERT_NE(second, first);
+  second->target = TexTarget::RenderTexture;  // as a stored record comes back
+  painter.stroke = Stroke(Vec2{0.25f, 0.25f});
+  brush.Paint(painter.PaintCommand());
+  EXPECT_EQ(camera.ImgMetaUsingRendTex(), second.get());
+
+  painter.UpdateOrSetTexTarget(TexTarget::Texture2D);
+  EXPECT_GT(second->texture2D->GetPixel(4, 4).b, 0.3f);
+  EXPECT_THAT(second->texture2D->GetPixel(12, 12), IsColor(test::kGreen));
+  EXPECT_THAT(first->texture2D->GetPixel(4, 4), IsColor(test::kRed)) << "painted into the other";
+  EXPECT_GT(first->texture2D->GetPixel(8, 8).b, 0.3f) << "the first texture's strokes were lost";
+}
+
 TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
   const struct {
     BrushTypes::Base& type;

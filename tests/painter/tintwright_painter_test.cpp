@@ -222,6 +222,35 @@ TEST_F(Painter, TheStrokeEndsOnceTheButtonIsNotHeld) {
   }
 }
 
+// Let go over another paintable object, a stroke still ends as a release on its own object would
+// end it: here its GPU painting reaches the 2D texture.
+TEST_F(Painter, AStrokeReleasedOverAnotherPainterEndsOnItsOwn) {
+  TintwrightPainter& first = Quad(-1.5f, Filled(16, Color::White()));
+  TintwrightPainter& second = Quad(1.5f, Filled(16, Color::White()));
+  first.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> record = first.TexMeta();
+  ASSERT_EQ(record->target, TexTarget::RenderTexture);
+  record->updateTex2DafterStroke = true;
+  TintwrightPainter::GlobalBrush().Color = Color{1, 0, 0, 1};
+  TintwrightPainter::currentlyPaintedObjectPainter = nullptr;
+  // Each pointer step follows the frame that took its events.
+  const auto frame = [](TintwrightPainter& under, const std::function<void()>& events) {
+    events();
+    test::StepFrames(1);
+    under.PointerOverStep();
+  };
+
+  frame(first, [] { Input::PostPointer({16, 32}); });
+  frame(first, [] { Input::PostButton(MouseButton::Left, true); });
+  ASSERT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), &first);
+  frame(second, [] { Input::PostPointer({48, 32}); });
+  frame(second, [] { Input::PostButton(MouseButton::Left, false); });
+  test::StepFrames(1);
+
+  EXPECT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), nullptr);
+  EXPECT_LT(record->texture2D->GetPixel(8, 8).g, 0.99f) << "the painting stayed on the GPU";
+}
+
 TEST_F(Painter, ANewTextureOfTheSameSizeUnderAnotherNameKeepsThePainting) {
   TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
   painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);

@@ -140,8 +140,11 @@ void Brush::Paint(PaintCommand::UV& command) {
       const std::shared_ptr<MaterialMeta> material =
           TextureEditorExtensionFunctions::GetMaterialPainterMeta(painter->Material());
       const auto& shown = camera->materialsUsingRenderTexture;
-      if (std::find(shown.begin(), shown.end(), material) == shown.end()) {
-        const bool ownedBefore = camera->ImgMetaUsingRendTex() == textureMeta.get();
+      const bool ownedBefore = camera->ImgMetaUsingRendTex() == textureMeta.get();
+      // A material that shows the buffers may show them for another of its textures: a record
+      // that comes back on the GPU target while another holds the buffers would paint into that
+      // one's image.
+      if (!ownedBefore || std::find(shown.begin(), shown.end(), material) == shown.end()) {
         const auto property = painter->GetMaterialTextureProperty();
         camera->ChangeBufferTarget(textureMeta, material,
                                    property ? *property : ShaderProperty::TextureValue(), painter);

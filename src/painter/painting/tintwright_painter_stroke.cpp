@@ -285,7 +285,13 @@ void TintwrightPainter::ProcessStrokeState() {
   }
 
   stroke.SetMouseDownEvent(false);
-  if (stroke.MouseUpEvent()) currentlyPaintedObjectPainter = nullptr;
+  if (stroke.MouseUpEvent()) {
+    // A stroke begun on another object, and let go over this one, ends there as its own release
+    // would end it: its record still finishes the stroke, and a terrain takes its heights.
+    if (TintwrightPainter* other = currentlyPaintedObjectPainter.Get(); other && other != this)
+      other->EndStrokeIfReleased();
+    currentlyPaintedObjectPainter = nullptr;
+  }
 }
 
 bool TintwrightPainter::CanPaintOnMouseDown() {
