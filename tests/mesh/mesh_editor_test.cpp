@@ -621,6 +621,71 @@ TEST_F(MeshEditor, PositionToolClicksMakeATriangleAndADragMovesThePoint) {
   cfg.meshTool = before;
 }
 
+// Quick clicks with insert mode on put one point where the pointer hits a face, or on the edge next
+// to it; with it off the same clicks add nothing, and so does a longer press, which drags instead.
+TEST_F(MeshEditor, PositionToolInsertsIntoFacesAndEdgesOnQuickClicks) {
+  TintwrightPainter& painter = Cube();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int tool = cfg.meshTool;
+  const bool unique = cfg.newVerticesUnique;
+  cfg.meshTool = 0;
+  cfg.newVerticesUnique = false;
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  auto& position = static_cast<VertexPositionTool&>(*Manager().MeshTool());
+  EditableMesh& mesh = *MeshEditorManager::editedMesh;
+  const Triangle* front = nullptr;  // on the face towards the camera at (0, 0, -5)
+  for (const Triangle* triangle : mesh.triangles) {
+    if (std::all_of(triangle->vertexes.begin(), triangle->vertexes.end(),
+                    [](const Vertex* v) { return v->meshPoint->localPos.z < -0.49f; }))
+      front = triangle;
+  }
+  ASSERT_NE(front, nullptr);
+  const auto at = [&](int corner) { return front->vertexes[corner]->meshPoint->localPos; };
+  struct Click {
+    Vec3 aim, lands;
+    float within;
+  };
+  const Vec3 centre = (at(0) + at(1) + at(2)) / 3.0f, middle = (at(0) + at(1)) / 2.0f;
+  const Click clicks[] = {{centre, centre, 2e-3f}, {glm::mix(middle, at(2), 0.03f), middle, 0.02f}};
+  Time::SetReal(100);
+  const auto aim = [](Vec3 world) {
+    Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint(world)));
+    test::StepFrames(2);
+  };
+  const auto press = [](float seconds) {
+    Input::PostButton(MouseButton::Left, true);
+    test::StepFrames(1);
+    test::StepFrames(1, seconds);  // held
+    Input::PostButton(MouseButton::Left, false);
+    test::StepFrames(1);
+  };
+  const auto pointsAt = [&](Vec3 local, float within) {
+    return std::ranges::count_if(mesh.meshPoints, [&](const MeshPoint* point) {
+      return glm::length(point->localPos - local) < within;
+    });
+  };
+
+  for (const bool insert : {false, true}) {
+    position._addToTrianglesAndLines = insert;
+    for (const Click& click : clicks) {
+      SCOPED_TRACE(testing::Message() << (insert ? "inserting" : "not inserting") << " at "
+                                      << click.aim.x << ", " << click.aim.y);
+      const std::size_t points = mesh.meshPoints.size();
+      aim(click.aim);
+      press(0.5f);
+      EXPECT_EQ(mesh.meshPoints.size(), points) << "a longer press inserted";
+      press(0.05f);
+      EXPECT_EQ(mesh.meshPoints.size(), points + (insert ? 1 : 0));
+      EXPECT_EQ(pointsAt(click.lands, click.within), insert ? 1 : 0);
+    }
+  }
+  position._addToTrianglesAndLines = false;
+  cfg.meshTool = tool;
+  cfg.newVerticesUnique = unique;
+  painter.meshEditing = false;
+}
+
 // A point behind another object of the scene shows no marker, unless that object is one of the
 // editor's own (a marker or a tool's component).
 TEST_F(MeshEditor, MarkersHideBehindSceneObjectsButNotBehindTheEditorsOwn) {
