@@ -22,10 +22,11 @@ namespace {
 using TextureEditorExtensionFunctions::TargetIsRenderTexture;
 using TextureEditorExtensionFunctions::TargetIsTexture2D;
 
-// A stroke header holds the 2D size relative to the texture's width: a brush wider than the
-// texture covers it all, and more would only make the CPU stamp loop run away. The 3D size goes
-// to the shaders alone; its bound only keeps it a number.
-constexpr float kMaxRelativeSize2D = 1;
+// A stroke header holds the 2D size relative to the texture's width, and a real one can pass the
+// width: a decal may be wider than a small texture, and the brush is shared between textures. The
+// played size is bounded again once it is scaled (`kMaxRadius2D`). The 3D size goes to the shaders
+// alone; its bound only keeps it a number.
+constexpr float kMaxRelativeSize2D = Brush::kMaxRadius2D;
 constexpr float kMaxSize3D = 100000;
 
 /// The registry index, or the first entry for one that the registry does not hold.
