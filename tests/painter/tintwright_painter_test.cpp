@@ -30,6 +30,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
+#include "painter/core/painting_undo_redo.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
@@ -1015,6 +1016,20 @@ TEST_F(Painter, TheRecordsOptionsShowWithTheSettingsClosed) {
   const std::string side = std::to_string(PainterCamera::Data()->SelectedWidthForNewTexture());
   ui.Click("Replace _MainTex with new Texture2D " + side + "*" + side);
   EXPECT_FALSE(ui.Shows("Add Render Tex")) << ui.Text();
+}
+
+// With backups taken by hand a press takes none, and the button takes one.
+TEST_F(Painter, ABackupTakenByHandIsTakenByTheButtonAlone) {
+  TintwrightPainter& painter = Quad(0, Filled(8, Color::White()));
+  TextureMeta& record = *painter.TexMeta();
+  record.enableUndoRedo = true;
+  record.backupManually = true;
+  record.OnStrokeMouseDown_CheckBackup();
+  EXPECT_FALSE(record.cache && record.cache->undo.GotData());
+  test::InspectorDriver ui(painter);
+  ui.Click("Backup for UNDO");
+  ASSERT_TRUE(record.cache);
+  EXPECT_TRUE(record.cache->undo.GotData());
 }
 
 TEST_F(Painter, AConvexColliderIsWarnedOfUntilItIsSwitchedOff) {

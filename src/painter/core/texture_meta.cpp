@@ -220,7 +220,10 @@ void TextureMeta::SetApplyUpdateRenderTexture(bool mipMaps) {
 // --- Painting cycle -----------------------------------------------------------------------------
 
 void TextureMeta::OnStrokeMouseDown_CheckBackup() {
-  if (backupManually) return;
+  if (!backupManually) TakeUndoBackup();
+}
+
+void TextureMeta::TakeUndoBackup() {
   if (!cache) cache = std::make_unique<PaintingUndoRedo::UndoCache>();
   if (enableUndoRedo) {
     // The backup is of wherever the image is now. A GPU target that holds none there paints into

@@ -206,7 +206,10 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
 
   // Painting cycle
 
+  /// At a stroke's press: the undo backup, unless backups are taken by hand.
   void OnStrokeMouseDown_CheckBackup();
+  /// The undo backup of the image as it is now, which clears the redo list.
+  void TakeUndoBackup();
   void AfterStroke(Stroke& stroke);
   void ManagedUpdate(TintwrightPainter* painter);
   ImgMetaModules& Modules();

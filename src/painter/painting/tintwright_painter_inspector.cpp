@@ -553,7 +553,7 @@ bool TintwrightPainter::InspectRecordOptions() {
   }
 
   if (record->enableUndoRedo && record->backupManually && krin::Click("Backup for UNDO").nl())
-    record->OnStrokeMouseDown_CheckBackup();
+    record->TakeUndoBackup();
   if (record->dontRedoMipMaps && krin::Click(icon::Refresh, "Update Mipmaps now").nl())
     record->SetAndApply(true);
   return changed;
