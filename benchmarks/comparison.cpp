@@ -95,6 +95,8 @@ Measurement TimeOf(std::function<void(benchmark::State&)> function) {
         ->UseRealTime();
     FastestRun reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // A figure may be made of several measurements, each of which runs alone.
+    benchmark::ClearRegisteredBenchmarks();
     return reporter.seconds;
   };
 }

@@ -66,8 +66,31 @@ void RawRegionUpload(benchmark::State& state) {
   glDeleteTextures(1, &name);
 }
 
+/// Hands one texel to each level of a mipmapped texture, and waits for them: what an apply's
+/// uploads cost in calls alone, before any box moves or halves.
+void OneTexelALevel(benchmark::State& state) {
+  Application application({.sound = false});
+  Texture2D texture(OpaqueImage(kSide), true);
+  texture.Bind();
+  graphics::Finish();
+  const Color32 texel{90, 140, 200, 255};
+  int step = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const Vec2Int at = NextPlace(step);
+    for (int mip = 0; mip < texture.MipCount(); ++mip) {
+      glTexSubImage2D(GL_TEXTURE_2D, mip, at.x >> mip, at.y >> mip, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      &texel);
+    }
+    graphics::Finish();
+  }
+}
+
 const Comparison kTextureRegionApply =
     AtMost("texture_region_apply", 3, TimeOf(RegionApply), TimeOf(RawRegionUpload));
+/// How many raw uploads of the box the calls of an apply's uploads take by themselves.
+const Comparison kTextureLevelCalls = Figure("texture_level_calls", "raw uploads", [] {
+  return TimeOf(OneTexelALevel)() / TimeOf(RawRegionUpload)();
+});
 
 }  // namespace
 }  // namespace morvaine::bench

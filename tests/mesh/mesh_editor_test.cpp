@@ -621,6 +621,71 @@ TEST_F(MeshEditor, PositionToolClicksMakeATriangleAndADragMovesThePoint) {
   cfg.meshTool = before;
 }
 
+// Quick clicks with insert mode on put one point where the pointer hits a face, or on the edge next
+// to it; with it off the same clicks add nothing, and so does a longer press, which drags instead.
+TEST_F(MeshEditor, PositionToolInsertsIntoFacesAndEdgesOnQuickClicks) {
+  TintwrightPainter& painter = Cube();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int tool = cfg.meshTool;
+  const bool unique = cfg.newVerticesUnique;
+  cfg.meshTool = 0;
+  cfg.newVerticesUnique = false;
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  auto& position = static_cast<VertexPositionTool&>(*Manager().MeshTool());
+  EditableMesh& mesh = *MeshEditorManager::editedMesh;
+  const Triangle* front = nullptr;  // on the face towards the camera at (0, 0, -5)
+  for (const Triangle* triangle : mesh.triangles) {
+    if (std::all_of(triangle->vertexes.begin(), triangle->vertexes.end(),
+                    [](const Vertex* v) { return v->meshPoint->localPos.z < -0.49f; }))
+      front = triangle;
+  }
+  ASSERT_NE(front, nullptr);
+  const auto at = [&](int corner) { return front->vertexes[corner]->meshPoint->localPos; };
+  struct Click {
+    Vec3 aim, lands;
+    float within;
+  };
+  const Vec3 centre = (at(0) + at(1) + at(2)) / 3.0f, middle = (at(0) + at(1)) / 2.0f;
+  const Click clicks[] = {{centre, centre, 2e-3f}, {glm::mix(middle, at(2), 0.03f), middle, 0.02f}};
+  Time::SetReal(100);
+  const auto aim = [](Vec3 world) {
+    Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint(world)));
+    test::StepFrames(2);
+  };
+  const auto press = [](float seconds) {
+    Input::PostButton(MouseButton::Left, true);
+    test::StepFrames(1);
+    test::StepFrames(1, seconds);  // held
+    Input::PostButton(MouseButton::Left, false);
+    test::StepFrames(1);
+  };
+  const auto pointsAt = [&](Vec3 local, float within) {
+    return std::ranges::count_if(mesh.meshPoints, [&](const MeshPoint* point) {
+      return glm::length(point->localPos - local) < within;
+    });
+  };
+
+  for (const bool insert : {false, true}) {
+    position._addToTrianglesAndLines = insert;
+    for (const Click& click : clicks) {
+      SCOPED_TRACE(testing::Message() << (insert ? "inserting" : "not inserting") << " at "
+                                      << click.aim.x << ", " << click.aim.y);
+      const std::size_t points = mesh.meshPoints.size();
+      aim(click.aim);
+      press(0.5f);
+      EXPECT_EQ(mesh.meshPoints.size(), points) << "a longer press inserted";
+      press(0.05f);
+      EXPECT_EQ(mesh.meshPoints.size(), points + (insert ? 1 : 0));
+      EXPECT_EQ(pointsAt(click.lands, click.within), insert ? 1 : 0);
+    }
+  }
+  position._addToTrianglesAndLines = false;
+  cfg.meshTool = tool;
+  cfg.newVerticesUnique = unique;
+  painter.meshEditing = false;
+}
+
 // A point behind another object of the scene shows no marker, unless that object is one of the
 // editor's own (a marker or a tool's component).
 TEST_F(MeshEditor, MarkersHideBehindSceneObjectsButNotBehindTheEditorsOwn) {
@@ -937,6 +1002,60 @@ TEST_F(MeshEditor, ScrollingUpOnTheFlatGridTurnsItUpright) {
   EXPECT_NE(grid->gSide, Gridside::xz);
   grid->ScrollsProcess(-1);
   EXPECT_EQ(grid->gSide, Gridside::xz);
+}
+
+// The grid takes the pointer's point on its plane, on whole cells while snapping, and tells its
+// shader where its lines fall within a cell and how many cells the plane spans. The camera looks
+// along +z from (0, 0, -5); the pointer is over (1.3, 0.6, -1) and the grid starts at
+// (0.2, -0.3, -1).
+TEST_F(MeshEditor, TheGridFollowsThePointerOnItsPlaneAndPlacesItsLines) {
+  TintwrightPainter& painter = Cube();
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  const int tool = cfg.meshTool;
+  const bool snap = cfg.snapToGrid;
+  const int cell = cfg.gridSize;
+  cfg.meshTool = 0;  // the position tool, which shows the grid
+  painter.meshEditing = true;
+  Manager().EditMesh(painter, true);
+  GridNavigator* grid = GridNavigator::Inst();
+  ASSERT_NE(grid, nullptr);
+  Input::PostPointer(Vec2(Camera::Main()->WorldToScreenPoint({1.3f, 0.6f, -1})));
+  Input::BeginFrame();
+
+  struct Case {
+    Gridside side;
+    bool snap;
+    Vec3 onGrid;
+    float dx, dy, cells;
+  };
+  const Case cases[] = {
+      {Gridside::xy, false, {1.3f, 0.6f, -1}, 0.0364f, -0.0457f, 8.525f},
+      {Gridside::xy, true, {1, 1, -1}, 0.0012f, 0.0012f, 8.514f},
+      // Upright and facing x: the lines across are counted along the negated z.
+      {Gridside::zy, false, {0.2f, 0.0923f, -4.3846f}, 0.2806f, 0.0766f, 1.335f},
+      // The ray rises and never meets the flat plane below the camera: the grid stays.
+      {Gridside::xz, false, {0.2f, -0.3f, -1}, 0.0261f, 0.0012f, 8.052f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "plane " << static_cast<int>(c.side) << ", snap " << c.snap);
+    grid->gSide = c.side;
+    cfg.snapToGrid = c.snap;
+    cfg.gridSize = 0;
+    GridNavigator::onGridPos = Vec3(0.2f, -0.3f, -1);
+    grid->UpdatePositions();
+    EXPECT_NEAR(glm::length(GridNavigator::onGridPos - c.onGrid), 0, 1e-3f);
+    EXPECT_EQ(cfg.gridSize, 1) << "a cell of no size";
+    EXPECT_EQ(grid->dot->IsEnabled(), c.snap) << "the dot shows only while snapping";
+    const std::shared_ptr<Material> material = grid->rendy->SharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_NEAR(material->GetFloat("_dx"), c.dx, 2e-4f);
+    EXPECT_NEAR(material->GetFloat("_dy"), c.dy, 2e-4f);
+    EXPECT_NEAR(material->GetFloat("_Size"), c.cells, 2e-3f);
+  }
+  cfg.meshTool = tool;
+  cfg.snapToGrid = snap;
+  cfg.gridSize = cell;
+  painter.meshEditing = false;
 }
 
 }  // namespace

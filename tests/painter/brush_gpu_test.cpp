@@ -88,6 +88,47 @@ TEST_F(GpuBrush, TheFirstStrokeOfARecordReadAsAGpuTargetUndoesToItsOwnImage) {
   EXPECT_THAT(PixelOf(PainterCamera::FrontBuffer(), 3, 3), IsColor(test::kRed));
 }
 
+// The material already shows the buffers, but for its other texture: the stroke takes them over
+// instead of painting into that texture's image.
+TEST_F(GpuBrush, ARecordReadAsAGpuTargetInTheOtherSlotOfAShowingMaterialTakesTheBuffers) {
+  SceneObject& object = SceneObject::Create("Quad");
+  object.GetTransform().SetLocalScale(Vec3(2));
+  object.Add<MeshFilter>(Mesh::Quad());
+  auto material = Material::Create("Painter/Sample UV2");  // a main and a detail texture
+  material->SetMainTexture(Filled(16, test::kRed));
+  object.Add<MeshRenderer>(material);
+  auto& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Normal::Inst());
+  brush.brush2DRadius = 4;
+  brush.Color = test::kBlue;
+  const std::shared_ptr<TextureMeta> first = painter.TexMeta();
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  for (int i = 0; i < 2; ++i) {
+    painter.stroke = Stroke(Vec2{0.5f, 0.5f});
+    brush.Paint(painter.PaintCommand());
+  }
+  PainterCamera& camera = *PainterCamera::Inst();
+  ASSERT_EQ(camera.ImgMetaUsingRendTex(), first.get());
+  EXPECT_EQ(camera.materialsUsingRenderTexture.size(), 1u);  // its owner painting again
+
+  painter.SetSelectedTexture(1);
+  painter.ChangeTexture(Filled(16, test::kGreen));
+  const std::shared_ptr<TextureMeta> second = painter.TexMeta();
+  ASSERT_NE(second, first);
+  second->target = TexTarget::RenderTexture;  // as a stored record comes back
+  painter.stroke = Stroke(Vec2{0.25f, 0.25f});
+  brush.Paint(painter.PaintCommand());
+  EXPECT_EQ(camera.ImgMetaUsingRendTex(), second.get());
+
+  painter.UpdateOrSetTexTarget(TexTarget::Texture2D);
+  EXPECT_GT(second->texture2D->GetPixel(4, 4).b, 0.3f);
+  EXPECT_THAT(second->texture2D->GetPixel(12, 12), IsColor(test::kGreen));
+  EXPECT_THAT(first->texture2D->GetPixel(4, 4), IsColor(test::kRed)) << "painted into the other";
+  EXPECT_GT(first->texture2D->GetPixel(8, 8).b, 0.3f) << "the first texture's strokes were lost";
+}
+
 TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
   const struct {
     BrushTypes::Base& type;
@@ -114,6 +155,29 @@ TEST_F(GpuBrush, NormalAndPixelTypesPaintWhereTheyShould) {
     EXPECT_THAT(PixelOf(buffer, c.untouched.x, c.untouched.y), IsColor(test::kRed)) << c.type.index;
     DestroyNow(painter.GetObject());
   }
+}
+
+// The painter camera shows the same square of texture space in every target: in a render texture
+// of a texture's own that is not square, the dab still lands under the pointer.
+TEST_F(GpuBrush, PaintsUnderThePointerInANonSquareRenderTextureOfItsOwn) {
+  auto wide = std::make_shared<Texture2D>(64, 32);
+  wide->SetPixels(std::vector<Color>(64 * 32, test::kRed));
+  wide->Apply();
+  TintwrightPainter& painter = Quad(wide);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  record->AddRenderTexture();
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.SetBrushType(false, BrushTypes::Pixel::Inst());
+  brush.brush2DRadius = 4;
+  brush.Color = test::kBlue;
+  painter.stroke = Stroke(Vec2{0.875f, 0.5f});
+  brush.Paint(painter.PaintCommand());
+
+  const auto painted = TextureEditorExtensionFunctions::CurrentRenderTexture(record.get());
+  ASSERT_EQ(painted, record->renderTexture);
+  EXPECT_THAT(PixelOf(painted, 56, 16), IsColor(test::kBlue));
+  EXPECT_THAT(PixelOf(painted, 44, 16), IsColor(test::kRed));
 }
 
 TEST_F(GpuBrush, AMaskAddedInTheBrushInspectorShapesTheStroke) {

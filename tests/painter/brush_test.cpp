@@ -114,7 +114,7 @@ TEST(Brush, KeepsARecordedHeaderWithinReach) {
     float Brush::*size;
     float expected;
   } sizes[] = {
-      {"size2D", "1e30", &Brush::brush2DRadius, 1},  // no wider than the texture once scaled
+      {"size2D", "1e30", &Brush::brush2DRadius, Brush::kMaxRadius2D},  // bounded again once scaled
       {"size2D", "-3", &Brush::brush2DRadius, 0},
       {"size2D", "NaN", &Brush::brush2DRadius, 16},  // not a number: the size stays
       {"size3D", "1e38", &Brush::brush3DRadius, 100000},
@@ -144,9 +144,9 @@ TEST(Brush, SurvivesDamagedHeaders) {
         EXPECT_LT(brush._inGpuBlitMode, ModeCount());
         EXPECT_GE(brush._inCpuBlitMode, 0);
         EXPECT_LT(brush._inCpuBlitMode, ModeCount());
-        // The default, or a relative size of at most one texture width.
+        // The default, or a relative size within the bound.
         EXPECT_TRUE(brush.brush2DRadius == 16 ||
-                    (brush.brush2DRadius >= 0 && brush.brush2DRadius <= 1));
+                    (brush.brush2DRadius >= 0 && brush.brush2DRadius <= Brush::kMaxRadius2D));
         EXPECT_TRUE(std::isfinite(brush.brush3DRadius));
         EXPECT_NE(brush.brushDynamic, nullptr);
       });

@@ -350,6 +350,11 @@ TEST_F(PainterCameraTest, CopiesCoverTheirWholeTargetWhateverTheAspects) {
     EXPECT_THAT(PixelOf(square, x, y), IsColor(kRed)) << x << "," << y;
   }
   EXPECT_EQ(PainterShaderVariables::BufferCopyAspectRatio.GlobalValue(), 1) << "put back after";
+  // The copy shaders address the source by its own texels, of each side apart.
+  const Vec4 wideTexel(1.0f / 128, 1.0f / 64, 128, 64);
+  EXPECT_EQ(PainterShaderVariables::SourceTextureTexelSize.GlobalValue(), wideTexel);
+  PainterShaderVariables::SourceTextureSize(nullptr);
+  EXPECT_EQ(PainterShaderVariables::SourceTextureTexelSize.GlobalValue(), wideTexel);
   EXPECT_EQ(camera.brushRenderer->GetTransform().LocalScale(), Vec3(256, 256, 0));
 
   auto tall = std::make_shared<RenderTexture>(32, 96);

@@ -128,19 +128,25 @@ TEST_F(PointerStep, AHitOnAnotherSubmeshPaintsItsMaterialWhenSoChosen) {
   }
 }
 
-TEST_F(PointerStep, APressOnAnImageFocusesItAndPaintsItsPartOfTheTexture) {
+/// A raw image of 20 units under the pointer, painting its texture through the image module.
+TintwrightPainter& Image(Rect uvRect) {
   SceneObject& object = SceneObject::Create<RectTransform>("Raw");
   auto& rect = static_cast<RectTransform&>(object.GetTransform());
   rect.SetSize({20, 20});
-  rect.SetLocalPosition({32, 32, 0});  // under the pointer
+  rect.SetLocalPosition({32, 32, 0});
   auto& raw = object.Add<RawImage>();
   raw.SetTexture(Filled(16, Color::White()));
-  raw.SetUvRect({0.25f, 0, 2, 2});
+  raw.SetUvRect(uvRect);
   auto& painter = object.Add<TintwrightPainter>();
   painter.InitIfNotInitialized();
   const auto& names = painter.GetAllTextureNames();
   for (int i = 0; i < std::ssize(names); ++i)
     if (*names[i] == PainterComponentUiModule::textureName()) painter.SetSelectedTexture(i);
+  return painter;
+}
+
+TEST_F(PointerStep, APressOnAnImageFocusesItAndPaintsItsPartOfTheTexture) {
+  TintwrightPainter& painter = Image({0.25f, 0, 2, 2});
   ASSERT_NE(painter.TexMeta(), nullptr);
   TintwrightPainter::selectedInTintwright = nullptr;
 
@@ -161,6 +167,34 @@ TEST_F(PointerStep, APressOnAnImageFocusesItAndPaintsItsPartOfTheTexture) {
   TintwrightPainter& quad = Quad(Filled(16, Color::White()));
   Frame(quad, [] { Input::PostButton(MouseButton::Left, true); });
   EXPECT_TRUE(Painted(quad, Color::White()));
+}
+
+// Dragged off the image, the pointer is over none of it: its place wrapped into the texture would
+// be on the far side of the picture.
+TEST_F(PointerStep, AStrokeDraggedOffAnImagePaintsNothingBeyondIt) {
+  TintwrightPainter& painter = Image({0, 0, 1, 1});
+  ASSERT_NE(painter.TexMeta(), nullptr);
+  Brush& brush = PainterSystem::GlobalBrush();
+  brush.brush2DRadius = 1;
+  brush.Color = Color(1, 0, 0, 1);
+  PointerEvent press;
+  press.position = {32, 32};
+  painter.OnPointerDown(press);
+  Input::PostButton(MouseButton::Left, true);
+  test::StepFrames(1);
+  ASSERT_TRUE(Painted(painter, Color::White()));
+
+  for (float x : {40.0f, 44.0f, 46.0f}) {  // the image ends at 42
+    Input::PostPointer({x, 32});
+    test::StepFrames(1);
+  }
+  const std::vector<Color>& pixels = painter.TexMeta()->Pixels();
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(pixels[y * 16 + x], Color::White()) << x << ", " << y;
+
+  Input::PostButton(MouseButton::Left, false);
+  test::StepFrames(2);
+  EXPECT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), nullptr);
 }
 
 }  // namespace

@@ -514,6 +514,11 @@ TEST_F(PainterWithCamera, APlayedSizeIsRelativeToTheTextureOnlyInTextureSpace) {
   brush.brush2DRadius = 7;
   recording.DecodeStroke("brush", CfgEncoder().Add("size2D", 8.0f / 512).ToString());
   EXPECT_FLOAT_EQ(brush.brush2DRadius, 8);
+  // A decal may be wider than the texture, and plays as wide; a damaged size plays as the widest.
+  recording.DecodeStroke("brush", CfgEncoder().Add("size2D", 2.0f).ToString());
+  EXPECT_FLOAT_EQ(brush.brush2DRadius, 1024);
+  recording.DecodeStroke("brush", CfgEncoder().Add("size2D", 1e30f).ToString());
+  EXPECT_FLOAT_EQ(brush.brush2DRadius, Brush::kMaxRadius2D);
   brush.brush2DRadius = 7;
   recording.DecodeStroke("brush", CfgEncoder().Add("size3D", 0.5f).ToString());
   EXPECT_FLOAT_EQ(brush.brush2DRadius, 7);

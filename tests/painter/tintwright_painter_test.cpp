@@ -11,8 +11,10 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/window.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/terrain_collider.h"
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
@@ -221,6 +223,35 @@ TEST_F(Painter, TheStrokeEndsOnceTheButtonIsNotHeld) {
   }
 }
 
+// Let go over another paintable object, a stroke still ends as a release on its own object would
+// end it: here its GPU painting reaches the 2D texture.
+TEST_F(Painter, AStrokeReleasedOverAnotherPainterEndsOnItsOwn) {
+  TintwrightPainter& first = Quad(-1.5f, Filled(16, Color::White()));
+  TintwrightPainter& second = Quad(1.5f, Filled(16, Color::White()));
+  first.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> record = first.TexMeta();
+  ASSERT_EQ(record->target, TexTarget::RenderTexture);
+  record->updateTex2DafterStroke = true;
+  TintwrightPainter::GlobalBrush().Color = Color{1, 0, 0, 1};
+  TintwrightPainter::currentlyPaintedObjectPainter = nullptr;
+  // Each pointer step follows the frame that took its events.
+  const auto frame = [](TintwrightPainter& under, const std::function<void()>& events) {
+    events();
+    test::StepFrames(1);
+    under.PointerOverStep();
+  };
+
+  frame(first, [] { Input::PostPointer({16, 32}); });
+  frame(first, [] { Input::PostButton(MouseButton::Left, true); });
+  ASSERT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), &first);
+  frame(second, [] { Input::PostPointer({48, 32}); });
+  frame(second, [] { Input::PostButton(MouseButton::Left, false); });
+  test::StepFrames(1);
+
+  EXPECT_EQ(TintwrightPainter::currentlyPaintedObjectPainter.Get(), nullptr);
+  EXPECT_LT(record->texture2D->GetPixel(8, 8).g, 0.99f) << "the painting stayed on the GPU";
+}
+
 TEST_F(Painter, ANewTextureOfTheSameSizeUnderAnotherNameKeepsThePainting) {
   TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
   painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
@@ -302,6 +333,31 @@ TEST_F(Painter, ARecordGivenItsOwnRenderTextureLetsTheBuffersGo) {
   EXPECT_EQ(record->target, TexTarget::Texture2D);
   EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 0, 1, 1}));
   ExpectCpuPaintingOutlivesATakeover(*record);
+  DestroyNow(painter.GetObject());
+}
+
+// A picture loaded from the record's inspector goes into its CPU texture, which it then paints:
+// the material shows that texture, not the render texture of its own that it showed before.
+TEST_F(Painter, APictureLoadedFromTheInspectorShowsWhereTheStrokesLand) {
+  PainterDataAndConfig& cfg = *PainterCamera::Data();
+  cfg.allowExclusiveRenderTextures = true;
+  TintwrightPainter& painter = Quad(0, Filled(16, Color::White()));
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  record->AddRenderTexture();
+  painter.SetTextureOnMaterial(*record);
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  ASSERT_EQ(painter.GetTextureOnMaterial(), record->renderTexture);
+
+  const auto file = Files::PersistentFolder() / "blue.png";
+  Files::Write(file, Filled(16, Color{0, 0, 1, 1})->EncodePng());
+  cfg.tintwrightSavedTextures = {file.string()};
+  cfg.moreOptions = true;
+  record->inspectedItems = 6;     // the processing operations
+  record->_inspectedProcess = 7;  // saving and loading
+  test::InspectorDriver ui(painter);
+  ui.Click("Load /blue.png");
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_EQ(painter.GetTextureOnMaterial(), record->texture2D);
   DestroyNow(painter.GetObject());
 }
 
@@ -800,6 +856,34 @@ TEST_F(Painter, ItsOwnTextSurvivesDamage) {
   } catch (const std::logic_error&) {
   }
   test::TakeErrors();
+}
+
+// A collider of another kind, which the paint ray would meet instead of the mesh.
+class OtherCollider final : public Collider {
+ public:
+  std::optional<RaycastHit> Raycast(const Ray&, float) override { return std::nullopt; }
+};
+
+TEST_F(Painter, OtherCollidersRestOnlyWhileThePainterLives) {
+  SceneObject& object = SceneObject::Create("Rock");
+  object.Add<MeshFilter>(Mesh::Quad());
+  object.Add<MeshRenderer>(Material::Create("Painter/Default"));
+  auto& own = object.Add<OtherCollider>();
+  auto& child = SceneObject::Create("Pebble").Add<OtherCollider>();
+  child.GetTransform().SetParent(&object.GetTransform());
+  TintwrightPainter& painter = object.Add<TintwrightPainter>();
+  painter.InitIfNotInitialized();
+  EXPECT_FALSE(own.IsEnabled());
+  EXPECT_FALSE(child.IsEnabled());
+  ASSERT_NE(painter.meshCollider.Get(), nullptr);
+  EXPECT_TRUE(painter.meshCollider->IsEnabled());
+  EXPECT_TRUE(painter.forcedMeshCollider);
+
+  MeshCollider& added = *painter.meshCollider;
+  DestroyNow(painter);
+  EXPECT_TRUE(own.IsEnabled());
+  EXPECT_TRUE(child.IsEnabled());
+  EXPECT_FALSE(added.IsEnabled());
 }
 
 TEST_F(Painter, ASkinnedMeshGetsABakedColliderAndSavedMeshTextFollowsTheMesh) {

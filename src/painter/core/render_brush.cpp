@@ -65,21 +65,20 @@ std::shared_ptr<RenderTexture> RenderBrush::CopyBuffer(const std::shared_ptr<Tex
   PainterCamera* camera = PainterCamera::Inst();
   if (!source || !target || !camera || !meshRenderer) return target;
 
-  const float targetAspect =
-      static_cast<float>(target->Width()) / static_cast<float>(target->Height());
   // A render texture keeps its own aspect; shaders read how it relates to the target's.
   float f = 1;
   if (typeid(*source) == typeid(RenderTexture)) {
+    const float targetAspect =
+        static_cast<float>(target->Width()) / static_cast<float>(target->Height());
     const float sourceAspect =
         static_cast<float>(source->Width()) / static_cast<float>(source->Height());
     f = targetAspect / sourceAspect;
   }
 
   camera->SetTargetTexture(target);
+  // The camera shows the same square of 256 units in every target, so the full quad spans it all,
+  // whatever the two aspects, and no copy covers only a part of its target.
   FullScreenQuad();
-  // The camera sees 256 units high and 256 times the target's aspect wide: the quad spans it all,
-  // whatever the two aspects, so that no copy covers only a part of its target.
-  GetTransform().SetLocalScale(Vec3(kQuadSide * targetAspect, kQuadSide, 0));
 
   PainterShaderVariables::SourceTextureSize(source);
   PainterShaderVariables::BufferCopyAspectRatio.SetGlobal(1 / f);
@@ -112,13 +111,6 @@ std::shared_ptr<RenderTexture> RenderBrush::CopyBuffer(const std::shared_ptr<Tex
 
 void RenderBrush::PrepareColorPaint(const Color& color) {
   FullScreenQuad();
-  if (PainterCamera* camera = PainterCamera::Inst()) {
-    if (const std::shared_ptr<RenderTexture> target = camera->TargetTexture()) {
-      const float aspect =
-          static_cast<float>(target->Width()) / static_cast<float>(target->Height());
-      GetTransform().SetLocalScale(Vec3(kQuadSide * aspect, kQuadSide, 0));
-    }
-  }
   PainterShaderVariables::BrushColorProperty.SetGlobal(color);
   const PainterDataAndConfig* cfg = PainterCamera::Data();
   Set(cfg ? cfg->bufferColorFill : nullptr);

@@ -41,8 +41,9 @@ class RenderBrush final : public PainterSystemComponent {
   /// The unit quad scaled over the painter camera's whole view.
   void FullScreenQuad();
 
-  /// Copies a texture into a render texture; a missing source or target does nothing. A render
-  /// texture source of another aspect ratio is drawn with its own, so that it is not stretched.
+  /// Copies a texture over the whole of a render texture; a missing source or target does
+  /// nothing. For a render texture source, "_bwTp_BufferCopyAspectRatio" holds its aspect over the
+  /// target's during the copy.
   std::shared_ptr<RenderTexture> CopyBuffer(const std::shared_ptr<Texture>& source,
                                             std::shared_ptr<RenderTexture> target,
                                             const std::shared_ptr<Shader>& shader);

@@ -22,10 +22,11 @@ namespace {
 using TextureEditorExtensionFunctions::TargetIsRenderTexture;
 using TextureEditorExtensionFunctions::TargetIsTexture2D;
 
-// A stroke header holds the 2D size relative to the texture's width: a brush wider than the
-// texture covers it all, and more would only make the CPU stamp loop run away. The 3D size goes
-// to the shaders alone; its bound only keeps it a number.
-constexpr float kMaxRelativeSize2D = 1;
+// A stroke header holds the 2D size relative to the texture's width, and a real one can pass the
+// width: a decal may be wider than a small texture, and the brush is shared between textures. The
+// played size is bounded again once it is scaled (`kMaxRadius2D`). The 3D size goes to the shaders
+// alone; its bound only keeps it a number.
+constexpr float kMaxRelativeSize2D = Brush::kMaxRadius2D;
 constexpr float kMaxSize3D = 100000;
 
 /// The registry index, or the first entry for one that the registry does not hold.
@@ -140,8 +141,11 @@ void Brush::Paint(PaintCommand::UV& command) {
       const std::shared_ptr<MaterialMeta> material =
           TextureEditorExtensionFunctions::GetMaterialPainterMeta(painter->Material());
       const auto& shown = camera->materialsUsingRenderTexture;
-      if (std::find(shown.begin(), shown.end(), material) == shown.end()) {
-        const bool ownedBefore = camera->ImgMetaUsingRendTex() == textureMeta.get();
+      const bool ownedBefore = camera->ImgMetaUsingRendTex() == textureMeta.get();
+      // A material that shows the buffers may show them for another of its textures: a record
+      // that comes back on the GPU target while another holds the buffers would paint into that
+      // one's image.
+      if (!ownedBefore || std::find(shown.begin(), shown.end(), material) == shown.end()) {
         const auto property = painter->GetMaterialTextureProperty();
         camera->ChangeBufferTarget(textureMeta, material,
                                    property ? *property : ShaderProperty::TextureValue(), painter);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/graphics/bitmap.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "painter/core/painter_system.h"
@@ -146,6 +147,9 @@ class Brush : public PainterSystemCfg, public IKRIN {
   /// World units.
   float brush3DRadius = 16;
   /// Texels; for both targets the full width of the dab.
+  /// The widest 2D brush that any texture offers, in pixels: half the largest texture's side. More
+  /// would only make the CPU stamp loop, which wraps round the texture, run on.
+  static constexpr float kMaxRadius2D = Bitmap::kMaxSide / 2;
   float brush2DRadius = 16;
   /// GPU painting goes through the alpha buffer, so that opacity can stay below 1.
   bool useAlphaBuffer = false;

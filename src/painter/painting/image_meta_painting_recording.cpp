@@ -217,7 +217,8 @@ bool ImageMetaPaintingRecording::DecodeStroke(std::string_view tag, std::string_
     brush.Decode(data);
     // A world-space size is in world units already; only a texture-space one is relative.
     if (HoldsTextureSpaceSize(data)) {
-      brush.brush2DRadius *= parentMeta ? static_cast<float>(parentMeta->width) : 256.0f;
+      const float width = parentMeta ? static_cast<float>(parentMeta->width) : 256.0f;
+      brush.brush2DRadius = std::min(brush.brush2DRadius * width, Brush::kMaxRadius2D);
     }
   } else if (tag == "s") {
     if (painter) {

@@ -58,7 +58,13 @@ bool TextureMeta::InspectInList(IInspectedList& /*list*/, int ind, int& edited) 
 bool TextureMeta::LoadTextureKrin(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string shown = slash == std::string::npos ? path : path.substr(slash);
-  if (krin::Click(BwUtils::F("Load {0}", shown))) LoadInPlayer(path);
+  if (krin::Click(BwUtils::F("Load {0}", shown))) {
+    LoadInPlayer(path);
+    // The record now paints its CPU texture. A material that showed its own render texture would
+    // go on showing that, and the strokes would land where nobody sees them.
+    TintwrightPainter* painter = TintwrightPainter::inspected.Get();
+    if (painter && painter->TexMeta().get() == this) painter->SetTextureOnMaterial(*this);
+  }
   return false;
 }
 

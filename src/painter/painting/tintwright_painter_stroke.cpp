@@ -198,6 +198,11 @@ bool TintwrightPainter::DataUpdate(Vec2 position, Camera* cam) {
 bool TintwrightPainter::CastRayTintwright_UI() {
   const std::shared_ptr<TextureMeta> record = TexMeta();
   if (!record) return false;
+  // Off the graphic's rectangle, as a ray beside a mesh, the pointer is over nothing to paint:
+  // wrapped into the texture, its place would lie on the far side of the picture, or on another
+  // sprite of its atlas. The stroke goes on when the pointer comes back.
+  if (glm::any(glm::lessThan(_uiUv, Vec2(0))) || glm::any(glm::greaterThan(_uiUv, Vec2(1))))
+    return false;
   // The graphic's part of its texture, read now: it may have changed since the inspector last
   // showed, and a graphic focused by this very press has not been shown at all.
   UpdateTilingFromMaterial();
@@ -285,7 +290,13 @@ void TintwrightPainter::ProcessStrokeState() {
   }
 
   stroke.SetMouseDownEvent(false);
-  if (stroke.MouseUpEvent()) currentlyPaintedObjectPainter = nullptr;
+  if (stroke.MouseUpEvent()) {
+    // A stroke begun on another object, and let go over this one, ends there as its own release
+    // would end it: its record still finishes the stroke, and a terrain takes its heights.
+    if (TintwrightPainter* other = currentlyPaintedObjectPainter.Get(); other && other != this)
+      other->EndStrokeIfReleased();
+    currentlyPaintedObjectPainter = nullptr;
+  }
 }
 
 bool TintwrightPainter::CanPaintOnMouseDown() {

@@ -105,6 +105,11 @@ void PainterCamera::OnEnable() {
   painterCamera->nearPlane = 0.1f;
   painterCamera->farPlane = 1000;
   painterCamera->viewport = Rect{0, 0, 1, 1};
+  // The view is the same square of the painter's space in every target, whatever its aspect:
+  // texture space maps onto -128..128 on both axes, also in a texture's own render texture that
+  // is not square, or a stroke there would land beside the pointer.
+  painterCamera->SetProjectionMatrix(Camera::OrthographicProjection(
+      Vec2(OrthographicSize), painterCamera->nearPlane, painterCamera->farPlane));
 
   autodisabledBufferTarget = nullptr;
 
