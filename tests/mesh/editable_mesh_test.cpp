@@ -321,6 +321,26 @@ TEST(EditableMesh, StoredTextKeepsTheEngineMeshBlendShapes) {
   EXPECT_EQ(broken.meshPoints.size(), 8u);
 }
 
+// The inspector renames shapes but cannot take one out, add one or move one: the weights and
+// every point's frames stay by index, so the frames would go to another shape's name.
+TEST(EditableMesh, ShapesCanBeRenamedButKeepTheirPlaces) {
+  auto engine = Mesh::Cube();
+  std::vector<Vec3> up(engine->VertexCount(), Vec3(0, 1, 0));
+  engine->AddBlendShapeFrame("rise", 50, up);
+  engine->AddBlendShapeFrame("sink", 50, std::vector<Vec3>(up.size(), Vec3(0, -1, 0)));
+  const auto mesh = FromEngine(engine);
+  test::InspectorDriver ui(*mesh);
+  EXPECT_TRUE(ui.Type("rise", "lift"));
+  EXPECT_EQ(mesh->shapes, (std::vector<std::string>{"lift", "sink"}));
+  for (const icon offered : {icon::Add, icon::Edit}) EXPECT_FALSE(ui.Shows(offered)) << ui.Text();
+
+  const auto built =
+      MeshConstructor(mesh, std::make_shared<MeshPackagingProfile>(), nullptr).Construct();
+  ASSERT_EQ(built->BlendShapeCount(), 2);
+  EXPECT_EQ(built->GetBlendShapeName(0), "lift");
+  EXPECT_EQ(built->GetBlendShapeFrame(1, 0).deltaVertices[0], Vec3(0, -1, 0));
+}
+
 TEST(MeshConstructor, AssignsTheBuiltMeshOnlyOnceItHasTriangles) {
   SceneObject& object = SceneObject::Create("Built");
   MeshFilter& filter = object.Add<MeshFilter>();
