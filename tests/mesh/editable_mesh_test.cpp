@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "mesh/model/mesh_constructor.h"
 #include "mesh/model/mesh_packaging_profile.h"
+#include "serialisation/cfg/cfg_decoder.h"
 #include "support/grid_mesh.h"
 #include "support/inspector_driver.h"
 #include "support/test_environment.h"
@@ -320,6 +321,26 @@ TEST(EditableMesh, StoredTextKeepsTheEngineMeshBlendShapes) {
   EXPECT_EQ(broken.meshPoints.size(), 8u);
 }
 
+// The inspector renames shapes but cannot take one out, add one or move one: the weights and
+// every point's frames stay by index, so the frames would go to another shape's name.
+TEST(EditableMesh, ShapesCanBeRenamedButKeepTheirPlaces) {
+  auto engine = Mesh::Cube();
+  std::vector<Vec3> up(engine->VertexCount(), Vec3(0, 1, 0));
+  engine->AddBlendShapeFrame("rise", 50, up);
+  engine->AddBlendShapeFrame("sink", 50, std::vector<Vec3>(up.size(), Vec3(0, -1, 0)));
+  const auto mesh = FromEngine(engine);
+  test::InspectorDriver ui(*mesh);
+  EXPECT_TRUE(ui.Type("rise", "lift"));
+  EXPECT_EQ(mesh->shapes, (std::vector<std::string>{"lift", "sink"}));
+  for (const icon offered : {icon::Add, icon::Edit}) EXPECT_FALSE(ui.Shows(offered)) << ui.Text();
+
+  const auto built =
+      MeshConstructor(mesh, std::make_shared<MeshPackagingProfile>(), nullptr).Construct();
+  ASSERT_EQ(built->BlendShapeCount(), 2);
+  EXPECT_EQ(built->GetBlendShapeName(0), "lift");
+  EXPECT_EQ(built->GetBlendShapeFrame(1, 0).deltaVertices[0], Vec3(0, -1, 0));
+}
+
 TEST(MeshConstructor, AssignsTheBuiltMeshOnlyOnceItHasTriangles) {
   SceneObject& object = SceneObject::Create("Built");
   MeshFilter& filter = object.Add<MeshFilter>();
@@ -372,6 +393,44 @@ TEST(MeshConstructor, BlendFramesTheEngineRefusesAreLeftOut) {
   EXPECT_EQ(built->GetBlendShapeFrameCount(0), 1);
   EXPECT_EQ(test::TakeLog(LogLevel::Warning).size(), 2u);
   EXPECT_EQ(built->Name(), mesh->meshName);
+}
+
+// A point's UV pairs are found within 1e-5, tidied without moving any vertex's UVs, and written
+// pair by pair before the vertices, which name them by index.
+TEST(MeshPoint, UvPairsKeepTheirVerticesThroughTidyingAndText) {
+  auto mesh = std::make_shared<EditableMesh>();
+  MeshPoint* point = mesh->NewPoint(Vec3(1, 2, 3));
+  mesh->meshPoints.push_back(point);
+  Vertex* first = Vertex::Make(point);
+  EXPECT_EQ(first->Pair(), (UvPair{Vec2(0.5f), Vec2(0.5f)}));
+  EXPECT_EQ(Vertex::Make(point)->uvIndex, 0);
+  EXPECT_EQ(point->GetIndexFor(Vec2(0.5f + 5e-6f, 0.5f), Vec2(0.5f)), 0);
+  EXPECT_EQ(point->GetIndexFor(Vec2(0.5f + 2e-5f, 0.5f), Vec2(0.5f)), 1);
+  Vertex* far = Vertex::Make(point, Vec2(0.25f), Vec2(0.75f));
+  ASSERT_EQ(far->uvIndex, 2);
+
+  point->CleanEmptyIndexes();  // pair 1 serves no vertex
+  ASSERT_EQ(point->sharedV2S.size(), 2u);
+  EXPECT_EQ(far->uvIndex, 1);
+  EXPECT_EQ(far->Pair(), (UvPair{Vec2(0.25f), Vec2(0.75f)}));
+  EXPECT_EQ(first->uvIndex, 0);
+
+  std::vector<std::string> tags;
+  const std::string text = point->Encode().ToString();
+  CfgDecoder written(text);
+  for (const std::string_view tag : written) {
+    tags.emplace_back(tag);
+    written.GetData();
+  }
+  EXPECT_EQ(tags, (std::vector<std::string>{"u0", "u1", "u0", "u1", "uvs", "pos"})) << text;
+
+  const auto read = Reread(*mesh);
+  ASSERT_EQ(read->meshPoints.size(), 1u);
+  const MeshPoint* again = read->meshPoints[0];
+  ASSERT_EQ(again->vertices.size(), 3u);
+  EXPECT_EQ(again->sharedV2S.size(), 2u);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(again->vertices[i]->Pair(), point->vertices[i]->Pair()) << i;
 }
 
 TEST(Triangle, CopiesAndTurnsKeepEachCornersData) {

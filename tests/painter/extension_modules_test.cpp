@@ -370,6 +370,33 @@ TEST_F(Lighting, WeatherWithoutFogLeavesTheFogTargetsAndSwitchesFogOff) {
   EXPECT_FLOAT_EQ(SceneLighting::shadowDistance, 77);
 }
 
+// A configuration removed from its list, or gone with the module that the camera's text replaced,
+// leaves nothing active behind: the scene stops where it stands, and no later configuration that
+// takes its place in memory shows as active.
+TEST_F(Lighting, AConfigurationThatGoesIsNoLongerActive) {
+  ColorBleedCameraModule module;
+  values.shadowDistance.SetTargetAndCurrentValue(100);
+  values.shadowDistance.SetTargetValue(600);
+  module.weatherConfigurations.push_back(std::make_shared<ColorBleedCameraModule::WeatherConfig>());
+  module.weatherConfigurations[0]->data = ColorBleedCameraModule::EncodeWeather().ToString();
+  module.weatherConfigurations[0]->SetAsCurrent();
+  ASSERT_EQ(ColorBleedCameraModule::WeatherConfig::activeConfiguration,
+            module.weatherConfigurations[0].get());
+
+  module.weatherConfigurations.clear();
+  EXPECT_EQ(ColorBleedCameraModule::WeatherConfig::activeConfiguration, nullptr);
+  SceneLighting::shadowDistance = 77;
+  StepFrames(1);
+  module.ManagedUpdate();
+  EXPECT_FLOAT_EQ(SceneLighting::shadowDistance, 77);
+
+  // Another configuration going leaves the active one as it is.
+  auto kept = std::make_shared<ColorBleedCameraModule::WeatherConfig>();
+  kept->SetAsCurrent();
+  { const ColorBleedCameraModule::WeatherConfig other; }
+  EXPECT_EQ(ColorBleedCameraModule::WeatherConfig::activeConfiguration, kept.get());
+}
+
 TEST_F(Lighting, OnlyANewConfigurationTakesThePresentValuesAndBecomesActive) {
   ColorBleedCameraModule module;
   values.brightness.SetTargetValue(2);

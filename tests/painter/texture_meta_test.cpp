@@ -172,6 +172,10 @@ TEST_F(TextureRecord, OffsetsWrapAround) {
   TextureMeta empty;
   empty.OffsetPixels(1, 1);
   EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Pixels are null")));
+  // The inspector's button says so too, rather than doing nothing in silence.
+  empty._offsetByX = 1;
+  empty.ApplyOffset();
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Pixels are null")));
 }
 
 // After a failed read or write the record does not read a new texture on its own; the pixels it

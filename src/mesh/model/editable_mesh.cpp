@@ -418,7 +418,10 @@ bool EditableMesh::Inspect() {
     if (krin::Click(icon::Delete, "Remove Bind Positions")) bindPoses.reset();
   }
   krin::nl();
-  if (!shapes.empty()) krin::edit_List("Shapes", shapes);
+  // The names stand beside the frame weights and every point's frames, by index: a name may be
+  // changed, but one taken out, added or moved would hand frames to another shape.
+  if (!shapes.empty())
+    krin::write_List("Shapes", shapes, [](std::string& name) { return krin::edit(name); });
   return changed;
 }
 

@@ -83,10 +83,14 @@ void TextureMeta::ApplyEdges(Color color, ColorMask mask) {
 }
 
 void TextureMeta::ApplyOffset() {
+  bool shifted = false;
   OnFreshPixels([&] {
     OffsetPixels(_offsetByX, _offsetByY);
+    shifted = true;
     return true;
   });
+  // Without pixels the shift never ran: report it as the shift itself does.
+  if (!shifted) Log::Error("Pixels are null");
 }
 
 void TextureMeta::RemapAlpha(const std::function<float(float)>& curve) {

@@ -32,6 +32,10 @@ ColorBleedCameraModule::Values& ColorBleedCameraModule::values() {
   return shared;
 }
 
+ColorBleedCameraModule::WeatherConfig::~WeatherConfig() {
+  if (activeConfiguration == this) activeConfiguration = nullptr;
+}
+
 void ColorBleedCameraModule::WeatherConfig::SetActiveConfiguration(Configuration* configuration) {
   activeConfiguration = dynamic_cast<WeatherConfig*>(configuration);
   DecodeWeather(data);

@@ -24,6 +24,9 @@ class ColorBleedCameraModule final : public CameraModuleBase {
   /// A stored set of lighting targets.
   class WeatherConfig final : public Configuration {
    public:
+    /// A configuration that goes, from its list or with its module, is active no longer.
+    ~WeatherConfig() override;
+
     static WeatherConfig* activeConfiguration;
     Configuration* ActiveConfiguration() const override { return activeConfiguration; }
     /// Stores the active one, then loads this configuration's targets whatever was given.
