@@ -149,7 +149,7 @@ class Brush : public PainterSystemCfg, public IKRIN {
   /// Texels; for both targets the full width of the dab.
   /// The widest 2D brush that any texture offers, in pixels: half the largest texture's side. More
   /// would only make the CPU stamp loop, which wraps round the texture, run on.
-  static constexpr float kMaxRadius2D = Bitmap::kMaxSide / 2;
+  static constexpr float kMaxRadius2D = Bitmap::kMaxSide / 2.0f;
   float brush2DRadius = 16;
   /// GPU painting goes through the alpha buffer, so that opacity can stay below 1.
   bool useAlphaBuffer = false;
