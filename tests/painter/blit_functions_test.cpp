@@ -206,6 +206,14 @@ TEST(BlitFunctions, ColourUtilitiesOfTheTextureInspector) {
   const Color lifted = bf::ColorToAlpha(Color(0.75f, 0.5f, 0.5f, 1), grey);
   EXPECT_TRUE(Approximately(lifted, Color(1, 0.5f, 0.5f, 0.5f)));
   EXPECT_TRUE(Approximately(bf::AddBackground(lifted, grey), Color(0.75f, 0.5f, 0.5f, 1)));
+
+  // Strokes that add take a channel past one, or below nothing: against a white or a black
+  // background such a channel counts as the brightest or darkest there is, not as a division by
+  // nothing that the next step turns into no number at all.
+  EXPECT_EQ(bf::ColorToAlpha(Color(1.5f, 1, 1, 0), Color::White()), Color(0, 0, 0, 0));
+  EXPECT_EQ(bf::ColorToAlpha(Color(1.5f, 0, 0, 1), Color::White()), Color(1, 0, 0, 1));
+  EXPECT_EQ(bf::ColorToAlpha(Color(-0.5f, 0, 0, 1), Color::Black()), Color(0, 0, 0, 0));
+  EXPECT_EQ(bf::ColorToAlpha(Color(-0.5f, 1, 1, 1), Color::Black()), Color(0, 1, 1, 1));
 }
 
 }  // namespace

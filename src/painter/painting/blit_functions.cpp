@@ -359,8 +359,11 @@ Color AddBackground(const Color& pixel, const Color& background) {
 }
 
 Color ColorToAlpha(const Color& pixel, const Color& background) {
-  const double p[3] = {pixel.r, pixel.g, pixel.b};
-  const double q[3] = {background.r, background.g, background.b};
+  // The share of the background is worked out within 0..1. A channel past it, as strokes that add
+  // leave on the CPU, would be divided by nothing against a white or black background.
+  const auto unit = [](float value) { return std::clamp(static_cast<double>(value), 0.0, 1.0); };
+  const double p[3] = {unit(pixel.r), unit(pixel.g), unit(pixel.b)};
+  const double q[3] = {unit(background.r), unit(background.g), unit(background.b)};
   double most = 0;
   for (int c = 0; c < 3; ++c) {
     double part = 0;
