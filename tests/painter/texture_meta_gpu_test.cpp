@@ -408,6 +408,13 @@ TEST_F(PainterWithCamera, TheInspectorRemapsColoursThroughTheCameraCurve) {
   ui.Click("Remap Color");
   EXPECT_NEAR(record->PixelUnSafe(1, 1).b, 0, 0.01f);
   EXPECT_NEAR(record->PixelUnSafe(1, 1).r, camera->tmpCurve.Evaluate(0.5f), 0.01f);
+
+  // A value typed far past one into the curve gives channels that the texture can hold, which the
+  // next stroke can square.
+  camera->tmpCurve = AnimationCurve({{0, 0, 0, 0}, {0.5f, 1e30f, 0, 0}, {1, 0, 0, 0}});
+  ui.Click("Remap Color");
+  EXPECT_EQ(record->PixelUnSafe(1, 1).r, 1);
+  EXPECT_EQ(record->PixelUnSafe(1, 1).b, 0);
 }
 
 TEST_F(PainterWithCamera, PixelOperationsOnAGpuTargetStartFromTheGpuImage) {

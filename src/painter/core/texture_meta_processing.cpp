@@ -1,5 +1,7 @@
 // Whole-image operations on a texture record's pixel copy.
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/texture_editor_extension_functions.h"
@@ -93,9 +95,19 @@ void TextureMeta::ApplyOffset() {
   if (!shifted) Log::Error("Pixels are null");
 }
 
+namespace {
+
+/// A curve's value as a channel: the texture keeps no more than 0..1, and a curve that a person
+/// drew far past it left values that the next stroke squares beyond what a float holds.
+float Channel(const std::function<float(float)>& curve, float value) {
+  return std::clamp(curve(value), 0.0f, 1.0f);
+}
+
+}  // namespace
+
 void TextureMeta::RemapAlpha(const std::function<float(float)>& curve) {
   OnFreshPixels([&] {
-    for (Color& pixel : Pixels()) pixel.a = curve(pixel.a);
+    for (Color& pixel : Pixels()) pixel.a = Channel(curve, pixel.a);
     return true;
   });
 }
@@ -103,9 +115,9 @@ void TextureMeta::RemapAlpha(const std::function<float(float)>& curve) {
 void TextureMeta::RemapColor(const std::function<float(float)>& curve) {
   OnFreshPixels([&] {
     for (Color& pixel : Pixels()) {
-      pixel.r = curve(pixel.r);
-      pixel.g = curve(pixel.g);
-      pixel.b = curve(pixel.b);
+      pixel.r = Channel(curve, pixel.r);
+      pixel.g = Channel(curve, pixel.g);
+      pixel.b = Channel(curve, pixel.b);
     }
     return true;
   });
