@@ -2,6 +2,7 @@
 
 #include "inspector_gui/krin.h"
 #include "serialisation/cfg/abstract_keep_unrecognized_cfg.h"
+#include "serialisation/cfg/cfg_encoder.h"
 #include "serialisation/cfg/cfg_references_holder.h"
 #include "serialisation/cfg/component_cfg.h"
 #include "serialisation/cfg/std_extensions.h"
@@ -51,7 +52,10 @@ bool UnrecognizedTagsList::UnrecognizedElement::Inspect() {
 
 bool UnrecognizedTagsList::UnrecognizedElement::InspectInList(IInspectedList&, int ind,
                                                               int& edited) {
-  bool changed = krin::edit(tag, krin::Width(70));
+  // A tag that the text cannot hold would leave the element out of the next save.
+  std::string renamed = tag;
+  bool changed = krin::editDelayed(renamed, krin::Width(70)) && CfgEncoder::IsWritableTag(renamed);
+  if (changed) tag = std::move(renamed);
   if (elements.IsEmpty()) {
     changed |= krin::edit(data);
   } else {

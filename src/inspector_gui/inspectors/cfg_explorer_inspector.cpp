@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "inspector_gui/krin.h"
+#include "serialisation/cfg/cfg_encoder.h"
 #include "serialisation/cfg/cfg_object_explorer.h"
 #include "serialisation/cfg/std_extensions.h"
 #include "utilities/bw_engine/editor_services.h"
@@ -148,7 +149,10 @@ bool ICfgObjectExplorer::ICfgProperty::InspectInList(IInspectedList&, int ind, i
   using StdExtensions::copyBufferValue;
 
   krin::write({std::to_string(CountForInspector()), 50});
-  const bool renamed = krin::edit(tag);
+  // A tag that the text cannot hold would leave the record out when the text is rebuilt.
+  std::string name = tag;
+  const bool renamed = krin::editDelayed(name) && CfgEncoder::IsWritableTag(name);
+  if (renamed) tag = std::move(name);
   if (data.find(CfgEncoder::Splitter) != std::string::npos) {
     if (krin::Click(icon::Enter, "Explore data")) edited = ind;
   } else {

@@ -34,6 +34,11 @@ struct BoneWeight;
 class CfgEncoder {
  public:
   static constexpr char Splitter = '|';
+  /// Whether a tag can be written: a record under an empty tag, or one that holds the splitter, is
+  /// left out of the text.
+  static bool IsWritableTag(std::string_view tag) {
+    return !tag.empty() && tag.find(Splitter) == std::string_view::npos;
+  }
   static constexpr std::string_view NullTag = "null";
   static constexpr std::string_view ListElementTag = "e";
   static constexpr std::string_view UnrecognizedTag = "_urec";

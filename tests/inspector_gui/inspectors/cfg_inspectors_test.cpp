@@ -33,6 +33,17 @@ TEST_F(CfgExplorer, EditsASnapshotAndLoadsIt) {
   EXPECT_EQ(target.Text(), "a|1|x|b|13|c|2|zz|d|1|w||");
 }
 
+// A record under an empty tag, or one with the splitter in it, would be left out of the text.
+TEST_F(CfgExplorer, TakesOnlyTagsThatTheTextCanHold) {
+  ui.Click(explorer.states.at(0)->comment);
+  ui.Click("Explore data");
+  ui.Type("c", "");
+  ui.Type("c", "p|q");
+  ui.Type("c", "q");
+  LoadSnapshot();
+  EXPECT_EQ(target.Text(), "a|1|x|b|12|q|1|y|d|1|w||");
+}
+
 TEST_F(CfgExplorer, KeepsDataPastedIntoANodeThatWasOpenedBefore) {
   ui.Click(explorer.states.at(0)->comment);
   ui.Click("Explore data");
