@@ -91,7 +91,7 @@ std::size_t UnitsOf(std::string_view text) {
     out[tag.size()] = CfgEncoder::Splitter;
     return out + tag.size() + 1;
   }
-  if (tag.empty() || std::ranges::find(tag, CfgEncoder::Splitter) != tag.end()) return nullptr;
+  if (!CfgEncoder::IsWritableTag(tag)) return nullptr;
   units = UnitsOf(tag);
   std::memcpy(out, tag.data(), tag.size());
   out[tag.size()] = CfgEncoder::Splitter;
