@@ -83,8 +83,10 @@ bool Finite(Vec4 v) { return std::isfinite(v.x + v.y + v.z + v.w); }
 /// The whole image of a texture record at its own size, as it stands: what its CPU texture holds of
 /// its pixels (adding may take a channel past one, which a texture of eight bits keeps as one), or
 /// what a copy back from its render texture, or from the painting buffers that it owns, would hold.
+/// A record on the GPU target that has neither holds its image in its CPU texture: another took
+/// the buffers since, and the painter returns it to the CPU when it next asks for its texture.
 std::vector<Color> Image(TextureMeta& record) {
-  if (record.target != TexTarget::RenderTexture) {
+  if (!record.HoldsGpuImage()) {
     std::vector<Color> held = record.Pixels();
     for (Color& pixel : held) pixel = Color(glm::clamp(pixel.ToVec4(), Vec4(0), Vec4(1)));
     return held;
@@ -118,7 +120,9 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
           record->height, record->texture2D ? record->texture2D->Width() : 0,
           record->texture2D ? record->texture2D->Height() : 0,
           record->target == TexTarget::RenderTexture ? "GPU" : "CPU",
-          record->renderTexture ? " with its own render texture" : "",
+          record->renderTexture     ? " with its own render texture"
+          : record->HoldsGpuImage() ? " in the painting buffers"
+                                    : "",
           record->pixelsDirty ? ", pixels not yet uploaded" : "");
       kept.push_back({painter, Image(*record), state});
     }
@@ -150,10 +154,13 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
 /// Random input over the painter scene, by pointer, keys and the painter's inspectors.
 /// MORVAINE_PAINTER_MONKEY_EVENTS and MORVAINE_PAINTER_MONKEY_SEED give longer and other runs;
 /// MORVAINE_PAINTER_MONKEY_TRAIL names a file that is given every event as it is played, and the
-/// memory in use every 500 events. A run of 100,000 events takes three to eight minutes and may
-/// hold several GB (each texture keeps ten undo copies, at up to 4096 by 4096), so run the starts
-/// one or two at a time. A seed replays its events exactly on the same build, when the test runs
-/// alone in its process (as ctest runs it): one before it leaves the painter's state behind.
+/// memory in use every 500 events; MORVAINE_PAINTER_MONKEY_REOPEN closes and opens the painter
+/// every so many events (100 unless set, 0 never), and checks that no texture lost paint, so that
+/// a loss is found near the events that caused it. A run of 100,000 events takes three to eight
+/// minutes and may hold several GB (each texture keeps ten undo copies, at up to 4096 by 4096), so
+/// run the starts one or two at a time. A seed replays its events exactly on the same build, when
+/// the test runs alone in its process (as ctest runs it): one before it leaves the painter's state
+/// behind.
 class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()
@@ -346,6 +353,7 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     quadMesh_ = quad.Get<MeshFilter>()->SharedMesh();
 
     const int events = Setting("MORVAINE_PAINTER_MONKEY_EVENTS", 300);
+    const int reopenEvery = Setting("MORVAINE_PAINTER_MONKEY_REOPEN", 100);
     std::ofstream everyEvent;
     if (const char* file = std::getenv("MORVAINE_PAINTER_MONKEY_TRAIL")) everyEvent.open(file);
     for (int event = 0; event < events; ++event) {
@@ -372,11 +380,21 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       if (event % 50 == 0) {
         ASSERT_EQ(FirstNaN(), "") << "after" << Trail();
       }
+      if (reopenEvery > 0 && event % reopenEvery == reopenEvery - 1) {
+        LetGo();
+        ExpectReopeningKeepsEveryTexture(driver_, "after" + Trail());
+        if (HasFailure()) return;
+      }
     }
+    LetGo();
+    EXPECT_EQ(FirstNaN(), "") << "after" << Trail();
+  }
+
+  /// Lets go of every button: a stroke still held would go on painting through a check.
+  void LetGo() {
     Input::PostButton(MouseButton::Left, false);
     Input::PostButton(MouseButton::Right, false);
     driver_.Step(2);
-    EXPECT_EQ(FirstNaN(), "") << "after" << Trail();
   }
 
   /// The screenshot tool of the inspector's utilities refuses a shot that its scale, typed and
