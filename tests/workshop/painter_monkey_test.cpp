@@ -21,8 +21,10 @@
 #include "inspector_gui/confirmation.h"
 #include "inspector_gui/full_window_service.h"
 #include "inspector_gui/game_view.h"
+#include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
+#include "painter/core/painter_shader_variables.h"
 #include "painter/core/render_texture_buffers_manager.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/blit_modes.h"
@@ -100,6 +102,18 @@ std::vector<Color> Image(TextureMeta& record) {
   return BwEngine::CopyFrom(copy, source)->GetPixels();
 }
 
+/// Where a record keeps its image, for a failure's message.
+std::string Described(const TextureMeta& record) {
+  return fmt::format("\"{}\" {}x{} (its CPU texture {}x{}) on the {}{}{}", record.saveName,
+                     record.width, record.height, record.texture2D ? record.texture2D->Width() : 0,
+                     record.texture2D ? record.texture2D->Height() : 0,
+                     record.target == TexTarget::RenderTexture ? "GPU" : "CPU",
+                     record.renderTexture     ? " with its own render texture"
+                     : record.HoldsGpuImage() ? " in the painting buffers"
+                                              : "",
+                     record.pixelsDirty ? ", pixels not yet uploaded" : "");
+}
+
 /// Disables and enables the painter camera, as closing and opening the painter does: every texture
 /// record of the scene must show what it showed before, down to its last committed stroke.
 void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
@@ -115,16 +129,7 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   std::vector<Kept> kept;
   for (TintwrightPainter* painter : PainterMonkeyPainters()) {
     if (auto record = painter->TexMeta()) {
-      const std::string state = fmt::format(
-          "\n  \"{}\" {}x{} (its CPU texture {}x{}) on the {}{}{}", record->saveName, record->width,
-          record->height, record->texture2D ? record->texture2D->Width() : 0,
-          record->texture2D ? record->texture2D->Height() : 0,
-          record->target == TexTarget::RenderTexture ? "GPU" : "CPU",
-          record->renderTexture     ? " with its own render texture"
-          : record->HoldsGpuImage() ? " in the painting buffers"
-                                    : "",
-          record->pixelsDirty ? ", pixels not yet uploaded" : "");
-      kept.push_back({painter, Image(*record), state});
+      kept.push_back({painter, Image(*record), "\n  before: " + Described(*record)});
     }
   }
   camera->SetEnabled(false);
@@ -137,7 +142,8 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
     const std::shared_ptr<TextureMeta> record = painter->TexMeta();
     ASSERT_NE(record, nullptr) << name << after;
     const std::vector<Color> now = Image(*record);
-    ASSERT_EQ(now.size(), before.size()) << name << state << after;
+    ASSERT_EQ(now.size(), before.size())
+        << name << state << "\n  after: " << Described(*record) << after;
     float most = 0;
     size_t where = 0;
     for (size_t i = 0; i < now.size(); ++i) {
@@ -564,6 +570,41 @@ TEST(PainterCameraToggle, KeepsTheLastCommittedStrokeOfEveryTexture) {
     ExpectReopeningKeepsEveryTexture(driver, "");
     EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
   }
+}
+
+// The owner of the buffers goes back to the materials that showed them, whatever material its
+// painter shows now: a painter previewing another object's material keeps that one's texture.
+TEST(PainterCameraToggle, GivesTheBuffersOwnerBackOnlyWhereItWasShown) {
+  RenderTextureBuffersManager::renderBuffersSize = 256;
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  SceneObject& quad = *Scene::Get().Find("Quad");
+  TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
+  const std::shared_ptr<Material> quadMaterial = painter.GetMaterial(false);
+  const std::shared_ptr<Material> stripMaterial =
+      Scene::Get().Find("Skinned strip")->Get<TintwrightPainter>()->GetMaterial(false);
+  const std::shared_ptr<Texture> stripTexture = stripMaterial->MainTexture();
+  painter.FocusOnThisObject();
+  TintwrightPainter::GlobalBrush().targetIsTex2D = false;
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
+  driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+  driver.Step(2);
+  const std::shared_ptr<TextureMeta> quadRecord = painter.TexMeta();
+  ASSERT_TRUE(quadRecord && quadRecord->HoldsGpuImage());
+
+  painter.SetMaterial(stripMaterial);
+  painter.OnChangedTexture_OnMaterial();
+  painter.MatDta()->usePreviewShader = true;
+  painter.CheckPreviewShader();
+  driver.Step(2);
+  ASSERT_FALSE(painter.NotUsingPreview());
+  PainterCamera::Inst()->SetEnabled(false);
+  driver.Step(2);
+
+  EXPECT_EQ(quadMaterial->MainTexture().get(), quadRecord->texture2D.get());
+  EXPECT_EQ(PainterShaderVariables::PreviewTexture.Get(stripMaterial).get(), stripTexture.get());
+  EXPECT_EQ(stripMaterial->MainTexture().get(), stripTexture.get());
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

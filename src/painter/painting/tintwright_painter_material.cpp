@@ -218,7 +218,11 @@ std::shared_ptr<TextureMeta> TintwrightPainter::SetTextureOnMaterial(
 
   if (property) property->SetOn(material, TEF::CurrentTexture(record.get()));
 
-  if (!NotUsingPreview() && !terrain) SetTextureOnPreview(texture);
+  // The preview shows the texture only on the material that it was given to: the painter may be
+  // previewing another one now, as when the buffers' last owner goes back to its old material.
+  if (!NotUsingPreview() && !terrain && material == GetMaterial(false)) {
+    SetTextureOnPreview(texture);
+  }
 
   return record;
 }
