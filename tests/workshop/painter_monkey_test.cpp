@@ -572,6 +572,22 @@ TEST(PainterCameraToggle, KeepsTheLastCommittedStrokeOfEveryTexture) {
   }
 }
 
+// CPU painting waits a moment for its upload, and only the focused painter's record uploads it:
+// a record that another painter took the focus from holds its last strokes in its pixels alone.
+// Reading the records anew must not lose them.
+TEST(PainterCameraToggle, KeepsCpuPaintingThatWaitsForItsUpload) {
+  RenderTextureBuffersManager::renderBuffersSize = 256;
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  TintwrightPainter& painter = *Scene::Get().Find("Quad")->Get<TintwrightPainter>();
+  painter.UpdateOrSetTexTarget(TexTarget::Texture2D);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, nullptr);
+  std::vector<Color>& pixels = record->Pixels();
+  std::fill(pixels.begin(), pixels.begin() + record->width * 4, Color(1, 0, 1, 1));
+  record->pixelsDirty = true;
+  ExpectReopeningKeepsEveryTexture(driver, "");
+}
+
 // The owner of the buffers goes back to the materials that showed them, whatever material its
 // painter shows now: a painter previewing another object's material keeps that one's texture.
 TEST(PainterCameraToggle, GivesTheBuffersOwnerBackOnlyWhereItWasShown) {

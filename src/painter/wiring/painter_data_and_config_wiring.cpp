@@ -128,10 +128,12 @@ bool PainterDataAndConfig::Decode(std::string_view tag, std::string_view data) {
     if (RenderTextureBuffersManager::GotPaintingBuffers()) {
       if (PainterCamera* camera = PainterCamera::Inst()) camera->EmptyBufferTarget();
     }
-    // Nor is a record's own render texture kept in the text: what is painted there goes into its
-    // CPU texture too, which the record read anew holds.
+    // Nor is a record's own render texture kept in the text, nor CPU painting that still waits
+    // for its upload: both go into the CPU texture, which the record read anew holds.
     for (const std::shared_ptr<TextureMeta>& record : imgMetas) {
-      if (record && record->renderTexture && record->target == TexTarget::RenderTexture) {
+      if (!record) continue;
+      record->UploadWaitingPixels();
+      if (record->renderTexture && record->target == TexTarget::RenderTexture) {
         record->RenderTexture_To_Texture2D();
       }
     }
