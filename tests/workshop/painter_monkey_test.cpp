@@ -153,7 +153,8 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
     EXPECT_LT(most, 0.02f) << name << " pixel " << where % record->width << ", "
                            << where / record->width << " changed from "
                            << testing::PrintToString(before[where].ToVec4()) << " to "
-                           << testing::PrintToString(now[where].ToVec4()) << state << after;
+                           << testing::PrintToString(now[where].ToVec4()) << state
+                           << "\n  after: " << Described(*record) << after;
   }
 }
 
@@ -586,6 +587,30 @@ TEST(PainterCameraToggle, KeepsCpuPaintingThatWaitsForItsUpload) {
   std::fill(pixels.begin(), pixels.begin() + record->width * 4, Color(1, 0, 1, 1));
   record->pixelsDirty = true;
   ExpectReopeningKeepsEveryTexture(driver, "");
+}
+
+// A painter may take the texture that another paints in the buffers, as its list of recent
+// textures offers it: its material then shows the buffers too, and must get the texture back.
+TEST(PainterCameraToggle, GivesTheBuffersOwnerBackToAMaterialThatTookItFromTheList) {
+  RenderTextureBuffersManager::renderBuffersSize = 256;
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  SceneObject& quad = *Scene::Get().Find("Quad");
+  TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
+  TintwrightPainter& strip = *Scene::Get().Find("Skinned strip")->Get<TintwrightPainter>();
+  painter.FocusOnThisObject();
+  TintwrightPainter::GlobalBrush().targetIsTex2D = false;
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
+  driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+  driver.Step(2);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_TRUE(record && record->HoldsGpuImage());
+
+  strip.ChangeTexture(*record);
+  driver.Step(2);
+  ASSERT_EQ(strip.TexMeta(), record);
+  ExpectReopeningKeepsEveryTexture(driver, "");
+  EXPECT_EQ(strip.GetMaterial(false)->MainTexture().get(), record->texture2D.get());
 }
 
 // The owner of the buffers goes back to the materials that showed them, whatever material its

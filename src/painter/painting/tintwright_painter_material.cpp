@@ -216,7 +216,18 @@ std::shared_ptr<TextureMeta> TintwrightPainter::SetTextureOnMaterial(
 
   if (!material) return record;
 
-  if (property) property->SetOn(material, TEF::CurrentTexture(record.get()));
+  if (property) {
+    const std::shared_ptr<Texture> shown = TEF::CurrentTexture(record.get());
+    property->SetOn(material, shown);
+    // A material that now shows the painting buffers, as one given their owner from the list of
+    // recent textures does, gets the owner's texture back with the others when the buffers change
+    // hands or go; else it would go on showing buffers that hold another image, or none.
+    if (record && TEF::IsBigRenderTexturePair(shown.get())) {
+      if (PainterCamera* camera = PainterCamera::Inst()) {
+        camera->ChangeBufferTarget(record, TEF::GetMaterialPainterMeta(material), property, this);
+      }
+    }
+  }
 
   // The preview shows the texture only on the material that it was given to: the painter may be
   // previewing another one now, as when the buffers' last owner goes back to its old material.

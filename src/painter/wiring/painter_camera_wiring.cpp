@@ -2,6 +2,8 @@
 // Cfg text and the switch of the painting buffers' owner. They reach the painting, the modules and
 // the mesh editor, so they sit here, above all of them.
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/math/number_text.h"
 #include "engine/platform/system.h"
@@ -237,7 +239,10 @@ void PainterCamera::ChangeBufferTarget(
   if (material) {
     material->bufferParameterTarget = parameter;
     material->painterTarget = painter;
-    materialsUsingRenderTexture.push_back(material);
+    if (std::ranges::find(materialsUsingRenderTexture, material) ==
+        materialsUsingRenderTexture.end()) {
+      materialsUsingRenderTexture.push_back(material);
+    }
   }
 }
 
