@@ -589,23 +589,33 @@ TEST(PainterCameraToggle, KeepsCpuPaintingThatWaitsForItsUpload) {
   ExpectReopeningKeepsEveryTexture(driver, "");
 }
 
-// A painter may take the texture that another paints in the buffers, as its list of recent
-// textures offers it: its material then shows the buffers too, and must get the texture back.
-TEST(PainterCameraToggle, GivesTheBuffersOwnerBackToAMaterialThatTookItFromTheList) {
-  RenderTextureBuffersManager::renderBuffersSize = 256;
-  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+/// The painter scene, with the quad's texture painted by a drag on the GPU, in the painting
+/// buffers.
+class QuadPaintedOnTheGpu : public testing::Test {
+ protected:
+  void SetUp() override {
+    painter.FocusOnThisObject();
+    TintwrightPainter::GlobalBrush().targetIsTex2D = false;
+    painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+    const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
+    driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+    driver.Step(2);
+    record = painter.TexMeta();
+    ASSERT_TRUE(record && record->HoldsGpuImage());
+  }
+
+  // Set before the scene makes the painting buffers.
+  bool smallBuffers = (RenderTextureBuffersManager::renderBuffersSize = 256, true);
+  Driver driver{{.size = {1280, 720}}, workshop::BuildPainterScene};
   SceneObject& quad = *Scene::Get().Find("Quad");
   TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
   TintwrightPainter& strip = *Scene::Get().Find("Skinned strip")->Get<TintwrightPainter>();
-  painter.FocusOnThisObject();
-  TintwrightPainter::GlobalBrush().targetIsTex2D = false;
-  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
-  const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
-  driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
-  driver.Step(2);
-  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
-  ASSERT_TRUE(record && record->HoldsGpuImage());
+  std::shared_ptr<TextureMeta> record;
+};
 
+// A painter may take the texture that another paints in the buffers, as its list of recent
+// textures offers it: its material then shows the buffers too, and must get the texture back.
+TEST_F(QuadPaintedOnTheGpu, AMaterialThatTookTheBuffersOwnerFromTheListGetsItsTextureBack) {
   strip.ChangeTexture(*record);
   driver.Step(2);
   ASSERT_EQ(strip.TexMeta(), record);
@@ -615,24 +625,10 @@ TEST(PainterCameraToggle, GivesTheBuffersOwnerBackToAMaterialThatTookItFromTheLi
 
 // The owner of the buffers goes back to the materials that showed them, whatever material its
 // painter shows now: a painter previewing another object's material keeps that one's texture.
-TEST(PainterCameraToggle, GivesTheBuffersOwnerBackOnlyWhereItWasShown) {
-  RenderTextureBuffersManager::renderBuffersSize = 256;
-  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
-  SceneObject& quad = *Scene::Get().Find("Quad");
-  TintwrightPainter& painter = *quad.Get<TintwrightPainter>();
+TEST_F(QuadPaintedOnTheGpu, TheBuffersOwnerGoesBackOnlyWhereItWasShown) {
   const std::shared_ptr<Material> quadMaterial = painter.GetMaterial(false);
-  const std::shared_ptr<Material> stripMaterial =
-      Scene::Get().Find("Skinned strip")->Get<TintwrightPainter>()->GetMaterial(false);
+  const std::shared_ptr<Material> stripMaterial = strip.GetMaterial(false);
   const std::shared_ptr<Texture> stripTexture = stripMaterial->MainTexture();
-  painter.FocusOnThisObject();
-  TintwrightPainter::GlobalBrush().targetIsTex2D = false;
-  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
-  const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(quad.GetTransform().Position()));
-  driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
-  driver.Step(2);
-  const std::shared_ptr<TextureMeta> quadRecord = painter.TexMeta();
-  ASSERT_TRUE(quadRecord && quadRecord->HoldsGpuImage());
-
   painter.SetMaterial(stripMaterial);
   painter.OnChangedTexture_OnMaterial();
   painter.MatDta()->usePreviewShader = true;
@@ -642,7 +638,7 @@ TEST(PainterCameraToggle, GivesTheBuffersOwnerBackOnlyWhereItWasShown) {
   PainterCamera::Inst()->SetEnabled(false);
   driver.Step(2);
 
-  EXPECT_EQ(quadMaterial->MainTexture().get(), quadRecord->texture2D.get());
+  EXPECT_EQ(quadMaterial->MainTexture().get(), record->texture2D.get());
   EXPECT_EQ(PainterShaderVariables::PreviewTexture.Get(stripMaterial).get(), stripTexture.get());
   EXPECT_EQ(stripMaterial->MainTexture().get(), stripTexture.get());
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
