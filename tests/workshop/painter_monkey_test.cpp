@@ -26,6 +26,7 @@
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/blit_modes.h"
 #include "painter/painting/brush.h"
@@ -587,6 +588,34 @@ TEST(PainterCameraToggle, KeepsCpuPaintingThatWaitsForItsUpload) {
   std::fill(pixels.begin(), pixels.begin() + record->width * 4, Color(1, 0, 1, 1));
   record->pixelsDirty = true;
   ExpectReopeningKeepsEveryTexture(driver, "");
+}
+
+// The list of recent textures outlives the scene whose textures it names. A texture destroyed
+// with its scene is no texture to paint: painted in the buffers, its strokes would go back into
+// it, and the material that took it would show nothing.
+TEST(PainterRecentTextures, OfferNoTextureThatIsGone) {
+  RenderTextureBuffersManager::renderBuffersSize = 256;
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  PainterCamera::Data()->showRecentTextures = true;
+  const auto strip = [] { return Scene::Get().Find("Skinned strip")->Get<TintwrightPainter>(); };
+  const auto sides = Scene::Get().Find("Box")->Get<TintwrightPainter>()->GetTextureOnMaterial();
+  strip()->ChangeTexture(sides);
+  std::vector<SceneObject*> old;
+  for (Transform* root : Scene::Get().Roots()) old.push_back(&root->GetObject());
+  for (SceneObject* object : old) DestroyNow(*object);
+  workshop::BuildPainterScene();
+  driver.Step(2);
+  ASSERT_TRUE(sides->IsDestroyed());
+
+  strip()->FocusOnThisObject();
+  test::InspectorDriver(*strip()).Draw();
+  const auto property = strip()->GetMaterialTextureProperty();
+  ASSERT_TRUE(property);
+  for (const std::shared_ptr<TextureMeta>& record :
+       PainterCamera::Data()->recentTextures[*property]) {
+    EXPECT_TRUE(IsAlive(TextureEditorExtensionFunctions::ExclusiveTexture(record.get())))
+        << record->saveName;
+  }
 }
 
 /// The painter scene, with the quad's texture painted by a drag on the GPU, in the painting

@@ -704,6 +704,14 @@ bool TintwrightPainter::InspectSlotAndTexture() {
       const bool confirming = krin::ConfirmationDialogue::IsRequestedFor("tp_nTex");
       if (!confirming && cfg->showRecentTextures) {
         const auto recent = cfg->recentTextures.find(*property);
+        // The list outlives the scenes whose textures it names. A texture destroyed with its
+        // scene is none to paint: its strokes would go back into it, and the material would show
+        // nothing. Such a record is no way back to anything, and leaves the list.
+        if (recent != cfg->recentTextures.end()) {
+          std::erase_if(recent->second, [](const std::shared_ptr<TextureMeta>& each) {
+            return !each || !IsAlive(TEF::ExclusiveTexture(each.get()));
+          });
+        }
         if (recent != cfg->recentTextures.end() && !recent->second.empty() &&
             !(recent->second.size() == 1 && recent->second.front() == record)) {
           std::vector<std::string> names;
