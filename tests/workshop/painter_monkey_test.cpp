@@ -618,6 +618,31 @@ TEST(PainterRecentTextures, OfferNoTextureThatIsGone) {
   }
 }
 
+// The configuration's default material outlives the scene whose texture it was given. Taken
+// again in the next scene, its slot is empty and offers a new texture, rather than a dead one that
+// strokes would go into and be lost.
+TEST(PainterDefaultMaterial, OffersANewTextureInPlaceOfOneThatIsGone) {
+  RenderTextureBuffersManager::renderBuffersSize = 256;
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  const auto box = [] { return Scene::Get().Find("Box")->Get<TintwrightPainter>(); };
+  const std::shared_ptr<Material> kept = PainterCamera::Data()->defaultMaterial;
+  ASSERT_NE(kept, nullptr);
+  const std::shared_ptr<Texture> sides = box()->GetTextureOnMaterial();
+  kept->SetMainTexture(sides);
+  std::vector<SceneObject*> old;
+  for (Transform* root : Scene::Get().Roots()) old.push_back(&root->GetObject());
+  for (SceneObject* object : old) DestroyNow(*object);
+  workshop::BuildPainterScene();
+  driver.Step(2);
+  ASSERT_TRUE(sides->IsDestroyed());
+
+  box()->FocusOnThisObject();
+  box()->SetMaterial(kept);
+  box()->OnChangedTexture_OnMaterial();
+  EXPECT_EQ(box()->TexMeta(), nullptr);
+  EXPECT_TRUE(test::InspectorDriver(*box()).Shows("NewTexture"));
+}
+
 /// The painter scene, with the quad's texture painted by a drag on the GPU, in the painting
 /// buffers.
 class QuadPaintedOnTheGpu : public testing::Test {

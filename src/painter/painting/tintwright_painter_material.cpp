@@ -182,20 +182,27 @@ TextureProperty TintwrightPainter::GetMaterialTextureProperty() {
 // --- Reading the texture
 
 std::shared_ptr<Texture> TintwrightPainter::GetTextureOnMaterial() {
-  if (!NotUsingPreview()) {
-    if (meshEditing) return nullptr;
-    if (!terrain) {
-      const std::shared_ptr<morvaine::Material> material = GetMaterial(false);
-      return material ? PreviewTextureProperty().Get(material) : nullptr;
+  const auto shown = [this]() -> std::shared_ptr<Texture> {
+    if (!NotUsingPreview()) {
+      if (meshEditing) return nullptr;
+      if (!terrain) {
+        const std::shared_ptr<morvaine::Material> material = GetMaterial(false);
+        return material ? PreviewTextureProperty().Get(material) : nullptr;
+      }
     }
-  }
-  const TextureProperty property = GetMaterialTextureProperty();
-  if (!property) return nullptr;
-  for (const std::shared_ptr<ComponentModuleBase>& module : Modules()) {
-    std::shared_ptr<Texture> texture;
-    if (module && module->GetTexture(*property, texture)) return texture;
-  }
-  return property->Get(GetMaterial(false));
+    const TextureProperty property = GetMaterialTextureProperty();
+    if (!property) return nullptr;
+    for (const std::shared_ptr<ComponentModuleBase>& module : Modules()) {
+      std::shared_ptr<Texture> texture;
+      if (module && module->GetTexture(*property, texture)) return texture;
+    }
+    return property->Get(GetMaterial(false));
+  };
+  // A material kept across scenes, as the configuration's default one is, may still name a
+  // texture destroyed with the scene that made it. That is no texture: strokes would go into it
+  // and be lost, so the slot counts as empty and offers a new one.
+  std::shared_ptr<Texture> texture = shown();
+  return IsAlive(texture.get()) ? texture : nullptr;
 }
 
 // --- Writing the texture
