@@ -115,8 +115,9 @@ std::string Described(const TextureMeta& record) {
                      record.pixelsDirty ? ", pixels not yet uploaded" : "");
 }
 
-/// Disables and enables the painter camera, as closing and opening the painter does: every texture
-/// record of the scene must show what it showed before, down to its last committed stroke.
+/// Disables and enables the painter camera, as closing and opening the painter does: the texture of
+/// every painter of the scene must show what it showed before, down to its last committed stroke,
+/// and the painter must still show a texture.
 void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   PainterCamera* camera = PainterCamera::Inst();
   ASSERT_NE(camera, nullptr);
@@ -124,24 +125,31 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   camera->FinalizePreviousAlphaDataTarget();
   struct Kept {
     TintwrightPainter* painter;
+    std::shared_ptr<Texture> texture;
     std::vector<Color> image;
     std::string state;
   };
   std::vector<Kept> kept;
   for (TintwrightPainter* painter : PainterMonkeyPainters()) {
     if (auto record = painter->TexMeta()) {
-      kept.push_back({painter, Image(*record), "\n  before: " + Described(*record)});
+      // The texture that holds the record's image once the buffers are given back.
+      std::shared_ptr<Texture> texture = record->texture2D;
+      if (!texture) texture = record->renderTexture;
+      kept.push_back({painter, texture, Image(*record), "\n  before: " + Described(*record)});
     }
   }
   camera->SetEnabled(false);
   driver.Step(2);
   camera->SetEnabled(true);
   driver.Step(2);
-  for (const auto& [painter, before, state] : kept) {
+  for (const auto& [painter, texture, before, state] : kept) {
     const std::string name = painter->GetObject().Name();
-    // The configuration reads its records anew, so the painter may hold another one now.
-    const std::shared_ptr<TextureMeta> record = painter->TexMeta();
-    ASSERT_NE(record, nullptr) << name << after;
+    ASSERT_NE(painter->TexMeta(), nullptr) << name << state << after;
+    // The configuration reads its records anew, and the painter may show another slot now (its
+    // material chosen by the pointer, say): the record is the one that holds the same texture.
+    ASSERT_TRUE(texture && !texture->IsDestroyed()) << name << state << after;
+    const std::shared_ptr<TextureMeta> record =
+        TextureEditorExtensionFunctions::GetTextureMeta(texture);
     const std::vector<Color> now = Image(*record);
     ASSERT_EQ(now.size(), before.size())
         << name << state << "\n  after: " << Described(*record) << after;
