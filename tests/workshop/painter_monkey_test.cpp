@@ -651,6 +651,31 @@ TEST(PainterDefaultMaterial, OffersANewTextureInPlaceOfOneThatIsGone) {
   EXPECT_TRUE(test::InspectorDriver(*box()).Shows("NewTexture"));
 }
 
+// A terrain's preview shows the texture that it paints, which the texture's slot does not set for
+// a terrain: once the buffers go, the preview must show the texture rather than the dead buffer.
+TEST(PainterTerrainPreview, ShowsItsTextureOnceTheBuffersGo) {
+  RenderTextureBuffersManager::renderBuffersSize = 256;
+  Driver driver({.size = {1280, 720}}, workshop::BuildPainterScene);
+  SceneObject& hills = *Scene::Get().Find("Terrain");
+  TintwrightPainter& painter = *hills.Get<TintwrightPainter>();
+  painter.FocusOnThisObject();
+  TintwrightPainter::GlobalBrush().targetIsTex2D = false;
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  painter.MatDta()->usePreviewShader = true;
+  painter.CheckPreviewShader();
+  const Vec2 middle = Vec2(Camera::Main()->WorldToScreenPoint(hills.GetTransform().Position()));
+  driver.DragAt(middle - Vec2(20, 0), middle + Vec2(20, 0));
+  driver.Step(2);
+  const std::shared_ptr<Material> material = painter.GetMaterial(false);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_TRUE(record && record->HoldsGpuImage());
+  ASSERT_EQ(PainterShaderVariables::PreviewTexture.Get(material), PainterCamera::FrontBuffer());
+
+  PainterCamera::Inst()->SetEnabled(false);
+  driver.Step(2);
+  EXPECT_EQ(PainterShaderVariables::PreviewTexture.Get(material).get(), record->texture2D.get());
+}
+
 /// The painter scene, with the quad's texture painted by a drag on the GPU, in the painting
 /// buffers.
 class QuadPaintedOnTheGpu : public testing::Test {

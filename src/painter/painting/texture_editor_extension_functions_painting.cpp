@@ -3,6 +3,7 @@
 #include "painter/core/material_meta.h"
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
+#include "painter/core/painter_shader_variables.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/painting/blit_modes.h"
 #include "painter/painting/brush.h"
@@ -57,8 +58,16 @@ void MaterialMeta::SetTextureOnLastTarget(TextureMeta& record) {
       return;
     }
   }
-  painter->SetTextureOnMaterial(bufferParameterTarget,
-                                TextureEditorExtensionFunctions::CurrentTexture(&record), material);
+  const std::shared_ptr<Texture> current = TextureEditorExtensionFunctions::CurrentTexture(&record);
+  painter->SetTextureOnMaterial(bufferParameterTarget, current, material);
+  // A preview that showed the buffers shows the owner's texture now. The slot gives the preview
+  // its texture, but not a terrain's, which would go on showing buffers that hold another image,
+  // or none once they go.
+  auto& preview = PainterShaderVariables::PreviewTexture;
+  if (material &&
+      TextureEditorExtensionFunctions::IsBigRenderTexturePair(preview.Get(material).get())) {
+    preview.SetOn(material, current);
+  }
 }
 
 }  // namespace morvaine
