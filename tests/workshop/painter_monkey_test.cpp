@@ -437,6 +437,8 @@ class PainterMonkey : public testing::TestWithParam<Start> {
         cfg && cfg->meshPackagingSolutions.empty()) {
       std::erase(errors, "NoMesh Packaging profile to generate mesh");
     }
+    // A UI graphic has no mesh for a brush that paints in world space, and says so at each dab.
+    std::erase(errors, "No mesh in Use Mesh As Brush Command");
     // A mesh edited down to fewer than three vertices or one triangle is not rebuilt; an offset or
     // a distance field is refused for a texture whose pixels cannot be read; a typed name that
     // would leave its folder is refused; a list takes no element of the wrong kind; the
