@@ -103,6 +103,15 @@ std::vector<Color> Image(TextureMeta& record) {
   return BwEngine::CopyFrom(copy, source)->GetPixels();
 }
 
+/// As the list of scenes does once told to leave and come back: the scene goes at once, with
+/// whatever was under way in it, and is built anew.
+void BuildTheSceneAgain() {
+  std::vector<SceneObject*> old;
+  for (Transform* root : Scene::Get().Roots()) old.push_back(&root->GetObject());
+  for (SceneObject* object : old) DestroyNow(*object);
+  workshop::BuildPainterScene();
+}
+
 /// Where a record keeps its image, for a failure's message.
 std::string Described(const TextureMeta& record) {
   return fmt::format("\"{}\" {}x{} (its CPU texture {}x{}) on the {}{}{}", record.saveName,
@@ -286,13 +295,10 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     return fmt::format("wait {} frames", frames);
   }
 
-  /// As the list of scenes does once told to leave: the scene goes at once, with whatever was
-  /// under way in it (a drag, a mesh being edited, a recording playing), and is built anew.
+  /// The scene goes with whatever was under way in it (a drag, a mesh being edited, a recording
+  /// playing), and is built anew.
   std::string OpenTheSceneAgain() {
-    std::vector<SceneObject*> old;
-    for (Transform* root : Scene::Get().Roots()) old.push_back(&root->GetObject());
-    for (SceneObject* object : old) DestroyNow(*object);
-    workshop::BuildPainterScene();
+    BuildTheSceneAgain();
     driver_.Step(2);
     SceneObject& quad = *Scene::Get().Find("Quad");
     quadMaterials_ = quad.Get<MeshRenderer>()->SharedMaterials();
@@ -610,10 +616,7 @@ TEST(PainterRecentTextures, OfferNoTextureThatIsGone) {
   const auto strip = [] { return Scene::Get().Find("Skinned strip")->Get<TintwrightPainter>(); };
   const auto sides = Scene::Get().Find("Box")->Get<TintwrightPainter>()->GetTextureOnMaterial();
   strip()->ChangeTexture(sides);
-  std::vector<SceneObject*> old;
-  for (Transform* root : Scene::Get().Roots()) old.push_back(&root->GetObject());
-  for (SceneObject* object : old) DestroyNow(*object);
-  workshop::BuildPainterScene();
+  BuildTheSceneAgain();
   driver.Step(2);
   ASSERT_TRUE(sides->IsDestroyed());
 
@@ -639,10 +642,7 @@ TEST(PainterDefaultMaterial, OffersANewTextureInPlaceOfOneThatIsGone) {
   ASSERT_NE(kept, nullptr);
   const std::shared_ptr<Texture> sides = box()->GetTextureOnMaterial();
   kept->SetMainTexture(sides);
-  std::vector<SceneObject*> old;
-  for (Transform* root : Scene::Get().Roots()) old.push_back(&root->GetObject());
-  for (SceneObject* object : old) DestroyNow(*object);
-  workshop::BuildPainterScene();
+  BuildTheSceneAgain();
   driver.Step(2);
   ASSERT_TRUE(sides->IsDestroyed());
 
