@@ -712,6 +712,24 @@ TEST_F(QuadPaintedOnTheGpu, AMaterialThatTookTheBuffersOwnerFromTheListGetsItsTe
   EXPECT_EQ(strip.GetMaterial(false)->MainTexture().get(), record->texture2D.get());
 }
 
+// A painter that previews the texture in the buffers shows them in its material's preview, whatever
+// its slot shows: that preview, too, must get the texture back once the buffers go.
+TEST_F(QuadPaintedOnTheGpu, APreviewGivenTheBuffersGetsItsTextureBack) {
+  const std::shared_ptr<Material> stripMaterial = strip.GetMaterial(false);
+  strip.FocusOnThisObject();
+  strip.MatDta()->usePreviewShader = true;
+  strip.CheckPreviewShader();
+  ASSERT_FALSE(strip.NotUsingPreview());
+  strip.SetTextureOnPreview(record->texture2D);
+  ASSERT_EQ(PainterShaderVariables::PreviewTexture.Get(stripMaterial),
+            PainterCamera::FrontBuffer());
+  PainterCamera::Inst()->SetEnabled(false);
+  driver.Step(2);
+
+  EXPECT_EQ(PainterShaderVariables::PreviewTexture.Get(stripMaterial).get(),
+            record->texture2D.get());
+}
+
 // The owner of the buffers goes back to the materials that showed them, whatever material its
 // painter shows now: a painter previewing another object's material keeps that one's texture.
 TEST_F(QuadPaintedOnTheGpu, TheBuffersOwnerGoesBackOnlyWhereItWasShown) {

@@ -49,6 +49,15 @@ std::shared_ptr<Mesh> GetMesh(TintwrightPainter* painter) {
 void MaterialMeta::SetTextureOnLastTarget(TextureMeta& record) {
   TintwrightPainter* painter = painterTarget.Get();
   if (!painter) return;
+  const std::shared_ptr<Texture> current = TextureEditorExtensionFunctions::CurrentTexture(&record);
+  // A preview that showed the buffers shows the owner's texture now, whatever the slot shows. The
+  // slot gives the preview its texture, but not a terrain's, nor one that only the preview showed:
+  // they would go on showing buffers that hold another image, or none once they go.
+  auto& preview = PainterShaderVariables::PreviewTexture;
+  if (material &&
+      TextureEditorExtensionFunctions::IsBigRenderTexturePair(preview.Get(material).get())) {
+    preview.SetOn(material, current);
+  }
   // A slot that was given another texture after it showed the buffers keeps it: putting the old
   // owner's texture back would undo that choice, and the slot's painting would seem lost.
   if (bufferParameterTarget && material) {
@@ -58,16 +67,7 @@ void MaterialMeta::SetTextureOnLastTarget(TextureMeta& record) {
       return;
     }
   }
-  const std::shared_ptr<Texture> current = TextureEditorExtensionFunctions::CurrentTexture(&record);
   painter->SetTextureOnMaterial(bufferParameterTarget, current, material);
-  // A preview that showed the buffers shows the owner's texture now. The slot gives the preview
-  // its texture, but not a terrain's, which would go on showing buffers that hold another image,
-  // or none once they go.
-  auto& preview = PainterShaderVariables::PreviewTexture;
-  if (material &&
-      TextureEditorExtensionFunctions::IsBigRenderTexturePair(preview.Get(material).get())) {
-    preview.SetOn(material, current);
-  }
 }
 
 }  // namespace morvaine

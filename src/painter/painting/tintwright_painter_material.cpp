@@ -267,7 +267,16 @@ void TintwrightPainter::SetTextureOnPreview(const std::shared_ptr<Texture>& text
   if (meshEditing) return;
   const std::shared_ptr<morvaine::Material> material = GetMaterial(false);
   const std::shared_ptr<TextureMeta> record = TEF::GetTextureMeta(texture);
-  PreviewTextureProperty().SetOn(material, TEF::CurrentTexture(record.get()));
+  const std::shared_ptr<Texture> shown = TEF::CurrentTexture(record.get());
+  PreviewTextureProperty().SetOn(material, shown);
+  // A preview of the painting buffers is given their owner's texture back with the materials
+  // that show them, whatever its slot shows; else it would show buffers that are gone.
+  if (material && record && TEF::IsBigRenderTexturePair(shown.get())) {
+    if (PainterCamera* camera = PainterCamera::Inst()) {
+      camera->ChangeBufferTarget(record, TEF::GetMaterialPainterMeta(material),
+                                 GetMaterialTextureProperty(), this);
+    }
+  }
   if (record && material) {
     PreviewTextureProperty().SetOffset(material, PreviewOffset(*record));
     PreviewTextureProperty().SetTiling(material, PreviewTiling(*record));
