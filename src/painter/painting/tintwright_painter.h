@@ -298,6 +298,12 @@ class TintwrightPainter final : public Component,
   void OnPointerOver() override { PointerOverStep(); }
 
  private:
+  /// Lists the material with those that show the painting buffers when `shown` is the buffers:
+  /// it gets their owner's texture back when they change hands or go.
+  void ListIfShowingBuffers(const std::shared_ptr<TextureMeta>& record,
+                            const std::shared_ptr<Texture>& shown,
+                            const std::shared_ptr<morvaine::Material>& material,
+                            const TextureProperty& property);
   /// Sets the collider enabled on every collider of the object and its children that is not
   /// exactly a mesh collider.
   void SetOtherCollidersEnabled(bool enabled);

@@ -207,6 +207,16 @@ std::shared_ptr<Texture> TintwrightPainter::GetTextureOnMaterial() {
 
 // --- Writing the texture
 
+void TintwrightPainter::ListIfShowingBuffers(const std::shared_ptr<TextureMeta>& record,
+                                             const std::shared_ptr<Texture>& shown,
+                                             const std::shared_ptr<morvaine::Material>& material,
+                                             const TextureProperty& property) {
+  if (!material || !record || !TEF::IsBigRenderTexturePair(shown.get())) return;
+  if (PainterCamera* camera = PainterCamera::Inst()) {
+    camera->ChangeBufferTarget(record, TEF::GetMaterialPainterMeta(material), property, this);
+  }
+}
+
 std::shared_ptr<TextureMeta> TintwrightPainter::SetTextureOnMaterial(
     const TextureProperty& property, const std::shared_ptr<Texture>& texture,
     const std::shared_ptr<morvaine::Material>& material) {
@@ -229,11 +239,7 @@ std::shared_ptr<TextureMeta> TintwrightPainter::SetTextureOnMaterial(
     // A material that now shows the painting buffers, as one given their owner from the list of
     // recent textures does, gets the owner's texture back with the others when the buffers change
     // hands or go; else it would go on showing buffers that hold another image, or none.
-    if (record && TEF::IsBigRenderTexturePair(shown.get())) {
-      if (PainterCamera* camera = PainterCamera::Inst()) {
-        camera->ChangeBufferTarget(record, TEF::GetMaterialPainterMeta(material), property, this);
-      }
-    }
+    ListIfShowingBuffers(record, shown, material, property);
   }
 
   // The preview shows the texture only on the material that it was given to: the painter may be
@@ -271,12 +277,7 @@ void TintwrightPainter::SetTextureOnPreview(const std::shared_ptr<Texture>& text
   PreviewTextureProperty().SetOn(material, shown);
   // A preview of the painting buffers is given their owner's texture back with the materials
   // that show them, whatever its slot shows; else it would show buffers that are gone.
-  if (material && record && TEF::IsBigRenderTexturePair(shown.get())) {
-    if (PainterCamera* camera = PainterCamera::Inst()) {
-      camera->ChangeBufferTarget(record, TEF::GetMaterialPainterMeta(material),
-                                 GetMaterialTextureProperty(), this);
-    }
-  }
+  ListIfShowingBuffers(record, shown, material, GetMaterialTextureProperty());
   if (record && material) {
     PreviewTextureProperty().SetOffset(material, PreviewOffset(*record));
     PreviewTextureProperty().SetTiling(material, PreviewTiling(*record));
