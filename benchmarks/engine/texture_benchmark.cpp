@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "comparison.h"
@@ -66,20 +67,24 @@ void RawRegionUpload(benchmark::State& state) {
   glDeleteTextures(1, &name);
 }
 
-/// Hands one texel to each level of a mipmapped texture, and waits for them: what an apply's
-/// uploads cost in calls alone, before any box moves or halves.
-void OneTexelALevel(benchmark::State& state) {
+/// Hands each level of a mipmapped texture the box that an apply sends it, from one warm buffer,
+/// and waits for them: what an apply's uploads cost by themselves, before any box is written or
+/// halved. A box of 64 at any place covers 33 texels of the next level, 17 of the one after, ...
+void BoxesALevel(benchmark::State& state) {
   Application application({.sound = false});
   Texture2D texture(OpaqueImage(kSide), true);
   texture.Bind();
   graphics::Finish();
-  const Color32 texel{90, 140, 200, 255};
+  const std::vector<Color32> boxes(kRegion * kRegion, Color32{90, 140, 200, 255});
   int step = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const Vec2Int at = NextPlace(step);
     for (int mip = 0; mip < texture.MipCount(); ++mip) {
-      glTexSubImage2D(GL_TEXTURE_2D, mip, at.x >> mip, at.y >> mip, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                      &texel);
+      const int levelSide = kSide >> mip;
+      const int side = std::min(mip == 0 ? kRegion : (kRegion >> mip) + 1, levelSide);
+      const Vec2Int from = glm::min(at >> mip, Vec2Int(levelSide - side));
+      glTexSubImage2D(GL_TEXTURE_2D, mip, from.x, from.y, side, side, GL_RGBA, GL_UNSIGNED_BYTE,
+                      boxes.data());
     }
     graphics::Finish();
   }
@@ -87,9 +92,9 @@ void OneTexelALevel(benchmark::State& state) {
 
 const Comparison kTextureRegionApply =
     AtMost("texture_region_apply", 3, TimeOf(RegionApply), TimeOf(RawRegionUpload));
-/// How many raw uploads of the box the calls of an apply's uploads take by themselves.
-const Comparison kTextureLevelCalls = Figure("texture_level_calls", "raw uploads", [] {
-  return TimeOf(OneTexelALevel)() / TimeOf(RawRegionUpload)();
+/// How many raw uploads of the box an apply's uploads take by themselves.
+const Comparison kTextureLevelBoxes = Figure("texture_level_boxes", "raw uploads", [] {
+  return TimeOf(BoxesALevel)() / TimeOf(RawRegionUpload)();
 });
 
 }  // namespace
