@@ -106,6 +106,7 @@ void StartAfresh() {
   }
   openedTargets.clear();
   Time::Reset();
+  System::ForgetQuit();
   Task::SetRunAtOnce(false);
   Input::Reset();
   Screen::SetSize(Screen::kWithoutWindow);

@@ -93,6 +93,7 @@ MemoryUse Memory() {
 
 void RequestQuit() { quitRequested = true; }
 bool QuitRequested() { return quitRequested; }
+void ForgetQuit() { quitRequested = false; }
 
 void RequestClose() {
   if (!closeGuard || closeGuard()) RequestQuit();

@@ -31,6 +31,8 @@ MemoryUse Memory();
 /// Asks the frame loop to end after this frame. Safe in a signal handler.
 void RequestQuit();
 bool QuitRequested();
+/// Forgets a quit that was asked for, as a process that runs the frame loop again starts.
+void ForgetQuit();
 
 /// What closing the window does: quits, unless the guard says no, as a tool does that asks first
 /// about work not yet saved and quits itself once told to. Signals quit whatever the guard says.
