@@ -113,6 +113,32 @@ TEST(EditableMesh, PaintingAndMerging) {
   EXPECT_FALSE(mesh->Encode().ToString().empty());
 }
 
+// The merged mesh's frames stay with their shapes' names, where they came by index before and
+// landed under another shape of the host.
+TEST(EditableMesh, MergingKeepsEachBlendFrameWithItsShape) {
+  const auto withShapes = [](std::vector<std::string> names) {
+    auto mesh = Cube();
+    mesh->shapes = names;
+    for (std::size_t s = 0; s < names.size(); ++s) {
+      mesh->blendWeights.push_back({100});
+      for (MeshPoint* point : mesh->meshPoints)
+        point->shapes.push_back({BlendFrame(Vec3(static_cast<float>(s + 1)), Vec3(0), Vec3(0))});
+    }
+    return mesh;
+  };
+  const auto mesh = withShapes({"Smile", "Blink"});
+  const auto other = withShapes({"Blink", "Frown"});
+  MeshPoint* moved = other->meshPoints[0];
+  mesh->MergeWith(*other, nullptr);
+  EXPECT_EQ(mesh->shapes, (std::vector<std::string>{"Smile", "Blink", "Frown"}));
+  ASSERT_EQ(mesh->blendWeights.size(), 3u);
+  ASSERT_EQ(moved->shapes.size(), 3u);
+  EXPECT_TRUE(moved->shapes[0].empty()) << "the other mesh has no smile";
+  EXPECT_EQ(moved->shapes[1].at(0).deltaPosition, Vec3(1)) << "its blink";
+  EXPECT_EQ(moved->shapes[2].at(0).deltaPosition, Vec3(2)) << "its frown";
+  EXPECT_EQ(mesh->meshPoints[0]->shapes[1].at(0).deltaPosition, Vec3(2)) << "the host's own blink";
+}
+
 }  // namespace
 }  // namespace morvaine::PainterMesh
 

@@ -217,6 +217,8 @@ class EditableMesh final : public PainterSystemCfg, public virtual IKRIN {
   /// After a whole text: drops triangles with a missing corner and clamps the numbers that
   /// would index, loop or allocate.
   void ValidateDecoded();
+  /// Takes the other mesh's blend shapes, before its points move here.
+  void AdoptShapesOf(EditableMesh& other);
 
   std::size_t decodeLimit_ = 0;
 

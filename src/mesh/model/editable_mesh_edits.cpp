@@ -201,6 +201,32 @@ void EditableMesh::TileAndOffsetUVs(Vec2 offset, Vec2 tile, int uvSet) {
   }
 }
 
+void EditableMesh::AdoptShapesOf(EditableMesh& other) {
+  // A point's frames are listed by the index of its mesh's shape; the other mesh's go under their
+  // names here, and a name that this mesh lacks comes with its frames' weights.
+  blendWeights.resize(std::max(blendWeights.size(), shapes.size()));
+  std::vector<std::size_t> here(other.shapes.size());
+  bool sameIndexes = true;
+  for (std::size_t s = 0; s < other.shapes.size(); ++s) {
+    here[s] = static_cast<std::size_t>(std::ranges::find(shapes, other.shapes[s]) - shapes.begin());
+    if (here[s] == shapes.size()) {
+      shapes.push_back(other.shapes[s]);
+      blendWeights.push_back(s < other.blendWeights.size() ? other.blendWeights[s]
+                                                           : std::vector<float>{});
+    }
+    sameIndexes = sameIndexes && here[s] == s;
+  }
+  if (sameIndexes) return;
+  for (MeshPoint* point : other.meshPoints) {
+    if (point->shapes.empty()) continue;
+    std::vector<std::vector<BlendFrame>> frames(shapes.size());
+    for (std::size_t s = 0; s < point->shapes.size() && s < here.size(); ++s)
+      frames[here[s]] = std::move(point->shapes[s]);
+    while (!frames.empty() && frames.back().empty()) frames.pop_back();
+    point->shapes = std::move(frames);
+  }
+}
+
 void EditableMesh::MergeWith(EditableMesh& other, const Transform* otherTransform) {
   if (&other == this) return;
   if (uv2DistributeRow > 1) {
@@ -213,6 +239,7 @@ void EditableMesh::MergeWith(EditableMesh& other, const Transform* otherTransfor
     ++uv2DistributeCurrent;
   }
   triangles.insert(triangles.end(), other.triangles.begin(), other.triangles.end());
+  AdoptShapesOf(other);
   const int base = maxGroupIndex;
   for (MeshPoint* point : other.meshPoints) {
     for (Vertex* vertex : point->vertices) {
