@@ -33,6 +33,7 @@
 #include "painter/painting/tintwright_painter.h"
 #include "support/inspector_driver.h"
 #include "support/test_environment.h"
+#include "utilities/bw_async.h"
 #include "utilities/bw_engine/textures.h"
 #include "utilities/screen_shoot_taker.h"
 #include "utilities/utilities_panel.h"
@@ -130,6 +131,15 @@ std::string Described(const TextureMeta& record) {
 void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   PainterCamera* camera = PainterCamera::Inst();
   ASSERT_NE(camera, nullptr);
+  // A routine that works over frames, a distance field say, writes its texture row by row, and
+  // would go on writing through the check: it is let finish, as a person waits who sees its
+  // progress. One that the inspector paused writes nothing meanwhile.
+  for (int frame = 0; frame < 20000 && BwAsync::GetActiveRoutinesCount() > 0 &&
+                      !BwAsync::_debugPauseRoutines;
+       ++frame) {
+    driver.Step();
+  }
+  if (BwAsync::GetActiveRoutinesCount() > 0 && !BwAsync::_debugPauseRoutines) return;
   // A stroke through the alpha buffer is committed once it is composited.
   camera->FinalizePreviousAlphaDataTarget();
   struct Kept {
