@@ -176,7 +176,7 @@ void TextureMeta::SetPixelsInRam() {
   if (!texture2D) return;
   DropPixelsOfAnotherSize();
   if (_pixels.empty()) return;
-  const bool boxOnly = _onlyStampsSinceSet && _setInto == texture2D.get() &&
+  const bool boxOnly = _onlyStampsSinceSet && _setInto.lock() == texture2D &&
                        _stampedTo.x > _stampedFrom.x && _stampedTo.y > _stampedFrom.y &&
                        texture2D->Width() == width && texture2D->Height() == height;
   try {
@@ -186,7 +186,7 @@ void TextureMeta::SetPixelsInRam() {
       texture2D->SetPixels(_pixels);
     }
     _onlyStampsSinceSet = true;
-    _setInto = texture2D.get();
+    _setInto = texture2D;
   } catch (const std::exception& error) {
     Log::Error(error.what());
     _pixels.clear();

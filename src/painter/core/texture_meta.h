@@ -297,9 +297,10 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   TintwrightPainter* _updatedPainter = nullptr;
 
   /// What `SetPixelsInRam` may write of the copy: only the stamped box while CPU stamps alone
-  /// wrote it since it was last written whole into this very texture; else all of it.
+  /// wrote it since it was last written whole into this very texture; else all of it. The texture
+  /// is held weakly: a new one made where a destroyed one stood is another texture.
   bool _onlyStampsSinceSet = false;
-  const Texture2D* _setInto = nullptr;
+  std::weak_ptr<const Texture2D> _setInto;
   Vec2Int _stampedFrom{0}, _stampedTo{0};
 
  public:
