@@ -26,10 +26,12 @@
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
 #include "painter/core/render_texture_buffers_manager.h"
+#include "painter/core/stroke.h"
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/blit_modes.h"
 #include "painter/painting/brush.h"
+#include "painter/painting/image_meta_painting_recording.h"
 #include "painter/painting/tintwright_painter.h"
 #include "support/inspector_driver.h"
 #include "support/test_environment.h"
@@ -131,15 +133,15 @@ std::string Described(const TextureMeta& record) {
 void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   PainterCamera* camera = PainterCamera::Inst();
   ASSERT_NE(camera, nullptr);
-  // A routine that works over frames, a distance field say, writes its texture row by row, and
-  // would go on writing through the check: it is let finish, as a person waits who sees its
-  // progress. One that the inspector paused writes nothing meanwhile.
-  for (int frame = 0; frame < 20000 && BwAsync::GetActiveRoutinesCount() > 0 &&
-                      !BwAsync::_debugPauseRoutines;
-       ++frame) {
-    driver.Step();
-  }
-  if (BwAsync::GetActiveRoutinesCount() > 0 && !BwAsync::_debugPauseRoutines) return;
+  // A routine that works over frames (a distance field, say) writes its texture row by row, and a
+  // recording plays one stroke record a frame: either would go on painting through the check. They
+  // are let finish, as a person waits who sees their progress; paused, they paint nothing.
+  const auto stillPainting = [] {
+    return (BwAsync::GetActiveRoutinesCount() > 0 && !BwAsync::_debugPauseRoutines) ||
+           (!ImageMetaPaintingRecording::playbackMetas.empty() && !Stroke::pausePlayback);
+  };
+  for (int frame = 0; frame < 20000 && stillPainting(); ++frame) driver.Step();
+  if (stillPainting()) return;
   // A stroke through the alpha buffer is committed once it is composited.
   camera->FinalizePreviousAlphaDataTarget();
   struct Kept {
