@@ -41,7 +41,10 @@ bool AnyList::Add(const Subject& element, bool onlyIfNew) const {
 }
 
 bool AnyList::AddCopy(const Subject& element) const {
-  if (!Traits().isHandle || !element.Ability<ICfg>()) return edits_->AddCopy(list_, element);
+  const ElementTraits traits = Traits();
+  if (!traits.isHandle || traits.copiedWhole || !element.Ability<ICfg>()) {
+    return edits_->AddCopy(list_, element);
+  }
   if (!AddNew(element.Type())) return false;
   CopyCfg(element, At(Count() - 1));
   return true;

@@ -22,9 +22,14 @@ struct ElementTraits {
   bool hasName;
   bool hasIndex;
   bool isComponent;
+  bool copiedWhole;  ///< A copy is made by the class's own copy, not through its Cfg text.
   const TypeList* derivedClasses;  ///< Null unless the class lists them.
   TaggedTypesCfg* taggedTypes;     ///< Null unless the class has a class tag.
 };
+
+/// A class whose Cfg text is not all of it says so with `static constexpr bool kCopiedWhole`.
+template <class T>
+concept CopiedWhole = T::kCopiedWhole;
 
 namespace erasure {
 
@@ -75,6 +80,7 @@ class VectorEditsOf final : public VectorEdits {
             std::derived_from<Held, IGotName>,
             std::derived_from<Held, IGotIndex>,
             std::derived_from<Held, Component>,
+            CopiedWhole<Held>,
             StdExtensions::TryGetDerivedClasses<Held>(),
             TaggedTypesCfg::TryGetOrCreate<Held>()};
   }

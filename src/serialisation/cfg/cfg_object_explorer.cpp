@@ -8,6 +8,18 @@ namespace morvaine {
 
 using ICfgProperty = ICfgObjectExplorer::ICfgProperty;
 
+ICfgProperty::ICfgProperty(const ICfgProperty& other)
+    : tag(other.tag),
+      data(other.data),
+      dirty(other.dirty),
+      splitData_(other.splitData_),
+      unparsedTail_(other.unparsedTail_) {
+  _tags.reserve(other._tags.size());
+  for (const auto& child : other._tags) {
+    _tags.push_back(child ? std::make_shared<ICfgProperty>(*child) : nullptr);
+  }
+}
+
 CfgEncoder ICfgProperty::Encode() {
   CfgEncoder cody;
   for (const auto& child : _tags) {

@@ -23,6 +23,11 @@ class ICfgObjectExplorer : public IGotCount {
    public:
     ICfgProperty() = default;
     ICfgProperty(std::string_view tag, std::string_view data) : tag(tag), data(data) {}
+    /// Holds copies of the children. A node's Cfg text is its children alone, so a copy made
+    /// through it would lose the tag and a leaf's data: lists copy a node with this instead.
+    ICfgProperty(const ICfgProperty& other);
+    ICfgProperty& operator=(const ICfgProperty&) = delete;
+    static constexpr bool kCopiedWhole = true;
 
     /// The children, and nothing else.
     CfgEncoder Encode() override;

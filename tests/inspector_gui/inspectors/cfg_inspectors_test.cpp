@@ -54,6 +54,22 @@ TEST_F(CfgExplorer, KeepsDataPastedIntoANodeThatWasOpenedBefore) {
   EXPECT_EQ(target.Text(), "a|1|x|b|1|x|");
 }
 
+// The list copies an element through its Cfg text, and a node's text is only its children.
+TEST_F(CfgExplorer, RowsCopiedInTheListKeepTheirTagsAndData) {
+  ui.Click(explorer.states.at(0)->comment);
+  ui.Click(icon::Edit);
+  ui.Click(icon::SelectAll);
+  ui.Click("Copy selected elements");
+  EXPECT_TRUE(ui.Click("Try to duplicate selected references"));
+  auto& rows = explorer.states[0]->dataExplorer._tags;
+  ASSERT_EQ(rows.size(), 4u);
+  rows[3]->Split();
+  rows[3]->_tags.at(0)->data = "z";
+  LoadSnapshot();
+  EXPECT_EQ(explorer.states[0]->dataExplorer.data,
+            "a|1|x|b|12|c|1|y|d|1|w||a|1|x|b|12|c|1|z|d|1|w||");
+}
+
 TEST(CfgInspectors, CopyAndPasteBetweenObjectsForgetsASourceThatIsGone) {
   auto source = Make<Bag>("a|1|x|");
   Bag target;
