@@ -384,7 +384,9 @@ TEST_F(Painter, AnOperationOnAnotherRecordOnTheGpuLandsOnItsGpuImage) {
       << "the GPU image would have been copied over the result";
 
   // The distance field, over frames, starts from the GPU image too: all black, it stays black.
+  // It switches back the painter that it switched, though another is inspected by its end.
   PainterCamera::Inst()->Render(Color::Black(), other->renderTexture);
+  TintwrightPainter& later = Quad(3, Filled(16, Color::White()));
   test::InspectorDriver ui([&] {
     TintwrightPainter::inspected = &painter;
     const bool changed = other->Inspect();
@@ -394,12 +396,18 @@ TEST_F(Painter, AnOperationOnAnotherRecordOnTheGpuLandsOnItsGpuImage) {
   ui.Click("Texture Processors");
   ui.Click("Signed Distance Filelds generator");
   ui.Click("Generate Assync");
+  EXPECT_EQ(shown->target, TexTarget::Texture2D);
+  TintwrightPainter::inspected = &later;
   ASSERT_TRUE(test::RunManagedRoutines());
+  TintwrightPainter::inspected = nullptr;
   ASSERT_EQ(other->ProcessEnumerator(), nullptr);
+  EXPECT_EQ(shown->target, TexTarget::RenderTexture);
+  EXPECT_EQ(later.TexMeta()->target, TexTarget::Texture2D);
   EXPECT_EQ(other->target, TexTarget::RenderTexture);
   EXPECT_LT(other->PixelUnSafe(3, 3).r, 0.01f);
   EXPECT_LT(other->SampleAt({0.5f, 0.5f}).r, 0.01f);
   DestroyNow(painter.GetObject());
+  DestroyNow(later.GetObject());
 }
 
 // A distance field's routine holds its record, and the record held the routine until its inspector

@@ -221,14 +221,19 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
     if (self && !ProcessEnumerator() && krin::Click("Generate Assync").nl()) {
       const bool wasGpu = WasRenderTexture();
       // As for the other operations: a record still on the GPU starts from its GPU image there
-      // and takes the field back there.
+      // and takes the field back there. The painter that was switched is switched back, while it
+      // shows the same record, whichever painter is inspected when the field is done.
       if (target == TexTarget::RenderTexture) RenderTexture_To_Texture2D();
+      const Ref<TintwrightPainter> painter = wasGpu ? TintwrightPainter::inspected : nullptr;
+      const std::weak_ptr<TextureMeta> shown = painter ? painter->TexMeta() : nullptr;
       _processEnumerator = BwAsync::StartManagedRoutine(
           DistanceFieldProcessor::Generate(self, sdfMaxInside, sdfMaxOutside,
                                            sdfPostProcessDistance),
-          [self, wasGpu] {
+          [self, painter, shown] {
             self->SetApplyUpdateRenderTexture(true);
-            if (wasGpu) self->ReturnToRenderTexture();
+            if (painter && !shown.expired() && painter->TexMeta() == shown.lock()) {
+              painter->UpdateOrSetTexTarget(TexTarget::RenderTexture);
+            }
           });
     }
   }
