@@ -24,6 +24,7 @@
 #include "engine/platform/system.h"
 #include "engine/scene/lighting.h"
 #include "engine/scene/scene.h"
+#include "inspector_gui/confirmation.h"
 #include "inspector_gui/editor_input_manager.h"
 #include "inspector_gui/full_window_service.h"
 #include "inspector_gui/game_view.h"
@@ -119,6 +120,7 @@ void StartAfresh() {
   ef::ResetInspectionTarget(nullptr);
   ef::globChanged = false;
   krin::ResetDrawingState();
+  krin::ConfirmationDialogue::Close();
   krin::selectedFold = -1;
   krin::ForgetCollections();
   BwUtils::CloseInspectInspector();
