@@ -165,7 +165,11 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   driver.Step(2);
   for (const auto& [painter, texture, before, state] : kept) {
     const std::string name = painter->GetObject().Name();
-    ASSERT_NE(painter->TexMeta(), nullptr) << name << state << after;
+    // In mesh mode the preview shader shows no texture (the pointer over the object brings it
+    // on), as the panel's hint says; the texture shown before must still be whole.
+    if (!painter->meshEditing || painter->NotUsingPreview()) {
+      ASSERT_NE(painter->TexMeta(), nullptr) << name << state << after;
+    }
     // The configuration reads its records anew, and the painter may show another slot now (its
     // material chosen by the pointer, say): the record is the one that holds the same texture.
     ASSERT_TRUE(texture && !texture->IsDestroyed()) << name << state << after;
