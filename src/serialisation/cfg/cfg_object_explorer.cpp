@@ -9,7 +9,12 @@ namespace morvaine {
 using ICfgProperty = ICfgObjectExplorer::ICfgProperty;
 
 ICfgProperty::ICfgProperty(const ICfgProperty& other)
-    : tag(other.tag),
+    : AbstractCfg(other),
+      IKRIN(other),
+      IGotName(other),
+      IKRIN_ListInspect(other),
+      IGotCount(other),
+      tag(other.tag),
       data(other.data),
       dirty(other.dirty),
       splitData_(other.splitData_),
