@@ -362,6 +362,22 @@ TEST_F(Painter, APictureLoadedFromTheInspectorShowsWhereTheStrokesLand) {
   DestroyNow(painter.GetObject());
 }
 
+// A record whose text is read anew may go to the CPU while it holds the buffers: it takes its GPU
+// painting along, and the buffers' picture goes over none of its CPU painting later.
+TEST_F(Painter, ARecordReadOntoTheCpuTakesItsGpuPaintingAndKeepsItsCpuPainting) {
+  TintwrightPainter& painter = Quad(0, Filled(64, Color::White()));
+  painter.UpdateOrSetTexTarget(TexTarget::RenderTexture);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_EQ(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
+  PainterCamera::Inst()->Render(Color{0, 1, 0, 1}, PainterCamera::FrontBuffer());
+  record->Decode("dst|1|0|");
+  EXPECT_EQ(record->target, TexTarget::Texture2D);
+  EXPECT_EQ(PainterCamera::Inst()->ImgMetaUsingRendTex(), nullptr);
+  EXPECT_THAT(record->texture2D->GetPixel(32, 32), test::IsColor(Color{0, 1, 0, 1}));
+  ExpectCpuPaintingOutlivesATakeover(*record);
+  DestroyNow(painter.GetObject());
+}
+
 // An operation on a record seen in the configuration's list switches the texture of the
 // inspected painter to the CPU and back; a record that stays on the GPU meanwhile, with a render
 // texture of its own, takes the result there too, where its image is.

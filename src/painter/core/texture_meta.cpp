@@ -310,10 +310,7 @@ void TextureMeta::LoadInPlayer(const std::string& path) {
   if (!bytes) return;
   // The image replaces whatever the GPU held: the shared buffers go back to their owner's CPU
   // texture first, so that no record is left showing them after its target has changed.
-  if (PainterCamera::GotBuffers()) {
-    PainterCamera* camera = PainterCamera::Inst();
-    if (camera && camera->ImgMetaUsingRendTex() == this) camera->EmptyBufferTarget();
-  }
+  LetBuffersGo();
   if (!texture2D) texture2D = std::make_shared<Texture2D>(2, 2);
   if (texture2D->LoadPng(*bytes)) {
     ClearUndoCache();
@@ -372,8 +369,11 @@ bool TextureMeta::Decode(std::string_view tag, std::string_view data) {
   if (tag == "mods") {
     Modules().Decode(data);
   } else if (tag == "dst") {
-    // Only the two stored targets exist; anything else paints on the CPU.
-    target = ToInt(data) == 1 ? TexTarget::RenderTexture : TexTarget::Texture2D;
+    // Only the two stored targets exist; anything else paints on the CPU. A record read onto the
+    // CPU while it holds the buffers takes its GPU painting along first.
+    const TexTarget stored = ToInt(data) == 1 ? TexTarget::RenderTexture : TexTarget::Texture2D;
+    if (stored == TexTarget::Texture2D) LetBuffersGo();
+    target = stored;
   } else if (tag == "tex2D") {
     Decode_Reference(data, texture2D);
   } else if (tag == "other") {

@@ -196,6 +196,9 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   bool HoldsGpuImage() const;
   /// A GPU target that holds no image there goes back to the CPU target, where the image is.
   void DropEmptyGpuTarget();
+  /// When this record holds the shared buffers, they go back: its GPU painting is copied into its
+  /// CPU texture, and no material shows them any more.
+  void LetBuffersGo();
   void ChangeDestination(TexTarget changeTo, const std::shared_ptr<MaterialMeta>& materialMeta,
                          const std::shared_ptr<ShaderProperty::TextureValue>& property,
                          TintwrightPainter* painter);

@@ -92,6 +92,10 @@ void TextureMeta::DropEmptyGpuTarget() {
   if (target == TexTarget::RenderTexture && !HoldsGpuImage()) target = TexTarget::Texture2D;
 }
 
+void TextureMeta::LetBuffersGo() {
+  if (IsBufferUser(this)) PainterCamera::Inst()->EmptyBufferTarget();
+}
+
 void TextureMeta::FitOwnRenderTexture() {
   if (!renderTexture) return;
   renderTexture->Resize(width, height);

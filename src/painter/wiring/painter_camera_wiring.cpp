@@ -213,10 +213,14 @@ bool PainterCamera::Decode(std::string_view tag, std::string_view data) {
 
 namespace {
 
-/// The owner's painting goes back into its CPU texture, and that texture back onto the materials
-/// that showed the buffer.
+/// The owner's GPU painting goes back into its CPU texture, and that texture back onto the
+/// materials that showed the buffer.
 void ReturnToTexture(TextureMeta& owner, std::vector<std::shared_ptr<MaterialMeta>>& materials) {
-  if (owner.texture2D) owner.RenderTexture_To_Texture2D();
+  // An owner that went to its CPU target meanwhile paints there: the buffers' picture is older,
+  // and would go over that painting.
+  if (owner.texture2D && owner.target == TexTarget::RenderTexture) {
+    owner.RenderTexture_To_Texture2D();
+  }
   owner.target = TexTarget::Texture2D;
   for (const auto& material : std::vector(materials)) {
     if (material) material->SetTextureOnLastTarget(owner);
