@@ -35,6 +35,7 @@
 #include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/modules/ui_image_module.h"
+#include "painter/painting/blit_modes.h"
 #include "painter/painting/brush.h"
 #include "painter/painting/brush_types.h"
 #include "painter/painting/image_meta_painting_recording.h"
@@ -638,22 +639,39 @@ TEST_F(Painter, OnATerrainOnlyBrushTypesThatCanPaintItPaintAndTellTheTexture) {
   }
 }
 
+// A blit mode that samples the colour under the first dab reads the record before it is painted,
+// and reading a GPU target without a GPU image puts it on the CPU: the dab must still land where
+// the record paints and the material shows it.
 TEST_F(Painter, ARecordReadAsAGpuTargetBringsItsImageIntoTheBuffers) {
-  TintwrightPainter& painter = Quad(0, Filled(64, Color{1, 0, 0, 1}));
-  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
-  ASSERT_NE(record, nullptr);
-  record->target = TexTarget::RenderTexture;  // as its stored text leaves it, never switched
-
+  auto& sampling = static_cast<BlitModes::SamplingOffset&>(*BlitModes::Base::AllModes()[8]);
+  const auto method = sampling.method;
+  sampling.method = BlitModes::SamplingOffset::ColorSetMethod::MDownColor;
   Brush& brush = TintwrightPainter::GlobalBrush();
-  brush.Color = Color{0, 0, 1, 1};
-  brush.brush2DRadius = 4;
-  painter.stroke.uvFrom = painter.stroke.uvTo = {0.5f, 0.5f};
-  painter.stroke.SetMouseDownEvent(true);
-  brush.Paint(painter.PaintCommand());
+  BlitModes::Base* const modes[] = {&brush.GetBlitMode(false), &sampling};
+  for (BlitModes::Base* mode : modes) {
+    SCOPED_TRACE(mode->NameForDisplayKRIN());
+    TintwrightPainter& painter = Quad(0, Filled(64, Color{1, 0, 0, 1}));
+    const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+    ASSERT_NE(record, nullptr);
+    record->target = TexTarget::RenderTexture;  // as its stored text leaves it, never switched
 
-  ASSERT_EQ(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
-  EXPECT_THAT(record->SampleAt({0.1f, 0.1f}), test::IsColor(Color{1, 0, 0, 1}))
-      << "away from the dab the buffer holds the texture's own image";
+    BlitModes::Base& before = brush.GetBlitMode(false);
+    brush.SetBlitMode(false, *mode);
+    brush.Color = Color{0, 0, 1, 1};
+    brush.brush2DRadius = 4;
+    painter.stroke.uvFrom = painter.stroke.uvTo = {0.5f, 0.5f};
+    painter.stroke.SetMouseDownEvent(true);
+    brush.Paint(painter.PaintCommand());
+    brush.SetBlitMode(false, before);
+
+    ASSERT_EQ(PainterCamera::Inst()->ImgMetaUsingRendTex(), record.get());
+    EXPECT_EQ(record->target, TexTarget::RenderTexture) << "the buffers' owner paints on the GPU";
+    EXPECT_EQ(painter.GetTextureOnMaterial(), PainterCamera::FrontBuffer());
+    EXPECT_THAT(record->SampleAt({0.1f, 0.1f}), test::IsColor(Color{1, 0, 0, 1}))
+        << "away from the dab the buffer holds the texture's own image";
+    DestroyNow(painter.GetObject());
+  }
+  sampling.method = method;
 }
 
 // The configuration reads its records anew from its text, as its explorer does: the record that

@@ -322,6 +322,18 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     return "open the scene again";
   }
 
+  /// The record that owns the painting buffers paints in them: one on the CPU target paints
+  /// elsewhere, so its strokes would not show, and what it painted in the buffers is not copied
+  /// back when they go.
+  static std::string BuffersOwnerOffTheGpu() {
+    const PainterCamera* camera = PainterCamera::Inst();
+    const TextureMeta* owner = camera ? camera->ImgMetaUsingRendTex() : nullptr;
+    if (!owner || !PainterCamera::GotBuffers() || owner->target == TexTarget::RenderTexture) {
+      return {};
+    }
+    return "\"" + owner->saveName + "\" owns the painting buffers on the CPU target";
+  }
+
   /// No sample of any texture record, and no vertex of any painted mesh, is NaN.
   std::string FirstNaN() {
     for (TintwrightPainter* painter : Painters()) {
@@ -413,6 +425,7 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       }
       if (trail_.size() > 30) trail_.pop_front();
       ASSERT_THAT(UnexpectedErrors(), testing::IsEmpty()) << "after" << Trail();
+      ASSERT_EQ(BuffersOwnerOffTheGpu(), "") << "after" << Trail();
       test::TakeLog(LogLevel::Info);
       test::TakeLog(LogLevel::Warning);
       if (event % 50 == 0) {

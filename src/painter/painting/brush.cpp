@@ -149,6 +149,10 @@ void Brush::Paint(PaintCommand::UV& command) {
         const auto property = painter->GetMaterialTextureProperty();
         camera->ChangeBufferTarget(textureMeta, material,
                                    property ? *property : ShaderProperty::TextureValue(), painter);
+        // A blit mode that samples the colour under the first dab read the record on the way
+        // here, and a GPU target without a GPU image reads as the CPU one: it paints in the
+        // buffers now, and the buffers go back to it by a copy only while it is on the GPU.
+        textureMeta->target = TexTarget::RenderTexture;
         // A record that was read as a GPU target never went through the switch that copies its
         // image into the buffers; without this the first dab would paint over an empty buffer.
         if (!ownedBefore && textureMeta->texture2D)
