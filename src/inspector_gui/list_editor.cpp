@@ -277,4 +277,17 @@ void SetSelected(int index, bool selected) {
 
 void UnselectAll() { collectionInspector().selectedEls.Clear(); }
 
+void ForgetList(const AnyList& list) {
+  CollectionInspector& shared = collectionInspector();
+  const void* identity = list.Identity();
+  if (shared.listCopyBuffer && shared.listCopyBuffer->source.Identity() == identity) {
+    shared.listCopyBuffer.reset();
+  }
+  for (const void** state : {&shared.reordering, &shared._editingArrayOrder,
+                             &shared.addingNewOptionsInspected, &shared._scrollDownRequested}) {
+    if (*state == identity) *state = nullptr;
+  }
+  shared.Indexes.erase(identity);
+}
+
 }  // namespace morvaine::krin

@@ -106,9 +106,11 @@ ListResult edit_List_WithRoles(const ListHeading& heading, const AnyList& list, 
 ListResult edit_Array(const ListHeading& heading, const AnyList& array);
 ListResult edit_Array(const ListHeading& heading, const AnyList& array, int& inspected);
 
-/// Elements copied or cut from `list` can no longer be pasted or moved: call it before the list
-/// itself is destroyed or replaced, which its owner's inspector does not outlive.
-void ForgetCopiedElementsOf(const AnyList& list);
+/// The list editor knows a list by its address: call this before `list` itself is destroyed or
+/// replaced, which its owner's inspector does not outlive. Elements copied or cut from it can no
+/// longer be pasted or moved, and a list made later where it stood does not start in its edit mode,
+/// on its page or with its classes to create unfolded.
+void ForgetList(const AnyList& list);
 
 /// Rows that cannot be added to, removed or reordered.
 Result write_List(const ListHeading& heading, const Items& list);

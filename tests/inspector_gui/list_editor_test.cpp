@@ -183,6 +183,17 @@ TEST_F(ListEditor, MoveSkipsIndexesThatTheSourceNoLongerHas) {
   EXPECT_EQ(Names(b), "f1");
 }
 
+TEST_F(ListEditor, AListMadeWhereAForgottenOneStoodStartsAfresh) {
+  a.resize(3);
+  Cut(a, {0});
+  ASSERT_TRUE(ui.Shows("Clean buffer"));
+  ASSERT_EQ(ui.Count("Move up"), 2);
+  krin::ForgetList(a);
+  a = MakeShoal(3);  // another list, at the same address
+  EXPECT_FALSE(ui.Shows("Clean buffer"));
+  EXPECT_EQ(ui.Count("Move up"), 0) << "it took over the edit mode of the forgotten list";
+}
+
 TEST(ListCopyBuffer, IsDroppedWithTheOwnerOfItsList) {
   struct Tank final : IKRIN {
     bool Inspect() override { return krin::edit_List("Tank", fish); }

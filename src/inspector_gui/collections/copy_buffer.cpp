@@ -78,11 +78,6 @@ bool IsCopySource(const AnyList& list) {
   return buffer && buffer->source.Identity() == list.Identity();
 }
 
-void ForgetCopiedElementsOf(const AnyList& list) {
-  std::optional<CopyBuffer>& buffer = collectionInspector().listCopyBuffer;
-  if (buffer && buffer->source.Identity() == list.Identity()) buffer.reset();
-}
-
 bool DrawCopyButtons(const AnyList& list, const ListMetaData* meta,
                      const std::vector<int>& selected, bool allowDuplicants) {
   std::optional<CopyBuffer>& buffer = LiveBuffer();

@@ -132,8 +132,9 @@ void CameraModuleBase::ReplaceModules(ModuleList decoded) {
       }
     }
   }
-  // Modules cut in the list editor would be moved out of a list that is gone.
-  if (list) krin::ForgetCopiedElementsOf(*list);
+  // Modules cut in the list editor would be moved out of a list that is gone, and the new list
+  // may stand where the old one did.
+  if (list) krin::ForgetList(*list);
   list = std::make_unique<ModuleList>(std::move(decoded));
   RefreshModules();
 }
@@ -193,7 +194,7 @@ void CameraModuleBase::DeleteModules() {
       }
     }
   }
-  if (modules()) krin::ForgetCopiedElementsOf(*modules());
+  if (modules()) krin::ForgetList(*modules());
   modules().reset();
   // The plug-ins are the modules just dropped; nothing may call them any more.
   ClearPlugins();
