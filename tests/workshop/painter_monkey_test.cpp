@@ -127,6 +127,34 @@ std::string Described(const TextureMeta& record) {
                      record.pixelsDirty ? ", pixels not yet uploaded" : "");
 }
 
+/// Where a listed record's pixel copy differs from the CPU texture that it paints into, while it
+/// paints on the CPU and nothing waits for its upload; empty when none does. Such a copy is stale:
+/// the material shows the texture, and the record's next stroke would write the copy over it.
+std::string FirstStaleCopy() {
+  const PainterDataAndConfig* cfg = PainterCamera::Data();
+  if (!cfg) return {};
+  for (const std::shared_ptr<TextureMeta>& record : cfg->imgMetas) {
+    if (!record || record->target != TexTarget::Texture2D || record->pixelsDirty) continue;
+    const std::shared_ptr<Texture2D>& texture = record->texture2D;
+    if (!texture || texture->IsDestroyed() || texture->Format() != TextureFormat::Rgba32 ||
+        record->width != texture->Width() || record->height != texture->Height() ||
+        record->_pixels.size() != texture->GetPixels32().size()) {
+      continue;
+    }
+    const std::vector<Color32>& held = texture->GetPixels32();
+    for (size_t i = 0; i < held.size(); ++i) {
+      const Vec4 copy = glm::clamp(record->_pixels[i].ToVec4(), Vec4(0), Vec4(1));
+      const Vec4 shown = FromColor32(held[i]).ToVec4();
+      if (glm::length(copy - shown) > 0.02f) {
+        return fmt::format("\"{}\" pixel {}, {}: its copy {} where its texture holds {}",
+                           record->saveName, i % record->width, i / record->width,
+                           testing::PrintToString(copy), testing::PrintToString(shown));
+      }
+    }
+  }
+  return {};
+}
+
 /// Disables and enables the painter camera, as closing and opening the painter does: the texture of
 /// every painter of the scene must show what it showed before, down to its last committed stroke,
 /// and the painter must still show a texture.
@@ -144,6 +172,7 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
   if (stillPainting()) return;
   // A stroke through the alpha buffer is committed once it is composited.
   camera->FinalizePreviousAlphaDataTarget();
+  EXPECT_EQ(FirstStaleCopy(), "") << after;
   struct Kept {
     TintwrightPainter* painter;
     std::shared_ptr<Texture> texture;
