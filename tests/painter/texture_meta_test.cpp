@@ -7,6 +7,8 @@
 #include "engine/platform/files.h"
 #include "painter/core/painter_system.h"
 #include "painter/painting/image_meta_painting_recording.h"
+#include "serialisation/cfg/cfg_encoder.h"
+#include "serialisation/cfg/std_simple_reference_holder.h"
 #include "support/inspector_driver.h"
 #include "support/test_environment.h"
 
@@ -214,6 +216,39 @@ TEST_F(TextureRecord, ACpuTextureResizedFromOutsideIsReadAnewAndNotWrittenWithTh
   EXPECT_EQ(record->height, 4);
   EXPECT_FALSE(record->errorWhileReading);
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// A record read in place from a stored state (the explorer's "Decode Data into", say) may name
+// another CPU texture. Its copy was of the old one: written into the new, it put the old picture
+// there, and one of another count than the new size made the upload fail, the painting with it.
+TEST_F(TextureRecord, ReadInPlaceWithAnotherTextureLeavesTheOldPixelsWithTheOldTexture) {
+  StdSimpleReferenceHolder references;
+  const CfgReferencesScope scope(&references);
+  const Color sea(0, 0, 1, 1), painted(1, 1, 1, 1);
+  for (const Vec2Int& size : {Vec2Int(8, 8), Vec2Int(16, 4)}) {
+    SCOPED_TRACE(testing::Message() << size.x << " by " << size.y);
+    const auto first = Numbered(8, 8, "First");
+    const auto second = std::make_shared<Texture2D>(size.x, size.y);
+    second->SetPixels(std::vector<Color>(64, sea));
+    auto record = Record(first);
+    record->enableUndoRedo = true;
+    record->OnStrokeMouseDown_CheckBackup();  // a backup of the first picture
+    record->Pixels()[0] = painted;
+    record->pixelsDirty = true;  // painted, not yet uploaded
+    const std::string stored = Record(second)->Encode().ToString();
+
+    record->Decode(stored);
+    ASSERT_EQ(record->texture2D, second);
+    EXPECT_FALSE(record->cache->undo.GotData()) << "an undo would put the first picture here";
+    record->SetAndApply(false);  // as the next stroke is uploaded
+    EXPECT_EQ(first->GetPixel(0, 0), painted) << "the waiting painting went into its texture";
+    EXPECT_EQ(second->GetPixel(0, 0), sea);
+    EXPECT_EQ(second->GetPixel(size.x - 1, size.y - 1), sea);
+    EXPECT_EQ(record->Pixels().size(), 64u);
+    EXPECT_EQ(record->PixelUnSafe(3, 2), sea);
+    EXPECT_FALSE(record->errorWhileReading);
+    EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+  }
 }
 
 // The configuration's list shows each record's CPU texture, and offers no other: one chosen there

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "engine/core/time.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/mesh.h"
 #include "engine/platform/screen.h"
@@ -236,7 +238,12 @@ class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()
       : driver_({.seed = static_cast<uint32_t>(dice_()), .size = {1280, 720}, .draw = false},
-                workshop::BuildPainterScene) {}
+                workshop::BuildPainterScene) {
+    // The calendar names the screenshots and the stored states; it runs with the driven frames,
+    // so that a seed meets the same names, and the same clashes of names, however fast it runs.
+    using namespace std::chrono;
+    WallClock::Set(local_days(2026y / December / 1) + 9h);
+  }
 
   int Below(size_t limit) { return static_cast<int>(dice_() % limit); }
 

@@ -360,7 +360,17 @@ CfgEncoder TextureMeta::Encode() {
 }
 
 void TextureMeta::Decode(std::string_view data) {
+  // A record read in place may be given another CPU texture. CPU painting that waits for its
+  // upload goes into the texture it was painted on first; the copy and the undo steps are of that
+  // texture's picture, and go with it.
+  UploadWaitingPixels();
+  const std::shared_ptr<Texture2D> before = texture2D;
   PainterSystemKeepUnrecognizedCfg::Decode(data);
+  if (texture2D != before) {
+    _pixels.clear();
+    ForgetStampedBox();
+    ClearUndoCache();
+  }
   if (texture2D) SetSize(texture2D->Width(), texture2D->Height());
 }
 
