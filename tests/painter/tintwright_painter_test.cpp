@@ -451,6 +451,42 @@ TEST_F(Painter, ADistanceFieldRunKeepsNoRecordAlive) {
   }
 }
 
+// The painter closed and opened while a distance field was made: the configuration read its
+// records anew, and the run's record went on alone. Its field went into the texture, and the
+// texture's record kept the old picture in its copy, to paint over the field with its next stroke.
+TEST_F(Painter, ADistanceFieldEndedAfterTheRecordsWereReadAnewGoesIntoTheTexturesRecord) {
+  const auto picture = Filled(32, Color::White());
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 12; ++x) picture->SetPixel(x, y, Color::Black());
+  picture->Apply();
+  TintwrightPainter& painter = Quad(0, picture);
+  const std::shared_ptr<TextureMeta> before = painter.TexMeta();
+  test::InspectorDriver ui(*before);
+  ui.Click("Texture Processors");
+  ui.Click("Signed Distance Filelds generator");
+  ui.Click("Generate Assync");
+  ASSERT_NE(before->ProcessEnumerator(), nullptr);
+
+  PainterCamera::Inst()->SetEnabled(false);
+  PainterCamera::Inst()->SetEnabled(true);
+  const std::shared_ptr<TextureMeta> record = painter.TexMeta();
+  ASSERT_NE(record, before) << "read anew";
+  ASSERT_FALSE(record->Pixels().empty());  // as a stroke, or a sampled colour, reads it
+  ASSERT_TRUE(test::RunManagedRoutines());
+
+  const Color field = picture->GetPixel(12, 5);
+  EXPECT_GT(field.r, 0.02f) << "the field is in the texture";
+  EXPECT_LT(field.r, 0.98f);
+  const std::vector<Color> shown = picture->GetPixels();
+  const std::vector<Color>& copy = record->Pixels();
+  ASSERT_EQ(copy.size(), shown.size());
+  int stale = 0;
+  for (std::size_t i = 0; i < copy.size(); ++i)
+    stale += glm::length(copy[i].ToVec4() - shown[i].ToVec4()) > 0.01f;
+  EXPECT_EQ(stale, 0) << "pixels of the record's copy that its texture does not hold";
+  DestroyNow(painter.GetObject());
+}
+
 // A record with only a render texture has no pixels to loop over: its inspector offers no pixel
 // loop, and one called all the same leaves the inspected painter's texture on the GPU.
 TEST_F(Painter, APixelLoopWithoutPixelsLeavesTheInspectedPainterOnTheGpu) {

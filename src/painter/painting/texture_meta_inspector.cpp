@@ -11,6 +11,7 @@
 #include "painter/core/painter_camera.h"
 #include "painter/core/painter_data_and_config.h"
 #include "painter/core/painter_shader_variables.h"
+#include "painter/core/texture_editor_extension_functions.h"
 #include "painter/core/texture_meta.h"
 #include "painter/painting/tintwright_painter.h"
 #include "utilities/async/timed_enumeration.h"
@@ -230,7 +231,19 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
           DistanceFieldProcessor::Generate(self, sdfMaxInside, sdfMaxOutside,
                                            sdfPostProcessDistance),
           [self, painter, shown] {
-            self->SetApplyUpdateRenderTexture(true);
+            // The configuration may have read its records anew meanwhile, as the painter closed
+            // and opened: the field then goes in through the record that holds the texture now,
+            // so that its copy, and its GPU image on the GPU target, hold the field too.
+            TextureMeta* into = self.get();
+            const std::shared_ptr<TextureMeta> current =
+                TextureEditorExtensionFunctions::GetImgDataIfExists(self->texture2D);
+            if (current && current != self && current->texture2D == self->texture2D &&
+                current->width == self->width && current->height == self->height) {
+              current->SetPixels(self->_pixels);
+              current->unsavedChanges = true;
+              into = current.get();
+            }
+            into->SetApplyUpdateRenderTexture(true);
             if (painter && !shown.expired() && painter->TexMeta() == shown.lock()) {
               painter->UpdateOrSetTexTarget(TexTarget::RenderTexture);
             }
