@@ -251,6 +251,33 @@ TEST_F(TextureRecord, ReadInPlaceWithAnotherTextureLeavesTheOldPixelsWithTheOldT
   }
 }
 
+// Two records of one texture (a stored state read in place, a routine's run outliving the list
+// it was started from): what one writes, the other's copy does not hold. Written back, that copy
+// put the old picture over the other's work; its next stroke now starts from the texture, and
+// painting of its own that waited for its upload goes in with no more than its box.
+TEST_F(TextureRecord, ACopyThatAnotherWroteOverIsReadAnewAndNotWrittenBack) {
+  const Color blue(0, 0, 1, 1), red(1, 0, 0, 1), white(1, 1, 1, 1);
+  const auto texture = Numbered(8, 8);
+  const auto first = Record(texture), second = Record(texture);
+  ASSERT_EQ(first->Pixels().size(), 64u);
+  second->SetPixels(blue);
+  second->SetAndApply(false);
+  EXPECT_EQ(first->PixelsToStamp()[9], blue);
+  first->SetAndApply(false);
+  EXPECT_EQ(texture->GetPixel(3, 3), blue);
+
+  first->PixelsToStamp()[0] = white;
+  first->MarkStamped({0, 0}, {1, 1});
+  first->pixelsDirty = true;
+  second->SetPixels(red);
+  second->SetAndApply(false);
+  first->UploadWaitingPixels();
+  EXPECT_EQ(texture->GetPixel(0, 0), white);
+  EXPECT_EQ(texture->GetPixel(5, 5), red);
+  EXPECT_EQ(first->Pixels()[5 + 5 * 8], red);
+  EXPECT_EQ(first->Pixels()[0], white);
+}
+
 // The configuration's list shows each record's CPU texture, and offers no other: one chosen there
 // went in under the record, which kept the old texture's size and pixels.
 TEST_F(TextureRecord, ItsListRowShowsItsCpuTextureAndOffersNoOther) {

@@ -130,13 +130,18 @@ std::string Described(const TextureMeta& record) {
 }
 
 /// Where a listed record's pixel copy differs from the CPU texture that it paints into, while it
-/// paints on the CPU and nothing waits for its upload; empty when none does. Such a copy is stale:
-/// the material shows the texture, and the record's next stroke would write the copy over it.
+/// paints on the CPU, nothing waits for its upload and it holds the copy as the texture's pixels;
+/// empty when none does. Such a copy is stale: the material shows the texture, and the record's
+/// next stroke would write the copy over it. (One that another record wrote over since is read
+/// anew at its next use.)
 std::string FirstStaleCopy() {
   const PainterDataAndConfig* cfg = PainterCamera::Data();
   if (!cfg) return {};
   for (const std::shared_ptr<TextureMeta>& record : cfg->imgMetas) {
-    if (!record || record->target != TexTarget::Texture2D || record->pixelsDirty) continue;
+    if (!record || record->target != TexTarget::Texture2D || record->pixelsDirty ||
+        !record->CopyIsCurrent()) {
+      continue;
+    }
     const std::shared_ptr<Texture2D>& texture = record->texture2D;
     if (!texture || texture->IsDestroyed() || texture->Format() != TextureFormat::Rgba32 ||
         record->width != texture->Width() || record->height != texture->Height() ||

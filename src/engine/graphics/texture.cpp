@@ -267,7 +267,10 @@ void Texture2D::Area::Add(Vec2Int from, Vec2Int to) {
   }
 }
 
-void Texture2D::MarkChanged(int mip, Vec2Int from, Vec2Int to) { changed_.at(mip).Add(from, to); }
+void Texture2D::MarkChanged(int mip, Vec2Int from, Vec2Int to) {
+  if (mip == 0) ++writes_;
+  changed_.at(mip).Add(from, to);
+}
 
 void Texture2D::UploadChanges() {
   GLint rowLength = 0;
@@ -318,6 +321,7 @@ void Texture2D::Adopt(Bitmap image) {
   mips_.push_back(std::move(image));
   while (mipmaps_ && mips_.back().pixels.size() > 1) mips_.push_back(mips_.back().Halved());
   changed_.assign(mips_.size(), Area{});
+  ++writes_;
 }
 
 Vec2Int Texture2D::Wrapped(int x, int y, int mip) const {

@@ -142,6 +142,9 @@ class Texture2D : public Texture {
   /// Copies `source`, in pixels of the current render target, to (x, y).
   void ReadPixels(const Rect& source, int x = 0, int y = 0);
   void Apply(bool updateMipmaps = true);
+  /// Counts the writes into the pixels of the first level, a new size or image included: a copy
+  /// of them taken at one count is theirs for as long as the count stays.
+  std::uint64_t Writes() const { return writes_; }
   /// The pixels of a mip level that changed since they were last sent to the GPU: [min, max).
   /// Empty (max not above min) when none did.
   std::pair<Vec2Int, Vec2Int> ChangedArea(int mip = 0) const;
@@ -173,6 +176,7 @@ class Texture2D : public Texture {
   std::vector<Bitmap> mips_;
   /// By mip level; only what no upload has sent yet.
   std::vector<Area> changed_;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace morvaine

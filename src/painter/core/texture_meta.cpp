@@ -121,25 +121,38 @@ void TextureMeta::ClearUndoCache() {
 std::vector<Color>& TextureMeta::Pixels() {
   // The caller may write anything through the reference.
   ForgetStampedBox();
-  DropPixelsOfAnotherSize();
+  DropOutdatedPixels();
   if (_pixels.empty()) PixelsFromTexture2D(texture2D, false);
   return _pixels;
 }
 
 std::vector<Color>& TextureMeta::PixelsToStamp() {
-  DropPixelsOfAnotherSize();
+  DropOutdatedPixels();
   if (_pixels.empty()) PixelsFromTexture2D(texture2D, false);
   return _pixels;
 }
 
-void TextureMeta::DropPixelsOfAnotherSize() {
+void TextureMeta::DropOutdatedPixels() {
   // A CPU texture given another size or image from outside holds the newer picture; the copy of
-  // the old size can no longer go into it.
+  // the old size can no longer go into it. Nor can a copy of the same size that another wrote
+  // since (another record of the texture, a routine that ended, a module): it would put the old
+  // picture back. Painting of the copy's own that waits for its upload stays, and goes in with no
+  // more than its stamped box; the copy is read anew after that.
   if (_pixels.empty() || !texture2D || texture2D->IsDestroyed()) return;
-  if (texture2D->Width() == width && texture2D->Height() == height) return;
+  const bool resized = texture2D->Width() != width || texture2D->Height() != height;
+  if (!resized && (pixelsDirty || CopyIsCurrent())) return;
   _pixels.clear();
   ForgetStampedBox();
   pixelsDirty = false;
+}
+
+bool TextureMeta::CopyIsCurrent() const {
+  return texture2D && _copyOf.lock() == texture2D && texture2D->Writes() == _copyOfWrites;
+}
+
+void TextureMeta::NoteCopyIsCurrent() {
+  _copyOf = texture2D;
+  _copyOfWrites = texture2D ? texture2D->Writes() : 0;
 }
 
 void TextureMeta::MarkStamped(Vec2Int from, Vec2Int to) {
@@ -166,6 +179,8 @@ void TextureMeta::PixelsFromTexture2D(const std::shared_ptr<Texture2D>& texture,
     ForgetStampedBox();
     SetSize(texture->Width(), texture->Height());
     errorWhileReading = false;
+    _copyOf = texture;
+    _copyOfWrites = texture->Writes();
   } catch (const std::exception& error) {
     Log::Error(BwUtils::F("Reading of {0} failed: {1}", texture->Name(), error.what()));
     errorWhileReading = true;
@@ -174,8 +189,9 @@ void TextureMeta::PixelsFromTexture2D(const std::shared_ptr<Texture2D>& texture,
 
 void TextureMeta::SetPixelsInRam() {
   if (!texture2D) return;
-  DropPixelsOfAnotherSize();
+  DropOutdatedPixels();
   if (_pixels.empty()) return;
+  const bool current = CopyIsCurrent();
   const bool boxOnly = _onlyStampsSinceSet && _setInto.lock() == texture2D &&
                        _stampedTo.x > _stampedFrom.x && _stampedTo.y > _stampedFrom.y &&
                        texture2D->Width() == width && texture2D->Height() == height;
@@ -187,6 +203,8 @@ void TextureMeta::SetPixelsInRam() {
     }
     _onlyStampsSinceSet = true;
     _setInto = texture2D;
+    // The texture holds the whole copy now, unless a box went into pixels another had written.
+    if (current || !boxOnly) NoteCopyIsCurrent();
   } catch (const std::exception& error) {
     Log::Error(error.what());
     _pixels.clear();

@@ -5,6 +5,7 @@
 // modules. Records are shared: the configuration's list, the buffer user of the painter camera
 // and the playback list point to the same one, and nothing destroys a record.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,10 +135,15 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
 
   /// The pixel copy, read from the CPU texture on first use; empty when that is impossible.
   std::vector<Color>& Pixels();
+  /// The copy given whole is the picture: the next set writes all of it.
   void SetPixels(std::vector<Color> pixels) {
     _pixels = std::move(pixels);
     ForgetStampedBox();
+    NoteCopyIsCurrent();
   }
+  /// Whether the copy holds the CPU texture's pixels as they are: read from them, or written into
+  /// them, since the texture's last write from elsewhere.
+  bool CopyIsCurrent() const;
   /// The copy as `Pixels`, for a CPU stamp that reports what it wrote with `MarkStamped`.
   std::vector<Color>& PixelsToStamp();
   /// Adds the pixels [from, to) to what the stamps changed; a box that leaves the texture (a
@@ -287,9 +293,12 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   /// picture. Of another size, every later copy between the two would cut the picture or leave
   /// part of it blank.
   void FitOwnRenderTexture();
-  /// Forgets a pixel copy that no longer has its CPU texture's size (that texture was given another
-  /// size or image from outside), so that the next use reads the texture anew.
-  void DropPixelsOfAnotherSize();
+  /// Forgets a pixel copy that the CPU texture has left behind, so that the next use reads the
+  /// texture anew: one of another size (the texture was given another size or image from
+  /// outside), or one that another wrote over since, while no painting of its own waits.
+  void DropOutdatedPixels();
+  /// The copy is of the CPU texture's pixels as they are now.
+  void NoteCopyIsCurrent();
   void ClearUndoCache();
   /// Runs a pixel operation on pixels copied back from the GPU image, then returns the result
   /// there. `work` returns false when it changed nothing.
@@ -304,6 +313,9 @@ class TextureMeta : public PainterSystemKeepUnrecognizedCfg,
   /// is held weakly: a new one made where a destroyed one stood is another texture.
   bool _onlyStampsSinceSet = false;
   std::weak_ptr<const Texture2D> _setInto;
+  /// The texture, and its count of writes, that the copy was last read from or written into whole.
+  std::weak_ptr<const Texture2D> _copyOf;
+  std::uint64_t _copyOfWrites = 0;
   Vec2Int _stampedFrom{0}, _stampedTo{0};
 
  public:

@@ -23,7 +23,9 @@ Color TextureMeta::PixelSafe_Slow(int x, int y) {
 void TextureMeta::SetPixel_InRAM(int x, int y) {
   const int index = PixelNo(x, y);
   if (!texture2D || index >= static_cast<int>(_pixels.size())) return;
+  const bool current = CopyIsCurrent();
   texture2D->SetPixel(x, y, _pixels[index]);
+  if (current) NoteCopyIsCurrent();
 }
 
 Vec2Int TextureMeta::UvToPixelNumber(Vec2 uv) const {

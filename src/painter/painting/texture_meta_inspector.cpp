@@ -231,19 +231,21 @@ void TextureMeta::InspectProcessors(PainterDataAndConfig* config) {
           DistanceFieldProcessor::Generate(self, sdfMaxInside, sdfMaxOutside,
                                            sdfPostProcessDistance),
           [self, painter, shown] {
-            // The configuration may have read its records anew meanwhile, as the painter closed
-            // and opened: the field then goes in through the record that holds the texture now,
-            // so that its copy, and its GPU image on the GPU target, hold the field too.
-            TextureMeta* into = self.get();
+            // The field is the picture now, whatever was written meanwhile. The configuration
+            // may have read its records anew, as the painter closed and opened: it then goes in
+            // through the record that holds the texture now, so that its copy, and its GPU image
+            // on the GPU target, hold the field too.
             const std::shared_ptr<TextureMeta> current =
                 TextureEditorExtensionFunctions::GetImgDataIfExists(self->texture2D);
             if (current && current != self && current->texture2D == self->texture2D &&
                 current->width == self->width && current->height == self->height) {
               current->SetPixels(self->_pixels);
               current->unsavedChanges = true;
-              into = current.get();
+              current->SetApplyUpdateRenderTexture(true);
+            } else {
+              if (!self->_pixels.empty()) self->SetPixels(std::move(self->_pixels));
+              self->SetApplyUpdateRenderTexture(true);
             }
-            into->SetApplyUpdateRenderTexture(true);
             if (painter && !shown.expired() && painter->TexMeta() == shown.lock()) {
               painter->UpdateOrSetTexTarget(TexTarget::RenderTexture);
             }
