@@ -1052,6 +1052,15 @@ TEST_F(MeshEditor, TheGridFollowsThePointerOnItsPlaneAndPlacesItsLines) {
     EXPECT_NEAR(material->GetFloat("_dy"), c.dy, 2e-4f);
     EXPECT_NEAR(material->GetFloat("_Size"), c.cells, 2e-3f);
   }
+  // A point far beyond what an int counts, where a ray nearly along the plane met it: the cell
+  // grows with the distance as far as an int holds, and the grid shows a few hundred at most.
+  grid->gSide = Gridside::xz;
+  cfg.snapToGrid = false;
+  GridNavigator::onGridPos = Vec3(0.2f, -0.3f, 1e11f);
+  grid->UpdatePositions();
+  const float cells = grid->rendy->SharedMaterial()->GetFloat("_Size");
+  EXPECT_TRUE(std::isfinite(cells));
+  EXPECT_LT(cells, 1000);
   cfg.meshTool = tool;
   cfg.snapToGrid = snap;
   cfg.gridSize = cell;

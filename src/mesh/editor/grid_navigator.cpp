@@ -356,10 +356,11 @@ void GridNavigator::UpdatePositions() {
   }
   if (rendy) rendy->GetTransform().SetLocalScale(Vec3(size));
 
+  // The point may lie very far off, where a ray nearly along the plane met it: the cell grows with
+  // the distance only as far as an int holds.
   const float cell =
-      cfg->snapToGrid
-          ? static_cast<float>(cfg->gridSize)
-          : static_cast<float>(std::max(1, ClosestPowerOfTwo(static_cast<int32_t>(size * 0.125f))));
+      cfg->snapToGrid ? static_cast<float>(cfg->gridSize)
+                      : static_cast<float>(std::max(1, ClosestPowerOfTwo(ToInt32(size * 0.125f))));
   const float a = gSide == Gridside::zy ? -g.z : g.x;
   const float b = gSide == Gridside::xz ? g.z : g.y;
   const float ra = RoundEven(a / cell);
