@@ -237,8 +237,8 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
 /// minutes and may hold several GB (each texture keeps ten undo copies, at up to 4096 by 4096), so
 /// run the starts one or two at a time. A seed replays its events exactly on the same build, when
 /// the test runs alone in its process (as ctest runs it; one before it leaves the painter's state
-/// behind) and with address randomisation off (`setarch -R`): with it on, two runs of one seed
-/// part after some ten thousand events.
+/// behind) and is started the same way: the same environment, and address randomisation off
+/// (`setarch -R`). Two runs of one seed that differ in either part after some thousands of events.
 class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()
