@@ -235,10 +235,11 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
 /// every so many events (100 unless set, 0 never), and checks that no texture lost paint, so that
 /// a loss is found near the events that caused it. A run of 100,000 events takes three to eight
 /// minutes and may hold several GB (each texture keeps ten undo copies, at up to 4096 by 4096), so
-/// run the starts one or two at a time. A seed replays its events exactly on the same build, when
-/// the test runs alone in its process (as ctest runs it; one before it leaves the painter's state
-/// behind) and is started the same way: the same environment, and address randomisation off
-/// (`setarch -R`). Two runs of one seed that differ in either part after some thousands of events.
+/// run the starts one or two at a time. A seed replays its events on the same build when the test
+/// runs alone in its process (as ctest runs it; one before it leaves the painter's state behind)
+/// and is started the same way: the same environment, and address randomisation off (`setarch
+/// -R`). Even so a replay may part after some thousands of events: a distance field's passes run
+/// on the thread pool, and take as many frames as the threads need.
 class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()
