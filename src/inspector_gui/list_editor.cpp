@@ -148,7 +148,7 @@ ListResult EditArray(const ListHeading& heading, const AnyList& array, int* insp
     outcome.Added(Click(icon::Add, GetText(Msg::AddEmptyCollectionElement)) && array.AddDefault());
   }
   outcome.Changed(edit_Array_Order(array, heading.meta));
-  if (collectionInspector()._editingArrayOrder == array.Identity()) return outcome.Finish();
+  if (collectionInspector()._editingArrayOrder.Is(array.Identity())) return outcome.Finish();
 
   for (int i = 0; i < array.Count(); ++i) outcome.Changed(nl(view.InspectValueInCollection(i)));
   return outcome.Finish();
@@ -283,9 +283,9 @@ void ForgetList(const AnyList& list) {
   if (shared.listCopyBuffer && shared.listCopyBuffer->source.Identity() == identity) {
     shared.listCopyBuffer.reset();
   }
-  for (const void** state : {&shared.reordering, &shared._editingArrayOrder,
-                             &shared.addingNewOptionsInspected, &shared._scrollDownRequested}) {
-    if (*state == identity) *state = nullptr;
+  for (MarkedList* state : {&shared.reordering, &shared._editingArrayOrder,
+                            &shared.addingNewOptionsInspected, &shared._scrollDownRequested}) {
+    state->Forget(identity);
   }
   shared.Indexes.erase(identity);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 
 #include "fish.h"
 #include "inspector_gui/inspected_index.h"
@@ -208,6 +209,26 @@ TEST(ListCopyBuffer, IsDroppedWithTheOwnerOfItsList) {
   tank = std::make_shared<Tank>();
   ui.Click(icon::Edit);
   EXPECT_FALSE(ui.Shows(icon::Move));
+}
+
+// The editor remembers a list's page and edit mode while the object that drew it lives. A list
+// that another object makes where the old one stood is another list, and opens as one.
+TEST(ListEditState, GoesWithTheOwnerOfItsList) {
+  struct Tank final : IKRIN {
+    bool Inspect() override { return krin::edit_List("Tank", fish, inspected); }
+    Shoal fish = MakeShoal(25);
+    int inspected = -1;
+  };
+  std::optional<Tank> tank(std::in_place);
+  InspectorDriver ui([&] { return krin::Nested_Inspect(*tank); });
+  ui.Click(kNext);
+  ui.Click(icon::Edit);
+  ASSERT_GT(ui.Count("Move up"), 0);
+  ASSERT_FALSE(ui.Shows("f0"));
+
+  tank.emplace();  // another object, and its list, at the same addresses
+  EXPECT_EQ(ui.Count("Move up"), 0) << "it took over the edit mode of the list that went";
+  EXPECT_EQ(Fields(ui), "f0 f1 f2 f3 f4 f5 f6 f7 f8 f9");
 }
 
 TEST(ListView, NestedListWithoutHeaderHasItsOwnWayBack) {

@@ -44,11 +44,12 @@ bool listInstantiateNewName(const TypeInfo& type) {
 }
 
 bool ClassOptionsFoldout(const AnyList& list, icon id) {
-  const void*& unfolded = collectionInspector().addingNewOptionsInspected;
-  const bool wasOpen = unfolded == list.Identity();
+  MarkedList& unfolded = collectionInspector().addingNewOptionsInspected;
+  const bool wasOpen = unfolded.Is(list.Identity());
   bool open = wasOpen;
   foldout(id, "Instantiate Class Options", open).nl();
-  if (open != wasOpen) unfolded = open ? list.Identity() : nullptr;
+  if (open && !wasOpen) unfolded.Mark(list.Identity());
+  if (!open && wasOpen) unfolded.Clear();
   return open;
 }
 

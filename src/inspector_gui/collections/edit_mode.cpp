@@ -26,14 +26,14 @@ using LazyLocalization::GetText;
 constexpr int kToggleSize = 28;
 
 /// Leaving the mode counts as a change; entering it does not.
-bool ToggleEditMode(const void*& edited, const AnyList& list, bool offered) {
-  if (edited == list.Identity()) {
+bool ToggleEditMode(MarkedList& edited, const AnyList& list, bool offered) {
+  if (edited.Is(list.Identity())) {
     if (!Click(icon::Done, GetText(Msg::FinishMovingCollectionElements), kToggleSize)) return false;
-    edited = nullptr;
+    edited.Clear();
     return true;
   }
   if (offered && Click(icon::Edit, GetText(Msg::MoveCollectionElements), kToggleSize)) {
-    edited = list.Identity();
+    edited.Mark(list.Identity());
   }
   return false;
 }
@@ -202,10 +202,10 @@ bool edit_List_Order_Obj(const AnyList& list, ListMetaData* meta) {
 }
 
 bool edit_Array_Order(const AnyList& array, ListMetaData* meta) {
-  const void*& edited = collectionInspector()._editingArrayOrder;
+  MarkedList& edited = collectionInspector()._editingArrayOrder;
   bool changed = ToggleEditMode(edited, array, Allows(meta, &ListMetaData::showEditListButton));
   nl();
-  if (edited != array.Identity()) return changed;
+  if (!edited.Is(array.Identity())) return changed;
 
   const ElementTraits traits = array.Traits();
   for (int index = 0; index < array.Count();) {

@@ -41,10 +41,10 @@ class Page {
         _sectionSizeOptimal(PageSize(meta, _count)) {}
 
   void Draw(const std::function<void(int)>& drawRow) {
-    const void*& scrolled = collectionInspector()._scrollDownRequested;
-    const bool toBottom = scrolled == collection_.Identity();
+    MarkedList& scrolled = collectionInspector()._scrollDownRequested;
+    const bool toBottom = scrolled.Is(collection_.Identity());
     if (toBottom) {
-      scrolled = nullptr;
+      scrolled.Clear();
       if (IsSearchOpen(search_, collection_)) search_.CloseSearch();
     }
     _searching = SearchString(search_, collection_);
@@ -91,7 +91,9 @@ class Page {
   int SavedStart() const {
     if (_searching) return search_.inspectionIndexStart;
     if (meta_) return meta_->listSectionStartIndex;
-    return DeRader::TryGet(collectionInspector().Indexes, collection_.Identity());
+    const auto& starts = collectionInspector().Indexes;
+    const auto saved = starts.find(collection_.Identity());
+    return saved != starts.end() && saved->second.owner.IsAlive() ? saved->second.index : 0;
   }
 
   void SaveSectionIndex() const {
@@ -102,7 +104,8 @@ class Page {
     } else if (_sectionStartIndex == 0) {
       collectionInspector().Indexes.erase(collection_.Identity());
     } else {
-      collectionInspector().Indexes[collection_.Identity()] = _sectionStartIndex;
+      collectionInspector().Indexes[collection_.Identity()] = {_sectionStartIndex,
+                                                               ListOwner::Current(nullptr)};
     }
   }
 
