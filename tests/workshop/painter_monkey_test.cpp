@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -56,6 +58,42 @@ void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
 int Setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
   return text ? std::atoi(text) : fallback;
+}
+
+/// One event of an earlier run's trail, and the inspector control that it used ("click", "miss",
+/// "type" and "slide" name one), empty for the other events.
+struct GuideEvent {
+  std::string line;
+  std::string control;
+};
+
+std::vector<GuideEvent> GuideFrom(const char* trail) {
+  std::vector<GuideEvent> events;
+  if (!trail) return events;
+  std::ifstream in(trail);
+  for (std::string line; std::getline(in, line);) {
+    const size_t colon = line.find(": ");
+    if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0])) ||
+        colon == std::string::npos) {
+      continue;  // the memory in use, or where an earlier replay parted from its guide
+    }
+    const std::string_view act = std::string_view(line).substr(colon + 2);
+    const size_t last = act.rfind('"');
+    size_t first = std::string_view::npos;
+    if (act.starts_with("click \"") || act.starts_with("miss \"")) {
+      first = act.find('"') + 1;
+    } else if (act.starts_with("type ") && act.rfind(" into \"") != std::string_view::npos) {
+      first = act.rfind(" into \"") + 7;
+    } else if (act.starts_with("slide \"") && act.rfind("\" to ") != std::string_view::npos) {
+      first = 7;
+      events.push_back({line, std::string(act.substr(first, act.rfind("\" to ") - first))});
+      continue;
+    }
+    std::string control;
+    if (first != std::string_view::npos && last >= first) control = act.substr(first, last - first);
+    events.push_back({line, std::move(control)});
+  }
+  return events;
 }
 
 /// Samples along the middle row, where the test's stroke goes: on a big texture the brush is
@@ -238,8 +276,12 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
 /// run the starts one or two at a time. A seed replays its events on the same build when the test
 /// runs alone in its process (as ctest runs it; one before it leaves the painter's state behind)
 /// and is started the same way: the same environment, and address randomisation off (`setarch
-/// -R`). Even so a replay may part after some thousands of events: a distance field's passes run
-/// on the thread pool, and take as many frames as the threads need.
+/// -R`). Even so a replay may part after some thousands of events, most often where an inspector
+/// offers another set of controls: the graphics driver's threads leave the heap laid out a little
+/// differently from run to run, and what is known by its address may differ with it. So
+/// MORVAINE_PAINTER_MONKEY_GUIDE may name the trail of the run to follow: where the dice choose
+/// another control of an inspector that also offers the one that the trail used, the replay takes
+/// the trail's, and each event that still differs from the trail's is noted in the new trail.
 class PainterMonkey : public testing::TestWithParam<Start> {
  protected:
   PainterMonkey()
@@ -282,7 +324,13 @@ class PainterMonkey : public testing::TestWithParam<Start> {
              item.kind == Gui::ItemKind::Space || item.kind == Gui::ItemKind::Separator;
     });
     if (items.empty()) return "an empty inspector";
-    const Gui::Item& item = items[Below(items.size())];
+    const Gui::Item* chosen = &items[Below(items.size())];
+    if (event_ < guide_.size() && !guide_[event_].control.empty() &&
+        chosen->text != guide_[event_].control) {
+      const auto same = std::ranges::find(items, guide_[event_].control, &Gui::Item::text);
+      if (same != items.end()) chosen = &*same;
+    }
+    const Gui::Item& item = *chosen;
     int nth = 0;
     for (const Gui::Item& other : items) {
       if (&other == &item) break;
@@ -454,10 +502,13 @@ class PainterMonkey : public testing::TestWithParam<Start> {
       // The configuration explorer decodes what a person typed into a stored state once they
       // confirm it, and says so when that text breaks off.
       const bool decodePending = krin::ConfirmationDialogue::IsRequestedFor("sfgLoad");
+      event_ = static_cast<size_t>(event);
       ASSERT_NO_THROW(act = Act()) << "after" << Trail();
       decodedTypedText_ = decodePending && !krin::ConfirmationDialogue::IsRequestedFor("sfgLoad");
       trail_.push_back(fmt::format("{}: {}", event, act));
       if (everyEvent.is_open()) {
+        if (event_ < guide_.size() && guide_[event_].line != trail_.back())
+          everyEvent << "parted from the guide's " << guide_[event_].line << std::endl;
         everyEvent << trail_.back() << std::endl;
         if (event % 500 == 0) {
           const System::MemoryUse memory = System::Memory();
@@ -484,10 +535,13 @@ class PainterMonkey : public testing::TestWithParam<Start> {
     EXPECT_EQ(FirstNaN(), "") << "after" << Trail();
   }
 
-  /// Lets go of every button: a stroke still held would go on painting through a check.
+  /// Lets go of every button: a stroke still held would go on painting through a check. Posted
+  /// input waits its turn (a button changes once a frame), so the releases may wait behind the
+  /// monkey's own presses: the check starts once they are taken.
   void LetGo() {
     Input::PostButton(MouseButton::Left, false);
     Input::PostButton(MouseButton::Right, false);
+    driver_.Until("the posted input taken", [] { return !Input::HasQueuedEvents(); });
     driver_.Step(2);
   }
 
@@ -540,6 +594,8 @@ class PainterMonkey : public testing::TestWithParam<Start> {
   }
 
   std::mt19937 dice_{static_cast<uint32_t>(Setting("MORVAINE_PAINTER_MONKEY_SEED", 1))};
+  const std::vector<GuideEvent> guide_ = GuideFrom(std::getenv("MORVAINE_PAINTER_MONKEY_GUIDE"));
+  size_t event_ = 0;
   // Set before the scene makes the painting buffers.
   bool smallBuffers_ = (RenderTextureBuffersManager::renderBuffersSize = 256, true);
   Driver driver_;
