@@ -277,8 +277,8 @@ void ExpectReopeningKeepsEveryTexture(Driver& driver, std::string_view after) {
 /// runs alone in its process (as ctest runs it; one before it leaves the painter's state behind)
 /// and is started the same way: the same environment, and address randomisation off (`setarch
 /// -R`). Even so a replay may part after some thousands of events, most often where an inspector
-/// offers another set of controls: the graphics driver's threads leave the heap laid out a little
-/// differently from run to run, and what is known by its address may differ with it. So
+/// offers another set of controls: the heap need not be laid out alike in every run (the graphics
+/// driver works on threads of its own), and what is known by its address may differ with it. So
 /// MORVAINE_PAINTER_MONKEY_GUIDE may name the trail of the run to follow: where the dice choose
 /// another control of an inspector that also offers the one that the trail used, the replay takes
 /// the trail's, and each event that still differs from the trail's is noted in the new trail.
